@@ -1,0 +1,37 @@
+// The number syntax of the numeric options, and the conversion of an accepted text to binary64.
+//
+// The whole text must have one of these forms; nothing may stand before or after it:
+//   infinity     [+-] "inf" | "infinity", any letter case           ±infinity
+//   not-a-number "nan", any letter case, no sign                    a NaN
+//   decimal      [+-] digits with at most one "." and at least one digit,
+//                then optionally ("e"|"E") [+-] digits               5  5.  .5  1e6  1E+6
+//   hexadecimal  [+-] ("0x"|"0X") hex digits with at most one "." and at least one digit,
+//                then a required ("p"|"P") [+-] decimal digits       0x1.8p1 (= 3)
+//   "_" may stand in a mantissa or an exponent only between two digits (hex digits in the
+//   hexadecimal mantissa) or between "0x" and the first digit: 1_000, 0x_1p0. It changes nothing.
+//
+// Conversion: a decimal text gives the nearest binary64 to its exact value, ties to even, however
+// many digits it has; a hexadecimal text is exact unless it has more significant bits than binary64
+// holds, then it is rounded to nearest, ties to even. A magnitude too small rounds to the nearest
+// subnormal or to a zero of the text's sign, which is no error. A magnitude that rounds above the
+// largest finite value is NumberError::out_of_range; every other rejected text is
+// NumberError::syntax.
+#ifndef KARVESTO2INV_CONSOLE_NUMBER_SYNTAX_H_
+#define KARVESTO2INV_CONSOLE_NUMBER_SYNTAX_H_
+
+#include <string_view>
+
+enum class NumberError { none, syntax, out_of_range };
+
+struct ParsedNumber {
+  double value;       // meaningful only when error is NumberError::none
+  NumberError error;
+};
+
+ParsedNumber parse_number(std::string_view text);
+
+// The error word the command line shows for `error`: "parse error" or "value out of range".
+// REQUIRES: error != NumberError::none.
+std::string_view error_word(NumberError error);
+
+#endif  // KARVESTO2INV_CONSOLE_NUMBER_SYNTAX_H_

@@ -1,0 +1,53 @@
+#include "console/report_line.h"
+
+#include <array>
+
+#include "console/format_number.h"
+#include "console/output.h"
+
+namespace {
+
+void append_list(std::string& out, TextList list) {
+  out.push_back('[');
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (i > 0) out.push_back(' ');
+    out.append(list[i]);
+  }
+  out.push_back(']');
+}
+
+void append_operand(std::string& out, const Operand& operand) {
+  switch (operand.kind()) {
+    case Operand::Kind::text:
+      out.append(operand.text());
+      break;
+    case Operand::Kind::number:
+      out.append(format_number(operand.number()).view());
+      break;
+    case Operand::Kind::list:
+      append_list(out, operand.list());
+      break;
+  }
+}
+
+}  // namespace
+
+std::string compose_line(std::initializer_list<Operand> operands) {
+  std::string line;
+  bool first = true;
+  for (const Operand& operand : operands) {
+    if (!first) line.push_back(' ');
+    first = false;
+    append_operand(line, operand);
+  }
+  line.push_back('\n');
+  return line;
+}
+
+void report_line(std::initializer_list<Operand> operands) { write_stdout(compose_line(operands)); }
+
+std::string format_list(TextList list) {
+  std::string out;
+  append_list(out, list);
+  return out;
+}

@@ -1,0 +1,10 @@
+#include "model/karvesto_invertor.h"
+
+namespace {
+// Static storage: zero-initialised by the loader, so creating the record costs nothing at start-up.
+Karvesto_invertor record;
+}  // namespace
+
+Karvesto_invertor* const p = &record;
+
+const char VERSION[] = "0-1.1";
