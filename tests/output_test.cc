@@ -1,0 +1,290 @@
+// What a user sees: the real binary run with argument lists, both streams and the exit status.
+#include <signal.h>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/process.h"
+
+namespace {
+
+void print_args(const std::vector<std::string>& args, std::ostream* os) {
+  for (const std::string& arg : args) *os << " [" << arg << "]";
+}
+
+const std::string kName = "karvesto2inv";
+
+std::string default_report() { return read_test_data("default_report.txt"); }
+std::string usage() { return read_test_data("usage_listing.txt"); }
+
+// The first `count` lines of `text`, line feeds included.
+std::string first_lines(const std::string& text, int count) {
+  std::size_t end = 0;
+  for (int i = 0; i < count; ++i) end = text.find('\n', end) + 1;
+  return text.substr(0, end);
+}
+
+// Replaces the one line that starts with `start` in `text` by `line`.
+std::string with_line(std::string text, const std::string& start, const std::string& line) {
+  const std::size_t at = text.find("\n" + start) + 1;
+  return text.replace(at, text.find('\n', at) - at, line);
+}
+
+TEST(Report, DefaultRunPrintsTheWholeReport) {
+  const ProcessResult run = run_binary({kName});
+  EXPECT_EQ(run.out, default_report());
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 0);
+}
+
+TEST(Report, NoArgumentsAtAllIsTheDefaultRun) {
+  ProcessOptions options;
+  options.no_arguments = true;
+  const ProcessResult run = run_binary({}, options);
+  EXPECT_EQ(run.out, default_report());
+  EXPECT_EQ(run.status, 0);
+}
+
+TEST(Report, LeftoverArgumentsAreEchoedInTheHeader) {
+  const ProcessResult run = run_binary({kName, "-b", "3800", "x", "-u", "", "y z"});
+  EXPECT_EQ(run.out, with_line(default_report(), "[]", "[x -u  y z]"));
+  EXPECT_EQ(run.status, 0);
+}
+
+TEST(Report, SupplyEqualToTheLimitPasses) {
+  const ProcessResult run = run_binary({kName, "-u=30"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("   30 напряжение питания, В\n"), std::string::npos);
+  EXPECT_NE(run.out.find("\nТюв -- расчет окончен \n\n"), std::string::npos);
+}
+
+struct LimitCase {
+  std::vector<std::string> args;
+  std::string echo_start, echo_line;  // the echo line the option changes
+  std::string tail;                   // the lines after the echo's heading
+};
+void PrintTo(const LimitCase& c, std::ostream* os) { print_args(c.args, os); }
+
+class LimitCheck : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(LimitCheck, StopsAfterThePowerLines) {
+  const LimitCase& c = GetParam();
+  std::vector<std::string> args = {kName};
+  args.insert(args.end(), c.args.begin(), c.args.end());
+  const ProcessResult run = run_binary(args);
+  const std::string head = first_lines(with_line(default_report(), c.echo_start, c.echo_line), 23);
+  EXPECT_EQ(run.out, head + c.tail);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, LimitCheck,
+    testing::Values(
+        LimitCase{{"-u", "40"},
+                  "   15 ",
+                  "   40 напряжение питания, В",
+                  "4.409999999999999 Вт -- мощность вторичной обмотки\n"
+                  "7.2 Вт -- мощность третичной обмотки\n"
+                  "14.5125 Вт -- мощность трансформатора\n"
+                  "19.5 В -- напряжение первичной обмотки\n"
+                  "0.7442307692307691 А -- ток первичной обмотки\n"
+                  "  !!! max напряжение транзистора < питания:  40\n"},
+        LimitCase{{"--icm=2"},
+                  "   3 ",
+                  "   2 ток коллектора максимальный, A",
+                  "4.409999999999999 Вт -- мощность вторичной обмотки\n"
+                  "7.2 Вт -- мощность третичной обмотки\n"
+                  "14.5125 Вт -- мощность трансформатора\n"
+                  "7 В -- напряжение первичной обмотки\n"
+                  "2.0732142857142857 А -- ток первичной обмотки\n"
+                  "  !!! max ток коллектора < тока первичной обмотки:  2.0732142857142857\n"},
+        // Half the supply equals the saturation drop: the primary sees 0 V, its current is +Inf.
+        LimitCase{{"-u=1"},
+                  "   15 ",
+                  "   1 напряжение питания, В",
+                  "4.409999999999999 Вт -- мощность вторичной обмотки\n"
+                  "7.2 Вт -- мощность третичной обмотки\n"
+                  "14.5125 Вт -- мощность трансформатора\n"
+                  "0 В -- напряжение первичной обмотки\n"
+                  "+Inf А -- ток первичной обмотки\n"
+                  "  !!! max ток коллектора < тока первичной обмотки:  +Inf\n"}));
+
+TEST(Report, NaNPassesBothChecks) {
+  const ProcessResult run = run_binary({kName, "-u=nan"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("NaN А -- ток первичной обмотки\n"), std::string::npos);
+  EXPECT_NE(run.out.find("\nТюв -- расчет окончен \n\n"), std::string::npos);
+}
+
+TEST(Report, ZeroGainGivesInfiniteControlCurrent) {
+  const ProcessResult run = run_binary({kName, "-h21e", "0"});
+  std::string expected = with_line(default_report(), "   60 ", "   0 коэффициент усиления транзистора");
+  expected = with_line(expected, "0.05 А", "+Inf А -- ток управляющей обмотки");
+  expected = with_line(expected, " упр.= 0.025", " упр.= +Inf");
+  expected = with_line(expected, "100 Ом", "0 Ом -- сопротивление база-эмиттер ( R2, R3 )");
+  expected = with_line(expected, "650 Ом", "0 Ом -- сопротивление база-коллектор ( R1, R4 )");
+  expected = with_line(expected, "5 нФ", "+Inf нФ -- емкость конденсатора база-коллектор ( С1 ), не более");
+  EXPECT_EQ(run.out, expected);
+  EXPECT_EQ(run.status, 0);
+}
+
+// ---- The help switch and the help request -------------------------------------------------
+
+TEST(Help, SwitchPrintsTheNoteOnTheCircuit) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{kName, "-doc", "?"}, {kName, "-doc=т"}, {kName, "--doc", "?"},
+        {kName, "-doc=x", "-doc=?"}}) {
+    SCOPED_TRACE(args.back());
+    const ProcessResult run = run_binary(args);
+    EXPECT_EQ(run.out, read_test_data("help_text.txt"));
+    EXPECT_EQ(run.out.size(), 378u);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+  }
+}
+
+TEST(Help, OtherValuesOfTheSwitchLeaveTheReport) {
+  for (const char* value : {"Т", "??", "", " ?", "yes"}) {
+    SCOPED_TRACE(value);
+    const ProcessResult run = run_binary({kName, std::string("-doc=") + value});
+    EXPECT_EQ(run.out, default_report());
+    EXPECT_EQ(run.status, 0);
+  }
+  const ProcessResult replaced = run_binary({kName, "-doc", "?", "-doc", "no"});
+  EXPECT_EQ(replaced.out, default_report());
+}
+
+TEST(Help, RequestWritesTheUsageListingAlone) {
+  for (const char* arg : {"-h", "-help", "--h", "--help", "-h=1"}) {
+    SCOPED_TRACE(arg);
+    const ProcessResult run = run_binary({kName, "-doc", "?", arg});
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, usage());
+    EXPECT_EQ(run.status, 0);
+  }
+}
+
+TEST(Help, UsageHeaderNamesTheProgramAsReceived) {
+  const ProcessResult run = run_binary({"./bin/k2i x", "-h"});
+  EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), "Usage of ./bin/k2i x:\n");
+  ProcessOptions options;
+  options.no_arguments = true;
+  // Without any argument the name is empty; the kernel may also supply "" itself.
+  const ProcessResult nameless = run_binary({"", "-h"});
+  EXPECT_EQ(nameless.err.substr(0, nameless.err.find('\n') + 1), "Usage of :\n");
+}
+
+// ---- Option errors ---------------------------------------------------------------------------
+
+struct ErrorCase {
+  std::vector<std::string> args;
+  std::string message;
+};
+void PrintTo(const ErrorCase& c, std::ostream* os) { print_args(c.args, os); }
+
+class OptionError : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(OptionError, WritesTheMessageAndTheUsageListing) {
+  std::vector<std::string> args = {kName};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  const ProcessResult run = run_binary(args);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, GetParam().message + "\n" + usage());
+  EXPECT_EQ(run.status, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, OptionError,
+    testing::Values(
+        ErrorCase{{"-5"}, "flag provided but not defined: -5"},
+        ErrorCase{{"-b5"}, "flag provided but not defined: -b5"},
+        ErrorCase{{"--x=1"}, "flag provided but not defined: -x"},
+        ErrorCase{{"-H"}, "flag provided but not defined: -H"},
+        ErrorCase{{"-b"}, "flag needs an argument: -b"},
+        ErrorCase{{"-doc"}, "flag needs an argument: -doc"},
+        ErrorCase{{"---b"}, "bad flag syntax: ---b"},
+        ErrorCase{{"--=1"}, "bad flag syntax: --=1"},
+        ErrorCase{{"-b="}, "invalid value \"\" for flag -b: parse error"},
+        ErrorCase{{"--u", "--"}, "invalid value \"--\" for flag -u: parse error"},
+        ErrorCase{{"-f=1e400"}, "invalid value \"1e400\" for flag -f: value out of range"},
+        ErrorCase{{"-doc", "?", "-x"}, "flag provided but not defined: -x"},
+        // Values stored before the faulty argument change nothing in the listing's defaults.
+        ErrorCase{{"-b=1", "-a", "0,7"}, "invalid value \"0,7\" for flag -a: parse error"}));
+
+TEST(OptionError, AStatusOfTwoEvenWithStandardErrorClosed) {
+  ProcessOptions options;
+  options.stderr_closed = true;
+  const ProcessResult run = run_binary({kName, "-nope"}, options);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.status, 2);
+}
+
+// ---- Output faults -----------------------------------------------------------------------------
+
+struct FaultCase {
+  std::vector<std::string> args;
+  Stdout out;
+  std::string reason;
+};
+void PrintTo(const FaultCase& c, std::ostream* os) {
+  print_args(c.args, os);
+  *os << " -> " << c.reason;
+}
+
+class WriteFailure : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(WriteFailure, IsReportedOnceAndEndsWithStatusOne) {
+  ProcessOptions options;
+  options.out = GetParam().out;
+  std::vector<std::string> args = {kName};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  const ProcessResult run = run_binary(args, options);
+  EXPECT_EQ(run.err, "karvesto2inv: write error: " + GetParam().reason + "\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.signal, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, WriteFailure,
+    testing::Values(FaultCase{{}, Stdout::dev_full, "No space left on device"},
+                    FaultCase{{}, Stdout::closed, "Bad file descriptor"},
+                    FaultCase{{"-doc=?"}, Stdout::dev_full, "No space left on device"},
+                    FaultCase{{"-u=40"}, Stdout::closed, "Bad file descriptor"}));
+
+TEST(ClosedPipe, EndsTheProcessBySigpipeEvenWhenInheritedIgnored) {
+  for (const bool ignored : {false, true}) {
+    SCOPED_TRACE(ignored);
+    ProcessOptions options;
+    options.out = Stdout::reader_gone;
+    options.sigpipe_ignored = ignored;
+    const ProcessResult run = run_binary({kName}, options);
+    EXPECT_EQ(run.signal, SIGPIPE);
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST(ClosedPipe, AReaderThatLeavesMidwayEndsTheProcessBySigpipe) {
+  ProcessOptions options;
+  options.out = Stdout::reader_leaves;
+  options.sigpipe_ignored = true;
+  options.read_limit = 500;
+  const ProcessResult run = run_binary({kName}, options);
+  EXPECT_EQ(run.out, default_report().substr(0, 500));
+  EXPECT_EQ(run.signal, SIGPIPE);
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(SlowReader, NonBlockingOutputThatFillsUpStillGetsTheWholeReport) {
+  ProcessOptions options;
+  options.out = Stdout::slow_nonblocking;
+  const ProcessResult run = run_binary({kName, "a", "b"}, options);
+  EXPECT_EQ(run.out, with_line(default_report(), "[]", "[a b]"));
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 0);
+}
+
+}  // namespace
