@@ -272,8 +272,14 @@ TEST(ClosedPipe, AReaderThatLeavesMidwayEndsTheProcessBySigpipe) {
   options.out = Stdout::reader_leaves;
   options.sigpipe_ignored = true;
   options.read_limit = 500;
-  const ProcessResult run = run_binary({kName}, options);
-  EXPECT_EQ(run.out, default_report().substr(0, 500));
+  // Leftovers long enough that the rest of the report cannot all sit in the pipe when it leaves.
+  const std::string word(2000, 'x');
+  const std::vector<std::string> args(11, word);
+  std::string list = "[" + word;
+  for (int i = 1; i < 10; ++i) list += " " + word;
+  list += "]";
+  const ProcessResult run = run_binary(args, options);
+  EXPECT_EQ(run.out, with_line(default_report(), "[]", list).substr(0, 500));
   EXPECT_EQ(run.signal, SIGPIPE);
   EXPECT_EQ(run.err, "");
 }
