@@ -12,6 +12,10 @@
 // Hexadecimal digits are lower case. Printable means a Unicode letter, mark, number, punctuation
 // or symbol (by the general category), or the ASCII blank U+0020; other blanks such as U+00A0 are
 // escaped, Cyrillic text is not.
+//
+// The result is valid UTF-8 without a byte below 0x20 or DEL, and reads back to exactly the input.
+// It is built in one pass, in a string reserved once for the worst case of six bytes per input
+// byte.
 #ifndef KARVESTO2INV_CONSOLE_QUOTE_H_
 #define KARVESTO2INV_CONSOLE_QUOTE_H_
 
