@@ -1,0 +1,40 @@
+// A test fixture piece: while it lives, standard output goes to an anonymous file, and text()
+// returns what has been written so far. Lets a test run code that prints through report_line.
+#ifndef KARVESTO2INV_TESTS_CAPTURED_STDOUT_H_
+#define KARVESTO2INV_TESTS_CAPTURED_STDOUT_H_
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+class CapturedStdout {
+ public:
+  CapturedStdout() : saved_(::dup(STDOUT_FILENO)), file_(::memfd_create("stdout", 0)) {
+    if (saved_ < 0 || file_ < 0 || ::dup2(file_, STDOUT_FILENO) < 0) std::abort();
+  }
+  ~CapturedStdout() {
+    ::dup2(saved_, STDOUT_FILENO);
+    ::close(saved_);
+    ::close(file_);
+  }
+  CapturedStdout(const CapturedStdout&) = delete;
+  CapturedStdout& operator=(const CapturedStdout&) = delete;
+
+  std::string text() const {
+    std::string bytes;
+    char buffer[4096];
+    off_t offset = 0;
+    for (ssize_t n; (n = ::pread(file_, buffer, sizeof buffer, offset)) > 0; offset += n) {
+      bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    return bytes;
+  }
+
+ private:
+  int saved_;
+  int file_;
+};
+
+#endif  // KARVESTO2INV_TESTS_CAPTURED_STDOUT_H_

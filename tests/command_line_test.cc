@@ -1,0 +1,139 @@
+// The parser on argument lists: each list with the outcome it must give.
+#include "console/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/usage.h"
+
+namespace {
+
+constexpr std::size_t kB = 0;  // index of `b` in the input table
+constexpr std::size_t kU = 3;  // index of `u`
+
+struct Case {
+  std::vector<const char*> args;
+  CommandLine::Outcome outcome;
+  std::string message;                 // for errors
+  std::optional<double> b, u;          // expected values; nullopt: the default
+  std::string doc;
+  std::vector<std::string> leftovers;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+  for (const char* arg : c.args) *os << " [" << arg << "]";
+}
+
+class Parse : public testing::TestWithParam<Case> {};
+
+TEST_P(Parse, GivesTheOutcome) {
+  const Case& c = GetParam();
+  const CommandLine line = parse_command_line(TextList(c.args));
+  ASSERT_EQ(line.outcome, c.outcome);
+  EXPECT_EQ(line.message, c.message);
+  if (c.outcome != CommandLine::Outcome::ok) return;
+  EXPECT_EQ(line.values[kB], c.b.value_or(kInputs[kB].value));
+  EXPECT_EQ(line.values[kU], c.u.value_or(kInputs[kU].value));
+  EXPECT_EQ(line.doc, c.doc);
+  EXPECT_EQ(std::vector<std::string>(line.leftovers.begin(), line.leftovers.end()), c.leftovers);
+}
+
+using O = CommandLine::Outcome;
+const std::nullopt_t none = std::nullopt;
+
+INSTANTIATE_TEST_SUITE_P(
+    ArgumentLists, Parse,
+    testing::Values(
+        Case{{}, O::ok, "", none, none, "", {}},
+        Case{{"-b=4000"}, O::ok, "", 4000, none, "", {}},
+        Case{{"-b", "4000"}, O::ok, "", 4000, none, "", {}},
+        Case{{"--b=4000"}, O::ok, "", 4000, none, "", {}},
+        Case{{"--b", "4000"}, O::ok, "", 4000, none, "", {}},
+        Case{{"-b=1", "-b=2"}, O::ok, "", 2, none, "", {}},
+        Case{{"-b", "-5"}, O::ok, "", -5, none, "", {}},
+        Case{{"-b", "1", "-u=2"}, O::ok, "", 1, 2, "", {}},
+        Case{{"x", "-b", "1"}, O::ok, "", none, none, "", {"x", "-b", "1"}},
+        Case{{"-b", "1", "--", "-u", "2"}, O::ok, "", 1, none, "", {"-u", "2"}},
+        Case{{"-", "-b", "1"}, O::ok, "", none, none, "", {"-", "-b", "1"}},
+        Case{{"", "-b", "1"}, O::ok, "", none, none, "", {"", "-b", "1"}},
+        Case{{"--"}, O::ok, "", none, none, "", {}},
+        Case{{"--", "--"}, O::ok, "", none, none, "", {"--"}},
+        Case{{"-doc", "?"}, O::ok, "", none, none, "?", {}},
+        Case{{"-doc=a=b"}, O::ok, "", none, none, "a=b", {}},
+        Case{{"-doc", "--"}, O::ok, "", none, none, "--", {}},
+        Case{{"-doc", ""}, O::ok, "", none, none, "", {}},
+        Case{{"-doc", "?", "-doc", "no"}, O::ok, "", none, none, "no", {}},
+        Case{{"-h"}, O::help_request, "", none, none, "", {}},
+        Case{{"-help"}, O::help_request, "", none, none, "", {}},
+        Case{{"--h"}, O::help_request, "", none, none, "", {}},
+        Case{{"--help"}, O::help_request, "", none, none, "", {}},
+        Case{{"-h=1"}, O::help_request, "", none, none, "", {}},
+        Case{{"-doc", "?", "-h"}, O::help_request, "", none, none, "", {}},
+        Case{{"-H"}, O::error, "flag provided but not defined: -H", none, none, "", {}},
+        Case{{"-Help"}, O::error, "flag provided but not defined: -Help", none, none, "", {}},
+        Case{{"-5"}, O::error, "flag provided but not defined: -5", none, none, "", {}},
+        Case{{"-b5"}, O::error, "flag provided but not defined: -b5", none, none, "", {}},
+        Case{{"-B=1"}, O::error, "flag provided but not defined: -B", none, none, "", {}},
+        Case{{"--x=1"}, O::error, "flag provided but not defined: -x", none, none, "", {}},
+        Case{{"-doc", "?", "-x"}, O::error, "flag provided but not defined: -x", none, none, "", {}},
+        Case{{"-b"}, O::error, "flag needs an argument: -b", none, none, "", {}},
+        Case{{"-doc"}, O::error, "flag needs an argument: -doc", none, none, "", {}},
+        Case{{"---b"}, O::error, "bad flag syntax: ---b", none, none, "", {}},
+        Case{{"-=1"}, O::error, "bad flag syntax: -=1", none, none, "", {}},
+        Case{{"--=1"}, O::error, "bad flag syntax: --=1", none, none, "", {}},
+        Case{{"---"}, O::error, "bad flag syntax: ---", none, none, "", {}},
+        Case{{"-b="}, O::error, "invalid value \"\" for flag -b: parse error", none, none, "", {}},
+        Case{{"-b", "--"}, O::error, "invalid value \"--\" for flag -b: parse error", none, none, "",
+             {}},
+        Case{{"--u=1e400"}, O::error, "invalid value \"1e400\" for flag -u: value out of range", none,
+             none, "", {}},
+        // The first error ends parsing: later arguments are not examined.
+        Case{{"-b=x", "-nope"}, O::error, "invalid value \"x\" for flag -b: parse error", none, none,
+             "", {}}));
+
+TEST(Parse, AnEmptyValueAfterEqualsIsAValueNotAMissingOne) {
+  const char* const args[] = {"-doc="};
+  const CommandLine line = parse_command_line(TextList(args));
+  EXPECT_EQ(line.outcome, CommandLine::Outcome::ok);
+  EXPECT_EQ(line.doc, "");
+}
+
+TEST(Parse, EveryNumericOptionReachesItsOwnValue) {
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < kInputCount; ++i) {
+    texts.push_back("-" + std::string(kInputs[i].name) + "=" + std::to_string(i + 100));
+  }
+  std::vector<const char*> args;
+  for (const std::string& text : texts) args.push_back(text.c_str());
+  const CommandLine line = parse_command_line(TextList(args));
+  ASSERT_EQ(line.outcome, CommandLine::Outcome::ok);
+  for (std::size_t i = 0; i < kInputCount; ++i) EXPECT_EQ(line.values[i], double(i + 100));
+}
+
+TEST(Usage, ListsEveryOptionSortedWithItsDefault) {
+  const std::string listing = usage_listing("prog");
+  EXPECT_EQ(listing.substr(0, listing.find('\n') + 1), "Usage of prog:\n");
+  EXPECT_EQ(usage_listing("").substr(0, 10), "Usage of :");
+  EXPECT_NE(listing.find("  -a float\n    \tсечение сердечника, см2 (default 0.5625)\n"
+                         "  -b float\n"),
+            std::string::npos);
+  EXPECT_NE(listing.find("  -doc string\n    \tинформация\n  -f float\n    \tчастота, Гц (default 1e+06)\n"),
+            std::string::npos);
+  // The usage text of icm ends in the Cyrillic А, its echo label in the Latin A.
+  EXPECT_NE(listing.find("ток коллектора максимальный, \xD0\x90 (default 3)"), std::string::npos);
+}
+
+TEST(HelpSwitch, TriggersOnExactlyTheTwoTexts) {
+  EXPECT_TRUE(is_help_switch("?"));
+  EXPECT_TRUE(is_help_switch("\xD1\x82"));  // т
+  for (const char* other : {"", "??", " ?", "? ", "\xD0\xA2" /* Т */, "t", "help"}) {
+    EXPECT_FALSE(is_help_switch(other)) << other;
+  }
+  EXPECT_EQ(kHelpText.size(), 377u);
+}
+
+}  // namespace

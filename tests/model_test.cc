@@ -1,0 +1,150 @@
+// The three calculation steps on the design record: what each stores and what it prints.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "console/format_number.h"
+#include "model/inputs.h"
+#include "model/karvesto_invertor.h"
+#include "tests/captured_stdout.h"
+
+namespace {
+
+// A record holding the default inputs and nothing else, as the run leaves it before the steps.
+class Steps : public testing::Test {
+ protected:
+  void SetUp() override {
+    *p = Karvesto_invertor{};
+    for (const Input& input : kInputs) p->*input.field = input.value;
+  }
+  // Runs one step with standard output captured; returns what it printed.
+  static std::string print(double (Karvesto_invertor::*step)(), double* result = nullptr) {
+    CapturedStdout out;
+    const double value = (p->*step)();
+    if (result != nullptr) *result = value;
+    return out.text();
+  }
+  static std::string power() { return print(&Karvesto_invertor::power); }
+  static std::string formator() { return print(&Karvesto_invertor::formator); }
+  static std::string invertor() { return print(&Karvesto_invertor::invertor); }
+};
+
+std::string text(double x) { return std::string(format_number(x).view()); }
+
+TEST_F(Steps, RecordStartsAtZeroAndInputsLandInTheirFields) {
+  EXPECT_EQ(p->b_gauss, 3800);
+  EXPECT_EQ(p->uce_nas, 0.5);
+  EXPECT_EQ(p->ic_max, 3);
+  EXPECT_EQ(p->ib_max, 1);
+  EXPECT_EQ(p->u1, 0);
+  EXPECT_EQ(p->rbe, 0);
+}
+
+TEST_F(Steps, PowerOnDefaults) {
+  double result = 0;
+  EXPECT_EQ(print(&Karvesto_invertor::power, &result),
+            "4.409999999999999 Вт -- мощность вторичной обмотки\n"
+            "7.2 Вт -- мощность третичной обмотки\n"
+            "14.5125 Вт -- мощность трансформатора\n"
+            "7 В -- напряжение первичной обмотки\n"
+            "2.0732142857142857 А -- ток первичной обмотки\n");
+  EXPECT_EQ(result, p->p_full);
+  EXPECT_EQ(text(p->p_out), "11.61");  // stored, never printed
+  EXPECT_EQ(text(p->u1), "7");
+  EXPECT_EQ(text(p->i1), "2.0732142857142857");
+}
+
+TEST_F(Steps, FormatorOnDefaults) {
+  power();
+  double result = 0;
+  EXPECT_EQ(print(&Karvesto_invertor::formator, &result),
+            "10 В -- напряжение управляющей обмотки\n"
+            "0.05 А -- ток управляющей обмотки\n"
+            " ----------------------------\n"
+            " число витков  обмоток:\n"
+            " упр.= 0.11695906432748537\n"
+            " I   = 0.08187134502923976\n"
+            " II  = 0.07736842105263157\n"
+            " III = 2.3157894736842106\n"
+            " ----------------------------\n"
+            " диаметр проводов обмоток, мм:\n"
+            " упр.= 0.025\n"
+            " I   = 0.9122142857142858\n"
+            " II  = 0.24499999999999997\n"
+            " III = 0.013999999999999999\n"
+            " ---------------------------\n"
+            " длина проводов обмоток ( ориентировочная ), м :\n"
+            " упр.= 0.0044444444444444444\n"
+            " I   = 0.0031111111111111105\n"
+            " II  = 0.003558947368421052\n"
+            " III = 0.11578947368421053\n");
+  EXPECT_EQ(result, p->p_full);
+  EXPECT_EQ(text(p->nu), "0.11695906432748537");
+  EXPECT_EQ(text(p->du), "0.025");
+}
+
+TEST_F(Steps, InvertorOnDefaults) {
+  power();
+  formator();
+  double result = 0;
+  EXPECT_EQ(print(&Karvesto_invertor::invertor, &result),
+            "100 Ом -- сопротивление база-эмиттер ( R2, R3 )\n"
+            "650 Ом -- сопротивление база-коллектор ( R1, R4 )\n"
+            "5 нФ -- емкость конденсатора база-коллектор ( С1 ), не более\n");
+  EXPECT_EQ(result, 100);
+  EXPECT_EQ(p->rbc, 650);
+  EXPECT_EQ(p->cbc, 5);
+}
+
+TEST_F(Steps, PrimaryWithoutVoltageHasInfiniteCurrent) {
+  p->u = 1;
+  power();
+  EXPECT_EQ(p->u1, 0);
+  EXPECT_EQ(text(p->i1), "+Inf");
+}
+
+TEST_F(Steps, ZeroGainGivesInfiniteControlCurrentAndAZeroNetwork) {
+  p->h21e = 0;
+  power();
+  formator();
+  invertor();
+  EXPECT_EQ(text(p->iu), "+Inf");
+  EXPECT_EQ(text(p->du), "+Inf");
+  EXPECT_EQ(text(p->rbe), "0");
+  EXPECT_EQ(text(p->rbc), "0");
+  EXPECT_EQ(text(p->cbc), "+Inf");
+  // The other winding data do not depend on the gain.
+  EXPECT_EQ(text(p->n1), "0.08187134502923976");
+  EXPECT_EQ(text(p->d1), "0.9122142857142858");
+}
+
+TEST_F(Steps, DegenerateCoresFollowIeeeArithmetic) {
+  p->a_sm2 = -1;  // no square root: NaN lengths, negative turns
+  power();
+  const std::string printed = formator();
+  EXPECT_EQ(printed.substr(printed.find(" м :\n")),
+            " м :\n упр.= NaN\n I   = NaN\n II  = NaN\n III = NaN\n");
+  EXPECT_EQ(text(p->n1), "-0.046052631578947366");
+  *p = Karvesto_invertor{};
+  for (const Input& input : kInputs) p->*input.field = input.value;
+  p->f_Hz = 0;
+  power();
+  formator();
+  EXPECT_EQ(text(p->n1), "+Inf");
+}
+
+// Each formula is evaluated in its written grouping, one rounding per operation. These inputs
+// make the groupings that look equivalent print different digits.
+TEST_F(Steps, GroupingFixesTheDigits) {
+  p->i2 = 0.49;
+  p->u2 = 42.5;
+  p->f_Hz = 764011;
+  power();
+  formator();
+  invertor();
+  EXPECT_EQ(text(p->p_full), "35.03124999999999");  // divided by 0.8; times 1.25 gives 35.03125
+  EXPECT_EQ(text(p->cbc), "6.54440839202577");      // 10⁹ over the product gives ...769
+}
+
+}  // namespace
