@@ -137,3 +137,21 @@ TEST(HelpSwitch, TriggersOnExactlyTheTwoTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Parse, AMebibyteInvalidValueIsQuotedWhole) {
+  std::string value;
+  std::string quoted = "\"";
+  while (value.size() < (1u << 20)) {
+    value += "\xff\"x";
+    quoted += "\\xff\\\"x";
+  }
+  quoted += "\"";
+  const char* const args[] = {"--icm", value.c_str()};
+  const CommandLine line = parse_command_line(TextList(args));
+  EXPECT_EQ(line.outcome, CommandLine::Outcome::error);
+  EXPECT_EQ(line.message, "invalid value " + quoted + " for flag -icm: parse error");
+}
+
+}  // namespace

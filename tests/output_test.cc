@@ -1,5 +1,6 @@
 // What a user sees: the real binary run with argument lists, both streams and the exit status.
 #include <signal.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -291,6 +292,59 @@ TEST(SlowReader, NonBlockingOutputThatFillsUpStillGetsTheWholeReport) {
   EXPECT_EQ(run.out, with_line(default_report(), "[]", "[a b]"));
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
+}
+
+}  // namespace
+
+// ---- Scale ----------------------------------------------------------------------------------------
+
+namespace {
+
+std::string list_of(const std::vector<std::string>& items) {
+  std::string list = "[";
+  for (std::size_t i = 0; i < items.size(); ++i) list += (i > 0 ? " " : "") + items[i];
+  return list + "]";
+}
+
+TEST(Scale, HundredThousandLeftoversAreEchoedInTheHeader) {
+  std::vector<std::string> leftovers;
+  for (int i = 1; i <= 100000; ++i) leftovers.push_back(std::to_string(i));
+  std::vector<std::string> args = {kName, "--"};
+  args.insert(args.end(), leftovers.begin(), leftovers.end());
+  const ProcessResult run = run_binary(args);
+  EXPECT_EQ(run.out, with_line(default_report(), "[]", list_of(leftovers)));
+  EXPECT_EQ(run.status, 0);
+}
+
+TEST(Scale, AnArgumentListNearTheSystemLimit) {
+  // Arguments of 1000 bytes up to 128 KiB short of the limit the kernel puts on the argument list
+  // (the environment and the pointers take their share too).
+  const long limit = ::sysconf(_SC_ARG_MAX);
+  ASSERT_GT(limit, 256 * 1024);
+  std::vector<std::string> leftovers;
+  for (long used = 0; used + 1000 + 8 < limit - 128 * 1024; used += 1000 + 8) {
+    leftovers.push_back(std::string(999, static_cast<char>('a' + leftovers.size() % 26)));
+  }
+  std::vector<std::string> args = {kName};
+  args.insert(args.end(), leftovers.begin(), leftovers.end());
+  const ProcessResult run = run_binary(args);
+  EXPECT_EQ(run.out, with_line(default_report(), "[]", list_of(leftovers)));
+  EXPECT_EQ(run.status, 0);
+}
+
+TEST(Scale, TheLongestPossibleInvalidValueIsQuotedWhole) {
+  // The kernel takes one argument of at most 128 KiB, its terminating NUL included.
+  std::string value;
+  std::string quoted = "\"";
+  while (value.size() + 4 < 128 * 1024) {
+    value += "ж\x01 ";
+    quoted += "ж\\x01 ";
+  }
+  quoted += "\"";
+  const ProcessResult run = run_binary({kName, "-ubm", value});
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "invalid value " + quoted + " for flag -ubm: parse error\n" + usage());
+  EXPECT_EQ(run.status, 2);
 }
 
 }  // namespace
