@@ -28,6 +28,8 @@ struct ParsedNumber {
   NumberError error;
 };
 
+// Nothing depends on the locale. Allocates only when `text` holds a "_", for a copy without them.
+// REQUIRES: text.size() < 2^28 (a command-line argument is at most 128 KiB).
 ParsedNumber parse_number(std::string_view text);
 
 // The error word the command line shows for `error`: "parse error" or "value out of range".
