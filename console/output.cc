@@ -11,6 +11,27 @@
 namespace {
 std::string_view program_name;
 bool stdout_failed = false;
+
+// Waits until the non-blocking descriptor `fd` can take more; returns 0 or the errno of poll().
+// Kept out of write_all() so that its loop, run once per report line, stays a plain call of write.
+[[gnu::noinline]] int wait_until_writable(int fd) {
+  pollfd wanted = {fd, POLLOUT, 0};
+  if (::poll(&wanted, 1, -1) < 0 && errno != EINTR) return errno;
+  return 0;
+}
+
+// Ends the process by SIGPIPE when the reader has gone, or else reports the write error once and
+// marks standard output as failed.
+[[gnu::noinline, gnu::cold]] void fail_stdout(int error) {
+  // A pipe without a reader ends the process by its signal, like every other writer to a pipe.
+  if (error == EPIPE) std::raise(SIGPIPE);
+  stdout_failed = true;
+  std::string message;
+  message.append(program_name).append(": write error: ").append(std::strerror(error));
+  message.push_back('\n');
+  write_stderr(message);
+}
+
 }  // namespace
 
 int write_all(int fd, const char* data, std::size_t size) {
@@ -26,8 +47,7 @@ int write_all(int fd, const char* data, std::size_t size) {
     if (error == EAGAIN || error == EWOULDBLOCK) {
       // A non-blocking descriptor that is full: wait until it can take more. A hang-up or an error
       // shows in the next write, which then reports it.
-      pollfd wanted = {fd, POLLOUT, 0};
-      if (::poll(&wanted, 1, -1) < 0 && errno != EINTR) return errno;
+      if (const int poll_error = wait_until_writable(fd); poll_error != 0) return poll_error;
       continue;
     }
     return error;
@@ -40,14 +60,7 @@ void set_program_name(std::string_view name) { program_name = name; }
 void write_stdout(std::string_view bytes) {
   if (stdout_failed) return;
   const int error = write_all(STDOUT_FILENO, bytes.data(), bytes.size());
-  if (error == 0) return;
-  // A pipe without a reader ends the process by its signal, like every other writer to a pipe.
-  if (error == EPIPE) std::raise(SIGPIPE);
-  stdout_failed = true;
-  std::string message;
-  message.append(program_name).append(": write error: ").append(std::strerror(error));
-  message.push_back('\n');
-  write_stderr(message);
+  if (error != 0) fail_stdout(error);
 }
 
 bool output_failed() { return stdout_failed; }
