@@ -3,9 +3,10 @@
 //
 // For a text T, with S being T without its underscores:
 //   accepted       strtod reads all of S, gives the same bits (a NaN for a NaN) and does not
-//                  overflow; T has no byte outside [0-9a-zA-Z._+-]
+//                  overflow
 //   out of range   strtod reads all of S and overflows: ±HUGE_VAL with ERANGE (strtod's ERANGE on
 //                  underflow is no overflow and is not compared)
+//   either         T has no byte outside [0-9a-zA-Z._+-] and is none of the forms below
 //   syntax error   T is not a non-empty run of decimal digits, and when strtod reads all of S,
 //                  T is one of the forms strtod takes and the option does not:
 //                    an underscore that does not stand between two digits (or right after "0x")
@@ -148,10 +149,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const Strtod reference = c_strtod(stripped);
 
+  if (parsed.error != NumberError::syntax) {
+    // Accepted or out of range: the text has one of the option's forms.
+    if (!only_number_bytes)
+      violated("a text with a byte outside [0-9a-zA-Z._+-] is no syntax error", text);
+    if (has_misplaced_underscore(text))
+      violated("a text with a misplaced underscore is no syntax error", text);
+    if (strtod_only_form(stripped)) violated("a form only strtod takes is no syntax error", text);
+  }
   switch (parsed.error) {
     case NumberError::none:
-      if (!only_number_bytes)
-        violated("a text with a byte outside [0-9a-zA-Z._+-] is accepted", text);
       if (!reference.whole) violated("an accepted text is not read whole by strtod", text);
       if (reference.overflow) violated("an accepted text overflows in strtod", text);
       if (!same_bits(parsed.value, reference.value)) {
@@ -161,10 +168,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       break;
     case NumberError::out_of_range:
-      if (!only_number_bytes) {
-        violated("a text with a byte outside [0-9a-zA-Z._+-] is out of range, not a syntax error",
-                 text);
-      }
       if (!reference.whole || !reference.overflow) {
         print_value("strtod", reference.value);
         violated("a text out of range is not read whole as an overflow by strtod", text);
