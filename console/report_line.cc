@@ -49,7 +49,7 @@ std::string compose_line(std::initializer_list<Operand> operands) {
 void report_line(std::initializer_list<Operand> operands) {
   // One buffer for the whole run: it grows to the longest line once and is reused for every other,
   // so a report costs one allocation, not one per line.
-  static constinit std::string line;
+  static std::string line;
   line.clear();
   compose(line, operands);
   write_stdout(line);
