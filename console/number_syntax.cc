@@ -33,19 +33,28 @@ bool equals_ignoring_case(std::string_view text, std::string_view word) {
 }
 
 // A run of digits in which "_" may stand only between two digits, or first when the run follows
-// "0x" (`after_prefix`).
+// "0x" (`after_prefix`). One pass over the run records all that the conversion needs to know.
 struct DigitRun {
-  std::size_t end;   // index just after the run
-  std::size_t digits;
-  bool valid;        // false when an "_" stands anywhere else
+  std::size_t end = 0;         // index just after the run
+  std::size_t digits = 0;      // digits in the run, separators not counted
+  bool valid = true;           // false when an "_" stands anywhere else
+  bool separated = false;      // whether the run holds an "_"
+  std::size_t lead = 0;        // the position among the digits of the first nonzero digit
+  int lead_value = 0;          // that digit's value, 0 when every digit is zero
 };
 
 DigitRun scan_run(std::string_view text, std::size_t pos, bool hex, bool after_prefix) {
-  DigitRun run{pos, 0, true};
+  DigitRun run;
+  run.end = pos;
   bool digit_before = after_prefix;
   for (; run.end < text.size(); ++run.end) {
     const char c = text[run.end];
-    if (digit_value(c, hex) >= 0) {
+    const int value = digit_value(c, hex);
+    if (value >= 0) {
+      if (value != 0 && run.lead_value == 0) {
+        run.lead = run.digits;
+        run.lead_value = value;
+      }
       ++run.digits;
       digit_before = true;
     } else if (c == '_') {
@@ -55,6 +64,7 @@ DigitRun scan_run(std::string_view text, std::size_t pos, bool hex, bool after_p
         run.valid = false;
         return run;
       }
+      run.separated = true;
       digit_before = false;
     } else {
       break;
@@ -81,22 +91,12 @@ struct LeadingDigit {
   std::int64_t power;
 };
 
-LeadingDigit leading_digit(std::string_view whole, std::string_view fraction, bool hex) {
-  LeadingDigit lead{0, 0};
-  for (const char c : whole) {
-    if (c == '_') continue;
-    if (lead.digit != 0) {
-      ++lead.power;
-    } else {
-      lead.digit = digit_value(c, hex);
-    }
+LeadingDigit leading_digit(const DigitRun& whole, const DigitRun& fraction) {
+  if (whole.lead_value != 0) {
+    return {whole.lead_value, static_cast<std::int64_t>(whole.digits - 1 - whole.lead)};
   }
-  if (lead.digit != 0) return lead;
-  for (const char c : fraction) {
-    if (c == '_') continue;
-    --lead.power;
-    lead.digit = digit_value(c, hex);
-    if (lead.digit != 0) return lead;
+  if (fraction.lead_value != 0) {
+    return {fraction.lead_value, -static_cast<std::int64_t>(fraction.lead + 1)};
   }
   return {0, 0};
 }
@@ -121,12 +121,26 @@ ParsedNumber parse_number(std::string_view text) {
     return {std::numeric_limits<double>::quiet_NaN(), NumberError::none};
   }
 
+  // The common case first: a plain decimal text. Where std::from_chars reads the whole body as
+  // decimal, the body already is one of the decimal forms below: the library's decimal grammar
+  // without separators is the same, and it stops short of the end at an "_", an "x", a second
+  // point or an exponent without digits, which then take the full path.
+  if (!body.empty() && (digit_value(body[0], false) >= 0 || body[0] == '.')) {
+    double magnitude = 0;
+    const auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), magnitude,
+                                           std::chars_format::general);
+    if (ec == std::errc() && end == body.data() + body.size()) {
+      return {negative ? -magnitude : magnitude, NumberError::none};
+    }
+  }
+
   // The grammar. Every form is checked here in full; std::from_chars below only converts.
   const bool hex = body.size() >= 2 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X');
   const std::size_t mantissa_begin = hex ? 2 : 0;
   const DigitRun whole = scan_run(body, mantissa_begin, hex, hex);
   if (!whole.valid) return kSyntax;
-  DigitRun fraction{whole.end, 0, true};
+  DigitRun fraction;
+  fraction.end = whole.end;
   if (whole.end < body.size() && body[whole.end] == '.') {
     fraction = scan_run(body, whole.end + 1, hex, false);
     if (!fraction.valid) return kSyntax;
@@ -135,6 +149,7 @@ ParsedNumber parse_number(std::string_view text) {
 
   std::size_t pos = fraction.end;
   std::int64_t exponent = 0;
+  bool separated = whole.separated || fraction.separated;
   const char mark = pos < body.size() ? body[pos] : '\0';
   if (hex ? (mark == 'p' || mark == 'P') : (mark == 'e' || mark == 'E')) {
     ++pos;
@@ -143,6 +158,7 @@ ParsedNumber parse_number(std::string_view text) {
     const DigitRun digits = scan_run(body, pos, false, false);
     if (!digits.valid || digits.digits == 0) return kSyntax;
     exponent = saturated_value(body.substr(pos, digits.end - pos));
+    separated = separated || digits.separated;
     if (exponent_negative) exponent = -exponent;
     pos = digits.end;
   } else if (hex) {
@@ -154,11 +170,7 @@ ParsedNumber parse_number(std::string_view text) {
   // in [10^scale, 10^(scale+1)) for decimal. Far outside binary64 the answer is known without
   // converting. This also keeps huge exponents away from libstdc++'s hexadecimal reader, which
   // holds the written exponent in an int and adds the exponent bias to it unchecked.
-  const std::string_view whole_text = body.substr(mantissa_begin, whole.end - mantissa_begin);
-  const std::string_view fraction_text =
-      fraction.end > whole.end ? body.substr(whole.end + 1, fraction.end - whole.end - 1)
-                               : std::string_view();
-  const LeadingDigit lead = leading_digit(whole_text, fraction_text, hex);
+  const LeadingDigit lead = leading_digit(whole, fraction);
   if (lead.digit == 0) return signed_zero(negative);
   const std::int64_t scale =
       hex ? 4 * lead.power + std::bit_width(static_cast<unsigned>(lead.digit)) - 1 + exponent
@@ -173,7 +185,7 @@ ParsedNumber parse_number(std::string_view text) {
   // nearest, ties to even, subnormals and mantissas of any length included.
   std::string_view digits = body.substr(mantissa_begin);
   std::string stripped;
-  if (digits.find('_') != std::string_view::npos) {
+  if (separated) {
     stripped.reserve(digits.size());
     for (const char c : digits) {
       if (c != '_') stripped.push_back(c);
