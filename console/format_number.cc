@@ -3,26 +3,75 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <system_error>
+
+namespace {
+
+// Appends `count` copies of `c` at `out`; returns the end.
+char* fill(char* out, std::size_t count, char c) {
+  std::memset(out, c, count);
+  return out + count;
+}
+
+char* copy(char* out, const char* from, std::size_t count) {
+  std::memcpy(out, from, count);
+  return out + count;
+}
+
+}  // namespace
 
 NumberText format_number(double x) {
   NumberText text;
+  char* out = text.bytes;
   if (std::isnan(x)) {
-    text.size = 3;
-    std::memcpy(text.bytes, "NaN", text.size);
+    out = copy(out, "NaN", 3);
   } else if (std::isinf(x)) {
-    text.size = 4;
-    std::memcpy(text.bytes, x > 0 ? "+Inf" : "-Inf", text.size);
+    out = copy(out, x > 0 ? "+Inf" : "-Inf", 4);
   } else {
-    // The library's shortest round-trip conversion already writes both forms exactly as the
-    // report wants them: fixed notation without trailing zeros ("3800", "0.0001", "-0"), and
-    // scientific notation with a two- or three-digit exponent ("1e+06", "1.2e-05", "1e+100").
-    // Only the choice between them is the report's own: plain from 0.0001 up to a million.
+    if (std::signbit(x)) *out++ = '-';
     const double magnitude = std::fabs(x);
-    const bool plain = magnitude == 0 || (magnitude >= 0.0001 && magnitude < 1000000);
-    const auto result =
-        std::to_chars(text.bytes, text.bytes + sizeof text.bytes, x,
-                      plain ? std::chars_format::fixed : std::chars_format::scientific);
-    text.size = static_cast<std::size_t>(result.ptr - text.bytes);
+    if (magnitude == 0) {
+      *out++ = '0';
+    } else {
+      // The shortest round-trip digits in scientific form, "d[.ddd]e±XX[X]", from the library.
+      // The plain form is laid out from them here: the library's fixed notation would give it
+      // directly, but its code path touches about 140 KiB more of the binary at run time.
+      char sci[32];
+      const auto [end, ec] = std::to_chars(sci, sci + sizeof sci, magnitude,
+                                           std::chars_format::scientific);
+      (void)ec;  // 32 bytes hold every value: "1.7976931348623157e+308" has 23.
+      char digits[17];
+      std::size_t n = 0;
+      const char* s = sci;
+      for (; *s != 'e'; ++s) {
+        if (*s != '.') digits[n++] = *s;
+      }
+      ++s;  // past 'e'
+      const bool negative_exponent = *s++ == '-';
+      int e = 0;
+      for (; s != end; ++s) e = e * 10 + (*s - '0');
+      if (negative_exponent) e = -e;
+
+      if (e >= 6 || e < -4) {
+        // Exponent form: the library's text already is it ("1e+06", "1.2e-05", "1e+100").
+        out = copy(out, sci, static_cast<std::size_t>(end - sci));
+      } else if (e >= 0) {
+        const std::size_t whole = static_cast<std::size_t>(e) + 1;
+        if (n <= whole) {
+          out = copy(out, digits, n);
+          out = fill(out, whole - n, '0');
+        } else {
+          out = copy(out, digits, whole);
+          *out++ = '.';
+          out = copy(out, digits + whole, n - whole);
+        }
+      } else {
+        out = copy(out, "0.", 2);
+        out = fill(out, static_cast<std::size_t>(-e - 1), '0');
+        out = copy(out, digits, n);
+      }
+    }
   }
+  text.size = static_cast<std::size_t>(out - text.bytes);
   return text;
 }
