@@ -1,5 +1,9 @@
 // Fuzz target: the number syntax of the numeric options, checked against the C library's strtod in
-// the C locale, which converts correctly rounded and knows nothing of our grammar's limits.
+// the C locale, which converts correctly rounded and knows nothing of our grammar's limits, with
+// one exception: glibc's strtod rounds some long hexadecimal mantissas twice when the result is
+// subnormal (0x1.ffffffffffffd8p-1023 gives 0x0.ffffffffffffep-1022 instead of the nearest,
+// 0x0.fffffffffffffp-1022). For a hexadecimal text with a result below 2^-1022 the reference is
+// therefore an exact rounding done here with integers.
 //
 // For a text T, with S being T without its underscores:
 //   accepted       strtod reads all of S, gives the same bits (a NaN for a NaN) and does not
@@ -23,6 +27,8 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
+#include <algorithm>
 
 #include "console/number_syntax.h"
 #include "fuzz/property.h"
@@ -121,6 +127,75 @@ bool strtod_only_form(std::string_view text) {
   return false;
 }
 
+// The correctly rounded value of a hexadecimal text S ([sign] "0x" mantissa "p" exponent, no
+// underscores, already accepted) when its magnitude is below 2^-1022, where a binary64 value is a
+// whole number of units of 2^-1074; false when the magnitude is larger. Rounds to nearest, ties to
+// even, from the first 30 significant hexadecimal digits and whether any later digit is nonzero.
+bool exact_hex_subnormal(std::string_view text, double* result) {
+  const bool negative = text[0] == '-';
+  // The mantissa's digits, and how many of them stand before the point.
+  std::vector<int> digits;
+  std::int64_t whole = -1;
+  std::size_t i = hex_prefix_end(text);
+  for (; !lower_equals(text[i], 'p'); ++i) {
+    const char c = text[i];
+    if (c == '.') {
+      whole = static_cast<std::int64_t>(digits.size());
+    } else {
+      digits.push_back(is_decimal_digit(c) ? c - '0' : (c | 0x20) - 'a' + 10);
+    }
+  }
+  if (whole < 0) whole = static_cast<std::int64_t>(digits.size());
+  ++i;  // past "p"
+  const bool exponent_negative = text[i] == '-';
+  if (is_sign(text[i])) ++i;
+  std::int64_t exponent = 0;
+  for (; i < text.size(); ++i) {
+    if (exponent < 1'000'000'000'000) exponent = exponent * 10 + (text[i] - '0');
+  }
+  if (exponent_negative) exponent = -exponent;
+
+  std::size_t first = 0;
+  while (first < digits.size() && digits[first] == 0) ++first;
+  if (first == digits.size()) {
+    *result = negative ? -0.0 : 0.0;
+    return true;
+  }
+  // acc holds up to 30 significant digits; its last digit has the weight 16^(whole - first - taken).
+  const std::size_t taken = std::min<std::size_t>(30, digits.size() - first);
+  unsigned __int128 acc = 0;
+  for (std::size_t j = first; j < first + taken; ++j) acc = acc * 16 + static_cast<unsigned>(digits[j]);
+  bool sticky = false;
+  for (std::size_t j = first + taken; j < digits.size(); ++j) sticky = sticky || digits[j] != 0;
+  const std::int64_t e2 =
+      4 * (whole - static_cast<std::int64_t>(first) - static_cast<std::int64_t>(taken)) + exponent;
+
+  // The value is acc · 2^e2; its top bit stands at 2^(width - 1 + e2).
+  int width = 0;
+  for (unsigned __int128 rest = acc; rest != 0; rest >>= 1) ++width;
+  if (width - 1 + e2 > -1023) return false;  // 2^-1022 or more: not subnormal
+
+  // Units of 2^-1074: acc · 2^shift, rounded to nearest, ties to even.
+  const std::int64_t shift = e2 + 1074;
+  std::uint64_t units = 0;
+  if (shift >= 0) {
+    units = static_cast<std::uint64_t>(acc << shift);  // exact: fewer than 30 digits, no sticky
+  } else if (-shift <= 127) {
+    const int r = static_cast<int>(-shift);
+    const unsigned __int128 one = 1;
+    units = static_cast<std::uint64_t>(acc >> r);
+    const unsigned __int128 remainder = acc & ((one << r) - 1);
+    const unsigned __int128 half = one << (r - 1);
+    if (remainder > half || (remainder == half && (sticky || (units & 1) != 0))) ++units;
+  } else if (-shift == 128) {
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << 127;
+    units = acc > half || (acc == half && sticky) ? 1 : 0;
+  }
+  const double magnitude = std::ldexp(static_cast<double>(units), -1074);
+  *result = negative ? -magnitude : magnitude;
+  return true;
+}
+
 void print_value(const char* label, double value) {
   std::uint64_t bits;
   std::memcpy(&bits, &value, sizeof bits);
@@ -158,15 +233,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (strtod_only_form(stripped)) violated("a form only strtod takes is no syntax error", text);
   }
   switch (parsed.error) {
-    case NumberError::none:
+    case NumberError::none: {
       if (!reference.whole) violated("an accepted text is not read whole by strtod", text);
       if (reference.overflow) violated("an accepted text overflows in strtod", text);
-      if (!same_bits(parsed.value, reference.value)) {
+      double exact = 0;
+      if (hex_prefix_end(stripped) != 0 && exact_hex_subnormal(stripped, &exact)) {
+        if (!same_bits(parsed.value, exact)) {
+          print_value("parse_number", parsed.value);
+          print_value("exact", exact);
+          violated("an accepted hexadecimal text below 2^-1022 is not rounded to nearest", text);
+        }
+      } else if (!same_bits(parsed.value, reference.value)) {
         print_value("parse_number", parsed.value);
         print_value("strtod", reference.value);
         violated("an accepted text converts to other bits than strtod gives", text);
       }
       break;
+    }
     case NumberError::out_of_range:
       if (!reference.whole || !reference.overflow) {
         print_value("strtod", reference.value);

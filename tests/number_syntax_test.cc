@@ -245,6 +245,7 @@ TEST(NumberSyntax, HexadecimalSubnormalsRoundOnceToNearestEven) {
       // Above the tie only in the 54th significant bit: rounding first to 53 bits and then to
       // the subnormal grid would give 2 (glibc 2.36's strtod does that).
       {"0x2.8000000000001p-1074", 3 * kMinSubnormal},
+      {"0x1.ffffffffffffd8p-1023", 0x0.fffffffffffffp-1022},  // likewise: 0.75 above a unit
       {"0xc88cf1f43fd1a.4p-1076", 0x0.32233c7d0ff47p-1022},
       {"0x8e8e120.702900cp-1050", 0x0.8e8e120702901p-1022},
       {"0x1.fffffffffffffp-1023", 0x1p-1022},  // rounds up into the normal range
