@@ -21,8 +21,8 @@
 #include <system_error>
 #include <vector>
 
-#include "console/format_number.h"
-#include "console/number_syntax.h"
+#include "report/format_number.h"
+#include "options/number_syntax.h"
 
 namespace {
 

@@ -3,27 +3,15 @@
 #include <cstddef>
 
 #include "console/command_line.h"
-#include "console/output.h"
-#include "console/report_line.h"
 #include "console/usage.h"
 #include "model/inputs.h"
 #include "model/karvesto_invertor.h"
+#include "report/output.h"
+#include "report/report.h"
 
 namespace {
 
 int exit_status() { return output_failed() ? 1 : 0; }
-
-void header(TextList leftovers) {
-  report_line();
-  report_line({"version", VERSION});
-  report_line({"-doc ?", "получение справки  "});
-  report_line({leftovers});
-  report_line({"Входные данные:"});
-  report_line();
-  for (const Input& input : kInputs) report_line({"  ", p->*input.field, input.echo});
-  report_line();
-  report_line({"Выходные данные трансформатора:"});
-}
 
 }  // namespace
 
@@ -53,22 +41,19 @@ int run(int argc, const char* const* argv) {
 
   for (std::size_t i = 0; i < kInputCount; ++i) p->*kInputs[i].field = command_line.values[i];
 
-  header(command_line.leftovers);
+  // Each step stores its results before its section is written; a failed limit check ends the
+  // report right after the transformer section.
+  report_header(*p, command_line.leftovers);
   p->power();
-  if (p->u > p->uc_max) {
-    report_line({"  !!! max напряжение транзистора < питания: ", p->u});
-    return exit_status();
-  }
-  if (p->i1 > p->ic_max) {
-    report_line({"  !!! max ток коллектора < тока первичной обмотки: ", p->i1});
+  report_power(*p);
+  if (const Limit limit = p->limit(); limit != Limit::ok) {
+    report_limit(*p, limit);
     return exit_status();
   }
   p->formator();
-  report_line();
-  report_line({"Выходные данные инвертора:"});
+  report_formator(*p);
   p->invertor();
-  report_line();
-  report_line({"Тюв -- расчет окончен "});
-  report_line();
+  report_invertor(*p);
+  report_end();
   return exit_status();
 }

@@ -12,7 +12,7 @@
 //   inverter section            invertor(): 3 lines
 //   closing lines               status 0
 // The checks are strict comparisons: equality passes, and so does a NaN on either side.
-// If writing standard output fails, the run ends with status 1 (see console/output.h).
+// If writing standard output fails, the run ends with status 1 (see report/output.h).
 #ifndef KARVESTO2INV_CONSOLE_RUN_H_
 #define KARVESTO2INV_CONSOLE_RUN_H_
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-#include "console/format_number.h"
+#include "report/format_number.h"
 #include "model/inputs.h"
 
 namespace {

@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "console/command_line.h"
-#include "console/number_syntax.h"
-#include "console/quote.h"
+#include "options/number_syntax.h"
+#include "options/quote.h"
 #include "fuzz/property.h"
 #include "model/inputs.h"
 

@@ -22,8 +22,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "console/format_number.h"
-#include "console/number_syntax.h"
+#include "report/format_number.h"
+#include "options/number_syntax.h"
 #include "fuzz/property.h"
 
 namespace {

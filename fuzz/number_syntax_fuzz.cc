@@ -30,7 +30,7 @@
 #include <vector>
 #include <algorithm>
 
-#include "console/number_syntax.h"
+#include "options/number_syntax.h"
 #include "fuzz/property.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/quote.h"
+#include "options/quote.h"
 #include "fuzz/property.h"
 
 namespace {

@@ -2,19 +2,13 @@
 // voltage and current, wire diameters from the currents and approximate wire lengths.
 #include <cmath>
 
-#include "console/report_line.h"
 #include "model/karvesto_invertor.h"
 
 namespace {
-// The winding marks of the report, each six characters: a blank, the mark filled to four, "=".
-constexpr const char* kControl = " упр.=";
-constexpr const char* kPrimary = " I   =";
-constexpr const char* kSecondary = " II  =";
-constexpr const char* kTertiary = " III =";
-
-// Wire length in metres: four sides of the square core section (side s, cm) plus the build-up
+// Wire length in metres: four sides of the square core section (side √a, cm) plus the build-up
 // allowance of the winding, times the turns, in cm, divided by 100.
-double length_m(double s, double allowance, double turns) {
+double length_m(double a_sm2, double allowance, double turns) {
+  const double s = std::sqrt(a_sm2);
   return (((s + allowance) * turns) * 4) / 100;
 }
 }  // namespace
@@ -32,27 +26,10 @@ double Karvesto_invertor::formator() {
   d2 = i2 * 0.35;
   d3 = i3 * 0.35;
   du = iu * 0.5;
-
-  report_line({uu, "В -- напряжение управляющей обмотки"});
-  report_line({iu, "А -- ток управляющей обмотки"});
-  report_line({" ----------------------------"});
-  report_line({" число витков  обмоток:"});
-  report_line({kControl, nu});
-  report_line({kPrimary, n1});
-  report_line({kSecondary, n2});
-  report_line({kTertiary, n3});
-  report_line({" ----------------------------"});
-  report_line({" диаметр проводов обмоток, мм:"});
-  report_line({kControl, du});
-  report_line({kPrimary, d1});
-  report_line({kSecondary, d2});
-  report_line({kTertiary, d3});
-  report_line({" ---------------------------"});
-  report_line({" длина проводов обмоток ( ориентировочная ), м :"});
-  const double s = std::sqrt(a_sm2);  // side of the square core section, cm
-  report_line({kControl, length_m(s, 0.2, nu)});
-  report_line({kPrimary, length_m(s, 0.2, n1)});
-  report_line({kSecondary, length_m(s, 0.4, n2)});
-  report_line({kTertiary, length_m(s, 0.5, n3)});
   return p_full;
 }
+
+double Karvesto_invertor::lu() const { return length_m(a_sm2, 0.2, nu); }
+double Karvesto_invertor::l1() const { return length_m(a_sm2, 0.2, n1); }
+double Karvesto_invertor::l2() const { return length_m(a_sm2, 0.4, n2); }
+double Karvesto_invertor::l3() const { return length_m(a_sm2, 0.5, n3); }

@@ -1,6 +1,5 @@
 // Drive network: the base-emitter resistors R2, R3, the base-collector resistors R1, R4 and the
 // upper bound of the base-collector capacitor C1.
-#include "console/report_line.h"
 #include "model/karvesto_invertor.h"
 
 double Karvesto_invertor::invertor() {
@@ -12,9 +11,6 @@ double Karvesto_invertor::invertor() {
   rbc = ubc / ibe;
   // The reciprocal first, then scaled to nanofarads: 1e9 / (2·f·rbe) would round differently.
   cbc = (1 / ((f_Hz * rbe) * 2)) * 1000000000;
-
-  report_line({rbe, "Ом -- сопротивление база-эмиттер ( R2, R3 )"});
-  report_line({rbc, "Ом -- сопротивление база-коллектор ( R1, R4 )"});
-  report_line({cbc, "нФ -- емкость конденсатора база-коллектор ( С1 ), не более"});
   return rbe;
 }
+

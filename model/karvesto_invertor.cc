@@ -8,3 +8,15 @@ Karvesto_invertor record;
 Karvesto_invertor* const p = &record;
 
 const char VERSION[] = "0-1.1";
+
+Limit Karvesto_invertor::limit() const {
+  if (u > uc_max) return Limit::supply;
+  if (i1 > ic_max) return Limit::current;
+  return Limit::ok;
+}
+
+void Karvesto_invertor::compute() {
+  power();
+  formator();
+  invertor();
+}

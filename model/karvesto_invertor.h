@@ -7,14 +7,23 @@
 //   power     p_out, p_full, u1, i1           (transformer power, primary voltage and current)
 //   formator  n1, n2, n3, uu, nu, iu, d1...du (turns, control winding, wire diameters)
 //   invertor  rbe, rbc, cbc                   (base network of the transistors)
-// Every step also prints its section of the report. No value is checked for range: degenerate inputs
-// give infinities or NaN under IEEE 754 arithmetic and are printed as such.
+// The steps compute and store; they print nothing (the report layer does). A few results the report
+// prints are not stored but computed on demand from the record: the powers of windings II and III
+// and the four wire lengths. No value is checked for range: degenerate inputs give infinities or
+// NaN under IEEE 754 arithmetic.
 //
 // Every formula is evaluated in exactly the grouping written in its step, one rounded binary64
 // operation at a time (the build forbids contraction into fused multiply-adds), so the printed digits
 // are the same with every compiler and processor.
 #ifndef KARVESTO2INV_MODEL_KARVESTO_INVERTOR_H_
 #define KARVESTO2INV_MODEL_KARVESTO_INVERTOR_H_
+
+// What the transistor cannot carry, in the order the two limit checks are made.
+enum class Limit {
+  ok,       // both checks pass
+  supply,   // the supply u is above the maximum collector-emitter voltage uc_max
+  current,  // else: the primary current i1 is above the maximum collector current ic_max
+};
 
 struct Karvesto_invertor {
   double rbe;      // base-emitter resistance R2, R3, Ω
@@ -50,15 +59,33 @@ struct Karvesto_invertor {
   double p_full;   // transformer power, W
   double p_out;    // output power of windings II and III, W (stored, never printed)
 
-  // Transformer power and the primary's voltage and current; prints five lines. Returns p_full.
+  // Transformer power and the primary's voltage and current. Returns p_full.
   // REQUIRES: the inputs have been copied in.
   double power();
-  // Turns, control winding, wire diameters and lengths; prints twenty lines. Returns p_full.
+  // Turns, control winding and wire diameters. Returns p_full.
   // REQUIRES: power() has run.
   double formator();
-  // Base resistors and capacitor of the drive network; prints three lines. Returns rbe.
+  // Base resistors and capacitor of the drive network. Returns rbe.
   // REQUIRES: formator() has run (it reads uu).
   double invertor();
+  // The three steps in their order.
+  // REQUIRES: the inputs have been copied in.
+  void compute();
+
+  // The two limit checks: the first that fails, or Limit::ok.
+  // REQUIRES: power() has run.
+  Limit limit() const;
+
+  // Powers of windings II and III, W. REQUIRES: the inputs have been copied in.
+  double p2() const;
+  double p3() const;
+  // Approximate wire lengths of the control winding and of windings I, II and III, m: the mean
+  // turn of a square core section plus a build-up allowance, times the turns.
+  // REQUIRES: formator() has run.
+  double lu() const;
+  double l1() const;
+  double l2() const;
+  double l3() const;
 };
 
 // The one record of the process, all fields zero at start-up.

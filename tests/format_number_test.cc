@@ -1,4 +1,4 @@
-#include "console/format_number.h"
+#include "report/format_number.h"
 
 #include <gtest/gtest.h>
 

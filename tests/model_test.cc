@@ -1,12 +1,15 @@
-// The three calculation steps on the design record: what each stores and what it prints.
+// The three calculation steps on the design record: what each stores, and what its section of the
+// report prints from it.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "console/format_number.h"
 #include "model/inputs.h"
 #include "model/karvesto_invertor.h"
+#include "model/results.h"
+#include "report/format_number.h"
+#include "report/report.h"
 #include "tests/captured_stdout.h"
 
 namespace {
@@ -18,11 +21,14 @@ class Steps : public testing::Test {
     *p = Karvesto_invertor{};
     for (const Input& input : kInputs) p->*input.field = input.value;
   }
-  // Runs one step with standard output captured; returns what it printed.
+  // Runs one step, then writes its section with standard output captured; returns the section.
   static std::string print(double (Karvesto_invertor::*step)(), double* result = nullptr) {
-    CapturedStdout out;
     const double value = (p->*step)();
     if (result != nullptr) *result = value;
+    CapturedStdout out;
+    if (step == &Karvesto_invertor::power) report_power(*p);
+    if (step == &Karvesto_invertor::formator) report_formator(*p);
+    if (step == &Karvesto_invertor::invertor) report_invertor(*p);
     return out.text();
   }
   static std::string power() { return print(&Karvesto_invertor::power); }
@@ -89,6 +95,8 @@ TEST_F(Steps, InvertorOnDefaults) {
   formator();
   double result = 0;
   EXPECT_EQ(print(&Karvesto_invertor::invertor, &result),
+            "\n"
+            "Выходные данные инвертора:\n"
             "100 Ом -- сопротивление база-эмиттер ( R2, R3 )\n"
             "650 Ом -- сопротивление база-коллектор ( R1, R4 )\n"
             "5 нФ -- емкость конденсатора база-коллектор ( С1 ), не более\n");
@@ -145,6 +153,58 @@ TEST_F(Steps, GroupingFixesTheDigits) {
   invertor();
   EXPECT_EQ(text(p->p_full), "35.03124999999999");  // divided by 0.8; times 1.25 gives 35.03125
   EXPECT_EQ(text(p->cbc), "6.54440839202577");      // 10⁹ over the product gives ...769
+}
+
+// The steps only compute: nothing of a section is written until the report layer writes it.
+TEST_F(Steps, StepsWriteNothing) {
+  CapturedStdout out;
+  p->compute();
+  EXPECT_EQ(out.text(), "");
+  EXPECT_EQ(text(p->cbc), "5");
+}
+
+// The results table gives every number of the report after the echo, in report order, with the
+// digits the report prints for the default design.
+TEST_F(Steps, ResultsTableFollowsTheReport) {
+  p->compute();
+  std::string names;
+  std::string values;
+  for (const Result& result : kResults) {
+    names.append(result.name).push_back(' ');
+    values.append(text(result.value(*p))).push_back(' ');
+  }
+  EXPECT_EQ(names, "p2 p3 p_full u1 i1 uu iu nu n1 n2 n3 du d1 d2 d3 lu l1 l2 l3 rbe rbc cbc ");
+  EXPECT_EQ(values,
+            "4.409999999999999 7.2 14.5125 7 2.0732142857142857 10 0.05 0.11695906432748537 "
+            "0.08187134502923976 0.07736842105263157 2.3157894736842106 0.025 "
+            "0.9122142857142858 0.24499999999999997 0.013999999999999999 "
+            "0.0044444444444444444 0.0031111111111111105 0.003558947368421052 "
+            "0.11578947368421053 100 650 5 ");
+}
+
+// Supply first, then current; equality passes, NaN passes both.
+TEST_F(Steps, LimitChecks) {
+  const double nan = std::nan("");
+  struct Case {
+    double u, uc_max, i1, ic_max;
+    Limit expected;
+  };
+  const Case cases[] = {
+      {15, 30, 2, 3, Limit::ok},        {40, 30, 2, 3, Limit::supply},
+      {40, 30, 9, 3, Limit::supply},    {30, 30, 2, 3, Limit::ok},
+      {15, 30, 3.5, 3, Limit::current}, {15, 30, 3, 3, Limit::ok},
+      {nan, 30, nan, 3, Limit::ok},     {15, 30, 1.0 / 0.0, 3, Limit::current},
+  };
+  for (const Case& c : cases) {
+    p->u = c.u;
+    p->uc_max = c.uc_max;
+    p->i1 = c.i1;
+    p->ic_max = c.ic_max;
+    EXPECT_EQ(p->limit(), c.expected) << c.u << " " << c.uc_max << " " << c.i1 << " " << c.ic_max;
+    EXPECT_EQ(limit_name(p->limit()), c.expected == Limit::ok       ? "ok"
+                                      : c.expected == Limit::supply ? "supply"
+                                                                    : "current");
+  }
 }
 
 }  // namespace

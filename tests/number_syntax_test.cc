@@ -1,4 +1,4 @@
-#include "console/number_syntax.h"
+#include "options/number_syntax.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "console/quote.h"
+#include "options/quote.h"
 
 #include <gtest/gtest.h>
 

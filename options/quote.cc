@@ -1,4 +1,4 @@
-#include "console/quote.h"
+#include "options/quote.h"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>

@@ -10,8 +10,8 @@
 // to the even last digit). A finite number gets a sign only when negative; the exponent has at
 // least two digits; there are no trailing zeros, no grouping, and the point is always "." whatever
 // the locale.
-#ifndef KARVESTO2INV_CONSOLE_FORMAT_NUMBER_H_
-#define KARVESTO2INV_CONSOLE_FORMAT_NUMBER_H_
+#ifndef KARVESTO2INV_REPORT_FORMAT_NUMBER_H_
+#define KARVESTO2INV_REPORT_FORMAT_NUMBER_H_
 
 #include <cstddef>
 #include <string_view>
@@ -25,4 +25,4 @@ struct NumberText {
 
 NumberText format_number(double x);
 
-#endif  // KARVESTO2INV_CONSOLE_FORMAT_NUMBER_H_
+#endif  // KARVESTO2INV_REPORT_FORMAT_NUMBER_H_

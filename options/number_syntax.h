@@ -16,8 +16,8 @@
 // subnormal or to a zero of the text's sign, which is no error. A magnitude that rounds above the
 // largest finite value is NumberError::out_of_range; every other rejected text is
 // NumberError::syntax.
-#ifndef KARVESTO2INV_CONSOLE_NUMBER_SYNTAX_H_
-#define KARVESTO2INV_CONSOLE_NUMBER_SYNTAX_H_
+#ifndef KARVESTO2INV_OPTIONS_NUMBER_SYNTAX_H_
+#define KARVESTO2INV_OPTIONS_NUMBER_SYNTAX_H_
 
 #include <string_view>
 
@@ -36,4 +36,4 @@ ParsedNumber parse_number(std::string_view text);
 // REQUIRES: error != NumberError::none.
 std::string_view error_word(NumberError error);
 
-#endif  // KARVESTO2INV_CONSOLE_NUMBER_SYNTAX_H_
+#endif  // KARVESTO2INV_OPTIONS_NUMBER_SYNTAX_H_

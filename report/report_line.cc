@@ -1,7 +1,7 @@
-#include "console/report_line.h"
+#include "report/report_line.h"
 
-#include "console/format_number.h"
-#include "console/output.h"
+#include "report/format_number.h"
+#include "report/output.h"
 
 namespace {
 

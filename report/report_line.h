@@ -11,11 +11,11 @@
 //
 // Output faults. A partial write is continued, an interrupted one repeated, and a non-blocking
 // standard output that is full is waited on until it takes more. A reader that has gone ends the
-// process by SIGPIPE (see reset_sigpipe() in console/output.h). Any other failure is reported once
+// process by SIGPIPE (see reset_sigpipe() in report/output.h). Any other failure is reported once
 // on standard error as "<program>: write error: <reason>"; from then on nothing more is written to
 // standard output, and output_failed() tells the run to end with status 1.
-#ifndef KARVESTO2INV_CONSOLE_REPORT_LINE_H_
-#define KARVESTO2INV_CONSOLE_REPORT_LINE_H_
+#ifndef KARVESTO2INV_REPORT_REPORT_LINE_H_
+#define KARVESTO2INV_REPORT_REPORT_LINE_H_
 
 #include <initializer_list>
 #include <span>
@@ -55,4 +55,4 @@ std::string compose_line(std::initializer_list<Operand> operands);
 // "[", the texts separated by one blank, "]".
 std::string format_list(TextList list);
 
-#endif  // KARVESTO2INV_CONSOLE_REPORT_LINE_H_
+#endif  // KARVESTO2INV_REPORT_REPORT_LINE_H_

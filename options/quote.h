@@ -16,12 +16,12 @@
 // The result is valid UTF-8 without a byte below 0x20 or DEL, and reads back to exactly the input.
 // It is built in one pass, in a string reserved once for the worst case of six bytes per input
 // byte.
-#ifndef KARVESTO2INV_CONSOLE_QUOTE_H_
-#define KARVESTO2INV_CONSOLE_QUOTE_H_
+#ifndef KARVESTO2INV_OPTIONS_QUOTE_H_
+#define KARVESTO2INV_OPTIONS_QUOTE_H_
 
 #include <string>
 #include <string_view>
 
 std::string quote(std::string_view bytes);
 
-#endif  // KARVESTO2INV_CONSOLE_QUOTE_H_
+#endif  // KARVESTO2INV_OPTIONS_QUOTE_H_

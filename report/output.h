@@ -7,8 +7,8 @@
 // Standard output has one sticky state: after its first failed write, write_stdout() writes the
 // message "<program>: write error: <strerror>" to standard error, remembers the failure, and
 // ignores every later call. The run then ends with status 1 instead of 0.
-#ifndef KARVESTO2INV_CONSOLE_OUTPUT_H_
-#define KARVESTO2INV_CONSOLE_OUTPUT_H_
+#ifndef KARVESTO2INV_REPORT_OUTPUT_H_
+#define KARVESTO2INV_REPORT_OUTPUT_H_
 
 #include <cstddef>
 #include <string_view>
@@ -31,4 +31,4 @@ void write_stderr(std::string_view bytes);
 // has gone ends the process by that signal even when the process inherited it ignored or blocked.
 void reset_sigpipe();
 
-#endif  // KARVESTO2INV_CONSOLE_OUTPUT_H_
+#endif  // KARVESTO2INV_REPORT_OUTPUT_H_

@@ -1,0 +1,69 @@
+#include "options/flags.h"
+
+#include <utility>
+
+#include "options/quote.h"
+
+namespace {
+
+Flag error(std::string message) {
+  Flag flag;
+  flag.kind = Flag::Kind::error;
+  flag.message = std::move(message);
+  return flag;
+}
+
+}  // namespace
+
+Flag FlagScanner::next() {
+  if (done_) return last_;
+  done_ = true;
+  if (next_ == args_.size()) return last_ = Flag{};
+  const std::string_view arg = args_[next_];
+  if (arg.size() < 2 || arg[0] != '-') return last_ = Flag{};
+  if (arg == "--") {
+    ++next_;
+    return last_ = Flag{};
+  }
+  const std::string_view body = arg.substr(arg[1] == '-' ? 2 : 1);
+  if (body.empty() || body[0] == '-' || body[0] == '=') {
+    return last_ = error(std::string("bad flag syntax: ").append(arg));
+  }
+  ++next_;
+
+  Flag flag;
+  flag.name = body;
+  bool has_value = false;
+  if (const std::size_t equals = body.find('='); equals != std::string_view::npos) {
+    flag.name = body.substr(0, equals);
+    flag.value = body.substr(equals + 1);
+    has_value = true;
+  }
+
+  while (flag.index < names_.size() && names_[flag.index] != flag.name) ++flag.index;
+  if (flag.index == names_.size()) {
+    if (flag.name == "h" || flag.name == "help") {
+      last_.kind = Flag::Kind::help_request;
+      return last_;
+    }
+    return last_ = error(std::string("flag provided but not defined: -").append(flag.name));
+  }
+  if (!has_value) {
+    if (next_ == args_.size()) {
+      return last_ = error(std::string("flag needs an argument: -").append(flag.name));
+    }
+    flag.value = args_[next_++];
+  }
+  flag.kind = Flag::Kind::option;
+  done_ = false;
+  return flag;
+}
+
+std::string invalid_value(std::string_view value, std::string_view name, std::string_view word) {
+  return std::string("invalid value ")
+      .append(quote(value))
+      .append(" for flag -")
+      .append(name)
+      .append(": ")
+      .append(word);
+}

@@ -1,0 +1,63 @@
+// The option syntax shared by the programs: a scanner that walks the arguments one option at a
+// time and hands each name and value to its caller, who converts and stores it.
+//
+// Syntax, argument by argument:
+//   -name=value  --name=value   the value is everything after the first "=", possibly empty
+//   -name value  --name value   the next argument is the value, whatever it holds
+//   --                          consumed; ends the options, the rest is leftover
+//   x  -  ""                    a non-option, a lone dash or an empty argument ends the options
+//                               and stays, with everything after it, in the leftover list
+// -h and -help (any dashes, any value), unless declared, are a help request. Errors, each ending
+// the scan at once (the text is the `message` of the Flag):
+//   "bad flag syntax: %s"                    the text after the dashes starts with "-" or "="
+//   "flag provided but not defined: -%s"     an unknown name
+//   "flag needs an argument: -%s"            a name without "=" as the last argument
+// and, made by the caller with invalid_value() when it cannot convert a value:
+//   "invalid value %q for flag -%s: %v"      %q is the value quoted by quote()
+#ifndef KARVESTO2INV_OPTIONS_FLAGS_H_
+#define KARVESTO2INV_OPTIONS_FLAGS_H_
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+struct Flag {
+  enum class Kind {
+    option,        // a declared option: `index` into the names, `name`, `value`
+    end,           // no more options; FlagScanner::leftovers() holds the rest
+    help_request,  // -h or -help
+    error,         // `message` says what is wrong
+  };
+  Kind kind = Kind::end;
+  std::size_t index = 0;
+  std::string_view name;
+  std::string_view value;
+  std::string message;
+};
+
+class FlagScanner {
+ public:
+  // REQUIRES: `args` and `names` outlive the scanner.
+  FlagScanner(std::span<const char* const> args, std::span<const std::string_view> names)
+      : args_(args), names_(names) {}
+
+  // The next option, the end, a help request or an error. After the end, a help request or an
+  // error, every further call gives the same kind again.
+  Flag next();
+
+  // The arguments that are not options, a tail of `args`. REQUIRES: next() gave Kind::end.
+  std::span<const char* const> leftovers() const { return args_.subspan(next_); }
+
+ private:
+  std::span<const char* const> args_;
+  std::span<const std::string_view> names_;
+  std::size_t next_ = 0;
+  bool done_ = false;
+  Flag last_;
+};
+
+// "invalid value %q for flag -%s: %v" with `value` quoted, `name` and `word`.
+std::string invalid_value(std::string_view value, std::string_view name, std::string_view word);
+
+#endif  // KARVESTO2INV_OPTIONS_FLAGS_H_
