@@ -14,6 +14,9 @@ for file in bin/karvesto2inv \
             share/man/man1/karvesto2inv.1.gz \
             share/doc/karvesto2inv/karvesto2inv.pdf \
             share/doc/karvesto2inv/README.md \
+            share/doc/karvesto2inv/copyright \
+            share/doc/karvesto2inv/changelog.gz \
+            share/lintian/overrides/karvesto2inv \
             share/bash-completion/completions/karvesto2inv; do
   if [ ! -s "$prefix/$file" ]; then
     echo "missing from the installed tree: $file"
@@ -27,6 +30,20 @@ if ! "$prefix/bin/karvesto2inv" | cmp -s - "$expected_report"; then
 fi
 if ! gzip -dc "$prefix/share/man/man1/karvesto2inv.1.gz" | grep -q '^\.TH KARVESTO2INV 1'; then
   echo "the installed manual page is not the program's"
+  status=1
+fi
+# The copyright file carries the licence's terms word for word, each line indented by one blank.
+license=$(dirname "$0")/../LICENSE
+terms=$(sed -n '/^Permission/,$p' "$license" | sed 's/^$/./; s/^/ /')
+if ! diff <(sed -n '/^ Permission/,$p' "$prefix/share/doc/karvesto2inv/copyright") \
+          <(printf '%s\n' "$terms") >/dev/null; then
+  echo "the installed copyright file does not carry the licence of LICENSE"
+  status=1
+fi
+if ! gzip -dc "$prefix/share/doc/karvesto2inv/changelog.gz" | head -1 |
+     grep -qx "karvesto2inv ($(sed -n 's/^project(karvesto2inv VERSION \([0-9.]*\).*/\1/p' \
+       "$(dirname "$0")/../CMakeLists.txt")) unstable; urgency=medium"; then
+  echo "the installed changelog does not open with the project's version"
   status=1
 fi
 [ "$status" -eq 0 ] && echo "installed tree complete"
