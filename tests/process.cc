@@ -51,6 +51,21 @@ void read_available(int& fd, std::string& into, std::size_t limit = std::string:
 }  // namespace
 
 ProcessResult run_binary(const std::vector<std::string>& args, const ProcessOptions& options) {
+  return run_program(binary_path(), args, options);
+}
+
+ProcessResult run_program(const std::string& path, const std::vector<std::string>& args,
+                          const ProcessOptions& options) {
+  int in_pipe[2] = {-1, -1};
+  if (options.in) {
+    // The whole input fits the pipe, so it is written before the child starts.
+    if (options.in->size() > 65536 || ::pipe(in_pipe) != 0) std::abort();
+    if (::write(in_pipe[1], options.in->data(), options.in->size()) !=
+        static_cast<ssize_t>(options.in->size())) {
+      std::abort();
+    }
+    ::close(in_pipe[1]);
+  }
   int out_pipe[2] = {-1, -1};
   int err_pipe[2];
   if (::pipe(err_pipe) != 0) std::abort();
@@ -83,6 +98,7 @@ ProcessResult run_binary(const std::vector<std::string>& args, const ProcessOpti
   if (child < 0) std::abort();
   if (child == 0) {
     ::signal(SIGPIPE, options.sigpipe_ignored ? SIG_IGN : SIG_DFL);
+    if (options.in) ::dup2(in_pipe[0], STDIN_FILENO);
     if (out_is_pipe) {
       ::dup2(out_pipe[1], STDOUT_FILENO);
     } else if (options.out == Stdout::dev_full) {
@@ -97,11 +113,12 @@ ProcessResult run_binary(const std::vector<std::string>& args, const ProcessOpti
       ::dup2(err_pipe[1], STDERR_FILENO);
     }
     ::closefrom(3);
-    ::execv(binary_path(), argv.data());
+    ::execv(path.c_str(), argv.data());
     ::_exit(127);
   }
 
   ::close(err_pipe[1]);
+  if (options.in) ::close(in_pipe[0]);
   int out_fd = -1;
   if (out_is_pipe) {
     ::close(out_pipe[1]);

@@ -3,6 +3,7 @@
 #ifndef KARVESTO2INV_TESTS_PROCESS_H_
 #define KARVESTO2INV_TESTS_PROCESS_H_
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct ProcessOptions {
   bool sigpipe_ignored = false;     // the child starts with SIGPIPE ignored
   bool no_arguments = false;        // argv is empty: not even a program name
   std::size_t read_limit = 0;       // for Stdout::reader_leaves: report bytes read before leaving
+  std::optional<std::string> in;    // standard input: these bytes (at most 64 KiB), else inherited
 };
 
 struct ProcessResult {
@@ -33,6 +35,10 @@ struct ProcessResult {
 
 // Runs the binary with `args` (args[0] is the program name as the child receives it).
 ProcessResult run_binary(const std::vector<std::string>& args, const ProcessOptions& options = {});
+
+// The same for the program at `path`.
+ProcessResult run_program(const std::string& path, const std::vector<std::string>& args,
+                          const ProcessOptions& options = {});
 
 // The path of the built binary under test.
 const char* binary_path();

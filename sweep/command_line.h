@@ -1,0 +1,40 @@
+// The command line of karvesto2inv-sweep, in the option syntax of options/flags.h:
+//   -NAME VALUES     one per input of the input table, VALUES as sweep/axis.h reads them; each
+//                    becomes an axis of the grid, in the order given
+//   -in FILE         designs from a CSV file, "-" for standard input (sweep/design_table.h)
+//   -format F        csv (the default) or jsonl
+//   -shard K/N       only the K-th of N contiguous blocks of rows, 1 <= K <= N
+//   -h, -help        the usage listing
+// Every option may be given once; the sweep takes no operands, so an argument that is not an
+// option is an error. The first error ends parsing; its message is one line without the program
+// name, e.g. `invalid value "0:1:0" for flag -b: STEP is zero`.
+#ifndef KARVESTO2INV_SWEEP_COMMAND_LINE_H_
+#define KARVESTO2INV_SWEEP_COMMAND_LINE_H_
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sweep/grid.h"
+#include "sweep/rows.h"
+
+struct SweepCommandLine {
+  enum class Outcome { ok, help_request, error };
+  Outcome outcome = Outcome::ok;
+  std::string message;                  // the error, without a line feed
+  std::vector<Grid::Dimension> axes;    // in the order given
+  bool has_in = false;
+  std::string_view in;                  // the -in FILE
+  TableFormat format = TableFormat::csv;
+  std::uint64_t shard = 1, shards = 1;  // -shard K/N
+};
+
+// Parses `args`, the process arguments after the program name.
+SweepCommandLine parse_sweep_command_line(std::span<const char* const> args);
+
+// The names of the options after the inputs', in the order of the usage listing.
+inline constexpr std::string_view kSweepOptionNames[] = {"in", "format", "shard"};
+
+#endif  // KARVESTO2INV_SWEEP_COMMAND_LINE_H_

@@ -1,0 +1,49 @@
+// The table the sweep writes: its columns and the text of one row.
+//
+// Columns, in this order: the fifteen inputs (model/inputs.h), the twenty-two results
+// (model/results.h), then `check`: "supply", "current" or "ok", the first limit check the design
+// fails (Karvesto_invertor::limit). Every result is computed for every row, whatever the check
+// says, and every number is written by the number rule of the report (report/format_number.h), so
+// a cell is exactly what karvesto2inv prints for that number.
+//
+//   csv    a header line of the column names, then one line a row: cells separated by ",",
+//          nothing quoted (no cell can hold a comma, a quote or a line end), LF line ends
+//   jsonl  no header; one JSON object a row with the column names as keys in column order:
+//          finite numbers as JSON numbers (the number rule's text is one: "1e+06", "-0", "0.5"),
+//          "+Inf", "-Inf", "NaN" and the check as JSON strings
+#ifndef KARVESTO2INV_SWEEP_ROWS_H_
+#define KARVESTO2INV_SWEEP_ROWS_H_
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "model/inputs.h"
+#include "report/format_number.h"
+
+enum class TableFormat { csv, jsonl };
+
+// The header line of `format` with its line feed; empty for jsonl.
+std::string table_header(TableFormat format);
+
+class RowWriter {
+ public:
+  // The most bytes one row takes.
+  static constexpr std::size_t kMaxRowBytes = 4096;
+
+  explicit RowWriter(TableFormat format) : format_(format) {}
+
+  // Computes the design of `inputs`, writes its row at `out` with its line feed, returns the end.
+  // REQUIRES: `out` has room for kMaxRowBytes.
+  char* write(char* out, const std::array<double, kInputCount>& inputs);
+
+ private:
+  TableFormat format_;
+  // The text of each input column, rendered again only when its value changes.
+  std::array<std::uint64_t, kInputCount> bits_{};
+  std::array<NumberText, kInputCount> texts_{};
+  bool rendered_ = false;
+};
+
+#endif  // KARVESTO2INV_SWEEP_ROWS_H_

@@ -1,0 +1,19 @@
+// karvesto2inv-sweep: one row of results for every design of a grid, as CSV or JSON Lines.
+//
+//   parse the command line      error: "karvesto2inv-sweep: <message>" on stderr, status 2
+//                               -h/-help: the usage listing on stderr, status 0
+//   read and check -in FILE     error: "karvesto2inv-sweep: FILE:LINE:COLUMN: <message>",
+//                               status 2; an input both a column and an option is an error too
+//   count the rows, pick the shard
+//   the header (csv), then every row of the shard, in blocks of 64 KiB
+// Nothing is written to standard output before every check has passed. A failed write ends the
+// run with "karvesto2inv-sweep: write error: <reason>" on stderr and status 1 (report/output.h);
+// a reader that goes away ends it by SIGPIPE. The progress line (sweep/progress.h) appears only on
+// a terminal.
+#ifndef KARVESTO2INV_SWEEP_RUN_H_
+#define KARVESTO2INV_SWEEP_RUN_H_
+
+// REQUIRES: argv[0..argc) are valid texts; argc may be 0.
+int run_sweep(int argc, const char* const* argv);
+
+#endif  // KARVESTO2INV_SWEEP_RUN_H_

@@ -1,0 +1,369 @@
+// karvesto2inv-sweep as a user meets it: the real binary with its streams, checked against the
+// real karvesto2inv binary for the same designs.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/process.h"
+
+#ifndef KARVESTO2INV_SWEEP_BINARY
+#error "KARVESTO2INV_SWEEP_BINARY must name the sweep binary under test"
+#endif
+
+namespace {
+
+const std::string kSweep = KARVESTO2INV_SWEEP_BINARY;
+const std::string kHeader =
+    "b,f,a,u,u2,u3,i2,i3,h21e,uce,ube,ucm,ubm,icm,ibm,p2,p3,p_full,u1,i1,uu,iu,nu,n1,n2,n3,du,d1,"
+    "d2,d3,lu,l1,l2,l3,rbe,rbc,cbc,check\n";
+
+ProcessResult sweep(std::vector<std::string> args, const ProcessOptions& options = {}) {
+  args.insert(args.begin(), "karvesto2inv-sweep");
+  return run_program(kSweep, args, options);
+}
+
+std::vector<std::string> split(const std::string& text, char separator) {
+  std::vector<std::string> pieces;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t at = text.find(separator, start);
+    pieces.push_back(text.substr(start, at - start));
+    if (at == std::string::npos) return pieces;
+    start = at + 1;
+  }
+}
+
+// The lines of `text`, without their line feeds; `text` must end in one.
+std::vector<std::string> lines_of(const std::string& text) {
+  EXPECT_TRUE(text.empty() || text.back() == '\n');
+  std::vector<std::string> lines = split(text, '\n');
+  lines.pop_back();
+  return lines;
+}
+
+// The cells of every data line of a CSV table, the header checked.
+std::vector<std::vector<std::string>> table_of(const std::string& out) {
+  EXPECT_EQ(out.substr(0, kHeader.size()), kHeader);
+  std::vector<std::vector<std::string>> rows;
+  for (const std::string& line : lines_of(out.substr(kHeader.size()))) rows.push_back(split(line, ','));
+  return rows;
+}
+
+// One column of a CSV table: `index` 0 is b, 1 f, 2 a, 3 u ...
+std::vector<std::string> column(const std::string& out, std::size_t index) {
+  std::vector<std::string> cells;
+  for (const std::vector<std::string>& row : table_of(out)) cells.push_back(row.at(index));
+  return cells;
+}
+
+// --- the same numbers as karvesto2inv ---------------------------------------------------------
+
+// What karvesto2inv's report says of a design: the echoed inputs, the results it prints before it
+// ends and the limit check, from its text.
+struct Report {
+  std::vector<std::string> inputs, results;
+  std::string check = "ok";
+};
+
+Report read_report(const std::string& text) {
+  Report report;
+  const std::vector<std::string> lines = lines_of(text);
+  std::size_t i = 0;
+  while (lines.at(i) != "Входные данные:") ++i;
+  for (i += 2; i < lines.size() && !lines[i].empty(); ++i) {
+    report.inputs.push_back(split(lines[i].substr(3), ' ')[0]);
+  }
+  for (; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (line.find("!!! max напряжение") != std::string::npos) report.check = "supply";
+    if (line.find("!!! max ток") != std::string::npos) report.check = "current";
+    if (line.starts_with("Тюв")) break;  // the closing line
+    if (line.find(" -- ") != std::string::npos) {
+      report.results.push_back(split(line, ' ')[0]);
+    } else if (const std::size_t at = line.find("= "); at != std::string::npos) {
+      report.results.push_back(line.substr(at + 2));
+    }
+  }
+  return report;
+}
+
+struct Design {
+  std::vector<std::string> args;
+};
+void PrintTo(const Design& d, std::ostream* os) {
+  for (const std::string& arg : d.args) *os << " [" << arg << "]";
+}
+
+class SameAsKarvesto2inv : public testing::TestWithParam<Design> {};
+
+TEST_P(SameAsKarvesto2inv, EveryCellIsTheReportsNumber) {
+  std::vector<std::string> args = {"karvesto2inv"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  const ProcessResult single = run_binary(args);
+  ASSERT_EQ(single.status, 0) << single.err;
+  const Report report = read_report(single.out);
+  ASSERT_EQ(report.inputs.size(), 15u);
+
+  const ProcessResult table = sweep(GetParam().args);
+  ASSERT_EQ(table.status, 0) << table.err;
+  EXPECT_EQ(table.err, "");
+  const std::vector<std::vector<std::string>> rows = table_of(table.out);
+  ASSERT_EQ(rows.size(), 1u);
+  const std::vector<std::string>& row = rows[0];
+  ASSERT_EQ(row.size(), 38u);
+  for (std::size_t c = 0; c < 15; ++c) EXPECT_EQ(row[c], report.inputs[c]) << "input " << c;
+  // A report that stops at a limit check prints the transformer section only: five results.
+  EXPECT_EQ(report.results.size(), report.check == "ok" ? 22u : 5u);
+  for (std::size_t r = 0; r < report.results.size(); ++r) {
+    EXPECT_EQ(row[15 + r], report.results[r]) << "result " << r;
+  }
+  EXPECT_EQ(row[37], report.check);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, SameAsKarvesto2inv,
+    testing::Values(Design{{}},
+                    Design{{"-f", "50000", "-a", "1.2", "-b", "2000", "-u", "24", "-ucm", "60"}},
+                    Design{{"-u", "40"}},                      // supply check
+                    Design{{"--icm=2"}},                       // current check
+                    Design{{"-u", "30"}},                      // equal to the limit passes
+                    Design{{"-u=1"}},                          // primary at 0 V: +Inf current
+                    Design{{"-b", "0"}}, Design{{"-f", "0", "-h21e", "0"}},
+                    Design{{"-u2", "-0", "-i3", "-0"}},
+                    Design{{"-u", "-15", "-a", "-1", "-ube", "-2"}},
+                    Design{{"-f", "inf", "-i2", "-inf"}}, Design{{"-u", "nan"}},
+                    Design{{"-h21e", "nan", "-ucm", "nan"}},
+                    Design{{"-a", "4.9e-324", "-i2", "0x1p-1074"}},
+                    Design{{"-f", "1.7976931348623157e308", "-b", "1e308"}},
+                    Design{{"-u3", "1e-300", "-ubm", "1e300"}}));
+
+// --- rows, order and shards --------------------------------------------------------------------
+
+TEST(Rows, TheLastOptionVariesFastest) {
+  const ProcessResult run = sweep({"-u", "20,10", "--f=1:3:1", "-b", "5"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::vector<std::string>> rows = table_of(run.out);
+  ASSERT_EQ(rows.size(), 6u);
+  const char* const expected[6][2] = {{"20", "1"}, {"20", "2"}, {"20", "3"},
+                                      {"10", "1"}, {"10", "2"}, {"10", "3"}};
+  for (std::size_t r = 0; r < 6; ++r) {
+    EXPECT_EQ(rows[r][3], expected[r][0]) << r;
+    EXPECT_EQ(rows[r][1], expected[r][1]) << r;
+    EXPECT_EQ(rows[r][0], "5") << r;
+    EXPECT_EQ(rows[r][2], "0.5625") << r;  // the default
+  }
+}
+
+TEST(Rows, RangesAreExactDecimalsInTheTable) {
+  const ProcessResult run = sweep({"-a", "0.1:0.3:0.1", "-u", "lin:-0.2:0.2:0.2"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(column(run.out, 2),
+            (std::vector<std::string>{"0.1", "0.1", "0.1", "0.2", "0.2", "0.2", "0.3", "0.3", "0.3"}));
+  EXPECT_EQ(column(run.out, 3),
+            (std::vector<std::string>{"-0.2", "0", "0.2", "-0.2", "0", "0.2", "-0.2", "0", "0.2"}));
+}
+
+TEST(Rows, EveryResultIsWrittenAlsoWhereACheckFails) {
+  const ProcessResult run = sweep({"-u", "15,40", "-icm", "3,2"});
+  ASSERT_EQ(run.status, 0);
+  const std::vector<std::vector<std::string>> rows = table_of(run.out);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0][37], "ok");
+  EXPECT_EQ(rows[1][37], "current");
+  EXPECT_EQ(rows[2][37], "supply");
+  EXPECT_EQ(rows[3][37], "supply");  // both fail: the supply check comes first
+  EXPECT_EQ(rows[3][36], "3.3333333333333335");  // cbc, beyond where the report stops
+}
+
+TEST(Rows, ShardsConcatenateToTheWholeTable) {
+  const std::vector<std::string> grid = {"-u", "10:20:1", "-a", "1,2,3"};  // 33 rows
+  const ProcessResult whole = sweep(grid);
+  ASSERT_EQ(whole.status, 0);
+  for (const int n : {1, 2, 5, 33, 40}) {
+    std::string joined = kHeader;
+    std::size_t smallest = 1000, largest = 0;
+    for (int k = 1; k <= n; ++k) {
+      std::vector<std::string> args = grid;
+      args.push_back("-shard=" + std::to_string(k) + "/" + std::to_string(n));
+      const ProcessResult part = sweep(args);
+      ASSERT_EQ(part.status, 0) << part.err;
+      ASSERT_EQ(part.out.substr(0, kHeader.size()), kHeader);
+      const std::string rows = part.out.substr(kHeader.size());
+      joined += rows;
+      const std::size_t count = lines_of(rows).size();
+      smallest = std::min(smallest, count);
+      largest = std::max(largest, count);
+    }
+    EXPECT_EQ(joined, whole.out) << n << " shards";
+    EXPECT_LE(largest - smallest, 1u) << n << " shards";
+  }
+}
+
+TEST(Rows, JsonLinesHaveTheColumnsAsKeys) {
+  const ProcessResult run = sweep({"-u", "1,40", "-format", "jsonl"});
+  ASSERT_EQ(run.status, 0);
+  const std::vector<std::string> lines = lines_of(run.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].substr(0, 40), "{\"b\":3800,\"f\":1e+06,\"a\":0.5625,\"u\":1,\"u2");
+  EXPECT_NE(lines[0].find(",\"u1\":0,\"i1\":\"+Inf\","), std::string::npos) << lines[0];
+  EXPECT_TRUE(lines[0].ends_with(",\"check\":\"current\"}")) << lines[0];
+  EXPECT_TRUE(lines[1].ends_with(",\"check\":\"supply\"}")) << lines[1];
+}
+
+// --- the design file ---------------------------------------------------------------------------
+
+TEST(DesignFile, EachFileRowIsCrossedWithTheGrid) {
+  ProcessOptions options;
+  options.in = "\xEF\xBB\xBFucm,\"u\"\r\n60,24\r\n\"100\",48";
+  const ProcessResult run = sweep({"-in", "-", "-a", "1,2"}, options);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(column(run.out, 3), (std::vector<std::string>{"24", "24", "48", "48"}));
+  EXPECT_EQ(column(run.out, 11), (std::vector<std::string>{"60", "60", "100", "100"}));
+  EXPECT_EQ(column(run.out, 2), (std::vector<std::string>{"1", "2", "1", "2"}));
+}
+
+TEST(DesignFile, IsReadFromAPath) {
+  const std::string path = testing::TempDir() + "sweep_designs.csv";
+  std::ofstream(path) << "f\n20000\n50000\n";
+  const ProcessResult run = sweep({"--in=" + path});
+  std::remove(path.c_str());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(column(run.out, 1), (std::vector<std::string>{"20000", "50000"}));
+}
+
+TEST(DesignFile, AHeaderAloneGivesAnEmptyTable) {
+  ProcessOptions options;
+  options.in = "f,a\n";
+  const ProcessResult run = sweep({"-in", "-", "-u", "1,2"}, options);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, kHeader);
+}
+
+// --- errors ------------------------------------------------------------------------------------
+
+struct ErrorCase {
+  std::vector<std::string> args;
+  std::string in;  // standard input, for -in -
+  std::string message;
+};
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+  for (const std::string& arg : c.args) *os << " [" << arg << "]";
+}
+
+class Errors : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(Errors, OneLineStatusTwoNothingWritten) {
+  ProcessOptions options;
+  options.in = GetParam().in;
+  const ProcessResult run = sweep(GetParam().args, options);
+  EXPECT_EQ(run.err, "karvesto2inv-sweep: " + GetParam().message + "\n");
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.status, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, Errors,
+    testing::Values(
+        ErrorCase{{"-x"}, "", "flag provided but not defined: -x"},
+        ErrorCase{{"-doc", "?"}, "", "flag provided but not defined: -doc"},
+        ErrorCase{{"---b=1"}, "", "bad flag syntax: ---b=1"},
+        ErrorCase{{"-b"}, "", "flag needs an argument: -b"},
+        ErrorCase{{"-b", "1", "x"}, "", "unexpected argument \"x\": the sweep takes options only"},
+        ErrorCase{{"--", "-b"}, "", "unexpected argument \"-b\": the sweep takes options only"},
+        ErrorCase{{"-b", "1", "--b=2"}, "", "flag provided more than once: -b"},
+        ErrorCase{{"-format", "csv", "-format", "csv"}, "", "flag provided more than once: -format"},
+        ErrorCase{{"-b", "1,x"}, "", "invalid value \"1,x\" for flag -b: parse error"},
+        ErrorCase{{"-f=1e999"}, "", "invalid value \"1e999\" for flag -f: value out of range"},
+        ErrorCase{{"-a", "0:1:0"}, "", "invalid value \"0:1:0\" for flag -a: STEP is zero"},
+        ErrorCase{{"-a", "0:1:-1"}, "", "invalid value \"0:1:-1\" for flag -a: STEP leads away from TO"},
+        ErrorCase{{"-u", "dec:0:1:1"}, "",
+                  "invalid value \"dec:0:1:1\" for flag -u: FROM and TO of a decade range must be "
+                  "finite and above zero"},
+        ErrorCase{{"-format", "xml"}, "", "invalid value \"xml\" for flag -format: want csv or jsonl"},
+        ErrorCase{{"-shard", "3/2"}, "", "invalid value \"3/2\" for flag -shard: want K/N with 1 <= K <= N"},
+        ErrorCase{{"-shard", "0/2"}, "", "invalid value \"0/2\" for flag -shard: want K/N with 1 <= K <= N"},
+        ErrorCase{{"-shard", "1"}, "", "invalid value \"1\" for flag -shard: want K/N with 1 <= K <= N"},
+        ErrorCase{{"-b", "0:1e18:1", "-f", "0:1e18:1"}, "", "the grid has more than 2^64-1 rows"},
+        ErrorCase{{"-in", "/nonexistent/designs.csv"}, "",
+                  "cannot read /nonexistent/designs.csv: No such file or directory"},
+        ErrorCase{{"-in", "-"}, "", "<stdin>:1:1: no header line"},
+        ErrorCase{{"-in", "-"}, "f,q\n", "<stdin>:1:3: unknown input \"q\""},
+        ErrorCase{{"-in", "-"}, "f\n1\n2x\n", "<stdin>:3:1: invalid value \"2x\" for f: parse error"},
+        ErrorCase{{"-in", "-"}, "u,a\r\n1,\"2\r\n", "<stdin>:2:3: quoted cell not closed"},
+        ErrorCase{{"-a", "1,2", "-in", "-"}, "u,a\n1,2\n",
+                  "input a is both an option and a column of <stdin>"}));
+
+TEST(Errors, ADecimalCommaIsNoNumberWhateverTheLocale) {
+  // The program never consults the locale: a decimal comma is no number.
+  const ProcessResult run = sweep({"-b=1:2:0,5"});
+  EXPECT_EQ(run.err, "karvesto2inv-sweep: invalid value \"1:2:0,5\" for flag -b: parse error\n");
+}
+
+TEST(Help, ListsEveryOptionWithStatusZero) {
+  for (const char* flag : {"-h", "--help"}) {
+    const ProcessResult run = sweep({"-b", "1", flag});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.substr(0, 39), "Usage of karvesto2inv-sweep [options]:\n");
+    EXPECT_NE(run.err.find("  -a VALUES\n    \tсечение сердечника, см2 (default 0.5625)\n"),
+              std::string::npos);
+    EXPECT_NE(run.err.find("  -shard K/N\n"), std::string::npos);
+    EXPECT_NE(run.err.find("  -ucm VALUES\n"), std::string::npos);
+  }
+}
+
+// --- output failures ---------------------------------------------------------------------------
+
+TEST(Output, AFullDeviceIsReportedOnceWithStatusOne) {
+  ProcessOptions options;
+  options.out = Stdout::dev_full;
+  const ProcessResult run = sweep({"-b", "1:100000:1"}, options);
+  EXPECT_EQ(run.err, "karvesto2inv-sweep: write error: No space left on device\n");
+  EXPECT_EQ(run.status, 1);
+}
+
+TEST(Output, TheNameIsFixedWhateverArgvZeroSays) {
+  ProcessOptions options;
+  options.out = Stdout::closed;
+  const ProcessResult run = run_program(kSweep, {"/some/other/name"}, options);
+  EXPECT_EQ(run.err, "karvesto2inv-sweep: write error: Bad file descriptor\n");
+  EXPECT_EQ(run.status, 1);
+}
+
+TEST(Output, AReaderThatLeavesEndsItBySigpipe) {
+  for (const bool ignored : {false, true}) {
+    ProcessOptions options;
+    options.out = Stdout::reader_leaves;
+    options.read_limit = 100000;
+    options.sigpipe_ignored = ignored;
+    const ProcessResult run = sweep({"-b", "1:1000000:1"}, options);
+    EXPECT_EQ(run.signal, SIGPIPE) << ignored;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.substr(0, kHeader.size()), kHeader);
+  }
+}
+
+TEST(Output, ASlowNonBlockingReaderGetsEveryByte) {
+  ProcessOptions options;
+  options.out = Stdout::slow_nonblocking;
+  const ProcessResult run = sweep({"-b", "1:30:1"}, options);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, sweep({"-b", "1:30:1"}).out);
+}
+
+TEST(Output, NoProgressLineWhenStandardErrorIsNoTerminal) {
+  const ProcessResult run = sweep({"-b", "1:300000:1"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(lines_of(run.out).size(), 300001u);
+}
+
+}  // namespace
