@@ -16,6 +16,12 @@ __extension__ typedef unsigned __int128 Uint128;
 constexpr int kMaxDigits = 38;  // every integer below 10^38 fits an Int128
 constexpr std::uint64_t kMaxPerDecade = 1'000'000'000;
 
+constexpr Uint128 kExactInteger = Uint128{1} << 53;
+constexpr std::int64_t kExactPower = 22;
+constexpr double kPowers[kExactPower + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // The decimal digits of `value`, at most 39; "" for zero.
 std::string digits_of(Uint128 value) {
   char text[40];
@@ -181,6 +187,12 @@ double Axis::value(std::uint64_t i) const {
       if (i == 0) return first_value;
       const Int128 x = first + step * static_cast<Int128>(i);
       const Uint128 magnitude = x < 0 ? -static_cast<Uint128>(x) : static_cast<Uint128>(x);
+      // The common case in one correctly rounded operation: an integer below 2^53 and a power
+      // of ten up to 10^22 are both exact binary64 values.
+      if (magnitude <= kExactInteger && scale >= -kExactPower && scale <= kExactPower) {
+        const double whole = static_cast<double>(x);
+        return scale >= 0 ? whole * kPowers[scale] : whole / kPowers[-scale];
+      }
       return to_double(x < 0, digits_of(magnitude), scale);
     }
     case Kind::decades: {
