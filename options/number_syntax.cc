@@ -6,6 +6,13 @@
 #include <limits>
 #include <string>
 
+// Where the C++ library lacks std::from_chars for double (libc++ 14, which the WebAssembly build
+// uses), the conversion falls back on the C library's strtod; see read_magnitude() below.
+#if !defined(__cpp_lib_to_chars)
+#include <cmath>
+#include <cstdlib>
+#endif
+
 namespace {
 
 // Exponents are read with saturation at this magnitude: anything beyond it is equally far outside
@@ -103,6 +110,98 @@ LeadingDigit leading_digit(const DigitRun& whole, const DigitRun& fraction) {
 
 ParsedNumber signed_zero(bool negative) { return {negative ? -0.0 : 0.0, NumberError::none}; }
 
+// What one conversion of an unsigned text gave: the magnitude, whether it was in range, and
+// whether the whole text was read.
+struct Reading {
+  double magnitude;
+  std::errc ec;
+  bool whole;
+};
+
+#if !defined(__cpp_lib_to_chars)
+// A checked hexadecimal text (the digits after the "0x", no separators, the binary exponent
+// required) to the nearest binary64, ties to even, subnormals included; an overflow gives
+// infinity. wasi-libc's strtod drops digits beyond the halfway point of some hexadecimal texts
+// (0x1.00000000000008000001p0 gives 1, not 1.0000000000000002), so where strtod converts the
+// decimal texts, the hexadecimal ones are rounded here, in integers: the first sixteen significant
+// digits and whether any digit after them is nonzero are all that rounding needs.
+double read_hexadecimal(std::string_view text) {
+  std::uint64_t significand = 0;  // the first sixteen significant digits
+  int kept = 0;
+  bool sticky = false;            // a nonzero digit after them
+  std::int64_t exponent = 0;      // value = (significand + a fraction when sticky) * 2^exponent
+  bool point = false;
+  std::size_t pos = 0;
+  for (; text[pos] != 'p' && text[pos] != 'P'; ++pos) {
+    if (text[pos] == '.') {
+      point = true;
+      continue;
+    }
+    const int digit = digit_value(text[pos], true);
+    if (kept < 16) {
+      if (kept > 0 || digit != 0) {
+        significand = significand * 16 + static_cast<std::uint64_t>(digit);
+        ++kept;
+      }
+      if (point) exponent -= 4;
+    } else {
+      sticky = sticky || digit != 0;
+      if (!point) exponent += 4;
+    }
+  }
+  ++pos;
+  const bool negative = text[pos] == '-';
+  if (text[pos] == '+' || text[pos] == '-') ++pos;
+  const std::int64_t written = saturated_value(text.substr(pos));
+  exponent += negative ? -written : written;
+  if (significand == 0) return 0;
+
+  // The value lies in [2^top, 2^(top+1)); binary64 holds 53 significant bits from 2^-1022 up and
+  // fewer below, down to the last subnormal bit 2^-1074.
+  const int width = std::bit_width(significand);
+  const std::int64_t top = width - 1 + exponent;
+  if (top > 1023) return std::numeric_limits<double>::infinity();
+  const std::int64_t precision = top >= -1022 ? 53 : 53 - (-1022 - top);
+  if (precision < 0) return 0;  // below half the smallest subnormal
+  const std::int64_t shift = width - precision;
+  if (shift <= 0) return std::ldexp(static_cast<double>(significand), static_cast<int>(exponent));
+  std::uint64_t rounded = shift < 64 ? significand >> shift : 0;
+  const std::uint64_t rest = shift < 64 ? significand & ((std::uint64_t{1} << shift) - 1) : significand;
+  const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+  if (rest > half || (rest == half && (sticky || (rounded & 1) != 0))) ++rounded;
+  return std::ldexp(static_cast<double>(rounded), static_cast<int>(exponent + shift));
+}
+#endif
+
+// Reads `text` as std::from_chars does with chars_format::general (or chars_format::hex, the
+// digits after the "0x", when `hex`): no sign, no prefix, no separators.
+Reading read_magnitude(std::string_view text, bool hex) {
+#if defined(__cpp_lib_to_chars)
+  double magnitude = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), magnitude,
+                                         hex ? std::chars_format::hex : std::chars_format::general);
+  return {magnitude, ec, end == text.data() + text.size()};
+#else
+  // Hexadecimal texts come only from the full path below, checked whole.
+  if (hex) {
+    const double magnitude = read_hexadecimal(text);
+    return {magnitude, std::isinf(magnitude) ? std::errc::result_out_of_range : std::errc(), true};
+  }
+  // strtod rounds decimal texts correctly to nearest, ties to even, in wasi-libc too. It reads
+  // more than from_chars (blanks, "inf", "nan", a "0x" prefix), so the callers hand it only texts
+  // of the grammar above: the plain path reads no text holding an "x" and the full path has
+  // checked the whole text first. It needs a terminated copy. wasi-libc has only the C locale, so
+  // the point is always ".". An overflow gives infinity; an underflow gives the rounded subnormal
+  // or zero, which from_chars also reads without error or reports as out of range with the
+  // magnitude's scale telling which.
+  const std::string copy(text);
+  char* end = nullptr;
+  const double magnitude = std::strtod(copy.c_str(), &end);
+  return {magnitude, std::isinf(magnitude) ? std::errc::result_out_of_range : std::errc(),
+          end == copy.c_str() + copy.size()};
+#endif
+}
+
 }  // namespace
 
 ParsedNumber parse_number(std::string_view text) {
@@ -124,13 +223,18 @@ ParsedNumber parse_number(std::string_view text) {
   // The common case first: a plain decimal text. Where std::from_chars reads the whole body as
   // decimal, the body already is one of the decimal forms below: the library's decimal grammar
   // without separators is the same, and it stops short of the end at an "_", an "x", a second
-  // point or an exponent without digits, which then take the full path.
+  // point or an exponent without digits, which then take the full path. strtod would read a
+  // hexadecimal text here whole, "0x1" without its exponent too, so with strtod those texts
+  // take the full path at once.
+#if defined(__cpp_lib_to_chars)
   if (!body.empty() && (digit_value(body[0], false) >= 0 || body[0] == '.')) {
-    double magnitude = 0;
-    const auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), magnitude,
-                                           std::chars_format::general);
-    if (ec == std::errc() && end == body.data() + body.size()) {
-      return {negative ? -magnitude : magnitude, NumberError::none};
+#else
+  if (!body.empty() && (digit_value(body[0], false) >= 0 || body[0] == '.') &&
+      body.find_first_of("xX") == std::string_view::npos) {
+#endif
+    const Reading reading = read_magnitude(body, false);
+    if (reading.ec == std::errc() && reading.whole) {
+      return {negative ? -reading.magnitude : reading.magnitude, NumberError::none};
     }
   }
 
@@ -192,17 +296,14 @@ ParsedNumber parse_number(std::string_view text) {
     }
     digits = stripped;
   }
-  double magnitude = 0;
-  const auto [end, ec] =
-      std::from_chars(digits.data(), digits.data() + digits.size(), magnitude,
-                      hex ? std::chars_format::hex : std::chars_format::general);
-  if (ec == std::errc::result_out_of_range) {
+  const Reading reading = read_magnitude(digits, hex);
+  if (reading.ec == std::errc::result_out_of_range) {
     // libstdc++ reports an underflow to zero the same way as an overflow and leaves `magnitude`
     // untouched; the scale tells which one it was.
     return scale > 0 ? kOutOfRange : signed_zero(negative);
   }
-  if (ec != std::errc() || end != digits.data() + digits.size()) return kSyntax;
-  return {negative ? -magnitude : magnitude, NumberError::none};
+  if (reading.ec != std::errc() || !reading.whole) return kSyntax;
+  return {negative ? -reading.magnitude : reading.magnitude, NumberError::none};
 }
 
 std::string_view error_word(NumberError error) {

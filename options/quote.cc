@@ -1,10 +1,11 @@
 #include "options/quote.h"
 
-#include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 #include <cstddef>
 #include <cstdint>
+
+#include "options/printable.h"
 
 namespace {
 
@@ -30,15 +31,6 @@ char control_letter(UChar32 c) {
     case '\v': return 'v';
     default: return '\0';
   }
-}
-
-// A letter, mark, number, punctuation or symbol by its Unicode general category, or the ASCII
-// blank. Every other blank, the controls, format characters, private use, noncharacters and
-// unassigned code points are not printable.
-bool is_printable(UChar32 c) {
-  constexpr std::uint32_t kPrintableCategories =
-      U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK | U_GC_P_MASK | U_GC_S_MASK;
-  return c == ' ' || (U_MASK(u_charType(c)) & kPrintableCategories) != 0;
 }
 
 }  // namespace
@@ -74,7 +66,7 @@ std::string quote(std::string_view bytes) {
       out.push_back(letter);
     } else if (c < 0x20) {
       append_hex_escape(out, 'x', static_cast<std::uint32_t>(c), 2);
-    } else if (is_printable(c)) {
+    } else if (is_printable(static_cast<char32_t>(c))) {
       out.append(bytes.substr(start, i - start));
     } else if (c <= 0xffff) {
       append_hex_escape(out, 'u', static_cast<std::uint32_t>(c), 4);

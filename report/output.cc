@@ -4,9 +4,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <string>
+
+// WebAssembly under WASI has no signals: there a reader that has gone is an ordinary write error.
+#if !defined(__wasi__)
+#include <csignal>
+#define KARVESTO_HAS_SIGNALS 1
+#endif
 
 namespace {
 std::string_view program_name;
@@ -24,7 +29,9 @@ bool stdout_failed = false;
 // marks standard output as failed.
 [[gnu::noinline, gnu::cold]] void fail_stdout(int error) {
   // A pipe without a reader ends the process by its signal, like every other writer to a pipe.
+#if defined(KARVESTO_HAS_SIGNALS)
   if (error == EPIPE) std::raise(SIGPIPE);
+#endif
   stdout_failed = true;
   std::string message;
   message.append(program_name).append(": write error: ").append(std::strerror(error));
@@ -70,9 +77,11 @@ void write_stderr(std::string_view bytes) {
 }
 
 void reset_sigpipe() {
+#if defined(KARVESTO_HAS_SIGNALS)
   std::signal(SIGPIPE, SIG_DFL);
   sigset_t pipe_only;
   sigemptyset(&pipe_only);
   sigaddset(&pipe_only, SIGPIPE);
   sigprocmask(SIG_UNBLOCK, &pipe_only, nullptr);
+#endif
 }

@@ -7,6 +7,9 @@
 // Standard output has one sticky state: after its first failed write, write_stdout() writes the
 // message "<program>: write error: <strerror>" to standard error, remembers the failure, and
 // ignores every later call. The run then ends with status 1 instead of 0.
+//
+// Built for WebAssembly (WASI), where there are no signals, a reader that has gone is such a
+// failure too, and reset_sigpipe() does nothing.
 #ifndef KARVESTO2INV_REPORT_OUTPUT_H_
 #define KARVESTO2INV_REPORT_OUTPUT_H_
 

@@ -1,0 +1,11 @@
+#include "options/printable.h"
+
+#include <unicode/uchar.h>
+
+#include <cstdint>
+
+bool is_printable(char32_t c) {
+  constexpr std::uint32_t kPrintableCategories =
+      U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK | U_GC_P_MASK | U_GC_S_MASK;
+  return c == ' ' || (U_MASK(u_charType(static_cast<UChar32>(c))) & kPrintableCategories) != 0;
+}

@@ -1,0 +1,49 @@
+// Assembles the page: one HTML file that holds everything it needs inline (the WebAssembly module
+// in base64, the scripts, the styles, the schematic as an SVG data: address), with a
+// Content-Security-Policy that allows exactly those inline parts and no request at all.
+//
+// Usage: node build-page.mjs OUTPUT.html MODULE.wasm SCHEMATIC.svg NODE_MODULES
+//   SCHEMATIC.svg is pdftocairo's rendering of the schematic; it is optimised here with svgo.
+// The output depends only on the inputs' bytes: the same inputs give the same page.
+import { createHash } from "node:crypto";
+import { readFileSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+
+const [output, modulePath, schematicPath, nodeModules] = process.argv.slice(2);
+if (!nodeModules) {
+  console.error("usage: node build-page.mjs OUTPUT.html MODULE.wasm SCHEMATIC.svg NODE_MODULES");
+  process.exit(2);
+}
+const here = dirname(fileURLToPath(import.meta.url));
+const source = (name) => readFileSync(join(here, name), "utf8");
+const dependency = (path) => readFileSync(join(nodeModules, path), "utf8");
+
+const { optimize } = await import(createRequire(join(nodeModules, "x")).resolve("svgo"));
+const svg = optimize(readFileSync(schematicPath, "utf8"), { multipass: true }).data;
+// As a data: address in a double-quoted attribute: only what a URL or the attribute cannot hold
+// literally is escaped, which keeps it smaller than base64.
+const schematic = `data:image/svg+xml,${svg.replace(/[%#"&\n\r\t]/g, (c) => `%${c.charCodeAt(0).toString(16).toUpperCase().padStart(2, "0")}`)}`;
+
+const style = [dependency("uplot/dist/uPlot.min.css"), source("page.css")].join("\n");
+const script = [dependency("uplot/dist/uPlot.iife.min.js"), source("runner.js"), source("page.js")].join("\n");
+for (const [text, end] of [[style, "</style"], [script, "</script"]]) {
+  if (text.toLowerCase().includes(end)) throw new Error(`an inline part contains ${end}`);
+}
+const wasm = readFileSync(modulePath).toString("base64");
+
+const hash = (text) => `'sha256-${createHash("sha256").update(text, "utf8").digest("base64")}'`;
+const csp = [
+  "default-src 'none'",
+  `script-src ${hash(script)} 'wasm-unsafe-eval'`,
+  `style-src ${hash(style)}`,
+  "img-src data:",
+  "base-uri 'none'",
+  "form-action 'none'",
+].join("; ");
+
+const parts = { CSP: csp, STYLE: style, SCRIPT: script, MODULE: wasm, SCHEMATIC: schematic };
+const page = source("page.html").replace(/@(CSP|STYLE|SCRIPT|MODULE|SCHEMATIC)@/g, (m, name) => parts[name]);
+writeFileSync(output, page);
+console.log(`${output}: ${Buffer.byteLength(page)} bytes (module ${wasm.length}, schematic ${schematic.length}, scripts ${script.length})`);

@@ -1,0 +1,183 @@
+// The WebAssembly module under node, run through the page's own runner (web/runner.js), against
+// the expected texts of tests/data and against the native programs: for every argument list of
+// the tables below, standard output, standard error and the exit status must be the same bytes.
+//
+// Usage: node module_test.js MODULE.wasm KARVESTO2INV TEST_DATA_DIR [KARVESTO2INV_SWEEP]
+"use strict";
+
+const assert = require("node:assert/strict");
+const { spawnSync } = require("node:child_process");
+const fs = require("node:fs");
+const path = require("node:path");
+const KarvestoRunner = require("../runner.js");
+
+const [modulePath, nativeProgram, dataDir, nativeSweep] = process.argv.slice(2);
+const runner = KarvestoRunner.create(new WebAssembly.Module(fs.readFileSync(modulePath)));
+const data = (name) => fs.readFileSync(path.join(dataDir, name), "utf8");
+
+let failures = 0;
+let checks = 0;
+function check(what, body) {
+  ++checks;
+  try {
+    body();
+  } catch (error) {
+    ++failures;
+    console.error(`FAIL ${what}\n${error.message}\n`);
+  }
+}
+
+function native(program, name, args) {
+  const run = spawnSync(program, args, { argv0: name, encoding: "utf8", maxBuffer: 1 << 26 });
+  if (run.error) throw run.error;
+  return { status: run.status, stdout: run.stdout, stderr: run.stderr };
+}
+
+const show = (args) => JSON.stringify(args).slice(0, 300);
+
+// ---- The expected texts ----
+
+check("the default report", () => {
+  assert.deepEqual(runner.report([]), { status: 0, stdout: data("default_report.txt"), stderr: "" });
+});
+check("the usage listing of -h", () => {
+  assert.deepEqual(runner.report(["-h"]), { status: 0, stdout: "", stderr: data("usage_listing.txt") });
+});
+check("the help text of -doc ?", () => {
+  assert.deepEqual(runner.report(["-doc", "?"]), { status: 0, stdout: data("help_text.txt"), stderr: "" });
+});
+check("an error: its message, then the usage listing", () => {
+  assert.deepEqual(runner.report(["-f", "x"]), {
+    status: 2,
+    stdout: "",
+    stderr: `invalid value "x" for flag -f: parse error\n${data("usage_listing.txt")}`,
+  });
+});
+check("the limit checks end the report with their line", () => {
+  const supply = runner.report(["-u", "40"]).stdout.split("\n");
+  assert.equal(supply.at(-2), "  !!! max напряжение транзистора < питания:  40");
+  const current = runner.report(["-icm", "2"]).stdout.split("\n");
+  assert.equal(current.at(-2), "  !!! max ток коллектора < тока первичной обмотки:  2.0732142857142857");
+});
+check("the input table", () => {
+  const inputs = runner.inputs();
+  assert.equal(inputs.length, 15);
+  assert.deepEqual(inputs[1], { name: "f", value: "1e+06", label: "частота, Гц" });
+  // Every default and usage text is the one the usage listing shows.
+  for (const { name, value, label } of inputs) {
+    assert.ok(data("usage_listing.txt").includes(`  -${name} float\n    \t${label} (default ${value})\n`), name);
+  }
+});
+
+// ---- The same bytes as the native program ----
+
+const zeros = (n) => "0".repeat(n);
+const reportCases = [
+  [],
+  ["-f", "50000", "-a", "1.2", "-b", "2000", "-u", "24", "-ucm", "60"],
+  ["--f=50000", "-a=1.2"],
+  ["-u", "40"], ["-icm", "2"], ["-u=30"], ["-u", "nan"], ["-icm", "2.0732142857142857"],
+  ["-doc", "?"], ["-doc=т"], ["-doc", "x"], ["-doc="], ["-doc", "?", "-doc", "x"],
+  ["-h"], ["-help"], ["--h"], ["-h=1"], ["-h", "-f", "x"],
+  ["-b", "3800", "x", "-u", "", "y z"], ["--", "-f", "1"], ["-"], [""], ["x<&\"'"],
+  // option errors
+  ["-f"], ["-f="], ["-zz=1"], ["---f=1"], ["-=1"], ["--=x"], ["-f", "1", "-q"],
+  // numbers: syntax, range, rounding, subnormals, signs, separators, hexadecimal
+  ["-a", "1e400"], ["-a", "-1e400"], ["-a", "1e-400"], ["-a", "-1e-400"],
+  ["-a", "1.7976931348623157e308"], ["-a", "1.7976931348623158e308"], ["-a", "1.797693134862315807e308"],
+  ["-a", "1.7976931348623159e308"], ["-a", "4.9e-324"], ["-a", "2.4703282292062327e-324"],
+  ["-a", "2.4703282292062328e-324"], ["-a", "2.2250738585072011e-308"], ["-a", "2.2250738585072014e-308"],
+  ["-a", "0x1p-1074"], ["-a", "0x1p-1075"], ["-a", "0x1.8p-1074"], ["-a", "0x0.0000000000001p-1022"],
+  ["-a", "0x1.fffffffffffffp1023"], ["-a", "0x1.fffffffffffff8p1023"], ["-a", "0x1p1024"],
+  ["-a", "0x1.00000000000008p0"], ["-a", "0x1.00000000000008000001p0"], ["-a", "0X1.8P1"],
+  ["-a", "0x1"], ["-a", "0x"], ["-a", "0xp1"], ["-a", "0x.p1"], ["-a", "0x_1p0"], ["-a", "0x1_p0"],
+  ["-a", "0x1.8p+1_0"], ["-a", "-0x1p-2"], ["-a", "+0x1p-2"], ["-a", "0x1p99999999999999999999"],
+  ["-a", "1_000"], ["-a", "1__0"], ["-a", "_1"], ["-a", "1_"], ["-a", "1_.5"], ["-a", "1e1_0"],
+  ["-a", "-0"], ["-a", "+0"], ["-a", "0e999999999999"], ["-a", "inf"], ["-a", "-Infinity"],
+  ["-a", "INF"], ["-a", "infin"], ["-a", "nan"], ["-a", "+nan"], ["-a", "-nan"], ["-a", "nan(1)"],
+  ["-a", ".5"], ["-a", "5."], ["-a", "."], ["-a", "1e"], ["-a", "1e+"], ["-a", "1e5.5"], ["-a", " 1"],
+  ["-a", "1 "], ["-a", "1,5"], ["-a", "١"], ["-a", "1d"], ["-a", "0.1e-99999999999999999999"],
+  ["-a", `0.${zeros(400)}1e400`], ["-a", `1${zeros(400)}e-400`], ["-a", `9${"9".repeat(800)}e-801`],
+  ["-a", `2.4703282292062327208828439643411068618252990130716238221279284125033775363510437593264991818081799618989828234772285886546332835517796989819938739800539093906315035659515570226392290858392449105184435931802849936536152500319370457678249219365623669863658480757001585769269903706311928279558551332927834338409351978015531246597263579574622766465272827220056374006485499977096599470454020828166226237857393450736339007967761930577506740176324673600968951340535537458516661134223766678604162159680461914467291840300530057530849048765391711386591646239524912623653881879636239373280423891018672348497668235089863388587925628302755995657524455507255189313690836254779186948667994968324049705821028513185451396213837722826145437693412532098591327667236328125e-324`],
+  ["-a", `2.4703282292062327208828439643411068618252990130716238221279284125033775363510437593264991818081799618989828234772285886546332835517796989819938739800539093906315035659515570226392290858392449105184435931802849936536152500319370457678249219365623669863658480757001585769269903706311928279558551332927834338409351978015531246597263579574622766465272827220056374006485499977096599470454020828166226237857393450736339007967761930577506740176324673600968951340535537458516661134223766678604162159680461914467291840300530057530849048765391711386591646239524912623653881879636239373280423891018672348497668235089863388587925628302755995657524455507255189313690836254779186948667994968324049705821028513185451396213837722826145437693412532098591327667236328125001e-324`],
+  ["-a", "0.1", "-b", "3e3", "-f", "7.5e5", "-u", "12.000000000000001", "-h21e", "1e-5"],
+  ["-a", "0", "-b", "0", "-f", "-1"], ["-u2", "-inf", "-i3", "nan"],
+  // quoting in messages
+  ["-f", "x<&\"'\\\t\n\r\x07\b\f\v\x01\x1b\x7f"], ["-f", "\u00a0\u0301\u200b\u2028\ue000\ufffe\uffff"],
+  ["-f", "\u{1F600}\u{E0001}\u{10FFFF}\u{F0000}\u{1D400}"], ["-f", "Тест ✓ ٣ ₽ 〄"],
+];
+for (const args of reportCases) {
+  check(`karvesto2inv ${show(args)}`, () => {
+    assert.deepEqual(runner.report(args), native(nativeProgram, "karvesto2inv", args));
+  });
+}
+
+// Random texts near the hard cases of rounding, fifteen to a run (one per input, each echoed):
+// long hexadecimal and decimal mantissas around halfway points, subnormals, the overflow edge.
+let seed = 12345;
+const random = (n) => {
+  seed = (seed * 1103515245 + 12345) % 2147483648;
+  return seed % n;
+};
+const hexDigits = (n, digit) => Array.from({ length: n }, () => digit ?? "0123456789abcdef"[random(16)]).join("");
+function randomText() {
+  const exponent = [0, 1, -1, 1023, -1022, -1023, -1060, -1074, -1075, -1076][random(10)];
+  switch (random(4)) {
+    case 0: // 13 hexadecimal digits, then a halfway digit and a long tail
+      return `0x1.${hexDigits(13)}${"08"[random(2)]}${hexDigits(random(12), "0")}${random(2) ? "1" : ""}p${exponent}`;
+    case 1:
+      return `0x${hexDigits(1 + random(20))}.${hexDigits(random(20))}p${exponent - random(80)}`;
+    case 2: // decimal, up to 40 digits, across the whole range
+      return `${1 + random(9)}.${Array.from({ length: random(40) }, () => random(10)).join("")}e${random(640) - 330}`;
+    default: // decimal near the subnormals and the largest finite value
+      return `${random(2) ? "2.225073858507201" : random(2) ? "4.940656458412465" : "1.797693134862315"}${random(10)}${random(10)}e${["-308", "-324", "308"][random(3)]}`;
+  }
+}
+const names = ["b", "f", "a", "u", "u2", "u3", "i2", "i3", "h21e", "uce", "ube", "ucm", "ubm", "icm", "ibm"];
+for (let run = 0; run < 60; ++run) {
+  const args = names.flatMap((name) => [`-${name}`, randomText()]);
+  args.push("-u", "0", "-ucm", "1");  // the echo, then the supply check ends the report
+  check(`random numbers ${show(args)}`, () => {
+    assert.deepEqual(runner.report(args), native(nativeProgram, "karvesto2inv", args));
+  });
+}
+
+// Every code point (but NUL and the surrogates, which no argument holds) in the quoted value of
+// an error message: the module's printable table must answer as the native program's ICU.
+const chunk = 20000;
+for (let start = 1; start <= 0x10ffff; start += chunk) {
+  let text = "";
+  for (let c = start; c < Math.min(start + chunk, 0x110000); ++c) {
+    if (c < 0xd800 || c > 0xdfff) text += String.fromCodePoint(c);
+  }
+  check(`quoting of U+${start.toString(16)}..`, () => {
+    const ours = runner.report(["-u", text]);
+    const theirs = native(nativeProgram, "karvesto2inv", ["-u", text]);
+    assert.ok(ours.stderr === theirs.stderr && ours.status === theirs.status, "the messages differ");
+  });
+}
+
+// ---- The sweep, when its native program is there ----
+
+if (nativeSweep) {
+  const sweepCases = [
+    ["-f=1000,2000"], ["-f", "dec:1e3:1e6:10", "-format", "jsonl"], ["-a", "0.1:1:0.05", "-u", "10,40"],
+    ["-icm", "1:3:0.5"], ["-f", "0:1:0"], ["-f", "x"], ["-nope=1"], ["-h"],
+    ["-f", "1e3,1e-400,1e400"], ["-b", "1000,2000", "-f", "1e4,1e5", "-shard", "2/3"],
+  ];
+  for (const args of sweepCases) {
+    check(`karvesto2inv-sweep ${show(args)}`, () => {
+      assert.deepEqual(runner.sweep(args), native(nativeSweep, "karvesto2inv-sweep", args));
+    });
+  }
+  // The module has no files: a file of designs is an error with a message, as a missing file is.
+  check("karvesto2inv-sweep -in FILE in the module", () => {
+    const run = runner.sweep(["-in", "designs.csv"]);
+    assert.equal(run.status, 2);
+    assert.match(run.stderr, /^karvesto2inv-sweep: cannot read designs\.csv: .+\n$/);
+    assert.equal(run.stdout, "");
+  });
+}
+
+console.log(`${checks - failures} of ${checks} checks passed`);
+process.exit(failures === 0 ? 0 : 1);
