@@ -313,7 +313,7 @@
         ...chosen.map((result, j) => ({ label: result, stroke: colours[j % colours.length], width: 1.5, points: { show: false } })),
       ],
       legend: { live: true },
-      padding: [8, 28, 0, 0],
+      padding: [8, 44, 0, 0],
     };
     if (chart) chart.destroy();
     chart = new uPlot(options, data, box);
