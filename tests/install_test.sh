@@ -17,7 +17,10 @@ for file in bin/karvesto2inv \
             share/doc/karvesto2inv/copyright \
             share/doc/karvesto2inv/changelog.gz \
             share/lintian/overrides/karvesto2inv \
-            share/bash-completion/completions/karvesto2inv; do
+            share/bash-completion/completions/karvesto2inv \
+            bin/karvesto2inv-sweep \
+            share/man/man1/karvesto2inv-sweep.1.gz \
+            share/bash-completion/completions/karvesto2inv-sweep; do
   if [ ! -s "$prefix/$file" ]; then
     echo "missing from the installed tree: $file"
     status=1
@@ -44,6 +47,10 @@ if ! gzip -dc "$prefix/share/doc/karvesto2inv/changelog.gz" | head -1 |
      grep -qx "karvesto2inv ($(sed -n 's/^project(karvesto2inv VERSION \([0-9.]*\).*/\1/p' \
        "$(dirname "$0")/../CMakeLists.txt")) unstable; urgency=medium"; then
   echo "the installed changelog does not open with the project's version"
+  status=1
+fi
+if ! "$prefix/bin/karvesto2inv-sweep" -u 1,40 | tail -n 1 | grep -q ',supply$'; then
+  echo "the installed karvesto2inv-sweep does not write its table"
   status=1
 fi
 [ "$status" -eq 0 ] && echo "installed tree complete"
