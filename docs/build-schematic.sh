@@ -12,7 +12,9 @@
 #   texlive-latex-extra     the standalone document class
 #   texlive-pictures        circuitikz and TikZ
 #   texlive-lang-cyrillic   babel Russian and the T2A encoding (for "упр.")
-#   cm-super-minimal        Type 1 outlines of the T2A fonts
+#   cm-super                Type 1 outlines of the T2A (Cyrillic) fonts; without
+#                           them the Russian labels become bitmaps (Type 3), which
+#                           the page's SVG copy of the drawing cannot show
 #   poppler-utils           pdftoppm, only for -p
 # The first build may take a few seconds longer while METAFONT makes the metric
 # files of the Cyrillic fonts; they are cached in the user's TeX tree.
