@@ -11,7 +11,8 @@
 namespace {
 
 constexpr std::size_t kExtra = std::size(kSweepOptionNames);
-constexpr std::size_t kIn = kInputCount, kFormat = kInputCount + 1, kShard = kInputCount + 2;
+constexpr std::size_t kIn = kInputCount, kFormat = kInputCount + 1, kColumnList = kInputCount + 2,
+                      kShard = kInputCount + 3;
 
 constexpr std::array<std::string_view, kInputCount + kExtra> kNames = [] {
   std::array<std::string_view, kInputCount + kExtra> names{};
@@ -79,6 +80,10 @@ SweepCommandLine parse_sweep_command_line(std::span<const char* const> args) {
         line.format = TableFormat::jsonl;
       } else {
         return failure(invalid_value(flag.value, flag.name, "want csv or jsonl"));
+      }
+    } else if (flag.index == kColumnList) {
+      if (const std::string error = read_columns(flag.value, line.columns); !error.empty()) {
+        return failure(invalid_value(flag.value, flag.name, error));
       }
     } else if (flag.index == kShard) {
       const std::size_t slash = flag.value.find('/');

@@ -3,6 +3,7 @@
 //                    becomes an axis of the grid, in the order given
 //   -in FILE         designs from a CSV file, "-" for standard input (sweep/design_table.h)
 //   -format F        csv (the default) or jsonl
+//   -columns A,B,C   only these columns of the table, in this order (sweep/rows.h)
 //   -shard K/N       only the K-th of N contiguous blocks of rows, 1 <= K <= N
 //   -h, -help        the usage listing
 // Every option may be given once; the sweep takes no operands, so an argument that is not an
@@ -28,6 +29,7 @@ struct SweepCommandLine {
   bool has_in = false;
   std::string_view in;                  // the -in FILE
   TableFormat format = TableFormat::csv;
+  Columns columns = all_columns();
   std::uint64_t shard = 1, shards = 1;  // -shard K/N
 };
 
@@ -35,6 +37,6 @@ struct SweepCommandLine {
 SweepCommandLine parse_sweep_command_line(std::span<const char* const> args);
 
 // The names of the options after the inputs', in the order of the usage listing.
-inline constexpr std::string_view kSweepOptionNames[] = {"in", "format", "shard"};
+inline constexpr std::string_view kSweepOptionNames[] = {"in", "format", "columns", "shard"};
 
 #endif  // KARVESTO2INV_SWEEP_COMMAND_LINE_H_

@@ -1,5 +1,6 @@
 #include "sweep/rows.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -7,6 +8,7 @@
 
 #include "model/karvesto_invertor.h"
 #include "model/results.h"
+#include "options/quote.h"
 
 namespace {
 
@@ -26,13 +28,14 @@ constexpr std::string_view column_name(std::size_t c) {
 
 constexpr std::size_t kColumns = kInputCount + kResultCount + 1;
 
-// What stands before the cell of column `c`: a separator, or in JSON Lines the key.
-char* lead(char* out, TableFormat format, std::size_t c) {
+// What stands before the cell of column `c`, the table's `position`-th: a separator, or in JSON
+// Lines the key.
+char* lead(char* out, TableFormat format, std::size_t c, std::size_t position) {
   if (format == TableFormat::csv) {
-    if (c != 0) *out++ = ',';
+    if (position != 0) *out++ = ',';
     return out;
   }
-  *out++ = c == 0 ? '{' : ',';
+  *out++ = position == 0 ? '{' : ',';
   *out++ = '"';
   out = copy(out, column_name(c));
   *out++ = '"';
@@ -53,12 +56,36 @@ char* number(char* out, TableFormat format, double x, std::string_view text) {
 
 }  // namespace
 
-std::string table_header(TableFormat format) {
+Columns all_columns() {
+  Columns columns(kColumns);
+  for (std::size_t c = 0; c < kColumns; ++c) columns[c] = c;
+  return columns;
+}
+
+std::string read_columns(std::string_view list, Columns& columns) {
+  columns.clear();
+  for (std::size_t begin = 0;;) {
+    const std::size_t comma = std::min(list.find(',', begin), list.size());
+    const std::string_view name = list.substr(begin, comma - begin);
+    if (name.empty()) return "empty column name";
+    std::size_t c = 0;
+    while (c < kColumns && column_name(c) != name) ++c;
+    if (c == kColumns) return "no column " + quote(name);
+    if (std::find(columns.begin(), columns.end(), c) != columns.end()) {
+      return "column " + std::string(name) + " named twice";
+    }
+    columns.push_back(c);
+    if (comma == list.size()) return {};
+    begin = comma + 1;
+  }
+}
+
+std::string table_header(TableFormat format, const Columns& columns) {
   if (format == TableFormat::jsonl) return {};
   std::string header;
-  for (std::size_t c = 0; c < kColumns; ++c) {
-    if (c != 0) header.push_back(',');
-    header.append(column_name(c));
+  for (std::size_t position = 0; position < columns.size(); ++position) {
+    if (position != 0) header.push_back(',');
+    header.append(column_name(columns[position]));
   }
   header.push_back('\n');
   return header;
@@ -77,25 +104,22 @@ char* RowWriter::write(char* out, const std::array<double, kInputCount>& inputs)
   rendered_ = true;
   design.compute();
 
-  for (std::size_t i = 0; i < kInputCount; ++i) {
-    out = lead(out, format_, i);
-    out = number(out, format_, inputs[i], texts_[i].view());
+  for (std::size_t position = 0; position < columns_.size(); ++position) {
+    const std::size_t c = columns_[position];
+    out = lead(out, format_, c, position);
+    if (c < kInputCount) {
+      out = number(out, format_, inputs[c], texts_[c].view());
+    } else if (c < kInputCount + kResultCount) {
+      const double x = kResults[c - kInputCount].value(design);
+      out = number(out, format_, x, format_number(x).view());
+    } else {
+      const std::string_view check = limit_name(design.limit());
+      if (format_ == TableFormat::jsonl) *out++ = '"';
+      out = copy(out, check);
+      if (format_ == TableFormat::jsonl) *out++ = '"';
+    }
   }
-  for (std::size_t r = 0; r < kResultCount; ++r) {
-    out = lead(out, format_, kInputCount + r);
-    const double x = kResults[r].value(design);
-    out = number(out, format_, x, format_number(x).view());
-  }
-  out = lead(out, format_, kColumns - 1);
-  const std::string_view check = limit_name(design.limit());
-  if (format_ == TableFormat::jsonl) {
-    *out++ = '"';
-    out = copy(out, check);
-    *out++ = '"';
-    *out++ = '}';
-  } else {
-    out = copy(out, check);
-  }
+  if (format_ == TableFormat::jsonl) *out++ = '}';
   *out++ = '\n';
   return out;
 }

@@ -1,8 +1,9 @@
 // The table the sweep writes: its columns and the text of one row.
 //
-// Columns, in this order: the fifteen inputs (model/inputs.h), the twenty-two results
-// (model/results.h), then `check`: "supply", "current" or "ok", the first limit check the design
-// fails (Karvesto_invertor::limit). Every result is computed for every row, whatever the check
+// Columns, by default all of them in this order: the fifteen inputs (model/inputs.h), the
+// twenty-two results (model/results.h), then `check`: "supply", "current" or "ok", the first limit
+// check the design fails (Karvesto_invertor::limit). A table may instead hold any of them, each
+// once, in any order (-columns). Every result is computed for every row, whatever the check
 // says, and every number is written by the number rule of the report (report/format_number.h), so
 // a cell is exactly what karvesto2inv prints for that number.
 //
@@ -18,21 +19,35 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "model/inputs.h"
 #include "report/format_number.h"
 
 enum class TableFormat { csv, jsonl };
 
+// The columns of a table, each an index into the full list above.
+using Columns = std::vector<std::size_t>;
+
+// Every column, in the order above.
+Columns all_columns();
+
+// The columns named in `list`, "A,B,C", in that order. Returns "" or the error: an empty list or
+// name, an unknown name, a name given twice.
+std::string read_columns(std::string_view list, Columns& columns);
+
 // The header line of `format` with its line feed; empty for jsonl.
-std::string table_header(TableFormat format);
+std::string table_header(TableFormat format, const Columns& columns);
 
 class RowWriter {
  public:
   // The most bytes one row takes.
   static constexpr std::size_t kMaxRowBytes = 4096;
 
-  explicit RowWriter(TableFormat format) : format_(format) {}
+  // REQUIRES: `columns` is not empty.
+  RowWriter(TableFormat format, Columns columns) : format_(format), columns_(std::move(columns)) {}
 
   // Computes the design of `inputs`, writes its row at `out` with its line feed, returns the end.
   // REQUIRES: `out` has room for kMaxRowBytes.
@@ -40,6 +55,7 @@ class RowWriter {
 
  private:
   TableFormat format_;
+  Columns columns_;
   // The text of each input column, rendered again only when its value changes.
   std::array<std::uint64_t, kInputCount> bits_{};
   std::array<NumberText, kInputCount> texts_{};

@@ -94,11 +94,11 @@ int run_sweep(int argc, const char* const* argv) {
 
   const std::unique_ptr<char[]> buffer(new char[kBlock + RowWriter::kMaxRowBytes]);
   char* const start = buffer.get();
-  const std::string header = table_header(line.format);
+  const std::string header = table_header(line.format, line.columns);
   write_stdout(header);
   if (begin == end) return exit_status();
 
-  RowWriter writer(line.format);
+  RowWriter writer(line.format, std::move(line.columns));
   GridWalk walk(grid, begin);
   Progress progress(end - begin);
   char* out = start;

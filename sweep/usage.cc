@@ -23,6 +23,7 @@ struct Entry {
 constexpr Entry kExtraEntries[] = {
     {"in", "FILE", "designs from a CSV file with a header of input names, - for standard input", {}},
     {"format", "csv|jsonl", "the table's format", "csv"},
+    {"columns", "A,B,C", "only these columns, in this order (all by default)", {}},
     {"shard", "K/N", "only the K-th of N equal contiguous blocks of rows", {}},
 };
 static_assert(std::size(kExtraEntries) == std::size(kSweepOptionNames));

@@ -18,8 +18,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 touch "$work/designs.csv" "$work/other.txt"
 
-all_single='-a -b -f -format -h21e -i2 -i3 -ibm -icm -in -shard -u -u2 -u3 -ube -ubm -uce -ucm -h -help'
-all_double='--a --b --f --format --h21e --i2 --i3 --ibm --icm --in --shard --u --u2 --u3 --ube --ubm --uce --ucm --h --help'
+all_single='-a -b -columns -f -format -h21e -i2 -i3 -ibm -icm -in -shard -u -u2 -u3 -ube -ubm -uce -ucm -h -help'
+all_double='--a --b --columns --f --format --h21e --i2 --i3 --ibm --icm --in --shard --u --u2 --u3 --ube --ubm --uce --ucm --h --help'
 failures=0
 
 # check LINE TOKENS... gives EXPECTED...   (as in completion_test.sh)

@@ -218,6 +218,33 @@ TEST(Rows, JsonLinesHaveTheColumnsAsKeys) {
   EXPECT_TRUE(lines[1].ends_with(",\"check\":\"supply\"}")) << lines[1];
 }
 
+// Chosen columns are the full table's cells, rearranged: the same text in either format.
+TEST(Rows, ChosenColumnsInTheirOrder) {
+  const std::vector<std::string> grid = {"-u", "1,15,40", "-f", "dec:1e4:1e5:2"};
+  const ProcessResult whole = sweep(grid);
+  ASSERT_EQ(whole.status, 0) << whole.err;
+  const std::vector<std::vector<std::string>> rows = table_of(whole.out);
+  ASSERT_EQ(rows.size(), 9u);
+
+  std::vector<std::string> args = grid;
+  args.push_back("-columns=check,f,i1,u");
+  const ProcessResult csv = sweep(args);
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  std::string expected = "check,f,i1,u\n";
+  for (const std::vector<std::string>& row : rows) {
+    expected += row[37] + "," + row[1] + "," + row[19] + "," + row[3] + "\n";
+  }
+  EXPECT_EQ(csv.out, expected);
+
+  args.push_back("-format=jsonl");
+  const ProcessResult jsonl = sweep(args);
+  ASSERT_EQ(jsonl.status, 0) << jsonl.err;
+  const std::vector<std::string> lines = lines_of(jsonl.out);
+  ASSERT_EQ(lines.size(), 9u);
+  EXPECT_EQ(lines[0], "{\"check\":\"current\",\"f\":10000,\"i1\":\"+Inf\",\"u\":1}");
+  EXPECT_EQ(lines[8], "{\"check\":\"supply\",\"f\":100000,\"i1\":0.7442307692307691,\"u\":40}");
+}
+
 // --- the design file ---------------------------------------------------------------------------
 
 TEST(DesignFile, EachFileRowIsCrossedWithTheGrid) {
@@ -288,6 +315,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "invalid value \"dec:0:1:1\" for flag -u: FROM and TO of a decade range must be "
                   "finite and above zero"},
         ErrorCase{{"-format", "xml"}, "", "invalid value \"xml\" for flag -format: want csv or jsonl"},
+        ErrorCase{{"-columns", "f,,n1"}, "", "invalid value \"f,,n1\" for flag -columns: empty column name"},
+        ErrorCase{{"-columns="}, "", "invalid value \"\" for flag -columns: empty column name"},
+        ErrorCase{{"-columns", "f,N1"}, "", "invalid value \"f,N1\" for flag -columns: no column \"N1\""},
+        ErrorCase{{"-columns", "n1,f,n1"}, "", "invalid value \"n1,f,n1\" for flag -columns: column n1 named twice"},
         ErrorCase{{"-shard", "3/2"}, "", "invalid value \"3/2\" for flag -shard: want K/N with 1 <= K <= N"},
         ErrorCase{{"-shard", "0/2"}, "", "invalid value \"0/2\" for flag -shard: want K/N with 1 <= K <= N"},
         ErrorCase{{"-shard", "1"}, "", "invalid value \"1\" for flag -shard: want K/N with 1 <= K <= N"},
