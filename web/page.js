@@ -280,27 +280,36 @@
       const value = lastValue(input.name);
       if (input.name !== name && typeof value === "string") args.push(`-${input.name}=${value}`);
     }
-    args.push(`-${name}=${xs.map(String).join(",")}`, "-format=csv");
+    // Only the plotted columns: rendering the others would cost most of the time.
+    args.push(`-${name}=${xs.map(String).join(",")}`, "-format=csv", `-columns=${[name, ...chosen].join(",")}`);
     const run = runner.sweep(args);
     error.textContent = run.stderr === "" ? "" : run.stderr.slice(0, run.stderr.indexOf("\n") >>> 0);
     if (run.status !== 0) return null;
 
+    // The table's columns are the input, then the chosen results, in that order.
     const lines = run.stdout.split("\n");
-    const columns = lines[0].split(",");
-    const at = (column) => columns.indexOf(column);
-    const xColumn = at(name);
     const data = [[], ...chosen.map(() => [])];
     for (let i = 1; i < lines.length; ++i) {
       if (lines[i] === "") continue;
       const cells = lines[i].split(",");
-      data[0].push(Number(cells[xColumn]));
-      chosen.forEach((result, j) => {
-        const y = Number(cells[at(result)]);
-        data[j + 1].push(Number.isFinite(y) ? y : null);
-      });
+      data[0].push(Number(cells[0]));
+      for (let j = 1; j < cells.length; ++j) {
+        const y = Number(cells[j]);
+        data[j].push(Number.isFinite(y) ? y : null);
+      }
     }
-    const ys = data.slice(1).flat().filter((y) => y !== null);
-    const logY = ys.length > 0 && ys.every((y) => y > 0) && Math.max(...ys) / Math.min(...ys) >= 100;
+    // Log scale when every value is positive and they span two decades or more. A loop, not
+    // Math.max(...ys): hundreds of thousands of arguments overflow the stack.
+    let low = Infinity, high = -Infinity, positive = true;
+    for (let j = 1; j < data.length; ++j) {
+      for (const y of data[j]) {
+        if (y === null) continue;
+        if (y <= 0) positive = false;
+        if (y < low) low = y;
+        if (y > high) high = y;
+      }
+    }
+    const logY = positive && low <= high && high / low >= 100;
     const colours = ["#1f5fbf", "#c0392b", "#2e8b57", "#8e44ad", "#d35400", "#16a085", "#7f8c8d", "#b8860b"];
     const label = inputs.find((input) => input.name === name).label;
     const options = {
@@ -315,8 +324,15 @@
       legend: { live: true },
       padding: [8, 44, 0, 0],
     };
-    if (chart) chart.destroy();
-    chart = new uPlot(options, data, box);
+    // The same axes, scales and series as the chart on screen: only its data change.
+    const shape = JSON.stringify([name, chosen, logX, logY, options.width]);
+    if (chart && chart.shape === shape) {
+      chart.setData(data);
+    } else {
+      if (chart) chart.destroy();
+      chart = new uPlot(options, data, box);
+      chart.shape = shape;
+    }
     box.dataset.points = String(data[0].length);
     return data[0].length;
   }
