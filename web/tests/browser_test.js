@@ -154,7 +154,8 @@ async function check(what, body) {
   });
 
   // ---- The plot ----
-  for (const points of [2, 1000]) {
+  // 100000 is the most the form allows: four curves of that many values each.
+  for (const points of [2, 1000, 100000]) {
     await check(`a plot of ${points} points`, async () => {
       await open("?a=1.2");
       await page.fill("#plot-points", String(points));
