@@ -1,26 +1,15 @@
 #include "console/usage.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 
-#include "report/format_number.h"
 #include "model/inputs.h"
-
-namespace {
-
-struct Entry {
-  std::string_view name;
-  std::string_view type;
-  std::string_view usage;
-  std::string_view default_text;  // empty: no default suffix
-};
-
-}  // namespace
+#include "options/flags.h"
+#include "report/format_number.h"
 
 std::string usage_listing(std::string_view program_name) {
   std::array<NumberText, kInputCount> defaults;
-  std::array<Entry, kInputCount + 1> entries;
+  std::array<FlagUsage, kInputCount + 1> entries;
   for (std::size_t i = 0; i < kInputCount; ++i) {
     defaults[i] = format_number(kInputs[i].value);
     entries[i] = {kInputs[i].name, "float", kInputs[i].usage, defaults[i].view()};
@@ -28,20 +17,7 @@ std::string usage_listing(std::string_view program_name) {
     if (entries[i].default_text == "0") entries[i].default_text = {};
   }
   entries[kInputCount] = {"doc", "string", "информация", {}};
-  std::sort(entries.begin(), entries.end(),
-            [](const Entry& x, const Entry& y) { return x.name < y.name; });
-
-  std::string listing;
-  listing.append("Usage of ").append(program_name).append(":\n");
-  for (const Entry& entry : entries) {
-    listing.append("  -").append(entry.name).append(" ").append(entry.type).append("\n    \t");
-    listing.append(entry.usage);
-    if (!entry.default_text.empty()) {
-      listing.append(" (default ").append(entry.default_text).append(")");
-    }
-    listing.push_back('\n');
-  }
-  return listing;
+  return std::string("Usage of ").append(program_name).append(":\n") + usage_lines(entries);
 }
 
 bool is_help_switch(std::string_view doc) { return doc == "?" || doc == "т"; }

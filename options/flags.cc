@@ -1,5 +1,6 @@
 #include "options/flags.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "options/quote.h"
@@ -57,6 +58,21 @@ Flag FlagScanner::next() {
   flag.kind = Flag::Kind::option;
   done_ = false;
   return flag;
+}
+
+std::string usage_lines(std::span<FlagUsage> entries) {
+  std::sort(entries.begin(), entries.end(),
+            [](const FlagUsage& x, const FlagUsage& y) { return x.name < y.name; });
+  std::string lines;
+  for (const FlagUsage& entry : entries) {
+    lines.append("  -").append(entry.name).append(" ").append(entry.argument).append("\n    \t");
+    lines.append(entry.usage);
+    if (!entry.default_text.empty()) {
+      lines.append(" (default ").append(entry.default_text).append(")");
+    }
+    lines.push_back('\n');
+  }
+  return lines;
 }
 
 std::string invalid_value(std::string_view value, std::string_view name, std::string_view word) {

@@ -57,6 +57,21 @@ class FlagScanner {
   Flag last_;
 };
 
+// One option of a usage listing.
+struct FlagUsage {
+  std::string_view name;
+  std::string_view argument;      // what the value is: "float", "string", "FILE", ...
+  std::string_view usage;
+  std::string_view default_text;  // empty: no "(default ...)" suffix
+};
+
+// The option lines of a usage listing: the entries sorted byte-wise by name (digits before
+// letters, a name before its own extensions), each as two lines
+//   "  -<name> <argument>"
+//   "    \t<usage>"                   followed by " (default <default_text>)" unless that is empty
+// Sorts `entries` in place.
+std::string usage_lines(std::span<FlagUsage> entries);
+
 // "invalid value %q for flag -%s: %v" with `value` quoted, `name` and `word`.
 std::string invalid_value(std::string_view value, std::string_view name, std::string_view word);
 
