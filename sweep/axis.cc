@@ -1,6 +1,8 @@
 #include "sweep/axis.h"
 
 #include <algorithm>
+#include <charconv>
+#include <system_error>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -124,17 +126,6 @@ AxisOutcome parse_linear(std::string_view text) {
   return outcome;
 }
 
-// Whether `text` is an integer from 1 to kMaxPerDecade in plain digits; sets `n`.
-bool read_per_decade(std::string_view text, std::uint64_t& n) {
-  if (text.empty() || text.size() > 10) return false;
-  n = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return false;
-    n = n * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  return n >= 1 && n <= kMaxPerDecade;
-}
-
 // Whether point i of `axis` lies beyond `to` in the axis's direction.
 bool beyond(const Axis& axis, std::uint64_t i, double to) {
   const double v = axis.value(i);
@@ -155,7 +146,7 @@ AxisOutcome parse_decades(std::string_view text) {
   AxisOutcome outcome;
   Axis& axis = outcome.axis;
   axis.kind = Axis::Kind::decades;
-  if (!read_per_decade(pieces[2], axis.per_decade)) {
+  if (!read_whole_number(pieces[2], kMaxPerDecade, axis.per_decade)) {
     return failure("N must be a whole number from 1 to 1000000000");
   }
   axis.from = exact_decimal(pieces[0], ends[0].value);
@@ -215,4 +206,10 @@ AxisOutcome parse_axis(std::string_view text) {
   if (text.substr(0, 4) == "lin:") return parse_linear(text.substr(4));
   if (text.find(':') != std::string_view::npos) return parse_linear(text);
   return parse_list(text);
+}
+
+bool read_whole_number(std::string_view text, std::uint64_t max, std::uint64_t& n) {
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, n);
+  return error == std::errc() && stop == end && n >= 1 && n <= max;
 }

@@ -61,4 +61,7 @@ struct AxisOutcome {
 
 AxisOutcome parse_axis(std::string_view text);
 
+// Whether `text` is a whole number from 1 to `max` in plain decimal digits; sets `n`.
+bool read_whole_number(std::string_view text, std::uint64_t max, std::uint64_t& n);
+
 #endif  // KARVESTO2INV_SWEEP_AXIS_H_

@@ -21,16 +21,7 @@ constexpr std::array<std::string_view, kInputCount + kExtra> kNames = [] {
   return names;
 }();
 
-// A whole number from 1 to 10^18 in plain digits.
-bool read_count(std::string_view text, std::uint64_t& n) {
-  if (text.empty() || text.size() > 19) return false;
-  n = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return false;
-    n = n * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  return n >= 1 && n <= 1'000'000'000'000'000'000;
-}
+constexpr std::uint64_t kMaxShards = 1'000'000'000'000'000'000;
 
 SweepCommandLine failure(std::string message) {
   SweepCommandLine line;
@@ -88,8 +79,9 @@ SweepCommandLine parse_sweep_command_line(std::span<const char* const> args) {
     } else if (flag.index == kShard) {
       const std::size_t slash = flag.value.find('/');
       if (slash == std::string_view::npos ||
-          !read_count(flag.value.substr(0, slash), line.shard) ||
-          !read_count(flag.value.substr(slash + 1), line.shards) || line.shard > line.shards) {
+          !read_whole_number(flag.value.substr(0, slash), kMaxShards, line.shard) ||
+          !read_whole_number(flag.value.substr(slash + 1), kMaxShards, line.shards) ||
+          line.shard > line.shards) {
         return failure(invalid_value(flag.value, flag.name, "want K/N with 1 <= K <= N"));
       }
     }
