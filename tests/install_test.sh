@@ -14,6 +14,7 @@ for file in bin/karvesto2inv \
             share/man/man1/karvesto2inv.1.gz \
             share/doc/karvesto2inv/karvesto2inv.pdf \
             share/doc/karvesto2inv/README.md \
+            share/doc/karvesto2inv/karvesto2inv.html \
             share/doc/karvesto2inv/copyright \
             share/doc/karvesto2inv/changelog.gz \
             share/lintian/overrides/karvesto2inv \
