@@ -7,10 +7,7 @@
 #include "model/inputs.h"
 #include "report/format_number.h"
 #include "report/output.h"
-
-#if KARVESTO_HAS_SWEEP
 #include "sweep/run.h"
-#endif
 
 #define KARVESTO_EXPORT(name) __attribute__((export_name(#name)))
 
@@ -22,11 +19,9 @@ KARVESTO_EXPORT(karvesto_run) int karvesto_run(int argc, const char* const* argv
   return run(argc, argv);
 }
 
-#if KARVESTO_HAS_SWEEP
 KARVESTO_EXPORT(karvesto_sweep) int karvesto_sweep(int argc, const char* const* argv) {
   return run_sweep(argc, argv);
 }
-#endif
 
 KARVESTO_EXPORT(karvesto_inputs) int karvesto_inputs() {
   std::string table;

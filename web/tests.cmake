@@ -28,16 +28,18 @@ add_custom_target(page ALL
   COMMENT "Building the page (the web preset)"
   USES_TERMINAL)
 
-set(sweep_program "")
-if(TARGET karvesto2inv-sweep)
-  set(sweep_program $<TARGET_FILE:karvesto2inv-sweep>)
-endif()
 add_test(NAME page_module
          COMMAND ${KARVESTO_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/module_test.js
                  ${KARVESTO_PAGE_DIR}/web/karvesto.wasm $<TARGET_FILE:karvesto2inv>
-                 ${PROJECT_SOURCE_DIR}/tests/data ${sweep_program})
+                 ${PROJECT_SOURCE_DIR}/tests/data $<TARGET_FILE:karvesto2inv-sweep>)
 add_test(NAME page_browser
          COMMAND ${KARVESTO_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/browser_test.js
                  ${KARVESTO_PAGE_FILE} $<TARGET_FILE:karvesto2inv> ${KARVESTO_CHROMIUM}
                  ${KARVESTO_PAGE_DIR}/web/npm/node_modules ${PROJECT_BINARY_DIR}/page-screenshots)
 set_tests_properties(page_browser PROPERTIES TIMEOUT 300)
+
+# The page is committed as docs/karvesto2inv.html and installed from there: it must be what the
+# sources build. Every change to the C++ or to web/ changes the page.
+add_test(NAME page_committed
+         COMMAND sh -c "cmp \"$1\" \"$2\" || { echo \"$2 is not the page the sources build: copy $1 there\"; exit 1; }"
+                 sh ${KARVESTO_PAGE_FILE} ${PROJECT_SOURCE_DIR}/docs/karvesto2inv.html)
