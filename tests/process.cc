@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,7 +69,14 @@ ProcessResult run_program(const std::string& path, const std::vector<std::string
   }
   int out_pipe[2] = {-1, -1};
   int err_pipe[2];
-  if (::pipe(err_pipe) != 0) std::abort();
+  if (options.stderr_terminal) {
+    // The terminal's two ends in place of a pipe's, without any translation of what is written.
+    termios raw{};
+    ::cfmakeraw(&raw);
+    if (::openpty(&err_pipe[0], &err_pipe[1], nullptr, &raw, nullptr) != 0) std::abort();
+  } else if (::pipe(err_pipe) != 0) {
+    std::abort();
+  }
   const bool out_is_pipe = options.out != Stdout::dev_full && options.out != Stdout::closed;
   if (out_is_pipe && ::pipe(out_pipe) != 0) std::abort();
 

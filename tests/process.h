@@ -20,6 +20,7 @@ enum class Stdout {
 struct ProcessOptions {
   Stdout out = Stdout::pipe;
   bool stderr_closed = false;
+  bool stderr_terminal = false;     // standard error is a pseudo-terminal (raw), read to the end
   bool sigpipe_ignored = false;     // the child starts with SIGPIPE ignored
   bool no_arguments = false;        // argv is empty: not even a program name
   std::size_t read_limit = 0;       // for Stdout::reader_leaves: report bytes read before leaving

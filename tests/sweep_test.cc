@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdint>
 #include <fstream>
 #include <ostream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -388,6 +390,30 @@ TEST(Output, ASlowNonBlockingReaderGetsEveryByte) {
   const ProcessResult run = sweep({"-b", "1:30:1"}, options);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, sweep({"-b", "1:30:1"}).out);
+}
+
+// On a terminal the progress line is drawn over itself and cleared at the end; the table on
+// standard output is whole.
+TEST(Output, AProgressLineOnATerminal) {
+  ProcessOptions options;
+  options.stderr_terminal = true;
+  const ProcessResult run = sweep({"-b", "1:300000:1"}, options);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(lines_of(run.out).size(), 300001u);
+  ASSERT_TRUE(run.err.ends_with("\r\x1b[K")) << run.err;
+  const std::vector<std::string> draws = split(run.err.substr(0, run.err.size() - 4), '\r');
+  ASSERT_GE(draws.size(), 2u) << "no progress line drawn: " << run.err;
+  EXPECT_EQ(draws[0], "");
+  const std::regex line(R"(  (\d+)/300000 rows  \d+ rows/s  \d+\.\d s left\x1b\[K)");
+  std::uint64_t before = 0;
+  for (std::size_t i = 1; i < draws.size(); ++i) {
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(draws[i], match, line)) << draws[i];
+    const std::uint64_t done = std::stoull(match[1]);
+    EXPECT_GT(done, before);
+    EXPECT_LT(done, 300000u);
+    before = done;
+  }
 }
 
 TEST(Output, NoProgressLineWhenStandardErrorIsNoTerminal) {
