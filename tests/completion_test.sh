@@ -24,37 +24,10 @@ fi
 all_single='-a -b -doc -f -h21e -i2 -i3 -ibm -icm -u -u2 -u3 -ube -ubm -uce -ucm -h -help'
 all_double='--a --b --doc --f --h21e --i2 --i3 --ibm --icm --u --u2 --u3 --ube --ubm --uce --ucm --h --help'
 
-failures=0
-
-# check LINE TOKENS... gives EXPECTED...
-# LINE is the command line up to the cursor, as COMP_LINE; TOKENS are the
-# words readline makes of it (it splits at "=", so "-doc=" is "-doc" "=");
-# the last token is the word at the cursor.  EXPECTED is COMPREPLY in order.
-check()
-{
-    local line=$1
-    shift
-    local -a tokens=() expected=()
-    while (($#)) && [[ $1 != gives ]]; do
-        tokens+=("$1")
-        shift
-    done
-    shift
-    expected=("$@")
-
-    COMP_WORDS=(karvesto2inv "${tokens[@]}")
-    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
-    COMP_LINE="karvesto2inv $line"
-    COMP_POINT=${#COMP_LINE}
-    COMPREPLY=()
-    _karvesto2inv karvesto2inv "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
-
-    if [[ "${COMPREPLY[*]}" != "${expected[*]}" || ${#COMPREPLY[@]} != "${#expected[@]}" ]]; then
-        printf 'FAIL: %q\n      expected: %s\n      got:      %s\n' \
-            "karvesto2inv $line" "${expected[*]:-(nothing)}" "${COMPREPLY[*]:-(nothing)}"
-        failures=$((failures + 1))
-    fi
-}
+program=karvesto2inv
+function=_karvesto2inv
+# shellcheck source=tests/completion_harness.bash
+source "$(dirname "${BASH_SOURCE[0]}")/completion_harness.bash"
 
 # shellcheck disable=SC2086  # the name lists are meant to be split
 {
@@ -119,8 +92,4 @@ check '- -'           - -          gives
 check '"" -'          '""' -       gives
 }
 
-if ((failures)); then
-    echo "$failures completion case(s) failed" >&2
-    exit 1
-fi
-echo "all completion cases passed"
+finish

@@ -20,32 +20,10 @@ touch "$work/designs.csv" "$work/other.txt"
 
 all_single='-a -b -columns -f -format -h21e -i2 -i3 -ibm -icm -in -shard -u -u2 -u3 -ube -ubm -uce -ucm -h -help'
 all_double='--a --b --columns --f --format --h21e --i2 --i3 --ibm --icm --in --shard --u --u2 --u3 --ube --ubm --uce --ucm --h --help'
-failures=0
-
-# check LINE TOKENS... gives EXPECTED...   (as in completion_test.sh)
-check()
-{
-    local line=$1
-    shift
-    local -a tokens=() expected=()
-    while (($#)) && [[ $1 != gives ]]; do
-        tokens+=("$1")
-        shift
-    done
-    shift
-    expected=("$@")
-    COMP_WORDS=(karvesto2inv-sweep "${tokens[@]}")
-    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
-    COMP_LINE="karvesto2inv-sweep $line"
-    COMP_POINT=${#COMP_LINE}
-    COMPREPLY=()
-    _karvesto2inv_sweep karvesto2inv-sweep "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
-    if [[ "${COMPREPLY[*]}" != "${expected[*]}" || ${#COMPREPLY[@]} != "${#expected[@]}" ]]; then
-        printf 'FAIL: %q\n      expected: %s\n      got:      %s\n' \
-            "karvesto2inv-sweep $line" "${expected[*]:-(nothing)}" "${COMPREPLY[*]:-(nothing)}"
-        failures=$((failures + 1))
-    fi
-}
+program=karvesto2inv-sweep
+function=_karvesto2inv_sweep
+# shellcheck source=tests/completion_harness.bash
+source "$(dirname "${BASH_SOURCE[0]}")/completion_harness.bash"
 
 # shellcheck disable=SC2086  # the name lists are meant to be split
 {
@@ -70,8 +48,4 @@ check '-shard 1/2 --a'  -shard 1/2 --a   gives --a
 check '-u=dec:1:10:5'   -u = dec:1:10:5  gives
 }
 
-if ((failures)); then
-    echo "$failures completion case(s) failed" >&2
-    exit 1
-fi
-echo "all completion cases passed"
+finish
