@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
-#include <system_error>
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <system_error>
 #include <utility>
 
 #include "options/number_syntax.h"
+#include "sweep/decimal.h"
 #include "sweep/ten_power.h"
 
 namespace {
@@ -149,17 +150,24 @@ AxisOutcome parse_decades(std::string_view text) {
   if (!read_whole_number(pieces[2], kMaxPerDecade, axis.per_decade)) {
     return failure("N must be a whole number from 1 to 1000000000");
   }
-  axis.from = exact_decimal(pieces[0], ends[0].value);
+  const Decimal from = exact_decimal(pieces[0], ends[0].value);
   const Decimal to = exact_decimal(pieces[1], ends[1].value);
   axis.downwards = ends[1].value < ends[0].value;
 
-  // Point `high` lies beyond TO: two decades past the distance between the leading digits. The
-  // points never go backwards, so the last point not beyond TO is found by bisection.
-  const std::int64_t decades = axis.from.leading_power() - to.leading_power();
+  // Point `high` lies beyond TO: two decades past the distance between the leading digits. Both
+  // ends are finite binary64 values above zero, so that is at most about 640 decades.
+  const std::int64_t decades = from.leading_power() - to.leading_power();
   const std::uint64_t span = static_cast<std::uint64_t>((decades < 0 ? -decades : decades) + 2);
+  // D(q), the binary64 nearest to FROM·10^(±q), for the decades up to `high` and the one after.
+  const std::int64_t sign = axis.downwards ? -1 : 1;
+  for (std::uint64_t q = 0; q <= span + 1; ++q) {
+    axis.decade_values.push_back(
+        to_double(false, from.digits, from.exponent + sign * static_cast<std::int64_t>(q)));
+  }
+  // The points never go backwards, so the last point not beyond TO is found by bisection.
   std::uint64_t low = 0;  // not beyond: point 0 is FROM
   std::uint64_t high = span * axis.per_decade;
-  axis.count = high + 1;  // value() needs only per_decade, from and downwards
+  axis.count = high + 1;  // value() needs only per_decade, decade_values and downwards
   while (high - low > 1) {
     const std::uint64_t middle = low + (high - low) / 2;
     (beyond(axis, middle, ends[1].value) ? high : low) = middle;
@@ -189,11 +197,9 @@ double Axis::value(std::uint64_t i) const {
     case Kind::decades: {
       const std::uint64_t q = i / per_decade;
       const std::uint64_t r = i % per_decade;
-      const std::int64_t sign = downwards ? -1 : 1;
-      const std::int64_t shift = sign * static_cast<std::int64_t>(q);
-      const double decade = to_double(false, from.digits, from.exponent + shift);
+      const double decade = decade_values[q];
       if (r == 0) return decade;
-      const double next = to_double(false, from.digits, from.exponent + shift + sign);
+      const double next = decade_values[q + 1];
       const double point = decade * ten_power(r, per_decade, downwards);
       return downwards ? std::max(point, next) : std::min(point, next);
     }

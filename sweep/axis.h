@@ -20,7 +20,8 @@
 //                         decade FROM·10^q is exact, the points never go backwards, and TO is the
 //                         last point when it is FROM times a whole power of ten. FROM and TO are
 //                         finite and above zero, N an integer from 1 to 10^9 in plain digits.
-// Values are computed when asked for (value(i)); a range holds a few numbers, never its points.
+// Values are computed when asked for (value(i)); a range holds a few numbers, never its points
+// (a decade range holds its decades D(q), at most about 650 of them).
 #ifndef KARVESTO2INV_SWEEP_AXIS_H_
 #define KARVESTO2INV_SWEEP_AXIS_H_
 
@@ -28,8 +29,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "sweep/decimal.h"
 
 __extension__ typedef __int128 Int128;
 
@@ -45,8 +44,8 @@ struct Axis {
   Int128 step = 0;
   std::int64_t scale = 0;
   double first_value = 0;  // FROM as the option's reader gives it (keeps the sign of a zero)
-  // Kind::decades
-  Decimal from;
+  // Kind::decades: D(q) for every decade the range reaches, and the one after it
+  std::vector<double> decade_values;
   std::uint64_t per_decade = 1;
   bool downwards = false;
 
