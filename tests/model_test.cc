@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "model/inputs.h"
 #include "model/karvesto_invertor.h"
@@ -11,6 +13,7 @@
 #include "report/format_number.h"
 #include "report/report.h"
 #include "tests/captured_stdout.h"
+#include "tests/report_numbers.h"
 
 namespace {
 
@@ -164,22 +167,16 @@ TEST_F(Steps, StepsWriteNothing) {
 }
 
 // The results table gives every number of the report after the echo, in report order, with the
-// digits the report prints for the default design.
+// digits the report prints: here for the default design, whose report goes on to the end.
 TEST_F(Steps, ResultsTableFollowsTheReport) {
-  p->compute();
-  std::string names;
-  std::string values;
-  for (const Result& result : kResults) {
-    names.append(result.name).push_back(' ');
-    values.append(text(result.value(*p))).push_back(' ');
+  std::string sections = power();  // the steps in their order, each after the one it needs
+  sections += formator();
+  sections += invertor();
+  const std::vector<std::string> printed = read_report(sections).results;
+  ASSERT_EQ(printed.size(), kResultCount);
+  for (std::size_t r = 0; r < kResultCount; ++r) {
+    EXPECT_EQ(text(kResults[r].value(*p)), printed[r]) << kResults[r].name;
   }
-  EXPECT_EQ(names, "p2 p3 p_full u1 i1 uu iu nu n1 n2 n3 du d1 d2 d3 lu l1 l2 l3 rbe rbc cbc ");
-  EXPECT_EQ(values,
-            "4.409999999999999 7.2 14.5125 7 2.0732142857142857 10 0.05 0.11695906432748537 "
-            "0.08187134502923976 0.07736842105263157 2.3157894736842106 0.025 "
-            "0.9122142857142858 0.24499999999999997 0.013999999999999999 "
-            "0.0044444444444444444 0.0031111111111111105 0.003558947368421052 "
-            "0.11578947368421053 100 650 5 ");
 }
 
 // Supply first, then current; equality passes, NaN passes both.

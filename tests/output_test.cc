@@ -21,11 +21,9 @@ const std::string kName = "karvesto2inv";
 std::string default_report() { return read_test_data("default_report.txt"); }
 std::string usage() { return read_test_data("usage_listing.txt"); }
 
-// The first `count` lines of `text`, line feeds included.
-std::string first_lines(const std::string& text, int count) {
-  std::size_t end = 0;
-  for (int i = 0; i < count; ++i) end = text.find('\n', end) + 1;
-  return text.substr(0, end);
+// `text` up to and including its line `line` with its line feed.
+std::string through_line(const std::string& text, const std::string& line) {
+  return text.substr(0, text.find("\n" + line + "\n") + line.size() + 2);
 }
 
 // Replaces the one line that starts with `start` in `text` by `line`.
@@ -65,7 +63,7 @@ TEST(Report, SupplyEqualToTheLimitPasses) {
 struct LimitCase {
   std::vector<std::string> args;
   std::string echo_start, echo_line;  // the echo line the option changes
-  std::string tail;                   // the lines after the echo's heading
+  std::string tail;                   // the lines after the transformer section's heading
 };
 void PrintTo(const LimitCase& c, std::ostream* os) { print_args(c.args, os); }
 
@@ -76,7 +74,8 @@ TEST_P(LimitCheck, StopsAfterThePowerLines) {
   std::vector<std::string> args = {kName};
   args.insert(args.end(), c.args.begin(), c.args.end());
   const ProcessResult run = run_binary(args);
-  const std::string head = first_lines(with_line(default_report(), c.echo_start, c.echo_line), 23);
+  const std::string head = through_line(with_line(default_report(), c.echo_start, c.echo_line),
+                                        "Выходные данные трансформатора:");
   EXPECT_EQ(run.out, head + c.tail);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
