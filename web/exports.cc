@@ -6,7 +6,7 @@
 #include "console/run.h"
 #include "model/inputs.h"
 #include "report/format_number.h"
-#include "report/output.h"
+#include "report/sink.h"
 #include "sweep/run.h"
 
 #define KARVESTO_EXPORT(name) __attribute__((export_name(#name)))
@@ -16,11 +16,13 @@ KARVESTO_EXPORT(karvesto_alloc) void* karvesto_alloc(std::size_t size) {
 }
 
 KARVESTO_EXPORT(karvesto_run) int karvesto_run(int argc, const char* const* argv) {
-  return run(argc, argv);
+  Sink out(1), err(2);
+  return run({argv, static_cast<std::size_t>(argc)}, out, err);
 }
 
 KARVESTO_EXPORT(karvesto_sweep) int karvesto_sweep(int argc, const char* const* argv) {
-  return run_sweep(argc, argv);
+  Sink out(1), err(2);
+  return run_sweep({argv, static_cast<std::size_t>(argc)}, out, err);
 }
 
 KARVESTO_EXPORT(karvesto_inputs) int karvesto_inputs() {
@@ -30,6 +32,7 @@ KARVESTO_EXPORT(karvesto_inputs) int karvesto_inputs() {
     table.append(format_number(input.value).view()).push_back('\t');
     table.append(input.usage).push_back('\n');
   }
-  write_stdout(table);
-  return output_failed() ? 1 : 0;
+  Sink out(1);
+  out.write(table);
+  return out.error() != 0 ? 1 : 0;
 }
