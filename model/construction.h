@@ -14,8 +14,8 @@
 //   U  = u × (N / (n × k))         that winding's voltage as built (u the voltage asked: uu, u2,
 //                                  u3); the primary's stays u1.
 // The groupings make the guarantees hold in binary64 as they do in real numbers: rounding is
-// monotonic and q / q = 1, so for positive n1 and n, N1 / n1 ≥ 1, n × k ≥ n, N ≥ n, U ≥ u and
-// Bpk ≤ b, with U = u and Bpk = b exactly where no rounding up was needed.
+// monotonic and q / q = 1, so for positive counts, voltages and b, N1 / n1 ≥ 1, n × k ≥ n,
+// N ≥ n, U ≥ u and Bpk ≤ b, with U = u and Bpk = b exactly where no rounding up was needed.
 // A count that is ±∞ or NaN (an infinite or NaN input, or n1 = 0 for the other windings) has no
 // whole turns, and what depends on it has no answer either. Zero and negative counts get one turn.
 //   wires      standard_wire_mm() of du, d1, d2, d3 (model/standard_series.h);

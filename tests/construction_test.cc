@@ -272,6 +272,9 @@ TEST(BuildResults, Cells) {
     for (const Input& input : kInputs) EXPECT_NE(kBuildResults[i].name, input.name);
     EXPECT_FALSE(kBuildResults[i].ru.empty() || kBuildResults[i].en.empty());
   }
+  static constexpr auto kNames = build_result_column(&Build_result::name);
+  EXPECT_EQ(kNames.front(), "core");
+  EXPECT_EQ(kNames.back(), "C1E12");
   auto cell = [](std::string_view name, const Construction& c) {
     for (const Build_result& row : kBuildResults) {
       if (row.name == name) return row.cell(c);
