@@ -39,7 +39,7 @@ fi
 # The copyright file carries the licence's terms word for word, each line indented by one blank.
 license=$(dirname "$0")/../LICENSE
 terms=$(sed -n '/^Permission/,$p' "$license" | sed 's/^$/./; s/^/ /')
-if ! diff <(sed -n '/^ Permission/,$p' "$prefix/share/doc/karvesto2inv/copyright") \
+if ! diff <(sed -n '/^ Permission/,/^$/{/^$/!p}' "$prefix/share/doc/karvesto2inv/copyright") \
           <(printf '%s\n' "$terms") >/dev/null; then
   echo "the installed copyright file does not carry the licence of LICENSE"
   status=1
