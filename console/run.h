@@ -1,8 +1,8 @@
-// The run: one pass from the arguments to the exit status.
+// The run of karvesto2inv: one pass from the arguments to the exit status.
 //
-//   parse the command line      error: message + usage listing on stderr, status 2
-//                               -h/-help: usage listing on stderr, status 0
-//   the help switch             -doc ? / -doc=т: the help text on stdout, status 0
+//   parse the command line      error: message + usage listing on `err`, status 2
+//                               -h/-help: usage listing on `err`, status 0
+//   the help switch             -doc ? / -doc=т: the help text on `out`, status 0
 //   copy the inputs into the record
 //   header and echo of inputs   21 lines
 //   transformer section         power(): 5 lines
@@ -12,11 +12,16 @@
 //   inverter section            invertor(): 3 lines
 //   closing lines               status 0
 // The checks are strict comparisons: equality passes, and so does a NaN on either side.
-// If writing standard output fails, the run ends with status 1 (see report/output.h).
+// If a write to `out` fails, the run ends with status 1 and says so on `err` (report/sink.h).
+// The design is computed in the process's one record, `p`.
 #ifndef KARVESTO2INV_CONSOLE_RUN_H_
 #define KARVESTO2INV_CONSOLE_RUN_H_
 
-// REQUIRES: argv[0..argc) are valid texts; argc may be 0 (then the program name is empty).
-int run(int argc, const char* const* argv);
+#include <span>
+
+#include "report/sink.h"
+
+// `argv` as the process received it: argv[0] the program name, possibly missing.
+int run(std::span<const char* const> argv, Sink& out, Sink& err);
 
 #endif  // KARVESTO2INV_CONSOLE_RUN_H_

@@ -96,9 +96,9 @@ bool same_leftovers(TextList a, TextList b) {
 }
 
 bool same_outcome(const CommandLine& a, const CommandLine& b) {
-  if (a.outcome != b.outcome || a.message != b.message) return false;
-  return a.outcome != CommandLine::Outcome::ok ||
-         (same_values(a, b) && same_leftovers(a.leftovers, b.leftovers));
+  if (a.scan.outcome != b.scan.outcome || a.scan.error.message != b.scan.error.message) return false;
+  return a.scan.outcome != Scan::Outcome::ok ||
+         (same_values(a, b) && same_leftovers(a.scan.leftovers, b.scan.leftovers));
 }
 
 std::vector<std::string> with_extra(const Arguments& args, std::string extra) {
@@ -109,13 +109,13 @@ std::vector<std::string> with_extra(const Arguments& args, std::string extra) {
 
 void check_ok(const Arguments& args, const CommandLine& line) {
   const std::size_t n = args.pointers.size();
-  if (!line.message.empty()) fail("a successful parse carries a message", line.message);
-  if (line.leftovers.size() > n ||
-      (!line.leftovers.empty() &&
-       line.leftovers.data() != args.pointers.data() + (n - line.leftovers.size()))) {
+  if (!line.scan.error.message.empty()) fail("a successful parse carries a message", line.scan.error.message);
+  if (line.scan.leftovers.size() > n ||
+      (!line.scan.leftovers.empty() &&
+       line.scan.leftovers.data() != args.pointers.data() + (n - line.scan.leftovers.size()))) {
     fail("the leftovers are not a tail of the arguments");
   }
-  const std::size_t consumed = n - line.leftovers.size();
+  const std::size_t consumed = n - line.scan.leftovers.size();
   if (consumed < n && option_like(args.texts[consumed]) &&
       (consumed == 0 || args.texts[consumed - 1] != "--")) {
     fail("an option-like argument is left over without a \"--\" before it", args.texts[consumed]);
@@ -135,18 +135,18 @@ void check_ok(const Arguments& args, const CommandLine& line) {
   const Arguments prefix(
       std::vector<std::string>(args.texts.begin(), args.texts.begin() + consumed));
   const CommandLine again = parse_command_line(prefix.list());
-  if (again.outcome != CommandLine::Outcome::ok || !again.leftovers.empty() ||
+  if (again.scan.outcome != Scan::Outcome::ok || !again.scan.leftovers.empty() ||
       !same_values(line, again)) {
     fail("the consumed arguments alone do not parse to the same values without leftovers",
-         again.message);
+         again.scan.error.message);
   }
 
   const Arguments longer(with_extra(args, "x"));
   const CommandLine extended = parse_command_line(longer.list());
-  if (extended.outcome != CommandLine::Outcome::ok || !same_values(line, extended) ||
-      extended.leftovers.size() != line.leftovers.size() + 1 ||
-      std::strcmp(extended.leftovers.back(), "x") != 0) {
-    fail("one more non-option argument does more than join the leftovers", extended.message);
+  if (extended.scan.outcome != Scan::Outcome::ok || !same_values(line, extended) ||
+      extended.scan.leftovers.size() != line.scan.leftovers.size() + 1 ||
+      std::strcmp(extended.scan.leftovers.back(), "x") != 0) {
+    fail("one more non-option argument does more than join the leftovers", extended.scan.error.message);
   }
 }
 
@@ -159,7 +159,7 @@ void check_help_request(const Arguments& args) {
   }
   if (!asked) fail("a help request without -h or -help among the arguments");
   const Arguments longer(with_extra(args, "-undeclared"));
-  if (parse_command_line(longer.list()).outcome != CommandLine::Outcome::help_request) {
+  if (parse_command_line(longer.list()).scan.outcome != Scan::Outcome::help_request) {
     fail("an argument after a help request changes the outcome");
   }
 }
@@ -213,7 +213,7 @@ void check_invalid_value(const Arguments& args, std::string_view message) {
 }
 
 void check_error(const Arguments& args, const CommandLine& line) {
-  const std::string_view message = line.message;
+  const std::string_view message = line.scan.error.message;
   static constexpr std::string_view kBadSyntax = "bad flag syntax: ";
   static constexpr std::string_view kUndefined = "flag provided but not defined: -";
   static constexpr std::string_view kNeedsArgument = "flag needs an argument: -";
@@ -250,8 +250,8 @@ void check_error(const Arguments& args, const CommandLine& line) {
   if (!needs_argument) {
     const Arguments longer(with_extra(args, "-b"));
     const CommandLine extended = parse_command_line(longer.list());
-    if (extended.outcome != CommandLine::Outcome::error || extended.message != message) {
-      fail("an argument after the faulty one changes the error", extended.message);
+    if (extended.scan.outcome != Scan::Outcome::error || extended.scan.error.message != message) {
+      fail("an argument after the faulty one changes the error", extended.scan.error.message);
     }
   }
 }
@@ -263,14 +263,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Arguments args(split_at_nul(g_input));
   const CommandLine line = parse_command_line(args.list());
   if (!same_outcome(line, parse_command_line(args.list()))) fail("two parses of one list differ");
-  switch (line.outcome) {
-    case CommandLine::Outcome::ok:
+  switch (line.scan.outcome) {
+    case Scan::Outcome::ok:
       check_ok(args, line);
       break;
-    case CommandLine::Outcome::help_request:
+    case Scan::Outcome::help_request:
       check_help_request(args);
       break;
-    case CommandLine::Outcome::error:
+    case Scan::Outcome::error:
       check_error(args, line);
       break;
   }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "options/quote.h"
+#include "report/format_number.h"
 
 namespace {
 
@@ -73,6 +75,20 @@ std::string usage_lines(std::span<FlagUsage> entries) {
     lines.push_back('\n');
   }
   return lines;
+}
+
+std::string input_usage_lines(std::string_view argument, std::span<const FlagUsage> own) {
+  std::array<NumberText, kInputCount> defaults;
+  std::vector<FlagUsage> entries;
+  entries.reserve(kInputCount + own.size());
+  for (std::size_t i = 0; i < kInputCount; ++i) {
+    defaults[i] = format_number(kInputs[i].value);
+    // A default equal to the zero value of its kind is not shown.
+    const std::string_view shown = defaults[i].view() == "0" ? std::string_view() : defaults[i].view();
+    entries.push_back({kInputs[i].name, argument, kInputs[i].usage, shown});
+  }
+  entries.insert(entries.end(), own.begin(), own.end());
+  return usage_lines(entries);
 }
 
 std::string invalid_value(std::string_view value, std::string_view name, std::string_view word) {

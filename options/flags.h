@@ -17,10 +17,15 @@
 #ifndef KARVESTO2INV_OPTIONS_FLAGS_H_
 #define KARVESTO2INV_OPTIONS_FLAGS_H_
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "model/inputs.h"
+#include "options/error.h"
 
 struct Flag {
   enum class Kind {
@@ -57,6 +62,47 @@ class FlagScanner {
   Flag last_;
 };
 
+// A whole command line scanned: ok (the leftovers are the arguments after the options), a help
+// request, or the first error.
+struct Scan {
+  enum class Outcome { ok, help_request, error };
+  Outcome outcome = Outcome::ok;
+  Error error;
+  std::span<const char* const> leftovers;
+};
+
+// Scans `args` to the end, handing each declared option to `take(const Flag&)`, which converts and
+// stores its value and returns an Error to end the scan with.
+template <class Take>
+Scan scan_options(std::span<const char* const> args, std::span<const std::string_view> names,
+                  Take take) {
+  FlagScanner scanner(args, names);
+  for (;;) {
+    Flag flag = scanner.next();
+    switch (flag.kind) {
+      case Flag::Kind::end:
+        return {Scan::Outcome::ok, {}, scanner.leftovers()};
+      case Flag::Kind::help_request:
+        return {Scan::Outcome::help_request, {}, {}};
+      case Flag::Kind::error:
+        return {Scan::Outcome::error, Error(std::move(flag.message)), {}};
+      case Flag::Kind::option:
+        break;
+    }
+    if (Error error = take(flag)) return {Scan::Outcome::error, std::move(error), {}};
+  }
+}
+
+// The option names of a program: the input table's, in its order, then the program's own.
+template <std::size_t N>
+constexpr std::array<std::string_view, kInputCount + N> option_names(
+    const std::array<std::string_view, N>& own) {
+  std::array<std::string_view, kInputCount + N> names{};
+  for (std::size_t i = 0; i < kInputCount; ++i) names[i] = kInputs[i].name;
+  for (std::size_t i = 0; i < N; ++i) names[kInputCount + i] = own[i];
+  return names;
+}
+
 // One option of a usage listing.
 struct FlagUsage {
   std::string_view name;
@@ -71,6 +117,11 @@ struct FlagUsage {
 //   "    \t<usage>"                   followed by " (default <default_text>)" unless that is empty
 // Sorts `entries` in place.
 std::string usage_lines(std::span<FlagUsage> entries);
+
+// The option lines of a program's usage listing: one per input of the input table, with
+// `argument`, its usage text and its default by the number rule of the report (a default of 0 is
+// not shown), and the program's `own` options, all sorted as usage_lines() sorts them.
+std::string input_usage_lines(std::string_view argument, std::span<const FlagUsage> own);
 
 // "invalid value %q for flag -%s: %v" with `value` quoted, `name` and `word`.
 std::string invalid_value(std::string_view value, std::string_view name, std::string_view word);

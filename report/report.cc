@@ -1,76 +1,84 @@
 #include "report/report.h"
 
+#include <cstddef>
+#include <string_view>
+
 #include "model/inputs.h"
+#include "model/results.h"
 
 namespace {
-// The winding marks, each six characters: a blank, the mark filled to four, "=".
-constexpr const char* kControl = " упр.=";
-constexpr const char* kPrimary = " I   =";
-constexpr const char* kSecondary = " II  =";
-constexpr const char* kTertiary = " III =";
-}  // namespace
 
-void report_header(const Karvesto_invertor& record, TextList leftovers) {
-  report_line();
-  report_line({"version", VERSION});
-  report_line({"-doc ?", "получение справки  "});
-  report_line({leftovers});
-  report_line({"Входные данные:"});
-  report_line();
-  for (const Input& input : kInputs) report_line({"  ", record.*input.field, input.echo});
-  report_line();
-  report_line({"Выходные данные трансформатора:"});
+// The row of the results table named `name`.
+constexpr std::size_t row(std::string_view name) {
+  std::size_t i = 0;
+  while (kResults[i].name != name) ++i;
+  return i;
 }
 
-void report_power(const Karvesto_invertor& record) {
-  report_line({record.p2(), "Вт -- мощность вторичной обмотки"});
-  report_line({record.p3(), "Вт -- мощность третичной обмотки"});
-  report_line({record.p_full, "Вт -- мощность трансформатора"});
-  report_line({record.u1, "В -- напряжение первичной обмотки"});
-  report_line({record.i1, "А -- ток первичной обмотки"});
-}
+// Where the sections and their groups begin in the results table.
+constexpr std::size_t kControl = row("uu"), kTurns = row("nu"), kDiameters = row("du"),
+                      kLengths = row("lu"), kInverter = row("rbe");
 
-void report_limit(const Karvesto_invertor& record, Limit limit) {
-  if (limit == Limit::supply) {
-    report_line({"  !!! max напряжение транзистора < питания: ", record.u});
-  } else {
-    report_line({"  !!! max ток коллектора < тока первичной обмотки: ", record.i1});
+// The lines of the results from row `first` up to, not including, row `last`, as their rows say.
+void results(Sink& out, const Karvesto_invertor& record, std::size_t first, std::size_t last) {
+  for (std::size_t i = first; i < last; ++i) {
+    const Result& result = kResults[i];
+    const double value = result.value(record);
+    if (result.layout == Layout::value_first) {
+      report_line(out, {value, result.report});
+    } else {
+      report_line(out, {result.report, value});
+    }
   }
 }
 
-void report_formator(const Karvesto_invertor& record) {
-  report_line({record.uu, "В -- напряжение управляющей обмотки"});
-  report_line({record.iu, "А -- ток управляющей обмотки"});
-  report_line({" ----------------------------"});
-  report_line({" число витков  обмоток:"});
-  report_line({kControl, record.nu});
-  report_line({kPrimary, record.n1});
-  report_line({kSecondary, record.n2});
-  report_line({kTertiary, record.n3});
-  report_line({" ----------------------------"});
-  report_line({" диаметр проводов обмоток, мм:"});
-  report_line({kControl, record.du});
-  report_line({kPrimary, record.d1});
-  report_line({kSecondary, record.d2});
-  report_line({kTertiary, record.d3});
-  report_line({" ---------------------------"});
-  report_line({" длина проводов обмоток ( ориентировочная ), м :"});
-  report_line({kControl, record.lu()});
-  report_line({kPrimary, record.l1()});
-  report_line({kSecondary, record.l2()});
-  report_line({kTertiary, record.l3()});
+}  // namespace
+
+void report_header(Sink& out, const Karvesto_invertor& record, TextList leftovers) {
+  report_line(out);
+  report_line(out, {"version", VERSION});
+  report_line(out, {"-doc ?", "получение справки  "});
+  report_line(out, {leftovers});
+  report_line(out, {"Входные данные:"});
+  report_line(out);
+  for (const Input& input : kInputs) report_line(out, {"  ", record.*input.field, input.echo});
+  report_line(out);
+  report_line(out, {"Выходные данные трансформатора:"});
 }
 
-void report_invertor(const Karvesto_invertor& record) {
-  report_line();
-  report_line({"Выходные данные инвертора:"});
-  report_line({record.rbe, "Ом -- сопротивление база-эмиттер ( R2, R3 )"});
-  report_line({record.rbc, "Ом -- сопротивление база-коллектор ( R1, R4 )"});
-  report_line({record.cbc, "нФ -- емкость конденсатора база-коллектор ( С1 ), не более"});
+void report_power(Sink& out, const Karvesto_invertor& record) {
+  results(out, record, 0, kControl);
 }
 
-void report_end() {
-  report_line();
-  report_line({"Тюв -- расчет окончен "});
-  report_line();
+void report_limit(Sink& out, const Karvesto_invertor& record, Limit limit) {
+  if (limit == Limit::supply) {
+    report_line(out, {"  !!! max напряжение транзистора < питания: ", record.u});
+  } else {
+    report_line(out, {"  !!! max ток коллектора < тока первичной обмотки: ", record.i1});
+  }
+}
+
+void report_formator(Sink& out, const Karvesto_invertor& record) {
+  results(out, record, kControl, kTurns);
+  report_line(out, {" ----------------------------"});
+  report_line(out, {" число витков  обмоток:"});
+  results(out, record, kTurns, kDiameters);
+  report_line(out, {" ----------------------------"});
+  report_line(out, {" диаметр проводов обмоток, мм:"});
+  results(out, record, kDiameters, kLengths);
+  report_line(out, {" ---------------------------"});
+  report_line(out, {" длина проводов обмоток ( ориентировочная ), м :"});
+  results(out, record, kLengths, kInverter);
+}
+
+void report_invertor(Sink& out, const Karvesto_invertor& record) {
+  report_line(out);
+  report_line(out, {"Выходные данные инвертора:"});
+  results(out, record, kInverter, kResults.size());
+}
+
+void report_end(Sink& out) {
+  report_line(out);
+  report_line(out, {"Тюв -- расчет окончен "});
+  report_line(out);
 }

@@ -1,11 +1,13 @@
-// The report of one design, section by section, each written through report_line() as the lines
-// of Russian prose that karvesto2inv prints. The caller decides the order and runs the steps of the
+// The report of one design, section by section, each written through report_line() to the sink
+// the caller passes, as the lines of Russian prose that karvesto2inv prints. The caller decides the order and runs the steps of the
 // record between the sections (the run of karvesto2inv is the one place that knows the order):
 //
 //   report_header      empty line, "version 0-1.1", "-doc ? получение справки  ", the leftover
 //                      arguments as "[x y]", "Входные данные:", empty line, the fifteen echo
 //                      lines "   <value> <label>", empty line, "Выходные данные трансформатора:"
 //   report_power       five lines "<value> <unit> -- <what>": p2, p3, p_full, u1, i1
+// Every line of a result is the line its row of the results table (model/results.h) gives; the
+// sections add only the headings and rules between them.
 //   report_limit       the one line of a failed limit check, with u or i1
 //   report_formator    uu and iu, then turns, diameters and wire lengths of the four windings
 //                      under their marks " упр.=", " I   =", " II  =", " III =" (twenty lines)
@@ -18,15 +20,15 @@
 #include "report/report_line.h"
 
 // REQUIRES: the inputs have been copied into `record`.
-void report_header(const Karvesto_invertor& record, TextList leftovers);
+void report_header(Sink& out, const Karvesto_invertor& record, TextList leftovers);
 // REQUIRES: record.power() has run.
-void report_power(const Karvesto_invertor& record);
+void report_power(Sink& out, const Karvesto_invertor& record);
 // REQUIRES: limit != Limit::ok, and record.power() has run.
-void report_limit(const Karvesto_invertor& record, Limit limit);
+void report_limit(Sink& out, const Karvesto_invertor& record, Limit limit);
 // REQUIRES: record.formator() has run.
-void report_formator(const Karvesto_invertor& record);
+void report_formator(Sink& out, const Karvesto_invertor& record);
 // REQUIRES: record.invertor() has run.
-void report_invertor(const Karvesto_invertor& record);
-void report_end();
+void report_invertor(Sink& out, const Karvesto_invertor& record);
+void report_end(Sink& out);
 
 #endif  // KARVESTO2INV_REPORT_REPORT_H_

@@ -1,7 +1,6 @@
 #include "report/report_line.h"
 
 #include "report/format_number.h"
-#include "report/output.h"
 
 namespace {
 
@@ -40,19 +39,13 @@ void compose(std::string& line, std::initializer_list<Operand> operands) {
 
 }  // namespace
 
-std::string compose_line(std::initializer_list<Operand> operands) {
-  std::string line;
-  compose(line, operands);
-  return line;
-}
-
-void report_line(std::initializer_list<Operand> operands) {
-  // One buffer for the whole run: it grows to the longest line once and is reused for every other,
-  // so a report costs one allocation, not one per line.
-  static std::string line;
+void report_line(Sink& out, std::initializer_list<Operand> operands) {
+  // The sink's own buffer: it grows to the longest line once and is reused for every other, so a
+  // report costs one allocation, not one per line.
+  std::string& line = out.scratch();
   line.clear();
   compose(line, operands);
-  write_stdout(line);
+  out.write(line);
 }
 
 std::string format_list(TextList list) {

@@ -1,19 +1,14 @@
-// The report-line rule: every line the program writes to standard output is composed and written
-// here, one line per call.
+// The report-line rule: every line of the report is composed and written here, one line per call,
+// to the sink the caller passes (report/sink.h).
 //
 // A line is a sequence of operands joined by single blanks and ended by one line feed:
 //   text       its bytes unchanged (no quoting, no escaping, no check of the encoding)
 //   number     by format_number(): "3800", "1e+06", "+Inf", "NaN"
 //   text list  by format_list(): "[x y]", "[]" when empty
 // The separator never depends on content: an empty text or one ending in blanks still gets it.
-// No operands make an empty line. The line goes out in one write request, at once; nothing is held
-// back between lines, so a process that ends after a line has written all of it.
-//
-// Output faults. A partial write is continued, an interrupted one repeated, and a non-blocking
-// standard output that is full is waited on until it takes more. A reader that has gone ends the
-// process by SIGPIPE (see reset_sigpipe() in report/output.h). Any other failure is reported once
-// on standard error as "<program>: write error: <reason>"; from then on nothing more is written to
-// standard output, and output_failed() tells the run to end with status 1.
+// No operands make an empty line. The line goes to the sink in one write, at once; nothing is held
+// back between lines, so a process that ends after a line has written all of it. What a failed
+// write does is the sink's rule: it is remembered and every later line is dropped.
 #ifndef KARVESTO2INV_REPORT_REPORT_LINE_H_
 #define KARVESTO2INV_REPORT_REPORT_LINE_H_
 
@@ -21,6 +16,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "report/sink.h"
 
 // A list of texts, such as the leftover arguments of the command line.
 using TextList = std::span<const char* const>;
@@ -46,11 +43,8 @@ class Operand {
   TextList list_;
 };
 
-// Composes one line from `operands` and writes it to standard output.
-void report_line(std::initializer_list<Operand> operands = {});
-
-// Composes the line without writing it: the bytes report_line() would write, line feed included.
-std::string compose_line(std::initializer_list<Operand> operands);
+// Composes one line from `operands` and writes it to `out`.
+void report_line(Sink& out, std::initializer_list<Operand> operands = {});
 
 // "[", the texts separated by one blank, "]".
 std::string format_list(TextList list);

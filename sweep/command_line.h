@@ -12,19 +12,19 @@
 #ifndef KARVESTO2INV_SWEEP_COMMAND_LINE_H_
 #define KARVESTO2INV_SWEEP_COMMAND_LINE_H_
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "options/flags.h"
 #include "sweep/grid.h"
 #include "sweep/rows.h"
 
 struct SweepCommandLine {
-  enum class Outcome { ok, help_request, error };
-  Outcome outcome = Outcome::ok;
-  std::string message;                  // the error, without a line feed
+  Scan scan;                            // ok, help request or the error
   std::vector<Grid::Dimension> axes;    // in the order given
   bool has_in = false;
   std::string_view in;                  // the -in FILE
@@ -37,6 +37,7 @@ struct SweepCommandLine {
 SweepCommandLine parse_sweep_command_line(std::span<const char* const> args);
 
 // The names of the options after the inputs', in the order of the usage listing.
-inline constexpr std::string_view kSweepOptionNames[] = {"in", "format", "columns", "shard"};
+inline constexpr std::array<std::string_view, 4> kSweepOptionNames = {"in", "format", "columns",
+                                                                      "shard"};
 
 #endif  // KARVESTO2INV_SWEEP_COMMAND_LINE_H_

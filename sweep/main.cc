@@ -1,4 +1,13 @@
 // karvesto2inv-sweep: the power stage of a half-bridge inverter for a whole grid of designs.
+#include <unistd.h>
+
+#include <cstddef>
+#include <span>
+
 #include "sweep/run.h"
 
-int main(int argc, char** argv) { return run_sweep(argc, argv); }
+int main(int argc, char** argv) {
+  reset_sigpipe();
+  Sink out(STDOUT_FILENO), err(STDERR_FILENO);
+  return run_sweep(std::span<const char* const>(argv, static_cast<std::size_t>(argc)), out, err);
+}

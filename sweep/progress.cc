@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "report/output.h"
 
-Progress::Progress(std::uint64_t total)
-    : enabled_(::isatty(STDERR_FILENO) == 1), total_(total), start_(Clock::now()), last_(start_) {}
+Progress::Progress(std::uint64_t total, Sink& err)
+    : err_(err),
+      enabled_(err.fd() >= 0 && ::isatty(err.fd()) == 1), total_(total), start_(Clock::now()), last_(start_) {}
 
 void Progress::update(std::uint64_t done) {
   if (!enabled_) return;
@@ -24,10 +24,10 @@ void Progress::update(std::uint64_t done) {
   line.append(" rows  ").append(std::to_string(rate)).append(" rows/s  ");
   line.append(std::to_string(tenths / 10)).append(".").append(std::to_string(tenths % 10));
   line.append(" s left\x1b[K");
-  write_stderr(line);
+  err_.write(line);
   drawn_ = true;
 }
 
 void Progress::finish() {
-  if (drawn_) write_stderr("\r\x1b[K");
+  if (drawn_) err_.write("\r\x1b[K");
 }

@@ -9,9 +9,12 @@
 #include <chrono>
 #include <cstdint>
 
+#include "report/sink.h"
+
 class Progress {
  public:
-  explicit Progress(std::uint64_t total);
+  // Draws on `err` when it is a terminal. REQUIRES: `err` outlives the Progress.
+  Progress(std::uint64_t total, Sink& err);
   // Redraws the line when a tenth of a second has passed since it was last drawn.
   void update(std::uint64_t done);
   // Clears the line if it was drawn.
@@ -19,6 +22,7 @@ class Progress {
 
  private:
   using Clock = std::chrono::steady_clock;
+  Sink& err_;
   bool enabled_;
   bool drawn_ = false;
   std::uint64_t total_;

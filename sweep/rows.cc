@@ -93,8 +93,8 @@ std::string table_header(TableFormat format, const Columns& columns) {
 
 char* RowWriter::write(char* out, const std::array<double, kInputCount>& inputs) {
   Karvesto_invertor design{};
+  set_inputs(design, inputs);
   for (std::size_t i = 0; i < kInputCount; ++i) {
-    design.*kInputs[i].field = inputs[i];
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(inputs[i]);
     if (!rendered_ || bits != bits_[i]) {
       bits_[i] = bits;

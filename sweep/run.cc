@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "model/inputs.h"
-#include "report/output.h"
+#include "options/program.h"
 #include "sweep/command_line.h"
 #include "sweep/design_table.h"
 #include "sweep/grid.h"
@@ -25,10 +25,10 @@ __extension__ typedef unsigned __int128 Uint128;
 // Output goes out in blocks of this size; a row never straddles two writes' worth of buffer.
 constexpr std::size_t kBlock = 64 * 1024;
 
-int fail(std::string_view message) {
+int fail(Sink& err, std::string_view message) {
   std::string line(kProgramName);
   line.append(": ").append(message).push_back('\n');
-  write_stderr(line);
+  err.write(line);
   return 2;
 }
 
@@ -54,37 +54,24 @@ std::string read_designs(const SweepCommandLine& line, DesignTable& table) {
   return {};
 }
 
-int exit_status() { return output_failed() ? 1 : 0; }
-
 }  // namespace
 
-int run_sweep(int argc, const char* const* argv) {
-  reset_sigpipe();
-  set_program_name(kProgramName);
-
-  const std::span<const char* const> args =
-      argc > 1 ? std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1))
-               : std::span<const char* const>();
-  SweepCommandLine line = parse_sweep_command_line(args);
-  switch (line.outcome) {
-    case SweepCommandLine::Outcome::help_request:
-      write_stderr(sweep_usage_listing());
-      return 0;
-    case SweepCommandLine::Outcome::error:
-      return fail(line.message);
-    case SweepCommandLine::Outcome::ok:
-      break;
+int run_sweep(std::span<const char* const> argv, Sink& output, Sink& err) {
+  SweepCommandLine line = parse_sweep_command_line(invocation(argv).args);
+  if (line.scan.outcome != Scan::Outcome::ok) {
+    const std::string prefix = std::string(kProgramName) + ": ";
+    return refuse(line.scan, err, prefix, sweep_usage_listing(), ListingAfterError::no);
   }
 
   DesignTable table;
   Grid grid;
   if (line.has_in) {
-    if (const std::string error = read_designs(line, table); !error.empty()) return fail(error);
+    if (const std::string error = read_designs(line, table); !error.empty()) return fail(err, error);
     grid.table = &table;
   }
   grid.axes = std::move(line.axes);
   std::uint64_t rows = 0;
-  if (!grid_rows(grid, rows)) return fail("the grid has more than 2^64-1 rows");
+  if (!grid_rows(grid, rows)) return fail(err, "the grid has more than 2^64-1 rows");
 
   // Shard K of N: rows [floor((K-1)·rows/N), floor(K·rows/N)), sizes differing by one at most.
   const std::uint64_t begin =
@@ -95,25 +82,25 @@ int run_sweep(int argc, const char* const* argv) {
   const std::unique_ptr<char[]> buffer(new char[kBlock + RowWriter::kMaxRowBytes]);
   char* const start = buffer.get();
   const std::string header = table_header(line.format, line.columns);
-  write_stdout(header);
-  if (begin == end) return exit_status();
+  output.write(header);
+  if (begin == end) return exit_status(kProgramName, output, err);
 
   RowWriter writer(line.format, std::move(line.columns));
   GridWalk walk(grid, begin);
-  Progress progress(end - begin);
+  Progress progress(end - begin, err);
   char* out = start;
   for (std::uint64_t row = begin;;) {
     out = writer.write(out, walk.inputs());
     if (++row == end) break;
     walk.next();
     if (static_cast<std::size_t>(out - start) >= kBlock) {
-      write_stdout({start, static_cast<std::size_t>(out - start)});
+      output.write({start, static_cast<std::size_t>(out - start)});
       out = start;
-      if (output_failed()) break;
+      if (output.error() != 0) break;
       progress.update(row - begin);
     }
   }
-  write_stdout({start, static_cast<std::size_t>(out - start)});
+  output.write({start, static_cast<std::size_t>(out - start)});
   progress.finish();
-  return exit_status();
+  return exit_status(kProgramName, output, err);
 }

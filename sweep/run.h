@@ -7,13 +7,17 @@
 //   count the rows, pick the shard
 //   the header (csv), then every row of the shard, in blocks of 64 KiB
 // Nothing is written to standard output before every check has passed. A failed write ends the
-// run with "karvesto2inv-sweep: write error: <reason>" on stderr and status 1 (report/output.h);
+// run with "karvesto2inv-sweep: write error: <reason>" on stderr and status 1 (report/sink.h);
 // a reader that goes away ends it by SIGPIPE. The progress line (sweep/progress.h) appears only on
 // a terminal.
 #ifndef KARVESTO2INV_SWEEP_RUN_H_
 #define KARVESTO2INV_SWEEP_RUN_H_
 
-// REQUIRES: argv[0..argc) are valid texts; argc may be 0.
-int run_sweep(int argc, const char* const* argv);
+#include <span>
+
+#include "report/sink.h"
+
+// `argv` as the process received it; the program name in argv[0] is not used.
+int run_sweep(std::span<const char* const> argv, Sink& out, Sink& err);
 
 #endif  // KARVESTO2INV_SWEEP_RUN_H_

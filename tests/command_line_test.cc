@@ -17,7 +17,7 @@ constexpr std::size_t kU = 3;  // index of `u`
 
 struct Case {
   std::vector<const char*> args;
-  CommandLine::Outcome outcome;
+  Scan::Outcome outcome;
   std::string message;                 // for errors
   std::optional<double> b, u;          // expected values; nullopt: the default
   std::string doc;
@@ -33,16 +33,16 @@ class Parse : public testing::TestWithParam<Case> {};
 TEST_P(Parse, GivesTheOutcome) {
   const Case& c = GetParam();
   const CommandLine line = parse_command_line(TextList(c.args));
-  ASSERT_EQ(line.outcome, c.outcome);
-  EXPECT_EQ(line.message, c.message);
-  if (c.outcome != CommandLine::Outcome::ok) return;
+  ASSERT_EQ(line.scan.outcome, c.outcome);
+  EXPECT_EQ(line.scan.error.message, c.message);
+  if (c.outcome != Scan::Outcome::ok) return;
   EXPECT_EQ(line.values[kB], c.b.value_or(kInputs[kB].value));
   EXPECT_EQ(line.values[kU], c.u.value_or(kInputs[kU].value));
   EXPECT_EQ(line.doc, c.doc);
-  EXPECT_EQ(std::vector<std::string>(line.leftovers.begin(), line.leftovers.end()), c.leftovers);
+  EXPECT_EQ(std::vector<std::string>(line.scan.leftovers.begin(), line.scan.leftovers.end()), c.leftovers);
 }
 
-using O = CommandLine::Outcome;
+using O = Scan::Outcome;
 const std::nullopt_t none = std::nullopt;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Parse, AnEmptyValueAfterEqualsIsAValueNotAMissingOne) {
   const char* const args[] = {"-doc="};
   const CommandLine line = parse_command_line(TextList(args));
-  EXPECT_EQ(line.outcome, CommandLine::Outcome::ok);
+  EXPECT_EQ(line.scan.outcome, Scan::Outcome::ok);
   EXPECT_EQ(line.doc, "");
 }
 
@@ -110,7 +110,7 @@ TEST(Parse, EveryNumericOptionReachesItsOwnValue) {
   std::vector<const char*> args;
   for (const std::string& text : texts) args.push_back(text.c_str());
   const CommandLine line = parse_command_line(TextList(args));
-  ASSERT_EQ(line.outcome, CommandLine::Outcome::ok);
+  ASSERT_EQ(line.scan.outcome, Scan::Outcome::ok);
   for (std::size_t i = 0; i < kInputCount; ++i) EXPECT_EQ(line.values[i], double(i + 100));
 }
 
@@ -150,8 +150,8 @@ TEST(Parse, AMebibyteInvalidValueIsQuotedWhole) {
   quoted += "\"";
   const char* const args[] = {"--icm", value.c_str()};
   const CommandLine line = parse_command_line(TextList(args));
-  EXPECT_EQ(line.outcome, CommandLine::Outcome::error);
-  EXPECT_EQ(line.message, "invalid value " + quoted + " for flag -icm: parse error");
+  EXPECT_EQ(line.scan.outcome, Scan::Outcome::error);
+  EXPECT_EQ(line.scan.error.message, "invalid value " + quoted + " for flag -icm: parse error");
 }
 
 }  // namespace

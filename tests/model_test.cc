@@ -10,6 +10,7 @@
 #include "model/results.h"
 #include "report/format_number.h"
 #include "report/report.h"
+#include "report/sink.h"
 #include "tests/captured_stdout.h"
 
 namespace {
@@ -21,15 +22,16 @@ class Steps : public testing::Test {
     *p = Karvesto_invertor{};
     for (const Input& input : kInputs) p->*input.field = input.value;
   }
-  // Runs one step, then writes its section with standard output captured; returns the section.
+  // Runs one step, then writes its section; returns the section.
   static std::string print(double (Karvesto_invertor::*step)(), double* result = nullptr) {
     const double value = (p->*step)();
     if (result != nullptr) *result = value;
-    CapturedStdout out;
-    if (step == &Karvesto_invertor::power) report_power(*p);
-    if (step == &Karvesto_invertor::formator) report_formator(*p);
-    if (step == &Karvesto_invertor::invertor) report_invertor(*p);
-    return out.text();
+    std::string text;
+    Sink out(text);
+    if (step == &Karvesto_invertor::power) report_power(out, *p);
+    if (step == &Karvesto_invertor::formator) report_formator(out, *p);
+    if (step == &Karvesto_invertor::invertor) report_invertor(out, *p);
+    return text;
   }
   static std::string power() { return print(&Karvesto_invertor::power); }
   static std::string formator() { return print(&Karvesto_invertor::formator); }

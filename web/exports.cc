@@ -1,5 +1,6 @@
 #include "web/exports.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "options/flags.h"
 #include "options/number_syntax.h"
 #include "report/format_number.h"
+#include "report/sink.h"
 #include "sweep/axis.h"
 #include "sweep/grid.h"
 #include "sweep/rows.h"
@@ -25,21 +27,15 @@
 
 namespace {
 
-// karvesto2inv's options after the inputs: the help switch.
-// TODO(console): take this declaration from console/ once it offers it; its usage listing holds
-// the same words.
+// karvesto2inv's options after the inputs: the help switch, as its usage listing declares it.
+// TODO(console): take this declaration from console/ once it offers it.
 struct OtherOption {
   std::string_view name, argument, usage;
 };
 constexpr OtherOption kHelpSwitch = {"doc", "string", "информация"};
 constexpr std::size_t kOptionCount = kInputCount + 1;
 
-constexpr std::array<std::string_view, kOptionCount> kOptionNames = [] {
-  std::array<std::string_view, kOptionCount> names{};
-  for (std::size_t i = 0; i < kInputCount; ++i) names[i] = kInputs[i].name;
-  names[kInputCount] = kHelpSwitch.name;
-  return names;
-}();
+constexpr auto kOptionNames = option_names(std::array<std::string_view, 1>{kHelpSwitch.name});
 
 Text text_of(std::string_view text) { return {text.data(), text.size()}; }
 
@@ -85,6 +81,10 @@ KARVESTO_EXPORT(karvesto_input_text) const Text* karvesto_input_text(int input, 
     case input_name: return hand(row.name);
     case input_usage: return hand(row.usage);
     case input_echo: return hand(row.echo);
+    case input_unit_ru: return hand(row.unit_ru);
+    case input_unit_en: return hand(row.unit_en);
+    case input_ru: return hand(row.ru);
+    case input_en: return hand(row.en);
   }
   return hand({});
 }
@@ -100,6 +100,11 @@ KARVESTO_EXPORT(karvesto_result_text) const Text* karvesto_result_text(int resul
   const Result& row = kResults[static_cast<std::size_t>(result)];
   switch (field) {
     case result_name: return hand(row.name);
+    case result_unit_ru: return hand(row.unit_ru);
+    case result_unit_en: return hand(row.unit_en);
+    case result_ru: return hand(row.ru);
+    case result_en: return hand(row.en);
+    case result_report: return hand(row.report);
   }
   return hand({});
 }
@@ -127,7 +132,9 @@ KARVESTO_EXPORT(karvesto_option_text) const Text* karvesto_option_text(int optio
 
 KARVESTO_EXPORT(karvesto_compute) int karvesto_compute(const double* inputs, double* results) {
   Karvesto_invertor design{};
-  for (std::size_t i = 0; i < kInputCount; ++i) design.*kInputs[i].field = inputs[i];
+  InputValues values;
+  std::copy(inputs, inputs + kInputCount, values.begin());
+  set_inputs(design, values);
   design.compute();
   for (std::size_t r = 0; r < kResultCount; ++r) results[r] = kResults[r].value(design);
   return static_cast<int>(design.limit());
@@ -167,12 +174,10 @@ int karvesto_read_arguments(int argc, const char* const* argv) {
   // What the program reads, and its message.
   const CommandLine line = parse_command_line(args);
   reading.values = line.values;
-  message = line.message;
-  reading.outcome = line.outcome == CommandLine::Outcome::ok             ? 0
-                    : line.outcome == CommandLine::Outcome::help_request ? 1
-                                                                         : 2;
-  if (line.outcome == CommandLine::Outcome::ok) {
-    reading.end = static_cast<int>(line.leftovers.data() - args.data());
+  message = line.scan.error.message;
+  reading.outcome = static_cast<int>(line.scan.outcome);
+  if (line.scan.outcome == Scan::Outcome::ok) {
+    reading.end = static_cast<int>(line.scan.leftovers.data() - args.data());
   }
 
   // Where each value comes from: the same scanner over the same names, value by value.
@@ -219,12 +224,31 @@ KARVESTO_EXPORT(karvesto_reading_value) double karvesto_reading_value(int input)
 
 // ---- The programs ----
 
+namespace {
+
+// What the last program run wrote to its standard output and standard error.
+std::string out_text, err_text;
+
+template <class Program>
+int run_program(Program program, int argc, const char* const* argv) {
+  out_text.clear();
+  err_text.clear();
+  Sink out(out_text), err(err_text);
+  return program(std::span<const char* const>(argv, static_cast<std::size_t>(argc)), out, err);
+}
+
+}  // namespace
+
 KARVESTO_EXPORT(karvesto_run) int karvesto_run(int argc, const char* const* argv) {
-  return run(argc, argv);
+  return run_program(run, argc, argv);
 }
 
 KARVESTO_EXPORT(karvesto_sweep) int karvesto_sweep(int argc, const char* const* argv) {
-  return run_sweep(argc, argv);
+  return run_program(run_sweep, argc, argv);
+}
+
+KARVESTO_EXPORT(karvesto_output) const Text* karvesto_output(int stream) {
+  return hand(stream == 1 ? out_text : stream == 2 ? err_text : std::string_view());
 }
 
 // ---- Grids ----
@@ -296,7 +320,7 @@ const double* karvesto_grid(const double* base, int count, const int* inputs,
   for (std::uint64_t row = 0; row < total; ++row) {
     if (row != 0) walk.next();
     Karvesto_invertor design{};
-    for (std::size_t i = 0; i < kInputCount; ++i) design.*kInputs[i].field = walk.inputs()[i];
+    set_inputs(design, walk.inputs());
     design.compute();
     for (const std::size_t c : chosen) {
       if (c < kInputCount) {

@@ -35,8 +35,9 @@
 //   value(i)         input i as the program reads it (the default when not given)
 //
 // The programs, byte for byte: karvesto_run(argc, argv) is karvesto2inv and
-// karvesto_sweep(argc, argv) karvesto2inv-sweep (argv[0] the program name); each writes through
-// WASI's fd_write to descriptors 1 and 2 what the native program writes and returns its status.
+// karvesto_sweep(argc, argv) karvesto2inv-sweep (argv[0] the program name); each writes into two
+// texts in memory what the native program writes to standard output and standard error, and
+// returns its status; karvesto_output(1) and karvesto_output(2) are those texts.
 //
 // A grid of designs, computed by the sweep's core:
 //   karvesto_axis(i, text, size)      the number of values of input i's axis as karvesto2inv-sweep
@@ -55,8 +56,8 @@
 
 #include <cstddef>
 
-enum InputField { input_name, input_usage, input_echo };
-enum ResultField { result_name };
+enum InputField { input_name, input_usage, input_echo, input_unit_ru, input_unit_en, input_ru, input_en };
+enum ResultField { result_name, result_unit_ru, result_unit_en, result_ru, result_en, result_report };
 enum OptionField { option_name, option_argument, option_usage };
 
 struct Text {
@@ -94,6 +95,7 @@ double karvesto_reading_value(int input);
 
 int karvesto_run(int argc, const char* const* argv);
 int karvesto_sweep(int argc, const char* const* argv);
+const Text* karvesto_output(int stream);
 
 double karvesto_axis(int input, const char* text, std::size_t size);
 const double* karvesto_grid(const double* base, int count, const int* inputs,

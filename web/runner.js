@@ -2,8 +2,9 @@
 // caller, with its exports as JavaScript functions: the tables, one design, one value, the reading
 // of an argument list, the two programs byte for byte, and grids of designs as numbers.
 //
-// The module is a WASI reactor, and this is the small part of WASI it uses:
-//   fd_write          descriptors 1 and 2 are collected for the program that runs; any other is EBADF
+// The module is a WASI reactor; the programs write into texts in memory, and this is the small
+// part of WASI that its C library may still ask for:
+//   fd_write          descriptors 1 and 2 take everything and keep nothing; any other is EBADF
 //   fd_fdstat_get     0, 1 and 2 are open, of unknown type (so not a terminal); any other is EBADF
 //   fd_prestat_get    no directory is open to the module: EBADF (ends the C library's search)
 //   proc_exit         ends the call with that status (the instance is then made anew)
@@ -29,23 +30,10 @@ const KarvestoModule = (() => {
     }
   }
 
-  function concat(chunks) {
-    let size = 0;
-    for (const chunk of chunks) size += chunk.length;
-    const bytes = new Uint8Array(size);
-    let at = 0;
-    for (const chunk of chunks) {
-      bytes.set(chunk, at);
-      at += chunk.length;
-    }
-    return bytes;
-  }
-
   // `module` is a compiled WebAssembly.Module of web/exports.cc, built to import its memory.
   function create(module) {
     const imported = WebAssembly.Module.imports(module);
     let memory = null;
-    let streams = null;  // {1: [...], 2: [...]} while a program runs
     let exports = null;
 
     const wasi = {
@@ -64,16 +52,10 @@ const KarvestoModule = (() => {
         return ERRNO_SUCCESS;
       },
       fd_write(fd, iovs, count, written) {
+        if (fd < 1 || fd > 2) return ERRNO_BADF;
         const view = new DataView(memory.buffer);
-        const stream = streams && streams[fd];
-        if (!stream) return ERRNO_BADF;
         let total = 0;
-        for (let i = 0; i < count; ++i) {
-          const base = view.getUint32(iovs + 8 * i, true);
-          const length = view.getUint32(iovs + 8 * i + 4, true);
-          stream.push(new Uint8Array(memory.buffer, base, length).slice());
-          total += length;
-        }
+        for (let i = 0; i < count; ++i) total += view.getUint32(iovs + 8 * i + 4, true);
         view.setUint32(written, total, true);
         return ERRNO_SUCCESS;
       },
@@ -113,11 +95,12 @@ const KarvestoModule = (() => {
 
     const bytes = () => new Uint8Array(memory.buffer);
     const view = () => new DataView(memory.buffer);
-    function text(at) {
+    function textBytes(at) {
       const data = view().getUint32(at, true);
       const size = view().getUint32(at + 4, true);
-      return decoder.decode(bytes().subarray(data, data + size));
+      return bytes().slice(data, data + size);
     }
+    const text = (at) => decoder.decode(textBytes(at));
 
     // Copies `list` (texts) into one block: the pointers, a null pointer, the sizes, then the
     // texts, each ended by a zero byte. Returns {block, table, sizes}; free(block) when done.
@@ -163,18 +146,15 @@ const KarvestoModule = (() => {
     // One run of a program: its status and the bytes it wrote to standard output and error.
     function program(name, args) {
       return guarded((x) => {
-        streams = { 1: [], 2: [] };
         let status;
         try {
           status = withTexts(args, ({ table, count }) => x[name](count, table));
         } catch (error) {
           if (!(error instanceof ProcessExit)) throw error;
           instantiate();
-          status = error.status;
+          return { status: error.status, stdout: new Uint8Array(), stderr: new Uint8Array() };
         }
-        const out = { status, stdout: concat(streams[1]), stderr: concat(streams[2]) };
-        streams = null;
-        return out;
+        return { status, stdout: textBytes(x.karvesto_output(1)), stderr: textBytes(x.karvesto_output(2)) };
       });
     }
     const decoded = (run) => ({ status: run.status, stdout: decoder.decode(run.stdout), stderr: decoder.decode(run.stderr) });
@@ -188,11 +168,20 @@ const KarvestoModule = (() => {
         name: text(exports.karvesto_input_text(i, 0)),
         usage: text(exports.karvesto_input_text(i, 1)),
         echo: text(exports.karvesto_input_text(i, 2)),
+        unit_ru: text(exports.karvesto_input_text(i, 3)),
+        unit_en: text(exports.karvesto_input_text(i, 4)),
+        ru: text(exports.karvesto_input_text(i, 5)),
+        en: text(exports.karvesto_input_text(i, 6)),
         value: exports.karvesto_input_default(i),
       })),
       results: Array.from({ length: resultCount }, (_, r) => ({
         index: r,
         name: text(exports.karvesto_result_text(r, 0)),
+        unit_ru: text(exports.karvesto_result_text(r, 1)),
+        unit_en: text(exports.karvesto_result_text(r, 2)),
+        ru: text(exports.karvesto_result_text(r, 3)),
+        en: text(exports.karvesto_result_text(r, 4)),
+        report: text(exports.karvesto_result_text(r, 5)),
       })),
       checks: [0, 1, 2].map((limit) => text(exports.karvesto_check_name(limit))),
       options: Array.from({ length: exports.karvesto_option_count() }, (_, o) => ({

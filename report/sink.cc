@@ -1,11 +1,10 @@
-#include "report/output.h"
+#include "report/sink.h"
 
 #include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <string>
 
 // WebAssembly under WASI has no signals: there a reader that has gone is an ordinary write error.
 #if !defined(__wasi__)
@@ -14,8 +13,6 @@
 #endif
 
 namespace {
-std::string_view program_name;
-bool stdout_failed = false;
 
 // Waits until the non-blocking descriptor `fd` can take more; returns 0 or the errno of poll().
 // Kept out of write_all() so that its loop, run once per report line, stays a plain call of write.
@@ -23,20 +20,6 @@ bool stdout_failed = false;
   pollfd wanted = {fd, POLLOUT, 0};
   if (::poll(&wanted, 1, -1) < 0 && errno != EINTR) return errno;
   return 0;
-}
-
-// Ends the process by SIGPIPE when the reader has gone, or else reports the write error once and
-// marks standard output as failed.
-[[gnu::noinline, gnu::cold]] void fail_stdout(int error) {
-  // A pipe without a reader ends the process by its signal, like every other writer to a pipe.
-#if defined(KARVESTO_HAS_SIGNALS)
-  if (error == EPIPE) std::raise(SIGPIPE);
-#endif
-  stdout_failed = true;
-  std::string message;
-  message.append(program_name).append(": write error: ").append(std::strerror(error));
-  message.push_back('\n');
-  write_stderr(message);
 }
 
 }  // namespace
@@ -62,18 +45,26 @@ int write_all(int fd, const char* data, std::size_t size) {
   return 0;
 }
 
-void set_program_name(std::string_view name) { program_name = name; }
-
-void write_stdout(std::string_view bytes) {
-  if (stdout_failed) return;
-  const int error = write_all(STDOUT_FILENO, bytes.data(), bytes.size());
-  if (error != 0) fail_stdout(error);
+void Sink::write(std::string_view bytes) {
+  if (error_ != 0) return;
+  if (text_ != nullptr) {
+    text_->append(bytes);
+    return;
+  }
+  error_ = write_all(fd_, bytes.data(), bytes.size());
+  // A pipe without a reader ends the process by its signal, like every other writer to a pipe,
+  // even should the kernel's own signal not have ended it.
+#if defined(KARVESTO_HAS_SIGNALS)
+  if (error_ == EPIPE) std::raise(SIGPIPE);
+#endif
 }
 
-bool output_failed() { return stdout_failed; }
-
-void write_stderr(std::string_view bytes) {
-  (void)write_all(STDERR_FILENO, bytes.data(), bytes.size());
+int exit_status(std::string_view program, const Sink& out, Sink& err) {
+  if (out.error() == 0) return 0;
+  std::string message(program);
+  message.append(": write error: ").append(std::strerror(out.error())).push_back('\n');
+  err.write(message);
+  return 1;
 }
 
 void reset_sigpipe() {
