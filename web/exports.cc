@@ -11,6 +11,7 @@
 
 #include "console/command_line.h"
 #include "console/run.h"
+#include "console/usage.h"
 #include "model/inputs.h"
 #include "model/karvesto_invertor.h"
 #include "model/results.h"
@@ -57,6 +58,7 @@ struct Reading {
   int concerns = -1;
   int value_error = 0;
   int end = 0;
+  bool help = false;
   std::array<int, kOptionCount> argument{}, offset{}, size{};
   std::array<double, kInputCount> values{};
 };
@@ -176,6 +178,7 @@ int karvesto_read_arguments(int argc, const char* const* argv) {
   reading.values = line.values;
   message = line.scan.error.message;
   reading.outcome = static_cast<int>(line.scan.outcome);
+  reading.help = is_help_switch(line.doc);
   if (line.scan.outcome == Scan::Outcome::ok) {
     reading.end = static_cast<int>(line.scan.leftovers.data() - args.data());
   }
@@ -209,6 +212,7 @@ KARVESTO_EXPORT(karvesto_reading_value_error) int karvesto_reading_value_error()
   return reading.value_error;
 }
 KARVESTO_EXPORT(karvesto_reading_end) int karvesto_reading_end() { return reading.end; }
+KARVESTO_EXPORT(karvesto_reading_help) int karvesto_reading_help() { return reading.help ? 1 : 0; }
 KARVESTO_EXPORT(karvesto_reading_argument) int karvesto_reading_argument(int option) {
   return in_range(option, kOptionCount) ? reading.argument[static_cast<std::size_t>(option)] : -1;
 }

@@ -30,6 +30,7 @@
 //   concerns()       with an error about one option's value: that option, else -1
 //   value_error()    with it: the NumberError of the value
 //   end()            without an error: the index of the first argument after the options
+//   help()           1 when the help switch asks for the note on the circuit instead of the report
 //   argument(o)      the argument option o's value was last read from, or -1 (not given)
 //   offset(o), size(o)  where that value stands in that argument
 //   value(i)         input i as the program reads it (the default when not given)
@@ -88,6 +89,7 @@ int karvesto_reading_outcome();
 int karvesto_reading_concerns();
 int karvesto_reading_value_error();
 int karvesto_reading_end();
+int karvesto_reading_help();
 int karvesto_reading_argument(int option);
 int karvesto_reading_offset(int option);
 int karvesto_reading_size(int option);

@@ -231,6 +231,7 @@ const KarvestoModule = (() => {
               concerns: e.karvesto_reading_concerns(),
               valueError: e.karvesto_reading_value_error(),
               end: e.karvesto_reading_end(),
+              help: e.karvesto_reading_help() === 1,
               options: tables.options.map((o) => ({
                 argument: e.karvesto_reading_argument(o.index),
                 offset: e.karvesto_reading_offset(o.index),
