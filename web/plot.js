@@ -435,5 +435,5 @@ function KarvestoPlot(app) {
     });
   }
 
-  return { request, plotted, axis, shown: () => shown };
+  return { request, plotted, axis, shown: () => shown, charts: () => charts.map((c) => c.chart) };
 }
