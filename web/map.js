@@ -210,8 +210,11 @@ function KarvestoMap(app) {
     ctx.textBaseline = "top";
     for (let k = 0; k <= 4; ++k) {
       const column = Math.round((k * (nx - 1)) / 4);
-      ctx.fillText(tick(cells[column * width]), area.x + ((column + 0.5) * area.w) / nx, area.y + area.h + 4);
+      ctx.textAlign = k === 0 ? "left" : k === 4 ? "right" : "center";
+      const at = k === 0 ? area.x : k === 4 ? area.x + area.w : area.x + ((column + 0.5) * area.w) / nx;
+      ctx.fillText(tick(cells[column * width]), at, area.y + area.h + 4);
     }
+    ctx.textAlign = "center";
     ctx.fillText(app.caption(inputs[spec.x.input]) + ` (-${inputs[spec.x.input].name})`, area.x + area.w / 2, area.y + area.h + 22);
     ctx.textAlign = "right";
     ctx.textBaseline = "middle";
@@ -363,11 +366,12 @@ function KarvestoMap(app) {
   });
   window.addEventListener("resize", () => shown && paint());
 
-  // For the benchmark and the tests: one map, resolved when it is painted; a cell's design.
-  function mapped() {
+  // For the tests and the benchmark: the next painting (or message), after a request of its own
+  // unless `ask` is false; and a cell's design.
+  function mapped(ask = true) {
     return new Promise((resolve) => {
       whenDrawn.push(resolve);
-      request();
+      if (ask && !busy) request();
     });
   }
 

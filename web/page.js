@@ -267,7 +267,7 @@
     options.forEach((option, o) => {
       const { field, message } = fields[o];
       const bad = reading.outcome === 2 && reading.concerns === o;
-      field.setAttribute("aria-invalid", bad ? "true" : "false");
+      if (field.getAttribute("aria-invalid") !== String(bad)) field.setAttribute("aria-invalid", String(bad));
       if (!bad) {
         if (message.firstChild) message.replaceChildren();
         return;
@@ -283,18 +283,28 @@
     });
     fillFields();
     $("command").value = ["karvesto2inv", ...args].map(shellQuote).join(" ");
-    keepAddress();
-
     design = {
       valid: reading.outcome === 0,
       values: reading.values,
       given: inputs.map((input, i) => reading.options[i].argument >= 0),
       check,
     };
+    // The address, the plot, the map and the spoken line follow in a microtask: after this event's
+    // handler, before any other task, so that leaving the page cannot lose the edit.
+    if (!following) {
+      following = true;
+      queueMicrotask(follow);
+    }
+    return run;
+  }
+
+  let following = false;
+  function follow() {
+    following = false;
+    keepAddress();
     clearTimeout(statusTimer);
     statusTimer = setTimeout(announce, 1000);
     for (const listener of designListeners) listener(design);
-    return run;
   }
 
   // A short line for a screen reader, a moment after the last edit: never the whole report.

@@ -427,11 +427,12 @@ function KarvestoPlot(app) {
     for (const { chart } of charts) chart.setSize({ width: Math.max(260, box.clientWidth), height: 220 });
   });
 
-  // For the benchmark: one plot, resolved when it is on screen.
-  function plotted() {
+  // For the tests and the benchmark: the next drawing (or message), after a request of its own
+  // unless `ask` is false (then after the next one the form makes).
+  function plotted(ask = true) {
     return new Promise((resolve) => {
       whenDrawn.push(resolve);
-      request();
+      if (ask && !busy) request();
     });
   }
 

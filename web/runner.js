@@ -35,6 +35,7 @@ const KarvestoModule = (() => {
     const imported = WebAssembly.Module.imports(module);
     let memory = null;
     let exports = null;
+    let scratch = 0;  // inputs, results and a few more binary64 numbers
 
     const wasi = {
       fd_fdstat_get(fd, stat) {
@@ -80,6 +81,7 @@ const KarvestoModule = (() => {
         }
       }
       exports._initialize();
+      scratch = exports.karvesto_alloc(8 * (exports.karvesto_input_count() + exports.karvesto_result_count() + 2));
     }
     instantiate();
 
@@ -132,13 +134,9 @@ const KarvestoModule = (() => {
       }
     }
 
+    // Room for the numbers of one design and its results, made once per instance.
     function withDoubles(count, body) {
-      const block = exports.karvesto_alloc(8 * Math.max(1, count));
-      try {
-        return body(block);
-      } finally {
-        exports.karvesto_free(block);
-      }
+      return body(scratch);
     }
 
     const doubles = (at, count) => new Float64Array(memory.buffer, at, count);

@@ -379,10 +379,12 @@ async function check(what, body) {
   // ---- Fault 10: an edit is in the address at once ----
   await check("an edit is in the address before the page can be left", async () => {
     await open("");
-    const search = await page.evaluate(() => {
+    // Read before any other task can run: the handler and the microtasks it queued have.
+    const search = await page.evaluate(async () => {
       const field = document.getElementById("input-u");
       field.value = "33";
       field.dispatchEvent(new Event("input"));
+      await null;
       return location.search;
     });
     assert.equal(search, "?u=33");
@@ -536,7 +538,8 @@ async function check(what, body) {
   fs.mkdirSync(outputDir, { recursive: true });
   await check("print: no controls, the charts and the report within the page", async () => {
     await page.setViewportSize({ width: 1280, height: 800 });
-    await open("?f=50000&a=1.2&b=2000&u=24&icm=1");
+    await open("?f=50000&a=1.2&b=2000&u=24&ucm=60");
+    await setPlot({ input: "i2", scale: "lin", from: "0.1", to: "10", step: "0.1", results: ["n1", "n2", "d1", "d2"] });
     await page.emulateMedia({ media: "print" });
     await page.setViewportSize({ width: 718, height: 1000 });
     const layout = await page.evaluate(() => {
@@ -559,7 +562,8 @@ async function check(what, body) {
     await check(`a picture at ${width} pixels, ${scheme}`, async () => {
       await page.setViewportSize({ width, height: 800 });
       await page.emulateMedia({ colorScheme: scheme });
-      await open("?f=50000&a=1.2&b=2000&u=24&icm=1#en");
+      await open("?f=50000&a=1.2&b=2000&u=24&ucm=60#en");
+      await setPlot({ input: "i2", scale: "lin", from: "0.1", to: "10", step: "0.1", results: ["n1", "n2", "d1", "d2"] });
       await page.screenshot({ path: path.join(outputDir, `page-${width}-${scheme}.png`), fullPage: true });
       const ground = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
       assert.equal(scheme === "dark", ground === "rgb(18, 21, 25)", ground);
