@@ -90,19 +90,26 @@ inline constexpr auto kInputs = std::to_array<Input>({
 
 inline constexpr std::size_t kInputCount = kInputs.size();
 
+// One column of the input table as an array of its own, made while compiling. A program that reads
+// only some columns at run time reads them through this, and so carries (and relocates at start-up)
+// only those columns, not every text of every row.
+template <class T>
+consteval std::array<T, kInputCount> input_column(T Input::*column) {
+  std::array<T, kInputCount> values{};
+  for (std::size_t i = 0; i < kInputCount; ++i) values[i] = kInputs[i].*column;
+  return values;
+}
+
 // The value of every input, in input-table order.
 using InputValues = std::array<double, kInputCount>;
 
 // The built-in defaults.
-constexpr InputValues default_inputs() {
-  InputValues values{};
-  for (std::size_t i = 0; i < kInputCount; ++i) values[i] = kInputs[i].value;
-  return values;
-}
+constexpr InputValues default_inputs() { return input_column(&Input::value); }
 
 // Copies `values` into the input fields of `record`.
 inline void set_inputs(Karvesto_invertor& record, const InputValues& values) {
-  for (std::size_t i = 0; i < kInputCount; ++i) record.*kInputs[i].field = values[i];
+  static constexpr auto kFields = input_column(&Input::field);
+  for (std::size_t i = 0; i < kInputCount; ++i) record.*kFields[i] = values[i];
 }
 
 #endif  // KARVESTO2INV_MODEL_INPUTS_H_

@@ -103,6 +103,15 @@ inline constexpr auto kResults = std::to_array<Result>({
 
 inline constexpr std::size_t kResultCount = kResults.size();
 
+// One column of the results table as an array of its own, made while compiling (see
+// input_column() in model/inputs.h).
+template <class T>
+consteval std::array<T, kResultCount> result_column(T Result::*column) {
+  std::array<T, kResultCount> values{};
+  for (std::size_t i = 0; i < kResultCount; ++i) values[i] = kResults[i].*column;
+  return values;
+}
+
 // The word a table gives the outcome of the limit checks: "ok", "supply" or "current".
 constexpr std::string_view limit_name(Limit limit) {
   switch (limit) {

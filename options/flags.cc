@@ -78,14 +78,17 @@ std::string usage_lines(std::span<FlagUsage> entries) {
 }
 
 std::string input_usage_lines(std::string_view argument, std::span<const FlagUsage> own) {
+  static constexpr auto kName = input_column(&Input::name);
+  static constexpr auto kUsage = input_column(&Input::usage);
+  static constexpr auto kDefault = input_column(&Input::value);
   std::array<NumberText, kInputCount> defaults;
   std::vector<FlagUsage> entries;
   entries.reserve(kInputCount + own.size());
   for (std::size_t i = 0; i < kInputCount; ++i) {
-    defaults[i] = format_number(kInputs[i].value);
+    defaults[i] = format_number(kDefault[i]);
     // A default equal to the zero value of its kind is not shown.
     const std::string_view shown = defaults[i].view() == "0" ? std::string_view() : defaults[i].view();
-    entries.push_back({kInputs[i].name, argument, kInputs[i].usage, shown});
+    entries.push_back({kName[i], argument, kUsage[i], shown});
   }
   entries.insert(entries.end(), own.begin(), own.end());
   return usage_lines(entries);

@@ -19,15 +19,21 @@ constexpr std::size_t row(std::string_view name) {
 constexpr std::size_t kControl = row("uu"), kTurns = row("nu"), kDiameters = row("du"),
                       kLengths = row("lu"), kInverter = row("rbe");
 
+// The columns of the tables the report reads.
+constexpr auto kEcho = input_column(&Input::echo);
+constexpr auto kFields = input_column(&Input::field);
+constexpr auto kValue = result_column(&Result::value);
+constexpr auto kLayout = result_column(&Result::layout);
+constexpr auto kLine = result_column(&Result::report);
+
 // The lines of the results from row `first` up to, not including, row `last`, as their rows say.
 void results(Sink& out, const Karvesto_invertor& record, std::size_t first, std::size_t last) {
   for (std::size_t i = first; i < last; ++i) {
-    const Result& result = kResults[i];
-    const double value = result.value(record);
-    if (result.layout == Layout::value_first) {
-      report_line(out, {value, result.report});
+    const double value = kValue[i](record);
+    if (kLayout[i] == Layout::value_first) {
+      report_line(out, {value, kLine[i]});
     } else {
-      report_line(out, {result.report, value});
+      report_line(out, {kLine[i], value});
     }
   }
 }
@@ -41,7 +47,9 @@ void report_header(Sink& out, const Karvesto_invertor& record, TextList leftover
   report_line(out, {leftovers});
   report_line(out, {"Входные данные:"});
   report_line(out);
-  for (const Input& input : kInputs) report_line(out, {"  ", record.*input.field, input.echo});
+  for (std::size_t i = 0; i < kInputCount; ++i) {
+    report_line(out, {"  ", record.*kFields[i], kEcho[i]});
+  }
   report_line(out);
   report_line(out, {"Выходные данные трансформатора:"});
 }
@@ -74,7 +82,7 @@ void report_formator(Sink& out, const Karvesto_invertor& record) {
 void report_invertor(Sink& out, const Karvesto_invertor& record) {
   report_line(out);
   report_line(out, {"Выходные данные инвертора:"});
-  results(out, record, kInverter, kResults.size());
+  results(out, record, kInverter, kResultCount);
 }
 
 void report_end(Sink& out) {
