@@ -78,7 +78,8 @@ function KarvestoAxis(app, box, id, { input, onChange, most }) {
     step.word.textContent = scale.element.value === "log" ? w.perDecade : w.step;
     for (const option of choice.element.options) {
       const row = inputs[Number(option.value)];
-      option.textContent = `${row.name} — ${app.caption(row)}`;
+      // The option and its unit first: on a narrow screen only the end of the name is cut.
+      option.textContent = app.unitOf(row) ? `${row.name}, ${app.unitOf(row)} — ${app.nameOf(row)}` : `${row.name} — ${app.nameOf(row)}`;
     }
     scale.element.options[0].textContent = w.log;
     scale.element.options[1].textContent = w.linear;

@@ -25,7 +25,7 @@ function KarvestoMap(app) {
     colour.options[0].textContent = w.byChecks;
     for (const option of [...colour.options].slice(1)) {
       const row = results.find((r) => r.name === option.value);
-      option.textContent = `${row.name} — ${app.caption(row)}`;
+      option.textContent = app.unitOf(row) ? `${row.name}, ${app.unitOf(row)} — ${app.nameOf(row)}` : `${row.name} — ${app.nameOf(row)}`;
     }
     $("map-x").dataset.caption = w.mapX;
     $("map-y").dataset.caption = w.mapY;
@@ -208,25 +208,32 @@ function KarvestoMap(app) {
     ctx.font = "11px system-ui, sans-serif";
     ctx.textAlign = "center";
     ctx.textBaseline = "top";
-    for (let k = 0; k <= 4; ++k) {
-      const column = Math.round((k * (nx - 1)) / 4);
-      ctx.textAlign = k === 0 ? "left" : k === 4 ? "right" : "center";
-      const at = k === 0 ? area.x : k === 4 ? area.x + area.w : area.x + ((column + 0.5) * area.w) / nx;
+    // The name and unit of an input, shortened to its option and unit where the room is short.
+    const captionFor = (row, room) => {
+      const long = `${app.caption(row)} (-${row.name})`;
+      return ctx.measureText(long).width <= room ? long : app.unitOf(row) ? `-${row.name}, ${app.unitOf(row)}` : `-${row.name}`;
+    };
+    const xTicks = area.w < 360 ? 2 : 4;
+    for (let k = 0; k <= xTicks; ++k) {
+      const column = Math.round((k * (nx - 1)) / xTicks);
+      ctx.textAlign = k === 0 ? "left" : k === xTicks ? "right" : "center";
+      const at = k === 0 ? area.x : k === xTicks ? area.x + area.w : area.x + ((column + 0.5) * area.w) / nx;
       ctx.fillText(tick(cells[column * width]), at, area.y + area.h + 4);
     }
     ctx.textAlign = "center";
-    ctx.fillText(app.caption(inputs[spec.x.input]) + ` (-${inputs[spec.x.input].name})`, area.x + area.w / 2, area.y + area.h + 22);
+    ctx.fillText(captionFor(inputs[spec.x.input], area.w), area.x + area.w / 2, area.y + area.h + 22);
     ctx.textAlign = "right";
     ctx.textBaseline = "middle";
-    for (let k = 0; k <= 4; ++k) {
-      const row = Math.round((k * (ny - 1)) / 4);
+    const yTicks = area.h < 240 ? 2 : 4;
+    for (let k = 0; k <= yTicks; ++k) {
+      const row = Math.round((k * (ny - 1)) / yTicks);
       ctx.fillText(tick(cells[row * nx * width + 1]), area.x - 4, area.y + area.h - ((row + 0.5) * area.h) / ny);
     }
     ctx.save();
     ctx.translate(12, area.y + area.h / 2);
     ctx.rotate(-Math.PI / 2);
     ctx.textAlign = "center";
-    ctx.fillText(app.caption(inputs[spec.y.input]) + ` (-${inputs[spec.y.input].name})`, 0, 0);
+    ctx.fillText(captionFor(inputs[spec.y.input], area.h), 0, 0);
     ctx.restore();
     shown.area = area;
     canvas.setAttribute("aria-label", `${app.words().map}: ${app.caption(inputs[spec.x.input])} × ${app.caption(inputs[spec.y.input])}. ${app.words().chartKeys}`);

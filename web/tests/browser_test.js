@@ -329,13 +329,13 @@ async function check(what, body) {
     await open("?u=24#ru");
     assert.equal(await page.evaluate(() => document.documentElement.lang), "ru");
     assert.equal(await text("label[for=input-u] span"), "напряжение питания, В");
-    assert.match(await page.$eval("#plot-input", (e) => e.selectedOptions[0].textContent), /частота, Гц/);
+    assert.equal(await page.$eval("#plot-input", (e) => e.selectedOptions[0].textContent), "f, Гц — частота");
     assert.deepEqual(await languageOfTexts(), []);
     await page.click("#languages a[hreflang=en]");
     await page.waitForFunction(() => document.documentElement.lang === "en");
     assert.equal(await page.evaluate(() => location.search + location.hash), "?u=24#en");
     assert.equal(await text("label[for=input-u] span"), "supply voltage, V");
-    assert.equal(await page.$eval("#plot-input", (e) => e.selectedOptions[0].textContent), "f — switching frequency, Hz");
+    assert.equal(await page.$eval("#plot-input", (e) => e.selectedOptions[0].textContent), "f, Hz — switching frequency");
   });
 
   // ---- Fault 8: a phone, and the widths where the report was cut ----
@@ -344,20 +344,21 @@ async function check(what, body) {
       await page.setViewportSize({ width, height: 800 });
       await open("?icm=2");
       const sizes = await page.evaluate(() => {
-        const select = document.getElementById("plot-input");
         const probe = document.createElement("canvas").getContext("2d");
-        probe.font = getComputedStyle(select).font;
         const report = document.getElementById("report");
-        return {
-          page: document.documentElement.scrollWidth,
-          report: [report.scrollWidth, report.clientWidth],
-          option: probe.measureText(select.selectedOptions[0].textContent).width,
-          select: select.clientWidth,
-        };
+        // Every choice of an input or a result, measured in its select's font.
+        const cut = [];
+        for (const select of document.querySelectorAll("#plot-input, #map-x-input, #map-y-input, #map-colour")) {
+          probe.font = getComputedStyle(select).font;
+          for (const option of select.options) {
+            if (probe.measureText(option.textContent).width + 24 > select.clientWidth) cut.push(option.textContent);
+          }
+        }
+        return { page: document.documentElement.scrollWidth, report: [report.scrollWidth, report.clientWidth], cut };
       });
       assert.ok(sizes.page <= width, `page ${sizes.page}`);
       assert.ok(sizes.report[0] <= sizes.report[1], `report ${sizes.report}`);
-      assert.ok(sizes.option + 24 <= sizes.select, `the input's name ${sizes.option} in ${sizes.select}`);
+      assert.deepEqual(sizes.cut, []);
     });
   }
   await page.setViewportSize({ width: 1280, height: 800 });
