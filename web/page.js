@@ -313,6 +313,8 @@
     let text;
     if (reading.outcome === 2) {
       text = reading.concerns >= 0 ? w.status.error(`-${options[reading.concerns].name}`) : w.status.failed;
+    } else if (reading.outcome === 1 || reading.help) {
+      text = w.status.other;
     } else if (design.check !== 0) {
       text = w.status.report(w.check[checks[design.check]]);
     } else {

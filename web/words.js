@@ -73,6 +73,7 @@ const KarvestoWords = {
       report: (what) => `Report updated: ${what}.`,
       error: (option) => `The value of ${option} is not accepted.`,
       failed: "The program refused the arguments.",
+      other: "The program printed a text instead of the report.",
     },
   },
   ru: {
@@ -143,6 +144,7 @@ const KarvestoWords = {
       report: (what) => `Отчёт обновлён: ${what}.`,
       error: (option) => `Значение ${option} не принято.`,
       failed: "Программа отвергла аргументы.",
+      other: "Программа вывела текст вместо отчёта.",
     },
   },
 };

@@ -100,13 +100,8 @@ async function check(what, body) {
     await page.waitForFunction(() => document.documentElement.dataset.ready === "true");
     await plotted();
   };
-  // The plot's next drawing (or its message) after `change` has been made.
-  const plotted = (change = () => {}) =>
-    page.evaluate(async (body) => {
-      const done = window.karvestoPage.plot.plotted();
-      new Function(body)();
-      await done;
-    }, `(${change})()`);
+  // The plot's next drawing (or its message) for what the form asks now.
+  const plotted = () => page.evaluate(() => window.karvestoPage.plot.plotted());
   const setPlot = async ({ input, scale, from, to, step, results }) => {
     await page.evaluate((spec) => {
       const set = (id, v) => {
