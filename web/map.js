@@ -46,7 +46,7 @@ function KarvestoMap(app) {
     $("map-error").textContent = text;
     if (!text) return;
     shown = null;
-    canvas.getContext("2d").clearRect(0, 0, canvas.width, canvas.height);
+    canvas.hidden = true;
     canvas.dataset.cells = "0";
     $("map-legend").replaceChildren();
     $("map-info").textContent = "";
@@ -145,6 +145,7 @@ function KarvestoMap(app) {
 
   function paint() {
     const { nx, ny, rows, width, cells, spec } = shown;
+    canvas.hidden = false;
     const ratio = devicePixelRatio || 1;
     const cssWidth = Math.max(260, $("map-box").clientWidth - ($("map-legend").offsetWidth || 0) - 8);
     const cssHeight = Math.round(Math.min(420, Math.max(220, cssWidth * 0.6)));
