@@ -102,7 +102,8 @@ add_test(NAME page_module
 add_test(NAME page_browser
          COMMAND ${KARVESTO_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/browser_test.js
                  ${KARVESTO_PAGE_FILE} $<TARGET_FILE:karvesto2inv> ${KARVESTO_CHROMIUM}
-                 ${KARVESTO_PAGE_DIR}/web/npm/node_modules ${PROJECT_BINARY_DIR}/page-screenshots)
+                 ${KARVESTO_PAGE_DIR}/web/npm/node_modules ${PROJECT_BINARY_DIR}/page-screenshots
+                 $<TARGET_FILE:karvesto2inv-sweep>)
 set_tests_properties(page_browser PROPERTIES TIMEOUT 300)
 
 # The page is committed as docs/karvesto2inv.html and installed from there: it must be what the
