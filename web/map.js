@@ -73,6 +73,8 @@ function KarvestoMap(app) {
   async function request() {
     const want = wanted();
     if (want.problem) {
+      // An answer still on its way is for inputs that no longer stand: it must not be drawn.
+      if (busy) again = true;
       problem(want.problem);
       return;
     }
