@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <cstdlib>
 #include <span>
 #include <string>
@@ -12,9 +14,13 @@
 #include "console/command_line.h"
 #include "console/run.h"
 #include "console/usage.h"
+#include "model/build_results.h"
+#include "model/construction.h"
 #include "model/inputs.h"
 #include "model/karvesto_invertor.h"
 #include "model/results.h"
+#include "model/ring_catalogue.h"
+#include "model/ring_core.h"
 #include "options/flags.h"
 #include "options/number_syntax.h"
 #include "report/format_number.h"
@@ -255,6 +261,123 @@ KARVESTO_EXPORT(karvesto_output) const Text* karvesto_output(int stream) {
   return hand(stream == 1 ? out_text : stream == 2 ? err_text : std::string_view());
 }
 
+// ---- What to build, and the rings ----
+
+namespace {
+
+// The ring a call names (web/exports.h), its name kept in `typed_name` when typed.
+std::string typed_name;
+std::optional<Ring_core> ring_of(int ring, const double* size, std::string_view name) {
+  if (in_range(ring, kRingCatalogue.size())) return kRingCatalogue[static_cast<std::size_t>(ring)];
+  if (ring != -2) return std::nullopt;
+  typed_name = name;
+  return Ring_core{typed_name, size[0], size[1], size[2]};
+}
+
+// The design of `inputs`, on the ring's section when there is a ring.
+Karvesto_invertor design_of(const InputValues& inputs, const std::optional<Ring_core>& ring) {
+  Karvesto_invertor design{};
+  set_inputs(design, inputs);
+  if (ring) design.a_sm2 = ring_section_cm2(*ring);
+  design.compute();
+  return design;
+}
+
+InputValues input_values(const double* inputs) {
+  InputValues values;
+  std::copy(inputs, inputs + kInputCount, values.begin());
+  return values;
+}
+
+// The last construction, whose words karvesto_construction_word() hands out.
+Construction built{};
+
+// The catalogue's rows smallest first: by outer diameter, then window, then height.
+std::vector<std::size_t> rings_by_size() {
+  std::vector<std::size_t> order(kRingCatalogue.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [](std::size_t x, std::size_t y) {
+    const Ring_core& a = kRingCatalogue[x];
+    const Ring_core& b = kRingCatalogue[y];
+    if (a.od_mm != b.od_mm) return a.od_mm < b.od_mm;
+    const double wa = ring_window_mm2(a), wb = ring_window_mm2(b);
+    if (wa != wb) return wa < wb;
+    return a.h_mm < b.h_mm;
+  });
+  return order;
+}
+
+std::vector<double> fitting;
+
+}  // namespace
+
+KARVESTO_EXPORT(karvesto_build_count) int karvesto_build_count() { return kBuildResultCount; }
+
+KARVESTO_EXPORT(karvesto_build_text) const Text* karvesto_build_text(int row, int field) {
+  if (!in_range(row, kBuildResultCount)) return hand({});
+  const Build_result& r = kBuildResults[static_cast<std::size_t>(row)];
+  switch (field) {
+    case build_name: return hand(r.name);
+    case build_unit_ru: return hand(r.unit_ru);
+    case build_unit_en: return hand(r.unit_en);
+    case build_ru: return hand(r.ru);
+    case build_en: return hand(r.en);
+  }
+  return hand({});
+}
+
+KARVESTO_EXPORT(karvesto_ring_count) int karvesto_ring_count() { return kRingCatalogue.size(); }
+
+KARVESTO_EXPORT(karvesto_ring_name) const Text* karvesto_ring_name(int ring) {
+  return hand(in_range(ring, kRingCatalogue.size()) ? kRingCatalogue[static_cast<std::size_t>(ring)].name
+                                                    : std::string_view());
+}
+
+KARVESTO_EXPORT(karvesto_ring_sizes) const double* karvesto_ring_sizes() {
+  static const std::vector<double> sizes = [] {
+    std::vector<double> all;
+    for (const Ring_core& ring : kRingCatalogue) all.insert(all.end(), {ring.od_mm, ring.id_mm, ring.h_mm});
+    return all;
+  }();
+  return sizes.data();
+}
+
+KARVESTO_EXPORT(karvesto_construct)
+int karvesto_construct(const double* inputs, int ring, const double* size, const char* name,
+                       std::size_t name_size, double fill_limit, double* results, double* build_cells) {
+  const std::optional<Ring_core> core = ring_of(ring, size, {name, name_size});
+  const Karvesto_invertor design = design_of(input_values(inputs), core);
+  built = construct(design, core, fill_limit);
+  for (std::size_t r = 0; r < kResultCount; ++r) results[r] = kResults[r].value(design);
+  for (std::size_t r = 0; r < kBuildResultCount; ++r) {
+    const Build_cell cell = kBuildResults[r].cell(built);
+    build_cells[2 * r] = static_cast<double>(cell.kind);
+    build_cells[2 * r + 1] = cell.number;
+  }
+  return static_cast<int>(design.limit());
+}
+
+KARVESTO_EXPORT(karvesto_construction_word) const Text* karvesto_construction_word(int row) {
+  if (!in_range(row, kBuildResultCount)) return hand({});
+  return hand(kBuildResults[static_cast<std::size_t>(row)].cell(built).word);
+}
+
+KARVESTO_EXPORT(karvesto_rings_that_fit)
+const double* karvesto_rings_that_fit(const double* inputs, double fill_limit, double* count) {
+  static const std::vector<std::size_t> order = rings_by_size();
+  const InputValues values = input_values(inputs);
+  fitting.clear();
+  for (const std::size_t i : order) {
+    const Karvesto_invertor design = design_of(values, kRingCatalogue[i]);
+    if (design.limit() != Limit::ok) continue;
+    const Construction c = construct(design, kRingCatalogue[i], fill_limit);
+    if (!c.fill_ok.value_or(false)) continue;
+    fitting.insert(fitting.end(), {static_cast<double>(i), *c.fill});
+  }
+  *count = static_cast<double>(fitting.size() / 2);
+  return fitting.data();
+}
+
 // ---- Grids ----
 
 namespace {
@@ -283,10 +406,42 @@ KARVESTO_EXPORT(karvesto_axis) double karvesto_axis(int input, const char* text,
   return static_cast<double>(axis.count);
 }
 
+// The column of a grid named `name`: a column of the sweep's table, or a build row.
+struct GridColumn {
+  bool build;
+  std::size_t index;
+};
+std::string read_grid_columns(std::string_view list, std::vector<GridColumn>& chosen) {
+  for (std::size_t start = 0;;) {
+    const std::size_t comma = std::min(list.find(',', start), list.size());
+    const std::string_view name = list.substr(start, comma - start);
+    const auto row = std::find_if(kBuildResults.begin(), kBuildResults.end(),
+                                  [&](const Build_result& r) { return r.name == name; });
+    if (row != kBuildResults.end()) {
+      chosen.push_back({true, static_cast<std::size_t>(row - kBuildResults.begin())});
+    } else {
+      Columns one;
+      if (std::string error = read_columns(name, one); !error.empty()) return error;
+      chosen.push_back({false, one[0]});
+    }
+    if (comma == list.size()) return {};
+    start = comma + 1;
+  }
+}
+
+// A build cell as a number: fill_ok 1 or 0, NaN where there is none or a word.
+double build_number(const Build_cell& cell) {
+  if (cell.kind == Build_cell::Kind::number) return cell.number;
+  if (cell.word == "yes") return 1;
+  if (cell.word == "no") return 0;
+  return std::nan("");
+}
+
 KARVESTO_EXPORT(karvesto_grid)
 const double* karvesto_grid(const double* base, int count, const int* inputs,
                             const char* const* texts, const std::size_t* sizes,
-                            const char* columns, std::size_t columns_size, double* rows) {
+                            const char* columns, std::size_t columns_size, int ring,
+                            const double* ring_size, double fill_limit, double* rows) {
   message.clear();
   *rows = 0;
   Grid grid;
@@ -307,11 +462,13 @@ const double* karvesto_grid(const double* base, int count, const int* inputs,
   }
   for (Grid::Dimension& dimension : axes) grid.axes.push_back(std::move(dimension));
 
-  Columns chosen;
-  if (std::string error = read_columns({columns, columns_size}, chosen); !error.empty()) {
+  std::vector<GridColumn> chosen;
+  if (std::string error = read_grid_columns({columns, columns_size}, chosen); !error.empty()) {
     message = invalid_value({columns, columns_size}, "columns", error);
     return nullptr;
   }
+  const bool build = std::any_of(chosen.begin(), chosen.end(), [](const GridColumn& c) { return c.build; });
+  const std::optional<Ring_core> core = ring_of(ring, ring_size, {});
   std::uint64_t total = 0;
   if (!grid_rows(grid, total) || total > (std::uint64_t{1} << 24)) {
     message = "the grid has more than 16777216 rows";
@@ -323,14 +480,16 @@ const double* karvesto_grid(const double* base, int count, const int* inputs,
   double* out = cells.data();
   for (std::uint64_t row = 0; row < total; ++row) {
     if (row != 0) walk.next();
-    Karvesto_invertor design{};
-    set_inputs(design, walk.inputs());
-    design.compute();
-    for (const std::size_t c : chosen) {
-      if (c < kInputCount) {
-        *out++ = walk.inputs()[c];
-      } else if (c < kInputCount + kResultCount) {
-        *out++ = kResults[c - kInputCount].value(design);
+    const Karvesto_invertor design = design_of(walk.inputs(), core);
+    const Construction c = build ? construct(design, core, fill_limit) : Construction{};
+    for (const GridColumn& column : chosen) {
+      const std::size_t i = column.index;
+      if (column.build) {
+        *out++ = build_number(kBuildResults[i].cell(c));
+      } else if (i < kInputCount) {
+        *out++ = walk.inputs()[i];
+      } else if (i < kInputCount + kResultCount) {
+        *out++ = kResults[i - kInputCount].value(design);
       } else {
         *out++ = static_cast<double>(design.limit());
       }

@@ -40,18 +40,44 @@
 // texts in memory what the native program writes to standard output and standard error, and
 // returns its status; karvesto_output(1) and karvesto_output(2) are those texts.
 //
+// What to build (model/construction.h) and the ring catalogue (model/ring_catalogue.h). A ring is
+// named by `ring`: -1 none, -2 the ring of `size` (OD, ID, H in mm; its name the text `name`), or
+// row `ring` of the catalogue. With a ring, a design is computed on the ring's section in place of
+// its input a.
+//   karvesto_build_count()                    20
+//   karvesto_build_text(r, field)             BuildField of row r of the build table
+//   karvesto_ring_count()                     434
+//   karvesto_ring_name(i)                     the name of catalogue row i
+//   karvesto_ring_sizes()                     OD, ID, H of every row, three numbers a row
+//   karvesto_construct(inputs, ring, size, name, name_size, fill_limit, results, cells)
+//                                             the design of the 15 inputs (on the ring): its 22
+//                                             results; per build row two numbers, the cell's
+//                                             Build_cell::Kind (0 none, 1 number, 2 word) and its
+//                                             number; returns the Limit of the checks.
+//                                             karvesto_construction_word(r) is row r's word
+//   karvesto_rings_that_fit(inputs, fill_limit, count)
+//                                             every catalogue ring on which the design passes
+//                                             both checks and fills the window to at most
+//                                             fill_limit, by outer diameter, then window, then
+//                                             height (then catalogue order): per ring its row and
+//                                             its fill; *count rings
+//
 // A grid of designs, computed by the sweep's core:
 //   karvesto_axis(i, text, size)      the number of values of input i's axis as karvesto2inv-sweep
 //                                     reads `text` (VALUE, A,B,C, lin:FROM:TO:STEP,
 //                                     dec:FROM:TO:N); 0 when rejected, with its message
-//   karvesto_grid(base, count, inputs, texts, sizes, columns, columns_size, rows)
+//   karvesto_grid(base, count, inputs, texts, sizes, columns, columns_size, ring, ring_size,
+//                 fill_limit, rows)
 //                                     the designs of `base` (15 inputs) with `count` inputs
 //                                     (inputs[k]) taking the values of their axes (texts[k],
 //                                     sizes[k]), the first varying slowest; per row, in row order,
 //                                     the cells of `columns` ("f,n1,check": the sweep's column
-//                                     names; check as its Limit). Returns the first cell and sets
-//                                     *rows, or null with the message when an axis or a column is
-//                                     rejected.
+//                                     names; check as its Limit; or a build row's name: its
+//                                     number, fill_ok as 1 or 0, NaN where the cell is none).
+//                                     With a ring (see above; ring_size its OD, ID, H) every
+//                                     design is on its section and fills are against fill_limit.
+//                                     Returns the first cell and sets *rows, or null with the
+//                                     message when an axis or a column is rejected.
 #ifndef KARVESTO2INV_WEB_EXPORTS_H_
 #define KARVESTO2INV_WEB_EXPORTS_H_
 
@@ -60,6 +86,7 @@
 enum InputField { input_name, input_usage, input_echo, input_unit_ru, input_unit_en, input_ru, input_en };
 enum ResultField { result_name, result_unit_ru, result_unit_en, result_ru, result_en, result_report };
 enum OptionField { option_name, option_argument, option_usage };
+enum BuildField { build_name, build_unit_ru, build_unit_en, build_ru, build_en };
 
 struct Text {
   const char* data;
@@ -99,10 +126,21 @@ int karvesto_run(int argc, const char* const* argv);
 int karvesto_sweep(int argc, const char* const* argv);
 const Text* karvesto_output(int stream);
 
+int karvesto_build_count();
+const Text* karvesto_build_text(int row, int field);
+int karvesto_ring_count();
+const Text* karvesto_ring_name(int ring);
+const double* karvesto_ring_sizes();
+int karvesto_construct(const double* inputs, int ring, const double* size, const char* name,
+                       std::size_t name_size, double fill_limit, double* results, double* build_cells);
+const Text* karvesto_construction_word(int row);
+const double* karvesto_rings_that_fit(const double* inputs, double fill_limit, double* count);
+
 double karvesto_axis(int input, const char* text, std::size_t size);
 const double* karvesto_grid(const double* base, int count, const int* inputs,
                             const char* const* texts, const std::size_t* sizes,
-                            const char* columns, std::size_t columns_size, double* rows);
+                            const char* columns, std::size_t columns_size, int ring,
+                            const double* ring_size, double fill_limit, double* rows);
 }
 
 #endif  // KARVESTO2INV_WEB_EXPORTS_H_

@@ -1,6 +1,10 @@
 // karvesto2inv's WebAssembly module (web/exports.h) as one instance kept for the life of its
 // caller, with its exports as JavaScript functions: the tables, one design, one value, the reading
-// of an argument list, the two programs byte for byte, and grids of designs as numbers.
+// of an argument list, the two programs byte for byte, grids of designs as numbers, and what to
+// build on a ring core with the catalogue of rings.
+//
+// A ring is given as null (none), {index} (a row of the catalogue) or {od, id, h, name} (typed,
+// mm); with a ring, a design is computed on the ring's section in place of its input a.
 //
 // The module is a WASI reactor; the programs write into texts in memory, and this is the small
 // part of WASI that its C library may still ask for:
@@ -36,6 +40,7 @@ const KarvestoModule = (() => {
     let memory = null;
     let exports = null;
     let scratch = 0;  // inputs, results and a few more binary64 numbers
+    let buildScratch = 0;  // inputs, a ring's size, results and the build cells
 
     const wasi = {
       fd_fdstat_get(fd, stat) {
@@ -82,6 +87,7 @@ const KarvestoModule = (() => {
       }
       exports._initialize();
       scratch = exports.karvesto_alloc(8 * (exports.karvesto_input_count() + exports.karvesto_result_count() + 2));
+      buildScratch = exports.karvesto_alloc(8 * (exports.karvesto_input_count() + 3 + exports.karvesto_result_count() + 2 * exports.karvesto_build_count() + 1));
     }
     instantiate();
 
@@ -141,6 +147,10 @@ const KarvestoModule = (() => {
 
     const doubles = (at, count) => new Float64Array(memory.buffer, at, count);
 
+    // A ring as the exports take it: [ring, OD/ID/H] (web/exports.h).
+    const ringArguments = (ring) =>
+      !ring ? [-1, [0, 0, 0]] : ring.index !== undefined ? [ring.index, [0, 0, 0]] : [-2, [ring.od, ring.id, ring.h]];
+
     // One run of a program: its status and the bytes it wrote to standard output and error.
     function program(name, args) {
       return guarded((x) => {
@@ -182,6 +192,25 @@ const KarvestoModule = (() => {
         report: text(exports.karvesto_result_text(r, 5)),
       })),
       checks: [0, 1, 2].map((limit) => text(exports.karvesto_check_name(limit))),
+      build: Array.from({ length: exports.karvesto_build_count() }, (_, r) => ({
+        index: r,
+        name: text(exports.karvesto_build_text(r, 0)),
+        unit_ru: text(exports.karvesto_build_text(r, 1)),
+        unit_en: text(exports.karvesto_build_text(r, 2)),
+        ru: text(exports.karvesto_build_text(r, 3)),
+        en: text(exports.karvesto_build_text(r, 4)),
+      })),
+      rings: (() => {
+        const count = exports.karvesto_ring_count();
+        const sizes = new Float64Array(memory.buffer, exports.karvesto_ring_sizes(), 3 * count).slice();
+        return Array.from({ length: count }, (_, i) => ({
+          index: i,
+          name: text(exports.karvesto_ring_name(i)),
+          od: sizes[3 * i],
+          id: sizes[3 * i + 1],
+          h: sizes[3 * i + 2],
+        }));
+      })(),
       options: Array.from({ length: exports.karvesto_option_count() }, (_, o) => ({
         index: o,
         name: text(exports.karvesto_option_text(o, 0)),
@@ -257,8 +286,10 @@ const KarvestoModule = (() => {
         ),
 
       // The designs of `base` (inputs in table order) with `axes` ([{input, text}], the first
-      // slowest); per row the cells of `columns` ("f,n1,check"): {rows, width, cells} or {message}.
-      grid: (base, axes, columns) =>
+      // slowest); per row the cells of `columns` ("f,n1,check", or a build row's name: its number,
+      // fill_ok 1 or 0, NaN for none), on `ring` with fills against `fillLimit`:
+      // {rows, width, cells} or {message}.
+      grid: (base, axes, columns, ring = null, fillLimit = 0.3) =>
         guarded((e) =>
           withTexts([...axes.map((a) => a.text), columns], (laid) =>
             withDoubles(inputCount + 1, (block) => {
@@ -269,8 +300,12 @@ const KarvestoModule = (() => {
                 const v = view();
                 const columnsAt = v.getUint32(laid.table + 4 * axes.length, true);
                 const columnsSize = v.getUint32(laid.sizes + 4 * axes.length, true);
+                const [ringIndex, size] = ringArguments(ring);
+                const sizeAt = buildScratch;
+                doubles(sizeAt, 3).set(size);
                 const rowsAt = block + 8 * inputCount;
-                const first = e.karvesto_grid(block, axes.length, inputs, laid.table, laid.sizes, columnsAt, columnsSize, rowsAt);
+                const first = e.karvesto_grid(block, axes.length, inputs, laid.table, laid.sizes, columnsAt, columnsSize,
+                                              ringIndex, sizeAt, fillLimit, rowsAt);
                 if (first === 0) return { message: text(e.karvesto_message()) };
                 const rows = doubles(rowsAt, 1)[0];
                 const width = columns.split(",").length;
@@ -281,6 +316,43 @@ const KarvestoModule = (() => {
             }),
           ),
         ),
+
+      // What to build for the design `inputs` on `ring` with the fill limit `fillLimit`:
+      // {results, check} of the design (on the ring's section) and per build row its cell,
+      // {kind: "none" | "number" | "word", value}.
+      construct: (inputs, ring, fillLimit) =>
+        guarded((e) => {
+          const [ringIndex, size] = ringArguments(ring);
+          const inputsAt = buildScratch;
+          const sizeAt = inputsAt + 8 * inputCount;
+          const resultsAt = sizeAt + 8 * 3;
+          const cellsAt = resultsAt + 8 * resultCount;
+          doubles(inputsAt, inputCount).set(inputs);
+          doubles(sizeAt, 3).set(size);
+          return withTexts([ring && ring.name !== undefined && ring.index === undefined ? ring.name : ""], ({ table, sizes }) => {
+            const v = view();
+            const check = e.karvesto_construct(inputsAt, ringIndex, sizeAt, v.getUint32(table, true), v.getUint32(sizes, true),
+                                               fillLimit, resultsAt, cellsAt);
+            const raw = doubles(cellsAt, 2 * tables.build.length).slice();
+            const cells = tables.build.map((row, r) => {
+              const kind = ["none", "number", "word"][raw[2 * r]];
+              return { kind, value: kind === "number" ? raw[2 * r + 1] : kind === "word" ? text(e.karvesto_construction_word(r)) : null };
+            });
+            return { results: doubles(resultsAt, resultCount).slice(), check, cells };
+          });
+        }),
+
+      // The catalogue's rings on which the design `inputs` passes both checks and fills the window
+      // to at most `fillLimit`, smallest first: [{index, fill}].
+      ringsThatFit: (inputs, fillLimit) =>
+        guarded((e) => {
+          doubles(buildScratch, inputCount).set(inputs);
+          const countAt = buildScratch + 8 * inputCount;
+          const first = e.karvesto_rings_that_fit(buildScratch, fillLimit, countAt);
+          const count = doubles(countAt, 1)[0];
+          const pairs = doubles(first, 2 * count);
+          return Array.from({ length: count }, (_, k) => ({ index: pairs[2 * k], fill: pairs[2 * k + 1] }));
+        }),
     };
   }
 
