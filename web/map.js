@@ -1,6 +1,8 @@
 // The feasibility map: two inputs of the design on the form as the axes of a grid of designs, each
 // cell coloured by the outcome of the limit checks (ok, supply, current) or by a chosen result on a
-// colour scale with its legend and unit (cells that fail a check stay in their check's colour).
+// colour scale with its legend and unit (cells that fail a check stay in their check's colour), or
+// by the copper fill of the ring chosen under "To build" (build.js; every design then on the ring's
+// section, and cells over the fill limit in a colour of their own).
 // Computed in the worker by the sweep's core; hovering (or the arrow keys) shows a cell's design
 // and numbers, a click (or Enter) loads it into the form.
 "use strict";
@@ -17,14 +19,20 @@ function KarvestoMap(app) {
   const colour = $("map-colour");
   colour.append(new Option("", ""));
   for (const row of results) colour.append(new Option("", row.name));
+  const fillRow = app.karvesto.tables.build.find((row) => row.name === "fill");
+  colour.append(new Option("", fillRow.name));
+  const rowOf = (name) => (name === fillRow.name ? fillRow : results.find((r) => r.name === name));
   colour.addEventListener("change", () => request());
+  app.onRing(() => {
+    if (colour.value === fillRow.name) request();
+  });
   $("map-form").addEventListener("submit", (event) => event.preventDefault());
 
   function label() {
     const w = app.words();
     colour.options[0].textContent = w.byChecks;
     for (const option of [...colour.options].slice(1)) {
-      const row = results.find((r) => r.name === option.value);
+      const row = rowOf(option.value);
       option.textContent = app.unitOf(row) ? `${row.name}, ${app.unitOf(row)} — ${app.nameOf(row)}` : `${row.name} — ${app.nameOf(row)}`;
     }
     $("map-x").dataset.caption = w.mapX;
@@ -65,9 +73,17 @@ function KarvestoMap(app) {
     if (y.problem) return { problem: y.problem };
     if (x.input === y.input) return { problem: w.plotProblem.sameInputs };
     if (x.count * y.count > MOST) return { problem: w.plotProblem.manyCells(MOST) };
-    const result = colour.value ? results.find((row) => row.name === colour.value) : null;
+    const result = colour.value ? rowOf(colour.value) : null;
+    const fill = result === fillRow;
+    let ring = null;
+    if (fill) {
+      const chosen = app.ring();
+      if (chosen.problem || !chosen.ring) return { problem: w.build.mapNeedsRing };
+      if (inputs[x.input].name === "a" || inputs[y.input].name === "a") return { problem: w.build.mapRingA };
+      ring = chosen;
+    }
     const columns = [inputs[x.input].name, inputs[y.input].name, ...(result ? [result.name] : []), "check"].join(",");
-    return { spec: { x, y, result, columns, base: Array.from(design.values) } };
+    return { spec: { x, y, result, fill, ring, columns, base: Array.from(design.values) } };
   }
 
   async function request() {
@@ -92,6 +108,8 @@ function KarvestoMap(app) {
       axes: [{ input: spec.y.input, text: spec.y.text }, { input: spec.x.input, text: spec.x.text }],
       columns: spec.columns,
       keep: 0,
+      ring: spec.ring && spec.ring.ring,
+      fillLimit: spec.ring ? spec.ring.fillLimit : undefined,
     });
     busy = false;
     if (again) {
@@ -129,7 +147,11 @@ function KarvestoMap(app) {
     return [1, 3, 5].map((at) => parseInt(hex.slice(at, at + 2), 16));
   }
 
-  // The range of the chosen result over the cells that pass both checks.
+  // Colouring by the fill: a cell that passes both checks but fills over the limit.
+  const over = (v) => shown.spec.fill && v > shown.spec.ring.fillLimit;
+
+  // The range of the chosen result over the cells that pass both checks (and, for the fill, are
+  // within its limit).
   function valueRange() {
     const { rows, width, cells } = shown;
     let low = Infinity;
@@ -137,7 +159,7 @@ function KarvestoMap(app) {
     for (let r = 0; r < rows; ++r) {
       if (cells[r * width + width - 1] !== 0) continue;
       const v = cells[r * width + 2];
-      if (!Number.isFinite(v)) continue;
+      if (!Number.isFinite(v) || over(v)) continue;
       if (v < low) low = v;
       if (v > high) high = v;
     }
@@ -162,12 +184,15 @@ function KarvestoMap(app) {
     // The cells, one pixel each, then scaled into the plot area.
     const picture = new ImageData(nx, ny);
     const checkColours = checks.map((name) => rgb(css(`--map-${name}`)));
+    const overColour = rgb(css("--map-over"));
     const range = spec.result ? valueRange() : null;
     const span = range && (range.log ? Math.log(range.high / range.low) : range.high - range.low);
     for (let r = 0; r < rows; ++r) {
       const check = cells[r * width + width - 1];
       let c = checkColours[check];
-      if (range && check === 0) {
+      if (range && check === 0 && over(cells[r * width + 2])) {
+        c = overColour;
+      } else if (range && check === 0) {
         const v = cells[r * width + 2];
         const t = !Number.isFinite(v) || !(span > 0) ? 0.5 : range.log ? Math.log(v / range.low) / span : (v - range.low) / span;
         c = scaleColour(t);
@@ -284,6 +309,12 @@ function KarvestoMap(app) {
       bar.append(title, high, gradient, low);
       items.push(bar);
     }
+    if (range && shown.spec.fill) {
+      const item = document.createElement("div");
+      item.className = "swatch swatch-over";
+      item.textContent = w.build.fillOver(fmt(shown.spec.ring.fillLimit));
+      items.push(item);
+    }
     for (const name of checks) {
       if (range && name === "ok") continue;
       const item = document.createElement("div");
@@ -333,6 +364,7 @@ function KarvestoMap(app) {
         : w.why.current(app.withUnit(values[i1], results[i1]), app.withUnit(design[index("icm")], input("icm")))}`;
     } else if (spec.result) {
       text += `; ${spec.result.name} = ${app.withUnit(c.value, spec.result)}`;
+      if (spec.fill) text += ` ${w.build.onRing(spec.ring.ring.index !== undefined ? app.karvesto.tables.rings[spec.ring.ring.index].name : spec.ring.ring.name)}${over(c.value) ? `: ${w.build.fillOver(fmt(spec.ring.fillLimit))}` : ""}`;
     }
     $("map-info").textContent = `${text}. ${w.clickToLoad}`;
   }

@@ -1,14 +1,15 @@
 // The page: a form of the design's inputs, the report karvesto2inv writes for them, the equivalent
-// shell command, a plot of results over one input (plot.js) and a feasibility map over two
-// (map.js), all computed by the WebAssembly module (runner.js): one instance here for the form and
+// shell command, what to build on a ring core (build.js), a plot of results over one input
+// (plot.js) and a feasibility map over two (map.js), all computed by the WebAssembly module (runner.js): one instance here for the form and
 // the report, one in a worker (worker.js) for grids and tables. Everything the module writes is
 // shown as text, never parsed as HTML, and nothing the module knows is read back from its text.
 //
 // The design is the query string: its pairs, in order, are the arguments, "name=value" standing
 // for "-name=value" and a bare "name" for "-name". The fields show what the program reads from
 // them; editing a field changes the pair the program read that input from (or adds one where the
-// options end) and brings the address up to date at once. The page's language is the fragment
-// (#en, #ru), else the browser's.
+// options end) and brings the address up to date at once. The fragment holds what is the page's
+// own, never the program's: parts joined by "&", the language ("en" or "ru"; without it, the
+// browser's) and the "to build" panel's ring and fill limit (build.js), as "#en&core=40/24/15".
 "use strict";
 
 (async () => {
@@ -45,8 +46,8 @@
 
   let lang = "en";
   function chooseLanguage() {
-    const asked = location.hash.replace(/^#/, "");
-    if (asked === "en" || asked === "ru") return asked;
+    const asked = fragment().lang;
+    if (asked) return asked;
     for (const tag of navigator.languages || [navigator.language || "en"]) {
       const base = String(tag).toLowerCase().split("-")[0];
       if (base === "ru" || base === "en") return base;
@@ -107,6 +108,37 @@
   function queryFromPairs(pairs) {
     const parts = pairs.map(([name, value]) => (value === null ? encode(name) : `${encode(name)}=${encode(value)}`));
     return parts.length ? `?${parts.join("&")}` : "";
+  }
+
+  // ---- The fragment: the page's own state ----
+
+  // {lang, core, fill}: each the text of its part, or null when the fragment has none.
+  function fragment() {
+    const parts = { lang: null, core: null, fill: null };
+    for (const part of location.hash.replace(/^#/, "").split("&")) {
+      if (part === "en" || part === "ru") parts.lang = part;
+      else if (part.startsWith("core=")) parts.core = decode(part.slice(5));
+      else if (part.startsWith("fill=")) parts.fill = decode(part.slice(5));
+    }
+    return parts;
+  }
+  function fragmentText({ lang: language, core, fill }) {
+    const parts = [];
+    if (language) parts.push(language);
+    if (core !== null) parts.push(`core=${encode(core)}`);
+    if (fill !== null) parts.push(`fill=${encode(fill)}`);
+    return parts.length ? `#${parts.join("&")}` : "";
+  }
+  // The panel's part of the fragment becomes {core, fill} (null: left out); the language links
+  // keep it.
+  function keepFragment({ core, fill }) {
+    const hash = fragmentText({ lang: fragment().lang, core, fill });
+    if (hash !== location.hash && !(hash === "" && location.hash === "#")) {
+      history.replaceState(null, "", `${location.pathname}${location.search}${hash}`);
+    }
+    for (const link of document.querySelectorAll("#languages a")) {
+      link.setAttribute("href", fragmentText({ lang: link.hreflang, core, fill }));
+    }
   }
 
   const argument = ([name, value]) => (value === null ? `-${name}` : `-${name}=${value}`);
@@ -382,18 +414,21 @@
   reading = karvesto.readArguments(pairs.map(argument));
   const app = {
     karvesto, inputs, results, checks, fmt, tick, ask, caption, nameOf, unitOf, withUnit, pointForComma,
-    words, load,
+    words, load, fragment, keepFragment,
     lang: () => lang,
     design: () => design,
     onDesign: (listener) => designListeners.push(listener),
     onLanguage: (listener) => languageListeners.push(listener),
   };
+  const build = KarvestoBuild(app);
+  app.ring = build.ring;
+  app.onRing = build.onRing;
   const plot = KarvestoPlot(app);
   const map = KarvestoMap(app);
   applyLanguage();
   update();
 
   // For the tests and the benchmark script.
-  window.karvestoPage = { update, plot, map, karvesto, app };
+  window.karvestoPage = { update, plot, map, build, karvesto, app };
   document.documentElement.dataset.ready = "true";
 })();

@@ -3,8 +3,8 @@
 //
 // Messages in, each answered by one message with the same id:
 //   {module}                                    the compiled module; sent once, first
-//   {id, kind: "grid", base, axes, columns, keep}
-//       the grid's cells (runner.grid) as {rows, width, cells}; with `keep` > 0 only about that
+//   {id, kind: "grid", base, axes, columns, keep, ring, fillLimit}
+//       the grid's cells (runner.grid, on `ring` when given) as {rows, width, cells}; with `keep` > 0 only about that
 //       many rows, evenly spaced, the first and the last among them, and `runs`: [first, last,
 //       check] for every run of rows of one check, over all rows (every row is computed)
 //   {id, kind: "sweep", args}                   karvesto2inv-sweep's bytes for `args`: {status, stdout, stderr}
@@ -44,7 +44,7 @@ self.onmessage = ({ data }) => {
   const { id, kind } = data;
   try {
     if (kind === "grid") {
-      const grid = karvesto.grid(Float64Array.from(data.base), data.axes, data.columns);
+      const grid = karvesto.grid(Float64Array.from(data.base), data.axes, data.columns, data.ring || null, data.fillLimit ?? 0.3);
       if (grid.message !== undefined) {
         self.postMessage({ id, message: grid.message });
         return;

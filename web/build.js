@@ -1,0 +1,305 @@
+// The "to build" panel: the design on the form turned into one that can be wound and assembled
+// (model/construction.h, through the module): the ring core, typed as OD/ID/H in mm or picked from
+// the catalogue; the whole turns, the peak flux density, the voltages as built beside those asked,
+// the standard wires, the copper fill drawn against its limit, and the standard parts, each row
+// named by the build table (model/build_results.h) with the computed or asked value beside it.
+// With a ring, the design is computed on the ring's section in place of -a; the report stays
+// karvesto2inv's own for the arguments. Below: every ring of the catalogue that fits the design,
+// smallest first, a click choosing it; and the rules with their reasons.
+//
+// The ring and the fill limit are the fragment's "core=" and "fill=" (page.js): a catalogue ring
+// by its name ("T 40/24/16"; "~2" after the name for the second of a name that two rings share),
+// a typed one as "OD/ID/H"; the limit only when it is not the default.
+//
+// KarvestoBuild(app) returns {ring, onRing, shown}: ring() is {ring, fillLimit} (ring as
+// web/runner.js takes it, or null) or {problem}; onRing(listener) calls it after each change.
+"use strict";
+
+function KarvestoBuild(app) {
+  const { karvesto, inputs, results, checks, fmt } = app;
+  const { build, rings } = karvesto.tables;
+  const $ = (id) => document.getElementById(id);
+  const DEFAULT_FILL = 0.3;
+  const row = (name) => build.find((r) => r.name === name);
+  const input = (name) => inputs.findIndex((r) => r.name === name);
+  const result = (name) => results.findIndex((r) => r.name === name);
+
+  // ---- The ring's name in the fragment ----
+
+  // The text of catalogue ring i: its name, with "~k" when it is the k-th (k > 1) of that name.
+  function ringText(i) {
+    const { name } = rings[i];
+    const k = rings.slice(0, i + 1).filter((r) => r.name === name).length;
+    return k > 1 ? `${name}~${k}` : name;
+  }
+  // {ring, text} for a text: a catalogue name, "OD/ID/H" in mm, or "" (none); else {problem}.
+  function readRing(text) {
+    const trimmed = text.trim();
+    if (trimmed === "") return { ring: null };
+    const [, name, k] = /^(.*?)(?:~(\d+))?$/.exec(trimmed);
+    const named = rings.filter((r) => r.name === name);
+    if (named.length && (k === undefined || (Number(k) >= 1 && Number(k) <= named.length))) {
+      return { ring: { index: named[k === undefined ? 0 : Number(k) - 1].index } };
+    }
+    const sizes = trimmed.split("/");
+    if (sizes.length === 3) {
+      const values = sizes.map((size) => karvesto.parseValue(input("a"), size.trim()));
+      if (values.every((v) => v.value !== undefined)) {
+        const [od, id, h] = values.map((v) => v.value);
+        return { ring: { od, id, h, name: `${fmt(od)}/${fmt(id)}/${fmt(h)}` } };
+      }
+    }
+    return { problem: app.words().build.ringProblem };
+  }
+  function readFill(text) {
+    if (text.trim() === "") return { problem: app.words().build.fillProblem };
+    const read = karvesto.parseValue(input("a"), text.trim());
+    return read.value === undefined ? { problem: app.words().build.fillProblem } : { fillLimit: read.value };
+  }
+
+  // ---- The controls ----
+
+  const ringField = $("ring");
+  const catalogue = $("ring-catalogue");
+  const fillField = $("fill-limit");
+  catalogue.append(new Option("", ""));
+  for (const ring of rings) catalogue.append(new Option(ring.name, String(ring.index)));
+  for (const field of [ringField, fillField]) {
+    field.spellcheck = false;
+    field.autocapitalize = "off";
+  }
+
+  // The state: the texts of the two fields, as the fragment has them.
+  function fromFragment() {
+    const { core, fill } = app.fragment();
+    ringField.value = core ?? "";
+    fillField.value = fill ?? fmt(DEFAULT_FILL);
+  }
+  function toFragment() {
+    const core = ringField.value.trim() === "" ? null : ringField.value.trim();
+    const fill = fillField.value.trim() === fmt(DEFAULT_FILL) ? null : fillField.value;
+    app.keepFragment({ core, fill });
+  }
+
+  const listeners = [];
+  function changed() {
+    toFragment();
+    render();
+    for (const listener of listeners) listener();
+  }
+  ringField.addEventListener("input", changed);
+  fillField.addEventListener("input", () => {
+    app.pointForComma(fillField);
+    changed();
+  });
+  catalogue.addEventListener("change", () => {
+    ringField.value = catalogue.value === "" ? "" : ringText(Number(catalogue.value));
+    changed();
+  });
+  $("ring-clear").addEventListener("click", () => {
+    ringField.value = "";
+    changed();
+  });
+  $("build-form").addEventListener("submit", (event) => event.preventDefault());
+  window.addEventListener("hashchange", () => {
+    const { core, fill } = app.fragment();
+    if ((core ?? "") === ringField.value.trim() && (fill ?? fmt(DEFAULT_FILL)) === fillField.value) return;
+    fromFragment();
+    changed();
+  });
+
+  function ring() {
+    const read = readRing(ringField.value);
+    const limit = readFill(fillField.value);
+    if (read.problem || limit.problem) return { problem: read.problem || limit.problem };
+    return { ring: read.ring, fillLimit: limit.fillLimit };
+  }
+
+  // ---- The panel ----
+
+  // What stands beside a build row: the value computed or asked that it is built from.
+  const beside = {
+    Nu: ["computed", "result", "nu"], N1: ["computed", "result", "n1"], N2: ["computed", "result", "n2"],
+    N3: ["computed", "result", "n3"], Bpk: ["asked", "input", "b"], Uub: ["asked", "result", "uu"],
+    U2b: ["asked", "input", "u2"], U3b: ["asked", "input", "u3"], dwu: ["computed", "result", "du"],
+    dw1: ["computed", "result", "d1"], dw2: ["computed", "result", "d2"], dw3: ["computed", "result", "d3"],
+    R2E24: ["computed", "result", "rbe"], R1E24: ["computed", "result", "rbc"], C1E12: ["computed", "result", "cbc"],
+  };
+  const ringRows = new Set(["core", "a_core", "window"]);
+  const wireOf = { dwu: "du", dw1: "d1", dw2: "d2", dw3: "d3" };
+
+  let shown = null;  // {design, ring, fillLimit, check, cells, results, fits}
+
+  function text(tag, content, className) {
+    const element = document.createElement(tag);
+    element.textContent = content;
+    if (className) element.className = className;
+    return element;
+  }
+
+  // The cell of a build row as text.
+  function cellText(r, cell, values) {
+    const w = app.words().build;
+    const buildRow = build[r];
+    if (cell.kind === "number") return app.withUnit(cell.value, buildRow);
+    if (cell.kind === "word") return buildRow.name === "fill_ok" ? w.fillOk[cell.value](fmt(shown.fillLimit)) : cell.value;
+    if (wireOf[buildRow.name] && values[result(wireOf[buildRow.name])] > 5) return w.noWire;
+    if (buildRow.name === "fill" || buildRow.name === "fill_ok") return shown.ring ? w.none : w.noRing;
+    return w.none;
+  }
+
+  // The bar of the fill against its limit.
+  function fillBar(fill, limit) {
+    const bar = document.createElement("div");
+    bar.className = "fill-bar";
+    bar.setAttribute("role", "img");
+    bar.setAttribute("aria-label", app.words().build.fillBar(fmt(fill), fmt(limit)));
+    const scale = Math.max(fill, limit) * 1.25;
+    const used = document.createElement("div");
+    used.className = fill <= limit ? "fill-used" : "fill-used over";
+    used.style.width = `${Math.min(100, (100 * fill) / scale)}%`;
+    const mark = document.createElement("div");
+    mark.className = "fill-limit";
+    mark.style.left = `${(100 * limit) / scale}%`;
+    bar.append(used, mark);
+    return bar;
+  }
+
+  function render() {
+    const w = app.words().build;
+    const design = app.design();
+    const box = $("build-rows");
+    const note = $("build-note");
+    $("ring-error").textContent = "";
+    if (!design) return;
+    const wanted = ring();
+    const problems = [];
+    if (wanted.problem) problems.push(wanted.problem);
+    if (!design.valid) problems.push(app.words().plotProblem.design);
+    if (problems.length) {
+      $("ring-error").textContent = problems.join(" ");
+      if (!design.valid || !shown) {
+        shown = null;
+        box.replaceChildren();
+        note.textContent = "";
+        $("build-check").textContent = "";
+        showFits(null);
+        return;
+      }
+      return;  // the last good panel stays while a field is mended
+    }
+    const { ring: core, fillLimit } = wanted;
+    const built = karvesto.construct(design.values, core, fillLimit);
+    shown = { design, ring: core, fillLimit, ...built };
+    catalogue.value = core && core.index !== undefined ? String(core.index) : "";
+    const a = input("a");
+    const sectionRow = build.findIndex((r) => r.name === "a_core");
+    note.textContent = !core
+      ? w.noRingNote
+      : design.given[a]
+        ? w.aIgnored(app.withUnit(built.cells[sectionRow].value, build[sectionRow]), app.withUnit(design.values[a], inputs[a]))
+        : w.aFromRing(app.withUnit(built.cells[sectionRow].value, build[sectionRow]));
+    note.className = core && design.given[a] ? "note warn" : "note small";
+    $("build-check").textContent = built.check === 0 ? "" : app.words().check[checks[built.check]];
+
+    const items = [];
+    build.forEach((buildRow, r) => {
+      if (ringRows.has(buildRow.name) && !core) return;
+      const cell = built.cells[r];
+      const item = document.createElement("div");
+      item.className = `build-row build-${buildRow.name}`;
+      item.dataset.name = buildRow.name;
+      const value = text("span", cellText(r, cell, built.results), cell.kind === "none" ? "value none" : "value");
+      if (buildRow.name === "core" && core && core.index !== undefined) {
+        const ringRow = rings[core.index];
+        value.textContent = `${ringRow.name} (${fmt(ringRow.od)}/${fmt(ringRow.id)}/${fmt(ringRow.h)} ${w.mm})`;
+      } else if (buildRow.name === "core" && core) {
+        value.textContent = `${cell.value} ${w.mm}`;
+      }
+      if (buildRow.name === "fill_ok" && cell.kind === "word") value.classList.add(cell.value === "yes" ? "ok" : "bad");
+      item.append(text("span", app.nameOf(buildRow), "name"), value);
+      const from = beside[buildRow.name];
+      if (from) {
+        const [how, table, name] = from;
+        const source = table === "input" ? inputs[input(name)] : results[result(name)];
+        const x = table === "input" ? design.values[input(name)] : built.results[result(name)];
+        item.append(text("span", w[how](`${name} = ${app.withUnit(x, source)}`), "beside"));
+      }
+      if (buildRow.name === "fill" && cell.kind === "number" && Number.isFinite(cell.value) && Number.isFinite(fillLimit) && fillLimit > 0) {
+        item.append(fillBar(cell.value, fillLimit));
+      }
+      items.push(item);
+    });
+    box.replaceChildren(...items);
+    showFits(karvesto.ringsThatFit(design.values, fillLimit), built.check);
+  }
+
+  // ---- Rings that fit ----
+
+  const buttons = new Map();  // catalogue index -> button
+  function button(index) {
+    if (buttons.has(index)) return buttons.get(index);
+    const b = document.createElement("button");
+    b.type = "button";
+    b.dataset.ring = String(index);
+    const name = text("span", rings[index].name, "ring-name");
+    const size = text("span", "", "small");
+    b.append(name, " ", size);
+    b.addEventListener("click", () => {
+      ringField.value = ringText(index);
+      changed();
+      ringField.focus();
+    });
+    buttons.set(index, b);
+    return b;
+  }
+
+  function showFits(fits, check) {
+    const w = app.words().build;
+    const list = $("fits");
+    if (shown) shown.fits = fits;
+    if (!fits) {
+      $("fits-count").textContent = "";
+      list.replaceChildren();
+      return;
+    }
+    $("fits-count").textContent = check
+      ? w.noFitCheck(app.words().check[checks[check]])
+      : w.fitCount(fits.length, rings.length, fmt(shown.fillLimit));
+    const chosen = shown.ring && shown.ring.index;
+    list.replaceChildren(...fits.map(({ index, fill }) => {
+      const b = button(index);
+      const r = rings[index];
+      b.lastChild.textContent = `${fmt(r.od)}/${fmt(r.id)}/${fmt(r.h)} ${w.mm}, ${w.fillShort} ${app.tick(fill)}`;
+      b.dataset.fill = String(fill);
+      b.setAttribute("aria-pressed", String(index === chosen));
+      return b;
+    }));
+  }
+
+  // ---- Language ----
+
+  function label() {
+    const w = app.words().build;
+    catalogue.options[0].textContent = w.typed;
+    ringField.placeholder = w.ringPlaceholder;
+    const rules = $("rules-text");
+    rules.replaceChildren(...w.rules.map(([title, body]) => {
+      const p = document.createElement("p");
+      p.append(text("strong", title), ` ${body}`);
+      return p;
+    }));
+    render();
+  }
+
+  app.onLanguage(label);
+  app.onDesign(render);
+  fromFragment();
+  toFragment();
+
+  return {
+    ring,
+    onRing: (listener) => listeners.push(listener),
+    shown: () => shown,
+  };
+}
