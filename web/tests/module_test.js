@@ -175,6 +175,102 @@ if (nativeSweep) {
   });
 }
 
+// ---- What to build, and the rings ----
+
+const { build, rings } = runner.tables;
+const buildIndex = (name) => build.findIndex((row) => row.name === name);
+const designOf = (values) => {
+  const design = defaults();
+  for (const [name, v] of Object.entries(values)) design[inputs.findIndex((i) => i.name === name)] = v;
+  return design;
+};
+// A construction's cells by name, numbers by the number rule.
+const cellsOf = (built) =>
+  Object.fromEntries(build.map((row, r) => {
+    const cell = built.cells[r];
+    return [row.name, cell.kind === "number" ? runner.formatNumber(cell.value) : cell.kind === "word" ? cell.value : null];
+  }));
+const worked = designOf({ f: 50000, b: 2000, u: 24, ucm: 60 });
+
+check("the build table and the catalogue", () => {
+  assert.deepEqual(build.map((row) => row.name), ["core", "a_core", "window", "Nu", "N1", "N2", "N3", "Bpk", "Uub", "U2b", "U3b",
+    "dwu", "dw1", "dw2", "dw3", "fill", "fill_ok", "R2E24", "R1E24", "C1E12"]);
+  for (const row of build) assert.ok(row.ru !== "" && row.en !== "" && /[а-я]/.test(row.ru) && !/[а-я]/i.test(row.en), row.name);
+  // The catalogue is the committed file, row by row.
+  const csv = fs.readFileSync(path.join(dataDir, "..", "..", "data", "ring-cores.csv"), "utf8").trim().split("\n").slice(1);
+  assert.equal(rings.length, 434);
+  assert.deepEqual(rings.map((r) => [r.name, r.od, r.id, r.h]), csv.map((line) => {
+    const [name, od, id, h] = line.split(",");
+    return [name, Number(od), Number(id), Number(h)];
+  }));
+});
+
+// Designs and rings, with the cells the rules give (the rest left unchecked here).
+const built = [
+  ["the worked example on 40/24/15", worked, { od: 40, id: 24, h: 15, name: "40/24/15" }, 0.3, {
+    core: "40/24/15", a_core: "1.2", window: "452.3893421169302", Nu: "3", N1: "3", N2: "2", N3: "52", Bpk: "1597.2222222222224",
+    Uub: "11.5", U2b: "7.301587301587302", dwu: "0.025", dw1: "0.56", dw2: "0.25", dw3: "0.014", fill_ok: "yes",
+    R2E24: "100", R1E24: "1100", C1E12: "100" }],
+  ["no ring: no fill", designOf({ f: 50000, a: 1.2, b: 2000, u: 24, ucm: 60 }), null, 0.3,
+   { core: null, a_core: null, window: null, fill: null, fill_ok: null, N1: "3", Bpk: "1597.2222222222224" }],
+  ["a catalogue ring by its row", worked, { index: rings.findIndex((r) => r.name === "T 40/24/16") }, 0.3, { core: "T 40/24/16" }],
+  ["a fill over the limit", worked, { od: 40, id: 24, h: 15, name: "" }, 0.001, { core: null, fill_ok: "no" }],
+  ["a fill exactly at the limit", worked, { od: 40, id: 24, h: 15, name: "" }, 0.0018745520833333335, { fill: "0.0018745520833333335", fill_ok: "yes" }],
+  ["no wire above 5 mm", designOf({ i2: 1000 }), null, 0.3, { dw1: null, dw2: null, dw3: "0.014", N2: "1", fill: null }],
+  ["a ring without section: no whole turns", worked, { od: 24, id: 24, h: 15, name: "" }, 0.3, { a_core: "0", N1: null, Nu: null, Bpk: null, fill: null, fill_ok: null, dw1: "0.56" }],
+  ["a negative limit", worked, { od: 40, id: 24, h: 15, name: "" }, -0.3, { fill_ok: "no" }],
+];
+for (const [what, design, ring, limit, expected] of built) {
+  check(`the construction: ${what}`, () => {
+    const got = runner.construct(design, ring, limit);
+    const cells = cellsOf(got);
+    for (const [name, cell] of Object.entries(expected)) assert.equal(cells[name], cell, name);
+    // The design's results are those of the inputs with the ring's section as a.
+    const section = ring ? got.cells[buildIndex("a_core")].value : design[inputs.findIndex((i) => i.name === "a")];
+    const onRing = Float64Array.from(design);
+    onRing[inputs.findIndex((i) => i.name === "a")] = section;
+    assert.deepEqual(got.results, runner.compute(onRing).results);
+    assert.equal(got.check, runner.compute(onRing).check);
+  });
+}
+
+check("rings that fit: every ring that passes and fits, smallest first", () => {
+  for (const [design, limit] of [[worked, 0.3], [worked, 0.05], [designOf({ i2: 3, u2: 24 }), 0.3], [designOf({ u: 40 }), 0.3]]) {
+    const fits = runner.ringsThatFit(design, limit);
+    const expected = [];
+    rings.forEach((ring, i) => {
+      const got = runner.construct(design, { index: i }, limit);
+      const fill = got.cells[buildIndex("fill")];
+      if (got.check === 0 && got.cells[buildIndex("fill_ok")].value === "yes") expected.push({ index: i, fill: fill.value });
+    });
+    const window = (r) => (Math.PI * (r.id * r.id)) / 4;
+    expected.sort((x, y) => {
+      const a = rings[x.index];
+      const b = rings[y.index];
+      return a.od - b.od || window(a) - window(b) || a.h - b.h || x.index - y.index;
+    });
+    assert.deepEqual(fits, expected);
+    if (limit === 0.3 && design === worked) assert.ok(fits.length > 100 && fits.length < 434, String(fits.length));
+    if (design[inputs.findIndex((i) => i.name === "u")] === 40) assert.deepEqual(fits, []);
+  }
+});
+
+check("a grid with build columns on a ring", () => {
+  const ring = { index: rings.findIndex((r) => r.name === "T 25/15/10") };
+  const grid = runner.grid(worked, [{ input: inputs.findIndex((i) => i.name === "f"), text: "dec:1e3:1e6:5" }], "f,fill,fill_ok,N1,check", ring, 0.2);
+  assert.equal(grid.rows, 16);
+  for (let r = 0; r < grid.rows; ++r) {
+    const [f, fill, ok, n1, limit] = grid.cells.slice(5 * r, 5 * r + 5);
+    const got = runner.construct(designOf({ ...Object.fromEntries(inputs.map((i) => [i.name, worked[i.index]])), f }), ring, 0.2);
+    const cell = (name) => got.cells[buildIndex(name)];
+    assert.equal(fill, cell("fill").value);
+    assert.equal(ok, cell("fill_ok").value === "yes" ? 1 : 0);
+    assert.ok(cell("N1").kind === "number" ? n1 === cell("N1").value : Number.isNaN(n1));
+    assert.equal(limit, got.check);
+  }
+  assert.match(runner.grid(worked, [], "f,fil").message, /no column "fil"/);
+});
+
 // ---- The same bytes as the native program ----
 
 const zeros = (n) => "0".repeat(n);
