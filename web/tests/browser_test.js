@@ -337,7 +337,7 @@ async function check(what, body) {
   for (const width of [360, 900, 1280]) {
     await check(`nothing is cut or scrolls sideways at ${width} pixels`, async () => {
       await page.setViewportSize({ width, height: 800 });
-      await open("?icm=2");
+      await open("?icm=2#core=T%2025/15/10");
       const sizes = await page.evaluate(() => {
         const probe = document.createElement("canvas").getContext("2d");
         const report = document.getElementById("report");
@@ -503,6 +503,193 @@ async function check(what, body) {
     assert.deepEqual(await shown(), native(["-f=50000", "-a=1.2", "-b=2000", "-u=10.5", "-ucm=60", "-icm=0.5"]));
   });
 
+  // ---- What to build ----
+  // The panel's rows as shown, and the module's construction of the same design, as the panel
+  // should show it.
+  const panel = () => page.$$eval("#build-rows .build-row", (found) => found.map((e) => [e.dataset.name, e.querySelector(".value").textContent]));
+  const expectedPanel = () =>
+    page.evaluate(() => {
+      const { karvesto, app, build } = window.karvestoPage;
+      const wanted = build.ring();
+      const built = karvesto.construct(app.design().values, wanted.ring, wanted.fillLimit);
+      return karvesto.tables.build.flatMap((row, r) => {
+        const cell = built.cells[r];
+        if (["core", "a_core", "window"].includes(row.name) && !wanted.ring) return [];
+        if (cell.kind === "number") return [[row.name, app.withUnit(cell.value, row)]];
+        return [[row.name, cell.kind === "word" ? cell.value : null]];
+      });
+    });
+  const sameAsModule = async () => {
+    const shownRows = await panel();
+    const expected = await expectedPanel();
+    assert.deepEqual(shownRows.map(([name]) => name), expected.map(([name]) => name));
+    shownRows.forEach(([name, shownText], k) => {
+      const want = expected[k][1];
+      if (want === null) assert.match(shownText, /^(none|none above 5 mm|choose a ring|нет|нет толще 5 мм|выберите кольцо)$/, name);
+      else if (name === "fill_ok") assert.match(shownText, want === "yes" ? /^(yes|да), / : /^(no|нет), /, name);
+      else if (name === "core") assert.ok(shownText.startsWith(want), `${name}: ${shownText}`);
+      else assert.equal(shownText, want, name);
+    });
+  };
+  const panelDesigns = [
+    ["?f=50000&b=2000&u=24&ucm=60#en&core=40/24/15", { N1: "3 turns", Bpk: "1597.2222222222224 G", dw1: "0.56 mm", R1E24: "1100 Ω", C1E12: "100 nF", fill_ok: "yes, within 0.3" }],
+    ["#en&core=T%2025/15/10&fill=0.00001", { core: "T 25/15/10 (", fill_ok: "no, over " }],
+    ["?i2=1000#en", { dw1: "none above 5 mm", dw2: "none above 5 mm", fill: "choose a ring" }],
+    ["?u=40#en&core=10/6/4", {}],
+    ["?a=0#en", { N1: "none" }],
+    ["?f=50000&b=2000&u=24&ucm=60#ru&core=40/24/15", { N1: "3 вит.", fill_ok: "да, не больше 0.3" }],
+  ];
+  for (const [query, cells] of panelDesigns) {
+    await check(`the panel of ${query} is the module's construction`, async () => {
+      await open(query);
+      await sameAsModule();
+      const shownRows = Object.fromEntries(await panel());
+      for (const [name, want] of Object.entries(cells)) assert.ok(shownRows[name].startsWith(want), `${name}: ${shownRows[name]}`);
+      // The report is karvesto2inv's own for the query, which knows no ring.
+      const args = (await page.evaluate(() => location.search)).replace(/^\?/, "").split("&").filter(Boolean).map((p) => `-${decodeURIComponent(p)}`);
+      assert.deepEqual(await shown(), native(args));
+    });
+  }
+  await check("a ring with -a: the panel says which section it uses", async () => {
+    await open("?a=1.5#en&core=40/24/15");
+    assert.match(await text("#build-note"), /^The ring's section 1\.2 cm² is used here, and -a = 1\.5 cm² is ignored in this panel\./);
+    await open("#en&core=40/24/15");
+    assert.equal(await text("#build-note"), "The ring's section 1.2 cm² takes the place of -a.");
+    await open("?a=1.2#en");
+    assert.match(await text("#build-note"), /^No ring chosen/);
+  });
+  await check("the ring and the limit are the fragment: typed, reloaded, kept by the language links", async () => {
+    await open("?u=24#ru");
+    await page.fill("#ring", "T 40/24/16");
+    await page.fill("#fill-limit", "0,25");
+    assert.equal(await value("#fill-limit"), "0.25");
+    assert.equal(await page.evaluate(() => location.search + location.hash), "?u=24#ru&core=T%2040/24/16&fill=0.25");
+    assert.equal(await page.$eval("#ring-catalogue", (e) => e.selectedOptions[0].textContent), "T 40/24/16");
+    const before = await panel();
+    await open("?u=24#ru&core=T%2040/24/16&fill=0.25");
+    assert.deepEqual([await value("#ring"), await value("#fill-limit")], ["T 40/24/16", "0.25"]);
+    assert.deepEqual(await panel(), before);
+    await page.click("#languages a[hreflang=en]");
+    await page.waitForFunction(() => document.documentElement.lang === "en");
+    assert.equal(await page.evaluate(() => location.search + location.hash), "?u=24#en&core=T%2040/24/16&fill=0.25");
+    assert.equal(await value("#ring"), "T 40/24/16");
+    // The catalogue's choice, a typed ring, a mistake, none.
+    await page.selectOption("#ring-catalogue", { label: "T 10/6/4" });
+    assert.equal(await page.evaluate(() => location.hash), "#en&core=T%2010/6/4&fill=0.25");
+    await page.fill("#ring", "40/24/x");
+    assert.match(await text("#ring-error"), /^The ring: three numbers/);
+    await page.fill("#ring", " 40/24/15 ");
+    assert.equal(await text("#ring-error"), "");
+    await sameAsModule();
+    await page.click("#ring-clear");
+    assert.equal(await page.evaluate(() => location.search + location.hash), "?u=24#en&fill=0.25");
+    await page.fill("#fill-limit", "0.3");
+    assert.equal(await page.evaluate(() => location.search + location.hash), "?u=24#en");
+  });
+  await check("the second of two rings of one name keeps its place", async () => {
+    await open("#en");
+    const second = await page.evaluate(() => window.karvestoPage.karvesto.tables.rings.filter((r) => r.name === "T 76/38/13.6")[1].index);
+    await page.selectOption("#ring-catalogue", String(second));
+    assert.equal(await page.evaluate(() => location.hash), "#en&core=T%2076/38/13.6~2");
+    await open("#en&core=T%2076/38/13.6~2");
+    assert.equal(await value("#ring-catalogue"), String(second));
+    assert.match(Object.fromEntries(await panel()).core, /\(75\.85\/37\.6\/13\.6 mm\)$/);
+  });
+  await check("rings that fit: sorted, each passing and fitting, a click choosing one", async () => {
+    await open("?f=50000&b=2000&u=24&ucm=60#en&fill=0.2");
+    const listed = await page.$$eval("#fits button", (found) => found.map((b) => [Number(b.dataset.ring), Number(b.dataset.fill)]));
+    const verdict = await page.evaluate((list) => {
+      const { karvesto, app } = window.karvestoPage;
+      const { rings, build } = karvesto.tables;
+      const fillAt = build.findIndex((r) => r.name === "fill");
+      const okAt = build.findIndex((r) => r.name === "fill_ok");
+      const each = list.map(([index, fill]) => {
+        const got = karvesto.construct(app.design().values, { index }, 0.2);
+        return got.check === 0 && got.cells[okAt].value === "yes" && got.cells[fillAt].value === fill && fill <= 0.2;
+      });
+      // Smallest first: by outer diameter, then window (inner diameter), then height.
+      const sorted = list.every(([index], k) => {
+        if (k === 0) return true;
+        const a = rings[list[k - 1][0]];
+        const b = rings[index];
+        return a.od < b.od || (a.od === b.od && (a.id < b.id || (a.id === b.id && a.h <= b.h)));
+      });
+      return { each, sorted, module: karvesto.ringsThatFit(app.design().values, 0.2).map((f) => f.index) };
+    }, listed);
+    assert.ok(listed.length > 10, String(listed.length));
+    assert.deepEqual(verdict.each, listed.map(() => true));
+    assert.ok(verdict.sorted);
+    assert.deepEqual(listed.map(([index]) => index), verdict.module);
+    assert.match(await text("#fits-count"), new RegExp(`^${listed.length} of 434 rings`));
+    await page.click("#fits button:nth-child(3)");
+    const name = await page.evaluate((index) => window.karvestoPage.karvesto.tables.rings[index].name, listed[2][0]);
+    assert.equal(await value("#ring"), name);
+    assert.equal(await page.evaluate(() => decodeURIComponent(location.hash)), `#en&core=${name}&fill=0.2`);
+    assert.equal(await page.$eval("#fits button:nth-child(3)", (b) => b.getAttribute("aria-pressed")), "true");
+    assert.ok(Object.fromEntries(await panel()).core.startsWith(name));
+    await open("?u=40#en");
+    assert.equal(await text("#fits-count"), "None: the supply check fails, whatever the ring.");
+    assert.equal(await page.$$eval("#fits button", (found) => found.length), 0);
+  });
+  await check("the map coloured by the fill of the chosen ring", async () => {
+    await open("?f=50000&b=2000&u=24&ucm=60#en");
+    const setMap = (values) => page.evaluate(async (values) => {
+      for (const [id, v] of Object.entries(values)) {
+        const e = document.getElementById(id);
+        e.value = id.endsWith("-input") ? String(window.karvestoPage.app.inputs.findIndex((i) => i.name === v)) : v;
+        e.dispatchEvent(new Event(e.tagName === "SELECT" ? "change" : "input", { bubbles: true }));
+      }
+      await window.karvestoPage.map.mapped();
+    }, values);
+    await setMap({ "map-x-input": "f", "map-x-scale": "log", "map-x-from": "10000", "map-x-to": "100000", "map-x-step": "10",
+                   "map-y-input": "i2", "map-y-scale": "lin", "map-y-from": "0.1", "map-y-to": "3", "map-y-step": "0.1", "map-colour": "fill" });
+    assert.equal(await text("#map-error"), "Colouring by the fill needs a ring: choose one under “To build”.");
+    // The ring chosen, and the drawing that follows it waited for in the same task.
+    await page.evaluate(async () => {
+      const ring = document.getElementById("ring");
+      ring.value = "T 16/9.6/6.3";
+      ring.dispatchEvent(new Event("input"));
+      await window.karvestoPage.map.mapped(false);
+    });
+    assert.equal(await text("#map-error"), "");
+    assert.equal(await page.$eval("#map-canvas", (e) => e.dataset.cells), String(11 * 30));
+    const cells = await page.evaluate(() => {
+      const { map, karvesto, app } = window.karvestoPage;
+      const index = (name) => app.inputs.findIndex((i) => i.name === name);
+      const fillAt = karvesto.tables.build.findIndex((r) => r.name === "fill");
+      const ring = { index: karvesto.tables.rings.findIndex((r) => r.name === "T 16/9.6/6.3") };
+      const out = [];
+      for (let k = 0; k < 30; ++k) {
+        const c = map.cell((k * 7) % 11, (k * 13) % 30);
+        const design = Float64Array.from(app.design().values);
+        design[index("f")] = c.x;
+        design[index("i2")] = c.y;
+        out.push([c.value, karvesto.construct(design, ring, 0.3).cells[fillAt].value]);
+      }
+      return out;
+    });
+    for (const [ours, theirs] of cells) assert.equal(ours, theirs);
+    assert.ok(cells.some(([fill]) => fill > 0.3) && cells.some(([fill]) => fill <= 0.3), JSON.stringify(cells));
+    assert.deepEqual(await page.$$eval("#map-legend > div", (found) => found.map((e) => e.className)),
+                     ["map-scale", "swatch swatch-over", "swatch swatch-supply", "swatch swatch-current"]);
+    assert.equal(await text("#map-legend .swatch-over"), "fill over the limit 0.3");
+    await page.focus("#map-canvas");
+    await page.keyboard.press("ArrowRight");
+    assert.match(await text("#map-info"), /; fill = \S+ on the ring T 16\/9\.6\/6\.3/);
+    // An axis over a is the ring's section: no map by the fill.
+    await setMap({ "map-y-input": "a" });
+    assert.equal(await text("#map-error"), "With a ring, its section replaces a: choose another input than a.");
+  });
+  await check("the rules, in both languages", async () => {
+    await open("#en");
+    await page.click("#rules summary");
+    assert.match(await text("#rules-text"), /Whole turns\. The primary gets N1 = max\(1, ⌈n1⌉\)/);
+    await open("#ru");
+    await page.click("#rules summary");
+    assert.match(await text("#rules-text"), /Целые витки\./);
+    assert.deepEqual(await languageOfTexts(), []);
+  });
+
   // ---- The last valid report, the live region, the copy ----
   await check("while a field is invalid the last valid report stays, dimmed, in its own element", async () => {
     await open("?u=24");
@@ -534,7 +721,7 @@ async function check(what, body) {
   fs.mkdirSync(outputDir, { recursive: true });
   await check("print: no controls, the charts and the report within the page", async () => {
     await page.setViewportSize({ width: 1280, height: 800 });
-    await open("?f=50000&a=1.2&b=2000&u=24&ucm=60");
+    await open("?f=50000&a=1.2&b=2000&u=24&ucm=60#en&core=T%2025/15/10");
     await setPlot({ input: "i2", scale: "lin", from: "0.1", to: "10", step: "0.1", results: ["n1", "n2", "d1", "d2"] });
     await page.emulateMedia({ media: "print" });
     await page.setViewportSize({ width: 718, height: 1000 });
@@ -543,7 +730,7 @@ async function check(what, body) {
       const right = document.documentElement.clientWidth;
       return {
         controls: [...document.querySelectorAll("button, select, #plot-form, #map-form, #languages")].filter(visible).length,
-        wide: [...document.querySelectorAll("#plot canvas, #map-canvas, #report")].filter((e) => visible(e) && e.getBoundingClientRect().right > right + 1).length,
+        wide: [...document.querySelectorAll("#plot canvas, #map-canvas, #report, #build-rows")].filter((e) => visible(e) && e.getBoundingClientRect().right > right + 1).length,
         charts: [...document.querySelectorAll("#plot canvas")].filter(visible).length,
         report: parseFloat(getComputedStyle(document.getElementById("report")).fontSize),
       };
@@ -558,7 +745,7 @@ async function check(what, body) {
     await check(`a picture at ${width} pixels, ${scheme}`, async () => {
       await page.setViewportSize({ width, height: 800 });
       await page.emulateMedia({ colorScheme: scheme });
-      await open("?f=50000&a=1.2&b=2000&u=24&ucm=60#en");
+      await open("?f=50000&a=1.2&b=2000&u=24&ucm=60#en&core=T%2025/15/10");
       await setPlot({ input: "i2", scale: "lin", from: "0.1", to: "10", step: "0.1", results: ["n1", "n2", "d1", "d2"] });
       await page.screenshot({ path: path.join(outputDir, `page-${width}-${scheme}.png`), fullPage: true });
       const ground = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
