@@ -244,6 +244,8 @@ function KarvestoBuild(app) {
     b.dataset.ring = String(index);
     const name = text("span", rings[index].name, "ring-name");
     const size = text("span", "", "small");
+    const r = rings[index];
+    b.dataset.size = `${fmt(r.od)}/${fmt(r.id)}/${fmt(r.h)}`;
     b.append(name, " ", size);
     b.addEventListener("click", () => {
       ringField.value = ringText(index);
@@ -269,10 +271,11 @@ function KarvestoBuild(app) {
     const chosen = shown.ring && shown.ring.index;
     list.replaceChildren(...fits.map(({ index, fill }) => {
       const b = button(index);
-      const r = rings[index];
-      b.lastChild.textContent = `${fmt(r.od)}/${fmt(r.id)}/${fmt(r.h)} ${w.mm}, ${w.fillShort} ${app.tick(fill)}`;
+      const label = `${b.dataset.size} ${w.mm}, ${w.fillShort} ${app.tick(fill)}`;
+      if (b.lastChild.textContent !== label) b.lastChild.textContent = label;
       b.dataset.fill = String(fill);
-      b.setAttribute("aria-pressed", String(index === chosen));
+      const pressed = String(index === chosen);
+      if (b.getAttribute("aria-pressed") !== pressed) b.setAttribute("aria-pressed", pressed);
       return b;
     }));
   }
