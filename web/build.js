@@ -11,7 +11,7 @@
 // by its name ("T 40/24/16"; "~2" after the name for the second of a name that two rings share),
 // a typed one as "OD/ID/H"; the limit only when it is not the default.
 //
-// KarvestoBuild(app) returns {ring, onRing, shown}: ring() is {ring, fillLimit} (ring as
+// KarvestoBuild(app) returns {ring, onRing, shown, listed}: ring() is {ring, fillLimit} (ring as
 // web/runner.js takes it, or null) or {problem}; onRing(listener) calls it after each change.
 "use strict";
 
@@ -184,6 +184,7 @@ function KarvestoBuild(app) {
         note.textContent = "";
         $("build-check").textContent = "";
         showFits(null);
+        listSoon(false);
         return;
       }
       return;  // the last good panel stays while a field is mended
@@ -231,7 +232,25 @@ function KarvestoBuild(app) {
       items.push(item);
     });
     box.replaceChildren(...items);
-    showFits(karvesto.ringsThatFit(design.values, fillLimit), built.check);
+    listSoon(true);
+  }
+
+  // The rings that fit follow in a task of their own, one for any number of edits before it, so
+  // that a key's work stays the report and the panel.
+  let listing = 0;
+  const whenListed = [];
+  function listSoon(wanted) {
+    clearTimeout(listing);
+    listing = 0;
+    if (wanted) {
+      listing = setTimeout(() => {
+        listing = 0;
+        if (shown) showFits(karvesto.ringsThatFit(shown.design.values, shown.fillLimit), shown.check);
+        while (whenListed.length) whenListed.shift()();
+      }, 0);
+    } else {
+      while (whenListed.length) whenListed.shift()();
+    }
   }
 
   // ---- Rings that fit ----
@@ -269,7 +288,7 @@ function KarvestoBuild(app) {
       ? w.noFitCheck(app.words().check[checks[check]])
       : w.fitCount(fits.length, rings.length, fmt(shown.fillLimit));
     const chosen = shown.ring && shown.ring.index;
-    list.replaceChildren(...fits.map(({ index, fill }) => {
+    const listed = fits.map(({ index, fill }) => {
       const b = button(index);
       const label = `${b.dataset.size} ${w.mm}, ${w.fillShort} ${app.tick(fill)}`;
       if (b.lastChild.textContent !== label) b.lastChild.textContent = label;
@@ -277,7 +296,10 @@ function KarvestoBuild(app) {
       const pressed = String(index === chosen);
       if (b.getAttribute("aria-pressed") !== pressed) b.setAttribute("aria-pressed", pressed);
       return b;
-    }));
+    });
+    // The buttons are moved only when the rings that fit are others than those shown.
+    const same = listed.length === list.children.length && listed.every((b, k) => list.children[k] === b);
+    if (!same) list.replaceChildren(...listed);
   }
 
   // ---- Language ----
@@ -304,5 +326,7 @@ function KarvestoBuild(app) {
     ring,
     onRing: (listener) => listeners.push(listener),
     shown: () => shown,
+    // For the tests and the benchmark: settled when the rings that fit are listed.
+    listed: () => new Promise((resolve) => (listing ? whenListed.push(resolve) : resolve())),
   };
 }

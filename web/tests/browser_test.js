@@ -596,7 +596,9 @@ async function check(what, body) {
     assert.match(Object.fromEntries(await panel()).core, /\(75\.85\/37\.6\/13\.6 mm\)$/);
   });
   await check("rings that fit: sorted, each passing and fitting, a click choosing one", async () => {
+    const listedNow = () => page.evaluate(() => window.karvestoPage.build.listed());
     await open("?f=50000&b=2000&u=24&ucm=60#en&fill=0.2");
+    await listedNow();
     const listed = await page.$$eval("#fits button", (found) => found.map((b) => [Number(b.dataset.ring), Number(b.dataset.fill)]));
     const verdict = await page.evaluate((list) => {
       const { karvesto, app } = window.karvestoPage;
@@ -622,12 +624,14 @@ async function check(what, body) {
     assert.deepEqual(listed.map(([index]) => index), verdict.module);
     assert.match(await text("#fits-count"), new RegExp(`^${listed.length} of 434 rings`));
     await page.click("#fits button:nth-child(3)");
+    await listedNow();
     const name = await page.evaluate((index) => window.karvestoPage.karvesto.tables.rings[index].name, listed[2][0]);
     assert.equal(await value("#ring"), name);
     assert.equal(await page.evaluate(() => decodeURIComponent(location.hash)), `#en&core=${name}&fill=0.2`);
     assert.equal(await page.$eval("#fits button:nth-child(3)", (b) => b.getAttribute("aria-pressed")), "true");
     assert.ok(Object.fromEntries(await panel()).core.startsWith(name));
     await open("?u=40#en");
+    await listedNow();
     assert.equal(await text("#fits-count"), "None: the supply check fails, whatever the ring.");
     assert.equal(await page.$$eval("#fits button", (found) => found.length), 0);
   });
