@@ -8,7 +8,8 @@
 //   -h, -help        the usage listing
 // Every option may be given once; the sweep takes no operands, so an argument that is not an
 // option is an error. The first error ends parsing; its message is one line without the program
-// name, e.g. `invalid value "0:1:0" for flag -b: STEP is zero`.
+// name, e.g. `invalid value "0:1:0" for flag -b: STEP is zero`, that shows the text it was given
+// as sweep/shown.h does: a value quoted and cut, an option name bare only when it prints as it is.
 #ifndef KARVESTO2INV_SWEEP_COMMAND_LINE_H_
 #define KARVESTO2INV_SWEEP_COMMAND_LINE_H_
 
@@ -25,7 +26,7 @@
 
 struct SweepCommandLine {
   Scan scan;                            // ok, help request or the error
-  std::vector<Grid::Dimension> axes;    // in the order given
+  std::vector<Dimension> axes;           // in the order given
   bool has_in = false;
   std::string_view in;                  // the -in FILE
   TableFormat format = TableFormat::csv;

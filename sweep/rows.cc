@@ -8,7 +8,7 @@
 
 #include "model/karvesto_invertor.h"
 #include "model/results.h"
-#include "options/quote.h"
+#include "sweep/shown.h"
 
 namespace {
 
@@ -27,6 +27,10 @@ constexpr std::string_view column_name(std::size_t c) {
 }
 
 constexpr std::size_t kColumns = kInputCount + kResultCount + 1;
+
+// The most bytes a cell's text takes: a number (in JSON Lines perhaps quoted), or the check.
+constexpr std::size_t kMostCellBytes = sizeof(NumberText::bytes) + 2;
+static_assert(std::string_view("\"current\"").size() <= kMostCellBytes);
 
 // What stands before the cell of column `c`, the table's `position`-th: a separator, or in JSON
 // Lines the key.
@@ -62,17 +66,17 @@ Columns all_columns() {
   return columns;
 }
 
-std::string read_columns(std::string_view list, Columns& columns) {
+Error read_columns(std::string_view list, Columns& columns) {
   columns.clear();
   for (std::size_t begin = 0;;) {
     const std::size_t comma = std::min(list.find(',', begin), list.size());
     const std::string_view name = list.substr(begin, comma - begin);
-    if (name.empty()) return "empty column name";
+    if (name.empty()) return Error("empty column name");
     std::size_t c = 0;
     while (c < kColumns && column_name(c) != name) ++c;
-    if (c == kColumns) return "no column " + quote(name);
+    if (c == kColumns) return Error("no column " + shown_value(name));
     if (std::find(columns.begin(), columns.end(), c) != columns.end()) {
-      return "column " + std::string(name) + " named twice";
+      return Error("column " + std::string(name) + " named twice");
     }
     columns.push_back(c);
     if (comma == list.size()) return {};
@@ -91,7 +95,16 @@ std::string table_header(TableFormat format, const Columns& columns) {
   return header;
 }
 
-char* RowWriter::write(char* out, const std::array<double, kInputCount>& inputs) {
+RowWriter::RowWriter(TableFormat format, Columns columns)
+    : format_(format), columns_(std::move(columns)), max_row_bytes_(2) {  // "}" and the line feed
+  for (const std::size_t c : columns_) {
+    // The lead before the cell: a comma, or in JSON Lines "{" or "," and the quoted key and ":".
+    max_row_bytes_ += (format_ == TableFormat::jsonl ? column_name(c).size() + 4 : 1) + kMostCellBytes;
+  }
+}
+
+void RowWriter::write(RowBlock& block, const std::array<double, kInputCount>& inputs) {
+  char* out = block.room(max_row_bytes_);
   Karvesto_invertor design{};
   set_inputs(design, inputs);
   for (std::size_t i = 0; i < kInputCount; ++i) {
@@ -121,5 +134,5 @@ char* RowWriter::write(char* out, const std::array<double, kInputCount>& inputs)
   }
   if (format_ == TableFormat::jsonl) *out++ = '}';
   *out++ = '\n';
-  return out;
+  block.commit(out);
 }
