@@ -37,7 +37,7 @@ struct NumberParts {
   bool hexadecimal = false;  // then the exact value is the converted value itself
   std::string_view mantissa; // decimal: the digits as written, with their "." and "_" if any
   std::int64_t exponent = 0; // decimal: the power of ten of the mantissa's last digit, from an
-                             // exponent read with saturation at ±10^15
+                             // exponent read with saturation (it stops growing past ±10^15)
 };
 
 // Nothing depends on the locale. Allocates only when `text` holds a "_", for a copy without them.
@@ -45,9 +45,10 @@ struct NumberParts {
 // bounded far below).
 ParsedNumber parse_number(std::string_view text);
 
-// The same acceptance, error and value for every text, and when the text is accepted with a
-// finite value (a zero included) also its parts; `parts` is left alone for an infinity, a NaN
-// and a rejected text. The parts point into `text`. REQUIRES: as above.
+// The same acceptance, error and value for every text, and when the text has the decimal or the
+// hexadecimal form (accepted, a zero included, or out of range) also its parts; `parts` is left
+// alone for an infinity, a NaN and a syntax error. The parts point into `text`. REQUIRES: as
+// above.
 ParsedNumber parse_number(std::string_view text, NumberParts& parts);
 
 // The error word the command line shows for `error`: "parse error" or "value out of range".

@@ -6,7 +6,7 @@
 //   decimal texts      their written value: "0.1" is 1·10^-1 exactly, "1_000e-3" is 1·10^0
 //   hexadecimal texts  the binary64 value they read as, written out in full (a binary fraction is
 //                      a decimal fraction too): "0x1p-2" is 25·10^-2
-// The number syntax reads exponents with saturation at ±10^15, far beyond anything that can be
+// The number syntax reads exponents with saturation past ±10^15, far beyond anything that can be
 // aligned or converted.
 // to_double() converts sign · digits · 10^exponent with the conversion of parse_number: the
 // nearest binary64, ties to even; an underflow gives a zero or subnormal, an overflow infinity.

@@ -76,16 +76,16 @@ int run(std::span<const char* const> argv, Sink& output, Sink& err) {
     end = static_cast<std::uint64_t>(static_cast<Uint128>(rows) * line.shard / line.shards);
   }
 
-  output.write(table_header(line.format, line.columns));
-  if (begin == end) return exit_status(kProgramName, output, err);
-
-  // The design of row `begin`, after those of the rows before it.
+  // The design of row `begin`, after those of the rows before it, read before the header is
+  // written: a stream read once is checked as far as its first design before any output.
   const double* values = nullptr;
-  bool more = false;
-  for (std::uint64_t d = 0; d <= begin / per_design; ++d) {
+  bool more = begin != end;
+  for (std::uint64_t d = 0; more && d <= begin / per_design; ++d) {
     if (Error error = designs.next(values, more)) return fail(err, designs.message(error));
-    if (!more) return exit_status(kProgramName, output, err);  // a stream without designs
   }
+  output.write(table_header(line.format, line.columns));
+  if (!more) return exit_status(kProgramName, output, err);  // no rows, or a stream without designs
+
   GridWalk walk(axes, begin % per_design);
   walk.set_design(designs.columns(), values);
 
