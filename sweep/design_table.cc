@@ -51,8 +51,10 @@ Error DesignReader::advance(std::size_t bytes, const Cell& cell) {
 // Moves past `bytes` bytes of chunk_ that are no line end and adds them to the cell's text.
 Error DesignReader::take(std::size_t bytes, const Cell& cell) {
   if (text_.size() + bytes > kMaxCellBytes) {
-    std::string start = text_.substr(0, kShownBytes);
-    start.append(chunk_.substr(0, kShownBytes));
+    // The cell's first bytes, one more than a message shows, so that it cuts them alike
+    // whatever the reads were.
+    std::string start = text_.substr(0, kShownBytes + 1);
+    start.append(chunk_.substr(0, kShownBytes + 1 - start.size()));
     return at_cell(cell, "cell longer than " + std::to_string(kMaxCellBytes) + " bytes: " +
                              shown_start(start));
   }

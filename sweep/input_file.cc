@@ -23,8 +23,6 @@ Error InputFile::open(std::string_view path) {
     fd_ = STDIN_FILENO;
   } else {
     name_ = shown_name(path);
-    // A path holding a NUL cannot name a file: the system would see only the part before it.
-    if (path.find('\0') != std::string_view::npos) return failure(ENOENT);
     fd_ = ::open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) return failure(errno);
     close_ = true;

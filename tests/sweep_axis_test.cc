@@ -372,6 +372,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "cell longer than 4096 bytes: \"00." + std::string(61, '0') + "\"..."},
         TableError{"f,a\n1,\"0" + kZeroOf4096 + "\"\n", 2, 3,
                    "cell longer than 4096 bytes: \"00." + std::string(61, '0') + "\"..."},
+        // Cut on a whole character, however the bytes came.
+        TableError{"f\nx" + repeat("\xd0\xb6", 3000) + "\n", 2, 1,
+                   "cell longer than 4096 bytes: \"x" + repeat("\xd0\xb6", 31) + "\"..."},
         TableError{std::string(1 << 20, 'u'), 1, 1,
                    "cell longer than 4096 bytes: \"" + std::string(64, 'u') + "\"..."},
         TableError{std::string(1 << 20, '\0'), 1, 1,
