@@ -39,6 +39,8 @@ Error InputFile::open(std::string_view path) {
 
 Error InputFile::hold(std::size_t limit) {
   if (regular_ || whole_) return {};
+  // At once, so that holding never needs more than the bound and one read.
+  holding_.reserve(limit + kBlockBytes);
   for (;;) {
     std::string_view bytes;
     if (Error error = read(bytes)) return error;
