@@ -4,7 +4,9 @@
 # the lintian overrides with the reason for each.
 
 # copyright: the header of the machine-readable format, then the licence text of LICENSE with each
-# line indented by one blank and each empty line written " .", as that format wants.
+# line indented by one blank and each empty line written " .", as that format wants; then the ring
+# catalogue's paragraph: its copyright line and licence notice from data/ring-cores.LICENSE, with
+# Debian's copy of the Apache License in place of the full text, as Debian policy asks.
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE karvesto_license)
 string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" karvesto_copyright_line "${karvesto_license}")
 set(karvesto_copyright_holder "${CMAKE_MATCH_1}")
@@ -13,6 +15,17 @@ string(SUBSTRING "${karvesto_license}" ${karvesto_terms_start} -1 karvesto_terms
 string(STRIP "${karvesto_terms}" karvesto_terms)
 string(REPLACE "\n\n" "\n.\n" karvesto_terms "${karvesto_terms}")
 string(REPLACE "\n" "\n " karvesto_terms "${karvesto_terms}")
+file(READ ${PROJECT_SOURCE_DIR}/data/ring-cores.LICENSE karvesto_data_license)
+string(REGEX MATCH "END OF TERMS AND CONDITIONS\n+Copyright ([^\n]*)" karvesto_data_copyright_line
+       "${karvesto_data_license}")
+set(karvesto_data_copyright_holder "${CMAKE_MATCH_1}")
+string(FIND "${karvesto_data_license}" "Licensed under" karvesto_data_notice_start)
+string(SUBSTRING "${karvesto_data_license}" ${karvesto_data_notice_start} -1 karvesto_data_notice)
+string(STRIP "${karvesto_data_notice}" karvesto_data_notice)
+string(APPEND karvesto_data_notice "\n\nOn Debian systems, the complete text of the Apache License, "
+       "Version 2.0\ncan be found in /usr/share/common-licenses/Apache-2.0.")
+string(REPLACE "\n\n" "\n.\n" karvesto_data_notice "${karvesto_data_notice}")
+string(REPLACE "\n" "\n " karvesto_data_notice "${karvesto_data_notice}")
 set(KARVESTO_COPYRIGHT ${PROJECT_BINARY_DIR}/packaging/copyright)
 file(WRITE ${KARVESTO_COPYRIGHT}.new
 "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
@@ -22,10 +35,16 @@ Files: *
 Copyright: ${karvesto_copyright_holder}
 License: Expat
  ${karvesto_terms}
+
+Files: data/ring-cores.csv
+Copyright: ${karvesto_data_copyright_holder}
+License: Apache-2.0
+ ${karvesto_data_notice}
 ")
 # Rewritten only when it changes, so a new configure does not make the package stale.
 file(COPY_FILE ${KARVESTO_COPYRIGHT}.new ${KARVESTO_COPYRIGHT} ONLY_IF_DIFFERENT)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE
+             ${PROJECT_SOURCE_DIR}/data/ring-cores.LICENSE)
 
 set(KARVESTO_CHANGELOG ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
 add_custom_command(

@@ -3,17 +3,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/usage.h"
+#include "report/format_number.h"
 
 namespace {
 
-constexpr std::size_t kB = 0;  // index of `b` in the input table
-constexpr std::size_t kU = 3;  // index of `u`
+// The index of the input `name` in the input table.
+constexpr std::size_t input_index(std::string_view name) {
+  std::size_t i = 0;
+  while (i < kInputCount && kInputs[i].name != name) ++i;
+  return i;
+}
+constexpr std::size_t kB = input_index("b");
+constexpr std::size_t kU = input_index("u");
+static_assert(kB < kInputCount && kU < kInputCount);
 
 struct Case {
   std::vector<const char*> args;
@@ -118,11 +128,27 @@ TEST(Usage, ListsEveryOptionSortedWithItsDefault) {
   const std::string listing = usage_listing("prog");
   EXPECT_EQ(listing.substr(0, listing.find('\n') + 1), "Usage of prog:\n");
   EXPECT_EQ(usage_listing("").substr(0, 10), "Usage of :");
-  EXPECT_NE(listing.find("  -a float\n    \tсечение сердечника, см2 (default 0.5625)\n"
-                         "  -b float\n"),
+  EXPECT_NE(listing.find("  -a float\n    \tсечение сердечника, см2 (default 0.5625)\n"),
             std::string::npos);
-  EXPECT_NE(listing.find("  -doc string\n    \tинформация\n  -f float\n    \tчастота, Гц (default 1e+06)\n"),
-            std::string::npos);
+  EXPECT_NE(listing.find("  -doc string\n    \tинформация\n"), std::string::npos);
+  EXPECT_NE(listing.find("  -f float\n    \tчастота, Гц (default 1e+06)\n"), std::string::npos);
+  // Every input of the table and the help switch, each once, sorted byte-wise by name.
+  std::vector<std::string> names, expected = {"doc"};
+  for (std::size_t at = listing.find("\n  -"); at != std::string::npos;
+       at = listing.find("\n  -", at + 1)) {
+    names.push_back(listing.substr(at + 4, listing.find(' ', at + 4) - (at + 4)));
+  }
+  // A default of zero is not shown.
+  for (const Input& input : kInputs) {
+    expected.emplace_back(input.name);
+    const std::string value(format_number(input.value).view());
+    EXPECT_NE(listing.find("  -" + expected.back() + " float\n    \t" + std::string(input.usage) +
+                           (value == "0" ? "" : " (default " + value + ")") + "\n"),
+              std::string::npos)
+        << input.name;
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
   // The usage text of icm ends in the Cyrillic А, its echo label in the Latin A.
   EXPECT_NE(listing.find("ток коллектора максимальный, \xD0\x90 (default 3)"), std::string::npos);
 }

@@ -2,14 +2,15 @@
 # Checks the bash completion of karvesto2inv without a terminal: sources the
 # completion file, sets COMP_WORDS, COMP_CWORD and COMP_LINE as readline
 # would for each command line of the table below, calls the completion
-# function and compares COMPREPLY with the expected words.
+# function and compares COMPREPLY with the expected words.  The option names
+# expected are those of the program's own usage listing.
 #
-# Usage: tests/completion_test.sh COMPLETION_FILE
+# Usage: tests/completion_test.sh COMPLETION_FILE KARVESTO2INV_BINARY
 # Exits 0 when every case passes; otherwise prints each failing case and
-# exits 1 (2 when the file cannot be used at all).
+# exits 1 (2 when the files cannot be used at all).
 
-if (($# != 1)) || [[ ! -r $1 ]]; then
-    echo "usage: $0 COMPLETION_FILE" >&2
+if (($# != 2)) || [[ ! -r $1 || ! -x $2 ]]; then
+    echo "usage: $0 COMPLETION_FILE KARVESTO2INV_BINARY" >&2
     exit 2
 fi
 
@@ -21,28 +22,41 @@ if ! complete -p karvesto2inv 2>/dev/null | grep -q -- '-F _karvesto2inv '; then
     exit 1
 fi
 
-all_single='-a -b -doc -f -h21e -i2 -i3 -ibm -icm -u -u2 -u3 -ube -ubm -uce -ucm -h -help'
-all_double='--a --b --doc --f --h21e --i2 --i3 --ibm --icm --u --u2 --u3 --ube --ubm --uce --ucm --h --help'
-
 program=karvesto2inv
 function=_karvesto2inv
+binary=$2
 # shellcheck source=tests/completion_harness.bash
 source "$(dirname "${BASH_SOURCE[0]}")/completion_harness.bash"
 
-# shellcheck disable=SC2086  # the name lists are meant to be split
+# shellcheck disable=SC2046  # the name lists are meant to be split
 {
-# Option names: one dash, or two when the word starts with "--".
-check '-'             -            gives $all_single
-check ''              ''           gives $all_single
-check '-u'            -u           gives -u -u2 -u3 -ube -ubm -uce -ucm
-check '-h'            -h           gives -h21e -h -help
-check '-i'            -i           gives -i2 -i3 -ibm -icm
-check '-doc'          -doc         gives -doc
-check '--'            --           gives $all_double
+# Every option of the usage listing, and only those, with one dash or two.
+check '-'             -            gives $(options_starting -)
+check ''              ''           gives $(options_starting -)
+check '--'            --           gives $(options_starting --)
+for name in "${options[@]}"; do
+    check "-$name"    "-$name"     gives $(options_starting "-$name")
+    check "--$name"   "--$name"    gives $(options_starting "--$name")
+done
+check '-u'            -u           gives $(options_starting -u)
+check '-h'            -h           gives $(options_starting -h)
+check '-i'            -i           gives $(options_starting -i)
 check '--ic'          --ic         gives --icm
 check '--he'          --he         gives --help
 check '-x'            -x           gives
 check '-B'            -B           gives
+
+# Every option of the listing takes a value (-h and -help do not, being the
+# request for it): the value is skipped and names are offered after it.  A
+# number gets no completion; only the help switch has values to offer.
+for name in "${options[@]}"; do
+    [[ $name == h || $name == help ]] && continue
+    [[ $name != doc ]] && check "-$name " "-$name" '' gives
+    check "-$name 1 -"    "-$name" 1 -      gives $(options_starting -)
+    check "-$name=1 --"   "-$name" = 1 --   gives $(options_starting --)
+done
+check '-h -u3'        -h -u3       gives -u3
+check '-help -'       -help -      gives $(options_starting -)
 
 # The help switch as a separate argument: "?" comes quoted, so that the
 # shell does not take it for a pattern.
@@ -77,11 +91,10 @@ check '-b 1 -d'       -b 1 -d      gives -doc
 check '-b=1 -u2'      -b = 1 -u2   gives -u2
 check '-b=1 -u2'      -b=1 -u2     gives -u2
 check '-doc= -i3'     -doc = -i3   gives -i3
-check '-doc ? -h'     -doc '?' -h  gives -h21e -h -help
-check '-h -u3'        -h -u3       gives -u3
-check '--f 5e4 --u'   --f 5e4 --u  gives --u --u2 --u3 --ube --ubm --uce --ucm
+check '-doc ? -h'     -doc '?' -h  gives $(options_starting -h)
+check '--f 5e4 --u'   --f 5e4 --u  gives $(options_starting --u)
 # "-doc= " with a blank: the empty value is complete and a new word starts.
-check '-doc= '        -doc = ''    gives $all_single
+check '-doc= '        -doc = ''    gives $(options_starting -)
 
 # After "--" or the first argument that is not an option, everything is
 # echoed as a leftover argument: nothing to complete.

@@ -39,7 +39,7 @@ fi
 # The copyright file carries the licence's terms word for word, each line indented by one blank.
 license=$(dirname "$0")/../LICENSE
 terms=$(sed -n '/^Permission/,$p' "$license" | sed 's/^$/./; s/^/ /')
-if ! diff <(sed -n '/^ Permission/,$p' "$prefix/share/doc/karvesto2inv/copyright") \
+if ! diff <(sed -n '/^ Permission/,/^$/{/^$/!p}' "$prefix/share/doc/karvesto2inv/copyright") \
           <(printf '%s\n' "$terms") >/dev/null; then
   echo "the installed copyright file does not carry the licence of LICENSE"
   status=1
@@ -50,6 +50,13 @@ if ! gzip -dc "$prefix/share/doc/karvesto2inv/changelog.gz" | head -1 |
   echo "the installed changelog does not open with the project's version"
   status=1
 fi
+# The completions are the ones the build made: their names filled in from the tables.
+for completion in "$prefix"/share/bash-completion/completions/*; do
+  if grep -q '@[A-Z_]*@' "$completion"; then
+    echo "the installed completion $completion still holds a placeholder"
+    status=1
+  fi
+done
 if ! "$prefix/bin/karvesto2inv-sweep" -u 1,40 | tail -n 1 | grep -q ',supply$'; then
   echo "the installed karvesto2inv-sweep does not write its table"
   status=1

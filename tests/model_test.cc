@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "model/inputs.h"
 #include "model/karvesto_invertor.h"
@@ -12,6 +16,7 @@
 #include "report/report.h"
 #include "report/sink.h"
 #include "tests/captured_stdout.h"
+#include "tests/report_numbers.h"
 
 namespace {
 
@@ -40,6 +45,38 @@ class Steps : public testing::Test {
 
 std::string text(double x) { return std::string(format_number(x).view()); }
 
+// The expected report of the default design, tests/data/default_report.txt.
+std::string default_report() {
+  std::ifstream file(KARVESTO2INV_TEST_DATA "/default_report.txt", std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+// The lines of the default report after the line `after` up to the next empty line, each with its
+// line feed.
+std::string lines_after(const std::string& after) {
+  const std::string report = default_report();
+  const std::size_t begin = report.find("\n" + after + "\n") + after.size() + 2;
+  return report.substr(begin, report.find("\n\n", begin - 1) + 1 - begin);
+}
+
+// The default report's sections of the steps: power's ends with the line of the primary current
+// i1, formator's with the last line before the inverter's heading, which begins invertor's.
+struct DefaultSections {
+  std::string power, formator, invertor;
+};
+DefaultSections default_sections() {
+  const std::string transformer = lines_after("Выходные данные трансформатора:");
+  std::size_t i1 = 0;
+  while (kResults[i1].name != "i1") ++i1;
+  const std::string i1_line = std::string(kResults[i1].report) + "\n";
+  const std::size_t split = transformer.find(i1_line) + i1_line.size();
+  const std::string inverter = "Выходные данные инвертора:";
+  return {transformer.substr(0, split), transformer.substr(split),
+          "\n" + inverter + "\n" + lines_after(inverter)};
+}
+
 TEST_F(Steps, RecordStartsAtZeroAndInputsLandInTheirFields) {
   EXPECT_EQ(p->b_gauss, 3800);
   EXPECT_EQ(p->uce_nas, 0.5);
@@ -51,12 +88,7 @@ TEST_F(Steps, RecordStartsAtZeroAndInputsLandInTheirFields) {
 
 TEST_F(Steps, PowerOnDefaults) {
   double result = 0;
-  EXPECT_EQ(print(&Karvesto_invertor::power, &result),
-            "4.409999999999999 Вт -- мощность вторичной обмотки\n"
-            "7.2 Вт -- мощность третичной обмотки\n"
-            "14.5125 Вт -- мощность трансформатора\n"
-            "7 В -- напряжение первичной обмотки\n"
-            "2.0732142857142857 А -- ток первичной обмотки\n");
+  EXPECT_EQ(print(&Karvesto_invertor::power, &result), default_sections().power);
   EXPECT_EQ(result, p->p_full);
   EXPECT_EQ(text(p->p_out), "11.61");  // stored, never printed
   EXPECT_EQ(text(p->u1), "7");
@@ -66,27 +98,7 @@ TEST_F(Steps, PowerOnDefaults) {
 TEST_F(Steps, FormatorOnDefaults) {
   power();
   double result = 0;
-  EXPECT_EQ(print(&Karvesto_invertor::formator, &result),
-            "10 В -- напряжение управляющей обмотки\n"
-            "0.05 А -- ток управляющей обмотки\n"
-            " ----------------------------\n"
-            " число витков  обмоток:\n"
-            " упр.= 0.11695906432748537\n"
-            " I   = 0.08187134502923976\n"
-            " II  = 0.07736842105263157\n"
-            " III = 2.3157894736842106\n"
-            " ----------------------------\n"
-            " диаметр проводов обмоток, мм:\n"
-            " упр.= 0.025\n"
-            " I   = 0.9122142857142858\n"
-            " II  = 0.24499999999999997\n"
-            " III = 0.013999999999999999\n"
-            " ---------------------------\n"
-            " длина проводов обмоток ( ориентировочная ), м :\n"
-            " упр.= 0.0044444444444444444\n"
-            " I   = 0.0031111111111111105\n"
-            " II  = 0.003558947368421052\n"
-            " III = 0.11578947368421053\n");
+  EXPECT_EQ(print(&Karvesto_invertor::formator, &result), default_sections().formator);
   EXPECT_EQ(result, p->p_full);
   EXPECT_EQ(text(p->nu), "0.11695906432748537");
   EXPECT_EQ(text(p->du), "0.025");
@@ -96,12 +108,7 @@ TEST_F(Steps, InvertorOnDefaults) {
   power();
   formator();
   double result = 0;
-  EXPECT_EQ(print(&Karvesto_invertor::invertor, &result),
-            "\n"
-            "Выходные данные инвертора:\n"
-            "100 Ом -- сопротивление база-эмиттер ( R2, R3 )\n"
-            "650 Ом -- сопротивление база-коллектор ( R1, R4 )\n"
-            "5 нФ -- емкость конденсатора база-коллектор ( С1 ), не более\n");
+  EXPECT_EQ(print(&Karvesto_invertor::invertor, &result), default_sections().invertor);
   EXPECT_EQ(result, 100);
   EXPECT_EQ(p->rbc, 650);
   EXPECT_EQ(p->cbc, 5);
@@ -166,22 +173,16 @@ TEST_F(Steps, StepsWriteNothing) {
 }
 
 // The results table gives every number of the report after the echo, in report order, with the
-// digits the report prints for the default design.
+// digits the report prints: here for the default design, whose report goes on to the end.
 TEST_F(Steps, ResultsTableFollowsTheReport) {
-  p->compute();
-  std::string names;
-  std::string values;
-  for (const Result& result : kResults) {
-    names.append(result.name).push_back(' ');
-    values.append(text(result.value(*p))).push_back(' ');
+  std::string sections = power();  // the steps in their order, each after the one it needs
+  sections += formator();
+  sections += invertor();
+  const std::vector<std::string> printed = read_report(sections).results;
+  ASSERT_EQ(printed.size(), kResultCount);
+  for (std::size_t r = 0; r < kResultCount; ++r) {
+    EXPECT_EQ(text(kResults[r].value(*p)), printed[r]) << kResults[r].name;
   }
-  EXPECT_EQ(names, "p2 p3 p_full u1 i1 uu iu nu n1 n2 n3 du d1 d2 d3 lu l1 l2 l3 rbe rbc cbc ");
-  EXPECT_EQ(values,
-            "4.409999999999999 7.2 14.5125 7 2.0732142857142857 10 0.05 0.11695906432748537 "
-            "0.08187134502923976 0.07736842105263157 2.3157894736842106 0.025 "
-            "0.9122142857142858 0.24499999999999997 0.013999999999999999 "
-            "0.0044444444444444444 0.0031111111111111105 0.003558947368421052 "
-            "0.11578947368421053 100 650 5 ");
 }
 
 // Supply first, then current; equality passes, NaN passes both.

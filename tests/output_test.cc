@@ -21,11 +21,9 @@ const std::string kName = "karvesto2inv";
 std::string default_report() { return read_test_data("default_report.txt"); }
 std::string usage() { return read_test_data("usage_listing.txt"); }
 
-// The first `count` lines of `text`, line feeds included.
-std::string first_lines(const std::string& text, int count) {
-  std::size_t end = 0;
-  for (int i = 0; i < count; ++i) end = text.find('\n', end) + 1;
-  return text.substr(0, end);
+// `text` up to and including its line `line` with its line feed.
+std::string through_line(const std::string& text, const std::string& line) {
+  return text.substr(0, text.find("\n" + line + "\n") + line.size() + 2);
 }
 
 // Replaces the one line that starts with `start` in `text` by `line`.
@@ -62,12 +60,28 @@ TEST(Report, SupplyEqualToTheLimitPasses) {
   EXPECT_NE(run.out.find("\nТюв -- расчет окончен \n\n"), std::string::npos);
 }
 
+// A limit check ends the report after the transformer section's lines: up to their heading the
+// output is the default report with one echo line changed; then come the power lines, with the
+// texts of the default report's, and the check's line.
 struct LimitCase {
   std::vector<std::string> args;
+  std::string expected;               // the expected output, a file of tests/data
   std::string echo_start, echo_line;  // the echo line the option changes
-  std::string tail;                   // the lines after the echo's heading
+  std::string check_line;             // the last line
 };
 void PrintTo(const LimitCase& c, std::ostream* os) { print_args(c.args, os); }
+
+// The lines of `text`, each without its line feed.
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size(); start = text.find('\n', start) + 1) {
+    lines.push_back(text.substr(start, text.find('\n', start) - start));
+  }
+  return lines;
+}
+
+// `line` after its first blank: the text beside the number.
+std::string text_of(const std::string& line) { return line.substr(line.find(' ') + 1); }
 
 class LimitCheck : public testing::TestWithParam<LimitCase> {};
 
@@ -76,43 +90,40 @@ TEST_P(LimitCheck, StopsAfterThePowerLines) {
   std::vector<std::string> args = {kName};
   args.insert(args.end(), c.args.begin(), c.args.end());
   const ProcessResult run = run_binary(args);
-  const std::string head = first_lines(with_line(default_report(), c.echo_start, c.echo_line), 23);
-  EXPECT_EQ(run.out, head + c.tail);
+  EXPECT_EQ(run.out, read_test_data(c.expected));
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
+
+  const std::string heading = "Выходные данные трансформатора:";
+  const std::string head = through_line(with_line(default_report(), c.echo_start, c.echo_line), heading);
+  ASSERT_EQ(run.out.substr(0, head.size()), head);
+  const std::vector<std::string> tail = lines_of(run.out.substr(head.size()));
+  const std::vector<std::string> full =
+      lines_of(default_report().substr(through_line(default_report(), heading).size()));
+  ASSERT_GE(tail.size(), 2u);
+  EXPECT_EQ(tail.back(), c.check_line);
+  for (std::size_t i = 0; i + 1 < tail.size(); ++i) EXPECT_EQ(text_of(tail[i]), text_of(full.at(i))) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, LimitCheck,
-    testing::Values(
-        LimitCase{{"-u", "40"},
-                  "   15 ",
-                  "   40 напряжение питания, В",
-                  "4.409999999999999 Вт -- мощность вторичной обмотки\n"
-                  "7.2 Вт -- мощность третичной обмотки\n"
-                  "14.5125 Вт -- мощность трансформатора\n"
-                  "19.5 В -- напряжение первичной обмотки\n"
-                  "0.7442307692307691 А -- ток первичной обмотки\n"
-                  "  !!! max напряжение транзистора < питания:  40\n"},
-        LimitCase{{"--icm=2"},
-                  "   3 ",
-                  "   2 ток коллектора максимальный, A",
-                  "4.409999999999999 Вт -- мощность вторичной обмотки\n"
-                  "7.2 Вт -- мощность третичной обмотки\n"
-                  "14.5125 Вт -- мощность трансформатора\n"
-                  "7 В -- напряжение первичной обмотки\n"
-                  "2.0732142857142857 А -- ток первичной обмотки\n"
-                  "  !!! max ток коллектора < тока первичной обмотки:  2.0732142857142857\n"},
-        // Half the supply equals the saturation drop: the primary sees 0 V, its current is +Inf.
-        LimitCase{{"-u=1"},
-                  "   15 ",
-                  "   1 напряжение питания, В",
-                  "4.409999999999999 Вт -- мощность вторичной обмотки\n"
-                  "7.2 Вт -- мощность третичной обмотки\n"
-                  "14.5125 Вт -- мощность трансформатора\n"
-                  "0 В -- напряжение первичной обмотки\n"
-                  "+Inf А -- ток первичной обмотки\n"
-                  "  !!! max ток коллектора < тока первичной обмотки:  +Inf\n"}));
+    testing::Values(LimitCase{{"-u", "40"},
+                              "supply_check_report.txt",
+                              "   15 ",
+                              "   40 напряжение питания, В",
+                              "  !!! max напряжение транзистора < питания:  40"},
+                    LimitCase{{"--icm=2"},
+                              "current_check_report.txt",
+                              "   3 ",
+                              "   2 ток коллектора максимальный, A",
+                              "  !!! max ток коллектора < тока первичной обмотки:  2.0732142857142857"},
+                    // Half the supply equals the saturation drop: the primary sees 0 V, its current
+                    // is +Inf.
+                    LimitCase{{"-u=1"},
+                              "zero_primary_report.txt",
+                              "   15 ",
+                              "   1 напряжение питания, В",
+                              "  !!! max ток коллектора < тока первичной обмотки:  +Inf"}));
 
 TEST(Report, NaNPassesBothChecks) {
   const ProcessResult run = run_binary({kName, "-u=nan"});
@@ -121,16 +132,19 @@ TEST(Report, NaNPassesBothChecks) {
   EXPECT_NE(run.out.find("\nТюв -- расчет окончен \n\n"), std::string::npos);
 }
 
+// A zero gain makes the control current infinite and the base network's resistors zero.
 TEST(Report, ZeroGainGivesInfiniteControlCurrent) {
   const ProcessResult run = run_binary({kName, "-h21e", "0"});
-  std::string expected = with_line(default_report(), "   60 ", "   0 коэффициент усиления транзистора");
-  expected = with_line(expected, "0.05 А", "+Inf А -- ток управляющей обмотки");
-  expected = with_line(expected, " упр.= 0.025", " упр.= +Inf");
-  expected = with_line(expected, "100 Ом", "0 Ом -- сопротивление база-эмиттер ( R2, R3 )");
-  expected = with_line(expected, "650 Ом", "0 Ом -- сопротивление база-коллектор ( R1, R4 )");
-  expected = with_line(expected, "5 нФ", "+Inf нФ -- емкость конденсатора база-коллектор ( С1 ), не более");
-  EXPECT_EQ(run.out, expected);
+  EXPECT_EQ(run.out, read_test_data("zero_gain_report.txt"));
   EXPECT_EQ(run.status, 0);
+  for (const char* line : {"\n   0 коэффициент усиления транзистора\n",
+                           "\n+Inf А -- ток управляющей обмотки\n",
+                           "\n диаметр проводов обмоток, мм:\n упр.= +Inf\n",
+                           "\n0 Ом -- сопротивление база-эмиттер ( R2, R3 )\n",
+                           "\n0 Ом -- сопротивление база-коллектор ( R1, R4 )\n",
+                           "\n+Inf нФ -- емкость конденсатора база-коллектор ( С1 ), не более\n"}) {
+    EXPECT_NE(run.out.find(line), std::string::npos) << line;
+  }
 }
 
 // ---- The help switch and the help request -------------------------------------------------

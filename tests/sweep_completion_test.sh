@@ -1,10 +1,12 @@
 #!/bin/bash
 # Checks the bash completion of karvesto2inv-sweep without a terminal, like completion_test.sh:
 # sets COMP_WORDS, COMP_CWORD and COMP_LINE as readline would for each command line of the table
-# and compares COMPREPLY with the expected words.
-# Usage: tests/sweep_completion_test.sh COMPLETION_FILE
-if (($# != 1)) || [[ ! -r $1 ]]; then
-    echo "usage: $0 COMPLETION_FILE" >&2
+# and compares COMPREPLY with the expected words. The option names and the values of -format
+# expected are those of the program's own usage listing, the column names those of the header of
+# the table it writes.
+# Usage: tests/sweep_completion_test.sh COMPLETION_FILE SWEEP_BINARY
+if (($# != 2)) || [[ ! -r $1 || ! -x $2 ]]; then
+    echo "usage: $0 COMPLETION_FILE SWEEP_BINARY" >&2
     exit 2
 fi
 # shellcheck source=/dev/null
@@ -18,33 +20,72 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 touch "$work/designs.csv" "$work/other.txt"
 
-all_single='-a -b -columns -f -format -h21e -i2 -i3 -ibm -icm -in -shard -u -u2 -u3 -ube -ubm -uce -ucm -h -help'
-all_double='--a --b --columns --f --format --h21e --i2 --i3 --ibm --icm --in --shard --u --u2 --u3 --ube --ubm --uce --ucm --h --help'
 program=karvesto2inv-sweep
 function=_karvesto2inv_sweep
+binary=$2
 # shellcheck source=tests/completion_harness.bash
 source "$(dirname "${BASH_SOURCE[0]}")/completion_harness.bash"
 
-# shellcheck disable=SC2086  # the name lists are meant to be split
+# The values of -format as the listing gives them ("  -format csv|jsonl"), and the columns.
+IFS='|' read -r -a formats < <("$binary" -h 2>&1 | sed -n 's/^  -format \(.*\)$/\1/p')
+IFS=',' read -r -a columns < <("$binary" | head -n 1)
+if ((${#formats[@]} < 2 || ${#columns[@]} < 3)); then
+    echo "FAIL: no values of -format or no columns from $binary" >&2
+    exit 2
+fi
+first=${columns[0]} second=${columns[1]} last=${columns[-1]}
+
+# shellcheck disable=SC2046  # the name lists are meant to be split
 {
-check '-'               -                gives $all_single
-check ''                ''               gives $all_single
-check '--'              --               gives $all_double
-check '-i'              -i               gives -i2 -i3 -ibm -icm -in
+# Every option of the usage listing, and only those, with one dash or two.
+check '-'               -                gives $(options_starting -)
+check ''                ''               gives $(options_starting -)
+check '--'              --               gives $(options_starting --)
+for name in "${options[@]}"; do
+    check "-$name"      "-$name"         gives $(options_starting "-$name")
+    check "--$name"     "--$name"        gives $(options_starting "--$name")
+done
+check '-i'              -i               gives $(options_starting -i)
 check '--fo'            --fo             gives --format
 check '-sh'             -sh              gives -shard
 check '-x'              -x               gives
-check '-format '        -format ''       gives csv jsonl
-check '--format j'      --format j       gives jsonl
-check '-format='        -format =        gives csv jsonl
-check '-format=c'       -format = c      gives csv
-check '-format=c'       -format=c        gives -format=csv
+
+# Every option of the listing takes a value: after it, names are offered again.
+for name in "${options[@]}"; do
+    [[ $name == h || $name == help ]] && continue
+    check "-$name v -"      "-$name" v -      gives $(options_starting -)
+    check "--$name=v --"    "--$name" = v --  gives $(options_starting --)
+done
+check '-h -u'           -h -u            gives $(options_starting -u)
+
+# The values of -format.
+check '-format '        -format ''       gives "${formats[@]}"
+check '--format j'      --format j       gives $(starting j '' "${formats[@]}")
+check '-format='        -format =        gives "${formats[@]}"
+check '-format=c'       -format = c      gives $(starting c '' "${formats[@]}")
+check '-format=c'       -format=c        gives $(starting -format=c -format= "${formats[@]}")
+
+# The columns of -columns: every one, the name after the last comma, none twice.
+check '-columns '       -columns ''      gives "${columns[@]}"
+check '-columns='       -columns =       gives "${columns[@]}"
+for name in "${columns[@]}"; do
+    check "-columns $name"  -columns "$name" gives $(starting "$name" '' "${columns[@]}")
+done
+check "-columns $first," -columns "$first," \
+      gives $(starting "$first," "$first," "${columns[@]:1}")
+check "-columns=$last,$first,$second" -columns = "$last,$first,$second" \
+      gives $(starting "$last,$first,$second" "$last,$first," "${columns[@]:1:${#columns[@]}-2}")
+check "--columns=$second,$first" "--columns=$second,$first" \
+      gives $(starting "--columns=$second,$first" "--columns=$second," "${columns[@]}")
+check '-columns x'      -columns x       gives
+
+# File names for -in; nothing for the values of the inputs.
 check "-in $work/d"     -in "$work/d"    gives "$work/designs.csv"
 check "-in=$work/o"     -in = "$work/o"  gives "$work/other.txt"
 check '-b '             -b ''            gives
 check '-b -'            -b -             gives
-check '-f 1,2 -u'       -f 1,2 -u        gives -u -u2 -u3 -ube -ubm -uce -ucm
-check '-shard 1/2 --a'  -shard 1/2 --a   gives --a
+check '-f 1,2 -u'       -f 1,2 -u        gives $(options_starting -u)
+check '-shard 1/2 --a'  -shard 1/2 --a   gives $(options_starting --a)
 check '-u=dec:1:10:5'   -u = dec:1:10:5  gives
 }
 

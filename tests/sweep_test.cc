@@ -1,5 +1,6 @@
 // karvesto2inv-sweep as a user meets it: the real binary with its streams, checked against the
-// real karvesto2inv binary for the same designs.
+// real karvesto2inv binary for the same designs. Cells are found by their column's name; the
+// column names and their order are those of the expected table of the default design.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -12,9 +13,13 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "model/inputs.h"
+#include "model/results.h"
 #include "tests/process.h"
+#include "tests/report_numbers.h"
 
 #ifndef KARVESTO2INV_SWEEP_BINARY
 #error "KARVESTO2INV_SWEEP_BINARY must name the sweep binary under test"
@@ -23,9 +28,9 @@
 namespace {
 
 const std::string kSweep = KARVESTO2INV_SWEEP_BINARY;
-const std::string kHeader =
-    "b,f,a,u,u2,u3,i2,i3,h21e,uce,ube,ucm,ubm,icm,ibm,p2,p3,p_full,u1,i1,uu,iu,nu,n1,n2,n3,du,d1,"
-    "d2,d3,lu,l1,l2,l3,rbe,rbc,cbc,check\n";
+// The table of the default design: the header line of every column, then one row.
+const std::string kDefaultTable = read_test_data("sweep_default_table.csv");
+const std::string kHeader = kDefaultTable.substr(0, kDefaultTable.find('\n') + 1);
 
 ProcessResult sweep(std::vector<std::string> args, const ProcessOptions& options = {}) {
   args.insert(args.begin(), "karvesto2inv-sweep");
@@ -51,51 +56,39 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
-// The cells of every data line of a CSV table, the header checked.
-std::vector<std::vector<std::string>> table_of(const std::string& out) {
-  EXPECT_EQ(out.substr(0, kHeader.size()), kHeader);
+// A CSV table of every column read back: its rows of cells, each found by its column's name.
+struct Table {
+  std::vector<std::string> names;
   std::vector<std::vector<std::string>> rows;
-  for (const std::string& line : lines_of(out.substr(kHeader.size()))) rows.push_back(split(line, ','));
-  return rows;
-}
 
-// One column of a CSV table: `index` 0 is b, 1 f, 2 a, 3 u ...
-std::vector<std::string> column(const std::string& out, std::size_t index) {
-  std::vector<std::string> cells;
-  for (const std::vector<std::string>& row : table_of(out)) cells.push_back(row.at(index));
-  return cells;
+  std::size_t index(std::string_view name) const {
+    const auto at = std::find(names.begin(), names.end(), name);
+    EXPECT_NE(at, names.end()) << "no column " << name;
+    return at - names.begin();
+  }
+  const std::string& cell(std::size_t row, std::string_view name) const {
+    return rows.at(row).at(index(name));
+  }
+  std::vector<std::string> column(std::string_view name) const {
+    std::vector<std::string> cells;
+    for (std::size_t row = 0; row < rows.size(); ++row) cells.push_back(cell(row, name));
+    return cells;
+  }
+};
+
+// The table `out`, its header checked.
+Table table_of(const std::string& out) {
+  EXPECT_EQ(out.substr(0, kHeader.size()), kHeader);
+  Table table;
+  table.names = split(kHeader.substr(0, kHeader.size() - 1), ',');
+  for (const std::string& line : lines_of(out.substr(kHeader.size()))) {
+    table.rows.push_back(split(line, ','));
+    EXPECT_EQ(table.rows.back().size(), table.names.size()) << line;
+  }
+  return table;
 }
 
 // --- the same numbers as karvesto2inv ---------------------------------------------------------
-
-// What karvesto2inv's report says of a design: the echoed inputs, the results it prints before it
-// ends and the limit check, from its text.
-struct Report {
-  std::vector<std::string> inputs, results;
-  std::string check = "ok";
-};
-
-Report read_report(const std::string& text) {
-  Report report;
-  const std::vector<std::string> lines = lines_of(text);
-  std::size_t i = 0;
-  while (lines.at(i) != "Входные данные:") ++i;
-  for (i += 2; i < lines.size() && !lines[i].empty(); ++i) {
-    report.inputs.push_back(split(lines[i].substr(3), ' ')[0]);
-  }
-  for (; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    if (line.find("!!! max напряжение") != std::string::npos) report.check = "supply";
-    if (line.find("!!! max ток") != std::string::npos) report.check = "current";
-    if (line.starts_with("Тюв")) break;  // the closing line
-    if (line.find(" -- ") != std::string::npos) {
-      report.results.push_back(split(line, ' ')[0]);
-    } else if (const std::size_t at = line.find("= "); at != std::string::npos) {
-      report.results.push_back(line.substr(at + 2));
-    }
-  }
-  return report;
-}
 
 struct Design {
   std::vector<std::string> args;
@@ -111,23 +104,27 @@ TEST_P(SameAsKarvesto2inv, EveryCellIsTheReportsNumber) {
   args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
   const ProcessResult single = run_binary(args);
   ASSERT_EQ(single.status, 0) << single.err;
-  const Report report = read_report(single.out);
-  ASSERT_EQ(report.inputs.size(), 15u);
+  const ReportNumbers report = read_report(single.out);
+  ASSERT_EQ(report.inputs.size(), kInputCount);
 
-  const ProcessResult table = sweep(GetParam().args);
-  ASSERT_EQ(table.status, 0) << table.err;
-  EXPECT_EQ(table.err, "");
-  const std::vector<std::vector<std::string>> rows = table_of(table.out);
-  ASSERT_EQ(rows.size(), 1u);
-  const std::vector<std::string>& row = rows[0];
-  ASSERT_EQ(row.size(), 38u);
-  for (std::size_t c = 0; c < 15; ++c) EXPECT_EQ(row[c], report.inputs[c]) << "input " << c;
-  // A report that stops at a limit check prints the transformer section only: five results.
-  EXPECT_EQ(report.results.size(), report.check == "ok" ? 22u : 5u);
-  for (std::size_t r = 0; r < report.results.size(); ++r) {
-    EXPECT_EQ(row[15 + r], report.results[r]) << "result " << r;
+  const ProcessResult run = sweep(GetParam().args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const Table table = table_of(run.out);
+  ASSERT_EQ(table.rows.size(), 1u);
+  for (std::size_t i = 0; i < kInputCount; ++i) {
+    EXPECT_EQ(table.cell(0, kInputs[i].name), report.inputs[i]) << kInputs[i].name;
   }
-  EXPECT_EQ(row[37], report.check);
+  // A report that stops at a limit check prints the transformer section only, which ends with
+  // the primary current i1.
+  const std::size_t through_i1 =
+      std::find_if(kResults.begin(), kResults.end(), [](const Result& r) { return r.name == "i1"; }) -
+      kResults.begin() + 1;
+  ASSERT_EQ(report.results.size(), report.check == "ok" ? kResultCount : through_i1);
+  for (std::size_t r = 0; r < report.results.size(); ++r) {
+    EXPECT_EQ(table.cell(0, kResults[r].name), report.results[r]) << kResults[r].name;
+  }
+  EXPECT_EQ(table.cell(0, "check"), report.check);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,40 +146,46 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- rows, order and shards --------------------------------------------------------------------
 
+TEST(Rows, TheDefaultDesignIsTheExpectedTable) {
+  const ProcessResult run = sweep({});
+  EXPECT_EQ(run.out, kDefaultTable);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 0);
+}
+
 TEST(Rows, TheLastOptionVariesFastest) {
   const ProcessResult run = sweep({"-u", "20,10", "--f=1:3:1", "-b", "5"});
   ASSERT_EQ(run.status, 0) << run.err;
-  const std::vector<std::vector<std::string>> rows = table_of(run.out);
-  ASSERT_EQ(rows.size(), 6u);
+  const Table table = table_of(run.out);
+  ASSERT_EQ(table.rows.size(), 6u);
   const char* const expected[6][2] = {{"20", "1"}, {"20", "2"}, {"20", "3"},
                                       {"10", "1"}, {"10", "2"}, {"10", "3"}};
   for (std::size_t r = 0; r < 6; ++r) {
-    EXPECT_EQ(rows[r][3], expected[r][0]) << r;
-    EXPECT_EQ(rows[r][1], expected[r][1]) << r;
-    EXPECT_EQ(rows[r][0], "5") << r;
-    EXPECT_EQ(rows[r][2], "0.5625") << r;  // the default
+    EXPECT_EQ(table.cell(r, "u"), expected[r][0]) << r;
+    EXPECT_EQ(table.cell(r, "f"), expected[r][1]) << r;
+    EXPECT_EQ(table.cell(r, "b"), "5") << r;
+    EXPECT_EQ(table.cell(r, "a"), "0.5625") << r;  // the default
   }
 }
 
 TEST(Rows, RangesAreExactDecimalsInTheTable) {
   const ProcessResult run = sweep({"-a", "0.1:0.3:0.1", "-u", "lin:-0.2:0.2:0.2"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(column(run.out, 2),
+  EXPECT_EQ(table_of(run.out).column("a"),
             (std::vector<std::string>{"0.1", "0.1", "0.1", "0.2", "0.2", "0.2", "0.3", "0.3", "0.3"}));
-  EXPECT_EQ(column(run.out, 3),
+  EXPECT_EQ(table_of(run.out).column("u"),
             (std::vector<std::string>{"-0.2", "0", "0.2", "-0.2", "0", "0.2", "-0.2", "0", "0.2"}));
 }
 
 TEST(Rows, EveryResultIsWrittenAlsoWhereACheckFails) {
   const ProcessResult run = sweep({"-u", "15,40", "-icm", "3,2"});
   ASSERT_EQ(run.status, 0);
-  const std::vector<std::vector<std::string>> rows = table_of(run.out);
-  ASSERT_EQ(rows.size(), 4u);
-  EXPECT_EQ(rows[0][37], "ok");
-  EXPECT_EQ(rows[1][37], "current");
-  EXPECT_EQ(rows[2][37], "supply");
-  EXPECT_EQ(rows[3][37], "supply");  // both fail: the supply check comes first
-  EXPECT_EQ(rows[3][36], "3.3333333333333335");  // cbc, beyond where the report stops
+  const Table table = table_of(run.out);
+  ASSERT_EQ(table.rows.size(), 4u);
+  EXPECT_EQ(table.column("check"), (std::vector<std::string>{"ok", "current", "supply", "supply"}));
+  // Both fail in the last row: the supply check comes first. Its last result is written all the
+  // same, beyond where the report stops.
+  EXPECT_EQ(table.cell(3, "cbc"), "3.3333333333333335");
 }
 
 TEST(Rows, ShardsConcatenateToTheWholeTable) {
@@ -214,8 +217,11 @@ TEST(Rows, JsonLinesHaveTheColumnsAsKeys) {
   ASSERT_EQ(run.status, 0);
   const std::vector<std::string> lines = lines_of(run.out);
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].substr(0, 40), "{\"b\":3800,\"f\":1e+06,\"a\":0.5625,\"u\":1,\"u2");
-  EXPECT_NE(lines[0].find(",\"u1\":0,\"i1\":\"+Inf\","), std::string::npos) << lines[0];
+  EXPECT_TRUE(lines[0].starts_with("{\"")) << lines[0];
+  for (const char* pair : {"\"b\":3800,", "\"f\":1e+06,", "\"a\":0.5625,", "\"u\":1,", "\"u1\":0,",
+                           "\"i1\":\"+Inf\","}) {
+    EXPECT_NE(lines[0].find(pair), std::string::npos) << pair << " in " << lines[0];
+  }
   EXPECT_TRUE(lines[0].ends_with(",\"check\":\"current\"}")) << lines[0];
   EXPECT_TRUE(lines[1].ends_with(",\"check\":\"supply\"}")) << lines[1];
 }
@@ -225,16 +231,17 @@ TEST(Rows, ChosenColumnsInTheirOrder) {
   const std::vector<std::string> grid = {"-u", "1,15,40", "-f", "dec:1e4:1e5:2"};
   const ProcessResult whole = sweep(grid);
   ASSERT_EQ(whole.status, 0) << whole.err;
-  const std::vector<std::vector<std::string>> rows = table_of(whole.out);
-  ASSERT_EQ(rows.size(), 9u);
+  const Table table = table_of(whole.out);
+  ASSERT_EQ(table.rows.size(), 9u);
 
   std::vector<std::string> args = grid;
   args.push_back("-columns=check,f,i1,u");
   const ProcessResult csv = sweep(args);
   ASSERT_EQ(csv.status, 0) << csv.err;
   std::string expected = "check,f,i1,u\n";
-  for (const std::vector<std::string>& row : rows) {
-    expected += row[37] + "," + row[1] + "," + row[19] + "," + row[3] + "\n";
+  for (std::size_t r = 0; r < table.rows.size(); ++r) {
+    expected += table.cell(r, "check") + "," + table.cell(r, "f") + "," + table.cell(r, "i1") + "," +
+                table.cell(r, "u") + "\n";
   }
   EXPECT_EQ(csv.out, expected);
 
@@ -254,9 +261,10 @@ TEST(DesignFile, EachFileRowIsCrossedWithTheGrid) {
   options.in = "\xEF\xBB\xBFucm,\"u\"\r\n60,24\r\n\"100\",48";
   const ProcessResult run = sweep({"-in", "-", "-a", "1,2"}, options);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(column(run.out, 3), (std::vector<std::string>{"24", "24", "48", "48"}));
-  EXPECT_EQ(column(run.out, 11), (std::vector<std::string>{"60", "60", "100", "100"}));
-  EXPECT_EQ(column(run.out, 2), (std::vector<std::string>{"1", "2", "1", "2"}));
+  const Table table = table_of(run.out);
+  EXPECT_EQ(table.column("u"), (std::vector<std::string>{"24", "24", "48", "48"}));
+  EXPECT_EQ(table.column("ucm"), (std::vector<std::string>{"60", "60", "100", "100"}));
+  EXPECT_EQ(table.column("a"), (std::vector<std::string>{"1", "2", "1", "2"}));
 }
 
 TEST(DesignFile, IsReadFromAPath) {
@@ -265,7 +273,7 @@ TEST(DesignFile, IsReadFromAPath) {
   const ProcessResult run = sweep({"--in=" + path});
   std::remove(path.c_str());
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(column(run.out, 1), (std::vector<std::string>{"20000", "50000"}));
+  EXPECT_EQ(table_of(run.out).column("f"), (std::vector<std::string>{"20000", "50000"}));
 }
 
 TEST(DesignFile, AHeaderAloneGivesAnEmptyTable) {
@@ -345,6 +353,7 @@ TEST(Help, ListsEveryOptionWithStatusZero) {
     const ProcessResult run = sweep({"-b", "1", flag});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, read_test_data("sweep_usage_listing.txt"));
     EXPECT_EQ(run.err.substr(0, 39), "Usage of karvesto2inv-sweep [options]:\n");
     EXPECT_NE(run.err.find("  -a VALUES\n    \tсечение сердечника, см2 (default 0.5625)\n"),
               std::string::npos);

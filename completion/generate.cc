@@ -1,0 +1,88 @@
+// The bash completions of both programs, made at build time from the programs' tables:
+//
+//   generate_completion TEMPLATE OUTPUT
+//
+// copies the completion script TEMPLATE to OUTPUT with each placeholder replaced by a list of
+// names separated by blanks:
+//   @INPUTS@          the input options, in the order of the input table (model/inputs.h)
+//   @SWEEP_OPTIONS@   the options of karvesto2inv-sweep after the inputs' (sweep/command_line.h)
+//   @COLUMNS@         the columns of karvesto2inv-sweep's table, in their order (sweep/rows.h)
+// A placeholder is "@", capital letters or "_", "@"; one not listed here is an error, so that a
+// misspelt one fails the build instead of completing nothing. Everything else, the shell's own
+// "$@" and "${a[@]}" included, is copied as it is. Status 0, or 1 with one line on standard
+// error.
+#include <cstddef>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <string_view>
+
+#include "model/inputs.h"
+#include "sweep/command_line.h"
+#include "sweep/rows.h"
+
+namespace {
+
+std::string inputs() {
+  std::string names;
+  for (const Input& input : kInputs) names.append(names.empty() ? "" : " ").append(input.name);
+  return names;
+}
+
+std::string sweep_options() {
+  std::string names;
+  for (std::string_view name : kSweepOptionNames) names.append(names.empty() ? "" : " ").append(name);
+  return names;
+}
+
+// The header of a one-column table is that column's name and a line feed.
+std::string columns() {
+  std::string names;
+  for (std::size_t column : all_columns()) {
+    const std::string header = table_header(TableFormat::csv, Columns{column});
+    names.append(names.empty() ? "" : " ").append(header, 0, header.size() - 1);
+  }
+  return names;
+}
+
+int fail(const std::string& message) {
+  std::fprintf(stderr, "generate_completion: %s\n", message.c_str());
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) return fail("usage: generate_completion TEMPLATE OUTPUT");
+  std::ifstream in(argv[1], std::ios::binary);
+  if (!in) return fail(std::string("cannot read ") + argv[1]);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+
+  const std::regex placeholder("@[A-Z_]+@");
+  std::string script;
+  std::size_t copied = 0;
+  for (auto match = std::sregex_iterator(text.begin(), text.end(), placeholder);
+       match != std::sregex_iterator(); ++match) {
+    const std::string name = match->str();
+    script.append(text, copied, match->position() - copied);
+    copied = match->position() + match->length();
+    if (name == "@INPUTS@") {
+      script += inputs();
+    } else if (name == "@SWEEP_OPTIONS@") {
+      script += sweep_options();
+    } else if (name == "@COLUMNS@") {
+      script += columns();
+    } else {
+      return fail(std::string(argv[1]) + ": unknown placeholder " + name);
+    }
+  }
+  script.append(text, copied);
+
+  std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
+  out << script;
+  out.close();
+  if (!out) return fail(std::string("cannot write ") + argv[2]);
+  return 0;
+}

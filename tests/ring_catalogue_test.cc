@@ -1,0 +1,92 @@
+// The ring catalogue compiled into the model is data/ring-cores.csv, row by row, and its lookup.
+#include "model/ring_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+static_assert(kRingCatalogue.size() == 434);
+static_assert(find_ring("T 2.5/1.5/1") == &kRingCatalogue[0]);
+static_assert(find_ring("no such ring") == nullptr);
+
+double number(const std::string& text) {
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  EXPECT_TRUE(ec == std::errc() && end == text.data() + text.size()) << text;
+  return value;
+}
+
+struct Row {
+  std::string name;
+  double od, id, h;
+};
+
+std::vector<Row> read_csv() {
+  std::ifstream file(KARVESTO2INV_DATA "/ring-cores.csv");
+  EXPECT_TRUE(file) << "cannot read " KARVESTO2INV_DATA "/ring-cores.csv";
+  std::string line;
+  std::getline(file, line);
+  EXPECT_EQ(line, "name,od_mm,id_mm,h_mm");
+  std::vector<Row> rows;
+  while (std::getline(file, line)) {
+    std::vector<std::string> fields(1);
+    for (char c : line) {
+      if (c == ',') {
+        fields.emplace_back();
+      } else {
+        fields.back() += c;
+      }
+    }
+    EXPECT_EQ(fields.size(), 4u) << line;
+    if (fields.size() != 4) continue;
+    rows.push_back({fields[0], number(fields[1]), number(fields[2]), number(fields[3])});
+  }
+  return rows;
+}
+
+TEST(RingCatalogue, IsTheFileRowByRow) {
+  const std::vector<Row> rows = read_csv();
+  ASSERT_EQ(rows.size(), 434u);
+  ASSERT_EQ(kRingCatalogue.size(), rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(rows[i].name);
+    EXPECT_EQ(kRingCatalogue[i].name, rows[i].name);
+    EXPECT_EQ(kRingCatalogue[i].od_mm, rows[i].od);
+    EXPECT_EQ(kRingCatalogue[i].id_mm, rows[i].id);
+    EXPECT_EQ(kRingCatalogue[i].h_mm, rows[i].h);
+    EXPECT_GT(rows[i].id, 0);
+    EXPECT_GT(rows[i].od, rows[i].id);
+    EXPECT_GT(rows[i].h, 0);
+  }
+}
+
+// Every name finds its first row; the one name given to two rings is known.
+TEST(RingCatalogue, FindsEveryNameItsFirstRow) {
+  std::map<std::string_view, int> count;
+  for (const Ring_core& ring : kRingCatalogue) {
+    const Ring_core* found = find_ring(ring.name);
+    ASSERT_NE(found, nullptr) << ring.name;
+    EXPECT_EQ(found->name, ring.name);
+    EXPECT_LE(found, &ring);
+    ++count[ring.name];
+  }
+  for (const auto& [name, n] : count) {
+    if (name == "T 76/38/13.6") {
+      EXPECT_EQ(n, 2);
+    } else {
+      EXPECT_EQ(n, 1) << name;
+    }
+  }
+  EXPECT_EQ(find_ring("T 76/38/13.6")->od_mm, 75.65);
+  EXPECT_EQ(find_ring("t 2.5/1.5/1"), nullptr);
+  EXPECT_EQ(find_ring("T 2.5/1.5/1 "), nullptr);
+  EXPECT_EQ(find_ring(""), nullptr);
+}
+
+}  // namespace
