@@ -34,7 +34,7 @@ class Progress {
   Sink& err_;
   bool enabled_;
   bool drawn_ = false;
-  bool blocked_ = false;  // SIGPIPE is blocked here
+  [[maybe_unused]] bool blocked_ = false;  // SIGPIPE is blocked here (never in WebAssembly)
   std::uint64_t total_;
   Clock::time_point start_, last_;
 };
