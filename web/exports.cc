@@ -28,15 +28,8 @@
 
 namespace {
 
-// karvesto2inv's options after the inputs: the help switch, as its usage listing declares it.
-// TODO(console): take this declaration from console/ once it offers it.
-struct OtherOption {
-  std::string_view name, argument, usage;
-};
-constexpr OtherOption kHelpSwitch = {"doc", "string", "информация"};
-constexpr std::size_t kOptionCount = kInputCount + 1;
-
-constexpr auto kOptionNames = option_names(std::array<std::string_view, 1>{kHelpSwitch.name});
+// karvesto2inv's options: the inputs', then the help switch, as console/command_line.h declares them.
+constexpr std::size_t kOptionCount = kOptionNames.size();
 
 Text text_of(std::string_view text) { return {text.data(), text.size()}; }
 
@@ -123,9 +116,9 @@ KARVESTO_EXPORT(karvesto_option_text) const Text* karvesto_option_text(int optio
   const bool input = static_cast<std::size_t>(option) < kInputCount;
   switch (field) {
     case option_name: return hand(kOptionNames[static_cast<std::size_t>(option)]);
-    case option_argument: return hand(input ? "float" : kHelpSwitch.argument);
+    case option_argument: return hand(input ? "float" : kDocOption.argument);
     case option_usage:
-      return hand(input ? kInputs[static_cast<std::size_t>(option)].usage : kHelpSwitch.usage);
+      return hand(input ? kInputs[static_cast<std::size_t>(option)].usage : kDocOption.usage);
   }
   return hand({});
 }
@@ -182,6 +175,7 @@ int karvesto_read_arguments(int argc, const char* const* argv) {
   if (line.scan.outcome == Scan::Outcome::ok) {
     reading.end = static_cast<int>(line.scan.leftovers.data() - args.data());
   }
+  if (line.scan.concerns != Scan::kNoOption) reading.concerns = static_cast<int>(line.scan.concerns);
 
   // Where each value comes from: the same scanner over the same names, value by value.
   FlagScanner scanner(args, kOptionNames);
@@ -197,7 +191,6 @@ int karvesto_read_arguments(int argc, const char* const* argv) {
     if (flag.index < kInputCount) {
       const NumberError error = parse_number(flag.value).error;
       if (error != NumberError::none) {
-        reading.concerns = static_cast<int>(flag.index);
         reading.value_error = static_cast<int>(error);
         break;
       }
