@@ -9,9 +9,11 @@
 
 namespace {
 
-Flag error(std::string message) {
+// An error about the option `index`, or about none when `index` is the number of names.
+Flag error(std::string message, std::size_t index) {
   Flag flag;
   flag.kind = Flag::Kind::error;
+  flag.index = index;
   flag.message = std::move(message);
   return flag;
 }
@@ -30,7 +32,7 @@ Flag FlagScanner::next() {
   }
   const std::string_view body = arg.substr(arg[1] == '-' ? 2 : 1);
   if (body.empty() || body[0] == '-' || body[0] == '=') {
-    return last_ = error(std::string("bad flag syntax: ").append(arg));
+    return last_ = error(std::string("bad flag syntax: ").append(arg), names_.size());
   }
   ++next_;
 
@@ -49,11 +51,12 @@ Flag FlagScanner::next() {
       last_.kind = Flag::Kind::help_request;
       return last_;
     }
-    return last_ = error(std::string("flag provided but not defined: -").append(flag.name));
+    return last_ = error(std::string("flag provided but not defined: -").append(flag.name),
+                         names_.size());
   }
   if (!has_value) {
     if (next_ == args_.size()) {
-      return last_ = error(std::string("flag needs an argument: -").append(flag.name));
+      return last_ = error(std::string("flag needs an argument: -").append(flag.name), flag.index);
     }
     flag.value = args_[next_++];
   }

@@ -32,7 +32,8 @@ struct Flag {
     option,        // a declared option: `index` into the names, `name`, `value`
     end,           // no more options; FlagScanner::leftovers() holds the rest
     help_request,  // -h or -help
-    error,         // `message` says what is wrong
+    error,         // `message` says what is wrong; `index` the option it is about, or the
+                   // number of names when it is about none
   };
   Kind kind = Kind::end;
   std::size_t index = 0;
@@ -66,9 +67,13 @@ class FlagScanner {
 // request, or the first error.
 struct Scan {
   enum class Outcome { ok, help_request, error };
+  static constexpr std::size_t kNoOption = static_cast<std::size_t>(-1);
   Outcome outcome = Outcome::ok;
   Error error;
   std::span<const char* const> leftovers;
+  // The option an error is about (an index into the names): its value does not read, or it has
+  // none; kNoOption for an unknown option, bad syntax, or no error.
+  std::size_t concerns = kNoOption;
 };
 
 // Scans `args` to the end, handing each declared option to `take(const Flag&)`, which converts and
@@ -85,11 +90,12 @@ Scan scan_options(std::span<const char* const> args, std::span<const std::string
       case Flag::Kind::help_request:
         return {Scan::Outcome::help_request, {}, {}};
       case Flag::Kind::error:
-        return {Scan::Outcome::error, Error(std::move(flag.message)), {}};
+        return {Scan::Outcome::error, Error(std::move(flag.message)), {},
+                flag.index < names.size() ? flag.index : Scan::kNoOption};
       case Flag::Kind::option:
         break;
     }
-    if (Error error = take(flag)) return {Scan::Outcome::error, std::move(error), {}};
+    if (Error error = take(flag)) return {Scan::Outcome::error, std::move(error), {}, flag.index};
   }
 }
 

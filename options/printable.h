@@ -2,9 +2,10 @@
 // (by the general category), or the ASCII blank U+0020. Every other blank, the controls, format
 // characters, surrogates, private use, noncharacters and unassigned code points are not printable.
 //
-// Two builds answer the same: the programs ask ICU's character properties (printable_icu.cc); the
-// WebAssembly build, which has no ICU, looks the code point up in a table of ranges generated from
-// that same ICU when it is built (printable_table.cc, printable_ranges.h).
+// Every build, native and WebAssembly, answers from one committed table of code-point ranges,
+// options/printable_table.inc, generated from ICU's character properties by
+// make_printable_table.cc; no build needs ICU (options/printable.cmake tells how to regenerate and
+// check the table where ICU is installed).
 #ifndef KARVESTO2INV_OPTIONS_PRINTABLE_H_
 #define KARVESTO2INV_OPTIONS_PRINTABLE_H_
 

@@ -1,34 +1,51 @@
-// The table of printable code points that the WebAssembly build uses must answer exactly as ICU
-// does in the programs, for every code point.
+// Whether a character prints comes from the committed table options/printable_table.inc. Where ICU
+// was found when the build was configured, the table must answer as ICU does for every code point;
+// without ICU that comparison is skipped and says so.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 #include "options/printable.h"
-#include "options/printable_ranges.h"
+#if KARVESTO_PRINTABLE_ICU
+#include "options/printable_icu.h"
+#endif
 
 namespace {
 
-constexpr char32_t kPrintableStarts[] = {
-#include "printable_ranges.inc"
-};
+TEST(Printable, KnowsBlanksControlsAndLetters) {
+  struct Case {
+    char32_t c;
+    bool printable;
+  };
+  const Case cases[] = {
+      {U' ', true},       {U'~', true},       {U'ж', true},       {U'€', true},
+      {0x1F600, true},    {0x0301, true},     {0x00, false},      {0x1F, false},
+      {0x7F, false},      {0x85, false},      {0xA0, false},      {0x2028, false},
+      {0x3000, false},    {0xFEFF, false},    {0xD800, false},    {0xE000, false},
+      {0xFFFF, false},    {0xE0001, false},   {0x10FFFF, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(is_printable(c.c), c.printable) << "U+" << std::hex << static_cast<std::uint32_t>(c.c);
+  }
+}
 
-TEST(PrintableTable, AnswersAsIcuForEveryCodePoint) {
+#if KARVESTO_PRINTABLE_ICU
+TEST(Printable, AnswersAsIcuForEveryCodePoint) {
   std::uint32_t differences = 0;
   for (char32_t c = 0; c <= 0x10FFFF; ++c) {
-    if (in_printable_ranges(kPrintableStarts, c) != is_printable(c)) {
-      if (++differences <= 10) ADD_FAILURE() << "U+" << std::hex << static_cast<std::uint32_t>(c);
+    if (is_printable(c) != icu_is_printable(c) && ++differences <= 10) {
+      ADD_FAILURE() << "U+" << std::hex << static_cast<std::uint32_t>(c);
     }
   }
-  EXPECT_EQ(differences, 0u);
+  EXPECT_EQ(differences, 0u) << "options/printable_table.inc is not what " << icu_versions()
+                             << " gives: regenerate it with `cmake --build build/debug --target "
+                                "printable_table`, read the diff and commit it";
 }
-
-TEST(PrintableTable, KnowsTheBlanksAndCyrillic) {
-  EXPECT_TRUE(in_printable_ranges(kPrintableStarts, U' '));
-  EXPECT_FALSE(in_printable_ranges(kPrintableStarts, U'\u00a0'));
-  EXPECT_TRUE(in_printable_ranges(kPrintableStarts, U'ж'));
-  EXPECT_FALSE(in_printable_ranges(kPrintableStarts, 0x10FFFF));
-  EXPECT_FALSE(in_printable_ranges(kPrintableStarts, 0x7F));
+#else
+TEST(Printable, AnswersAsIcuForEveryCodePoint) {
+  GTEST_SKIP() << "left out: ICU (libicu-dev) was not found when this build was configured, so "
+                  "options/printable_table.inc was not compared with it";
 }
+#endif
 
 }  // namespace

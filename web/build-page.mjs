@@ -1,11 +1,13 @@
 // Assembles the page: one HTML file that holds everything it needs inline (the WebAssembly module
-// in base64, the scripts, the styles, the schematic as an SVG data: address), with a
-// Content-Security-Policy that allows exactly those inline parts and no request at all.
+// gzip-compressed in base64, the scripts, the worker's script as text, the styles, the schematic as
+// an SVG data: address), with a Content-Security-Policy that allows exactly those inline parts, a
+// worker made by the page from its own text, and no request at all.
 //
 // Usage: node build-page.mjs OUTPUT.html MODULE.wasm SCHEMATIC.svg NODE_MODULES
 //   SCHEMATIC.svg is pdftocairo's rendering of the schematic; it is optimised here with svgo.
 // The output depends only on the inputs' bytes: the same inputs give the same page.
 import { createHash } from "node:crypto";
+import { gzipSync } from "node:zlib";
 import { readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { dirname, join } from "node:path";
@@ -27,11 +29,13 @@ const svg = optimize(readFileSync(schematicPath, "utf8"), { multipass: true }).d
 const schematic = `data:image/svg+xml,${svg.replace(/[%#"&\n\r\t]/g, (c) => `%${c.charCodeAt(0).toString(16).toUpperCase().padStart(2, "0")}`)}`;
 
 const style = [dependency("uplot/dist/uPlot.min.css"), source("page.css")].join("\n");
-const script = [dependency("uplot/dist/uPlot.iife.min.js"), source("runner.js"), source("page.js")].join("\n");
-for (const [text, end] of [[style, "</style"], [script, "</script"]]) {
+const script = [dependency("uplot/dist/uPlot.iife.min.js"), ...["runner.js", "words.js", "axis.js", "plot.js", "map.js", "page.js"].map(source)].join("\n");
+const worker = [source("runner.js"), source("worker.js")].join("\n");
+for (const [text, end] of [[style, "</style"], [script, "</script"], [worker, "</script"]]) {
   if (text.toLowerCase().includes(end)) throw new Error(`an inline part contains ${end}`);
 }
-const wasm = readFileSync(modulePath).toString("base64");
+// The gzip header has no time and no name: the same module gives the same bytes.
+const wasm = gzipSync(readFileSync(modulePath), { level: 9 }).toString("base64");
 
 const hash = (text) => `'sha256-${createHash("sha256").update(text, "utf8").digest("base64")}'`;
 const csp = [
@@ -39,11 +43,12 @@ const csp = [
   `script-src ${hash(script)} 'wasm-unsafe-eval'`,
   `style-src ${hash(style)}`,
   "img-src data:",
+  "worker-src blob:",
   "base-uri 'none'",
   "form-action 'none'",
 ].join("; ");
 
-const parts = { CSP: csp, STYLE: style, SCRIPT: script, MODULE: wasm, SCHEMATIC: schematic };
-const page = source("page.html").replace(/@(CSP|STYLE|SCRIPT|MODULE|SCHEMATIC)@/g, (m, name) => parts[name]);
+const parts = { CSP: csp, STYLE: style, SCRIPT: script, WORKER: worker, MODULE: wasm, SCHEMATIC: schematic };
+const page = source("page.html").replace(/@(CSP|STYLE|SCRIPT|WORKER|MODULE|SCHEMATIC)@/g, (m, name) => parts[name]);
 writeFileSync(output, page);
-console.log(`${output}: ${Buffer.byteLength(page)} bytes (module ${wasm.length}, schematic ${schematic.length}, scripts ${script.length})`);
+console.log(`${output}: ${Buffer.byteLength(page)} bytes (module ${wasm.length}, schematic ${schematic.length}, scripts ${script.length}, worker ${worker.length})`);

@@ -1,38 +1,334 @@
 #include "web/exports.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "console/command_line.h"
 #include "console/run.h"
+#include "console/usage.h"
 #include "model/inputs.h"
+#include "model/karvesto_invertor.h"
+#include "model/results.h"
+#include "options/flags.h"
+#include "options/number_syntax.h"
 #include "report/format_number.h"
 #include "report/sink.h"
+#include "sweep/axis.h"
+#include "sweep/grid.h"
+#include "sweep/rows.h"
 #include "sweep/run.h"
 
 #define KARVESTO_EXPORT(name) __attribute__((export_name(#name)))
 
-KARVESTO_EXPORT(karvesto_alloc) void* karvesto_alloc(std::size_t size) {
-  return std::malloc(size);
+namespace {
+
+// karvesto2inv's options: the inputs', then the help switch, as console/command_line.h declares them.
+constexpr std::size_t kOptionCount = kOptionNames.size();
+
+Text text_of(std::string_view text) { return {text.data(), text.size()}; }
+
+// The one Text each export hands out, with the bytes it points at when they are made here.
+Text handed;
+std::string message;
+std::string number;
+
+const Text* hand(std::string_view text) {
+  handed = text_of(text);
+  return &handed;
 }
 
+bool in_range(int i, std::size_t count) { return i >= 0 && static_cast<std::size_t>(i) < count; }
+
+// The last reading of karvesto2inv's command line.
+struct Reading {
+  int outcome = 0;
+  int concerns = -1;
+  int value_error = 0;
+  int end = 0;
+  bool help = false;
+  std::array<int, kOptionCount> argument{}, offset{}, size{};
+  std::array<double, kInputCount> values{};
+};
+Reading reading;
+
+// The axes of a grid: every input not on an axis holds its base value as a list of one.
+std::vector<double> cells;
+
+}  // namespace
+
+KARVESTO_EXPORT(karvesto_alloc) void* karvesto_alloc(std::size_t size) { return std::malloc(size); }
+KARVESTO_EXPORT(karvesto_free) void karvesto_free(void* block) { std::free(block); }
+
+// ---- The tables ----
+
+KARVESTO_EXPORT(karvesto_input_count) int karvesto_input_count() { return kInputCount; }
+
+KARVESTO_EXPORT(karvesto_input_text) const Text* karvesto_input_text(int input, int field) {
+  if (!in_range(input, kInputCount)) return hand({});
+  const Input& row = kInputs[static_cast<std::size_t>(input)];
+  switch (field) {
+    case input_name: return hand(row.name);
+    case input_usage: return hand(row.usage);
+    case input_echo: return hand(row.echo);
+    case input_unit_ru: return hand(row.unit_ru);
+    case input_unit_en: return hand(row.unit_en);
+    case input_ru: return hand(row.ru);
+    case input_en: return hand(row.en);
+  }
+  return hand({});
+}
+
+KARVESTO_EXPORT(karvesto_input_default) double karvesto_input_default(int input) {
+  return in_range(input, kInputCount) ? kInputs[static_cast<std::size_t>(input)].value : 0;
+}
+
+KARVESTO_EXPORT(karvesto_result_count) int karvesto_result_count() { return kResultCount; }
+
+KARVESTO_EXPORT(karvesto_result_text) const Text* karvesto_result_text(int result, int field) {
+  if (!in_range(result, kResultCount)) return hand({});
+  const Result& row = kResults[static_cast<std::size_t>(result)];
+  switch (field) {
+    case result_name: return hand(row.name);
+    case result_unit_ru: return hand(row.unit_ru);
+    case result_unit_en: return hand(row.unit_en);
+    case result_ru: return hand(row.ru);
+    case result_en: return hand(row.en);
+    case result_report: return hand(row.report);
+  }
+  return hand({});
+}
+
+KARVESTO_EXPORT(karvesto_check_name) const Text* karvesto_check_name(int limit) {
+  if (limit < 0 || limit > static_cast<int>(Limit::current)) return hand({});
+  return hand(limit_name(static_cast<Limit>(limit)));
+}
+
+KARVESTO_EXPORT(karvesto_option_count) int karvesto_option_count() { return kOptionCount; }
+
+KARVESTO_EXPORT(karvesto_option_text) const Text* karvesto_option_text(int option, int field) {
+  if (!in_range(option, kOptionCount)) return hand({});
+  const bool input = static_cast<std::size_t>(option) < kInputCount;
+  switch (field) {
+    case option_name: return hand(kOptionNames[static_cast<std::size_t>(option)]);
+    case option_argument: return hand(input ? "float" : kDocOption.argument);
+    case option_usage:
+      return hand(input ? kInputs[static_cast<std::size_t>(option)].usage : kDocOption.usage);
+  }
+  return hand({});
+}
+
+// ---- One design, one number ----
+
+KARVESTO_EXPORT(karvesto_compute) int karvesto_compute(const double* inputs, double* results) {
+  Karvesto_invertor design{};
+  InputValues values;
+  std::copy(inputs, inputs + kInputCount, values.begin());
+  set_inputs(design, values);
+  design.compute();
+  for (std::size_t r = 0; r < kResultCount; ++r) results[r] = kResults[r].value(design);
+  return static_cast<int>(design.limit());
+}
+
+KARVESTO_EXPORT(karvesto_format_number) const Text* karvesto_format_number(double x) {
+  number = format_number(x).view();
+  return hand(number);
+}
+
+KARVESTO_EXPORT(karvesto_parse_value)
+int karvesto_parse_value(int input, const char* text, std::size_t size, double* value) {
+  const std::string_view value_text(text, size);
+  const ParsedNumber parsed = parse_number(value_text);
+  message.clear();
+  if (parsed.error == NumberError::none) {
+    *value = parsed.value;
+    return 0;
+  }
+  if (in_range(input, kInputCount)) {
+    message = invalid_value(value_text, kInputs[static_cast<std::size_t>(input)].name,
+                            error_word(parsed.error));
+  }
+  return static_cast<int>(parsed.error);
+}
+
+KARVESTO_EXPORT(karvesto_message) const Text* karvesto_message() { return hand(message); }
+
+// ---- karvesto2inv's command line ----
+
+KARVESTO_EXPORT(karvesto_read_arguments)
+int karvesto_read_arguments(int argc, const char* const* argv) {
+  const TextList args(argv, static_cast<std::size_t>(argc > 0 ? argc : 0));
+  reading = Reading{};
+  reading.argument.fill(-1);
+
+  // What the program reads, and its message.
+  const CommandLine line = parse_command_line(args);
+  reading.values = line.values;
+  message = line.scan.error.message;
+  reading.outcome = static_cast<int>(line.scan.outcome);
+  reading.help = is_help_switch(line.doc);
+  if (line.scan.outcome == Scan::Outcome::ok) {
+    reading.end = static_cast<int>(line.scan.leftovers.data() - args.data());
+  }
+  if (line.scan.concerns != Scan::kNoOption) reading.concerns = static_cast<int>(line.scan.concerns);
+
+  // Where each value comes from: the same scanner over the same names, value by value.
+  FlagScanner scanner(args, kOptionNames);
+  for (Flag flag = scanner.next(); flag.kind == Flag::Kind::option; flag = scanner.next()) {
+    for (std::size_t a = 0; a < args.size(); ++a) {
+      const std::string_view arg = args[a];
+      if (flag.value.data() < arg.data() || flag.value.data() > arg.data() + arg.size()) continue;
+      reading.argument[flag.index] = static_cast<int>(a);
+      reading.offset[flag.index] = static_cast<int>(flag.value.data() - arg.data());
+      reading.size[flag.index] = static_cast<int>(flag.value.size());
+      break;
+    }
+    if (flag.index < kInputCount) {
+      const NumberError error = parse_number(flag.value).error;
+      if (error != NumberError::none) {
+        reading.value_error = static_cast<int>(error);
+        break;
+      }
+    }
+  }
+  return reading.outcome;
+}
+
+KARVESTO_EXPORT(karvesto_reading_outcome) int karvesto_reading_outcome() { return reading.outcome; }
+KARVESTO_EXPORT(karvesto_reading_concerns) int karvesto_reading_concerns() { return reading.concerns; }
+KARVESTO_EXPORT(karvesto_reading_value_error) int karvesto_reading_value_error() {
+  return reading.value_error;
+}
+KARVESTO_EXPORT(karvesto_reading_end) int karvesto_reading_end() { return reading.end; }
+KARVESTO_EXPORT(karvesto_reading_help) int karvesto_reading_help() { return reading.help ? 1 : 0; }
+KARVESTO_EXPORT(karvesto_reading_argument) int karvesto_reading_argument(int option) {
+  return in_range(option, kOptionCount) ? reading.argument[static_cast<std::size_t>(option)] : -1;
+}
+KARVESTO_EXPORT(karvesto_reading_offset) int karvesto_reading_offset(int option) {
+  return in_range(option, kOptionCount) ? reading.offset[static_cast<std::size_t>(option)] : 0;
+}
+KARVESTO_EXPORT(karvesto_reading_size) int karvesto_reading_size(int option) {
+  return in_range(option, kOptionCount) ? reading.size[static_cast<std::size_t>(option)] : 0;
+}
+KARVESTO_EXPORT(karvesto_reading_value) double karvesto_reading_value(int input) {
+  return in_range(input, kInputCount) ? reading.values[static_cast<std::size_t>(input)] : 0;
+}
+
+// ---- The programs ----
+
+namespace {
+
+// What the last program run wrote to its standard output and standard error.
+std::string out_text, err_text;
+
+template <class Program>
+int run_program(Program program, int argc, const char* const* argv) {
+  out_text.clear();
+  err_text.clear();
+  Sink out(out_text), err(err_text);
+  return program(std::span<const char* const>(argv, static_cast<std::size_t>(argc)), out, err);
+}
+
+}  // namespace
+
 KARVESTO_EXPORT(karvesto_run) int karvesto_run(int argc, const char* const* argv) {
-  Sink out(1), err(2);
-  return run({argv, static_cast<std::size_t>(argc)}, out, err);
+  return run_program(run, argc, argv);
 }
 
 KARVESTO_EXPORT(karvesto_sweep) int karvesto_sweep(int argc, const char* const* argv) {
-  Sink out(1), err(2);
-  return run_sweep({argv, static_cast<std::size_t>(argc)}, out, err);
+  return run_program(run_sweep, argc, argv);
 }
 
-KARVESTO_EXPORT(karvesto_inputs) int karvesto_inputs() {
-  std::string table;
-  for (const Input& input : kInputs) {
-    table.append(input.name).push_back('\t');
-    table.append(format_number(input.value).view()).push_back('\t');
-    table.append(input.usage).push_back('\n');
+KARVESTO_EXPORT(karvesto_output) const Text* karvesto_output(int stream) {
+  return hand(stream == 1 ? out_text : stream == 2 ? err_text : std::string_view());
+}
+
+// ---- Grids ----
+
+namespace {
+
+// The axis of input `input` from `text`, or false with the sweep's message.
+bool read_axis(int input, std::string_view text, Axis& axis) {
+  if (!in_range(input, kInputCount)) {
+    message = "no input " + std::to_string(input);
+    return false;
   }
-  Sink out(1);
-  out.write(table);
-  return out.error() != 0 ? 1 : 0;
+  AxisOutcome outcome = parse_axis(text);
+  if (!outcome.error.empty()) {
+    message = invalid_value(text, kInputs[static_cast<std::size_t>(input)].name, outcome.error);
+    return false;
+  }
+  axis = std::move(outcome.axis);
+  return true;
+}
+
+}  // namespace
+
+KARVESTO_EXPORT(karvesto_axis) double karvesto_axis(int input, const char* text, std::size_t size) {
+  message.clear();
+  Axis axis;
+  if (!read_axis(input, {text, size}, axis)) return 0;
+  return static_cast<double>(axis.count);
+}
+
+KARVESTO_EXPORT(karvesto_grid)
+const double* karvesto_grid(const double* base, int count, const int* inputs,
+                            const char* const* texts, const std::size_t* sizes,
+                            const char* columns, std::size_t columns_size, double* rows) {
+  message.clear();
+  *rows = 0;
+  Grid grid;
+  std::array<bool, kInputCount> on_axis{};
+  std::vector<Grid::Dimension> axes;
+  for (int k = 0; k < count; ++k) {
+    Axis axis;
+    if (!read_axis(inputs[k], {texts[k], sizes[k]}, axis)) return nullptr;
+    on_axis[static_cast<std::size_t>(inputs[k])] = true;
+    axes.push_back({static_cast<std::size_t>(inputs[k]), std::move(axis)});
+  }
+  for (std::size_t i = 0; i < kInputCount; ++i) {
+    if (on_axis[i]) continue;
+    Axis fixed;
+    fixed.count = 1;
+    fixed.values = {base[i]};
+    grid.axes.push_back({i, std::move(fixed)});
+  }
+  for (Grid::Dimension& dimension : axes) grid.axes.push_back(std::move(dimension));
+
+  Columns chosen;
+  if (std::string error = read_columns({columns, columns_size}, chosen); !error.empty()) {
+    message = invalid_value({columns, columns_size}, "columns", error);
+    return nullptr;
+  }
+  std::uint64_t total = 0;
+  if (!grid_rows(grid, total) || total > (std::uint64_t{1} << 24)) {
+    message = "the grid has more than 16777216 rows";
+    return nullptr;
+  }
+
+  cells.assign(total * chosen.size(), 0);
+  GridWalk walk(grid, 0);
+  double* out = cells.data();
+  for (std::uint64_t row = 0; row < total; ++row) {
+    if (row != 0) walk.next();
+    Karvesto_invertor design{};
+    set_inputs(design, walk.inputs());
+    design.compute();
+    for (const std::size_t c : chosen) {
+      if (c < kInputCount) {
+        *out++ = walk.inputs()[c];
+      } else if (c < kInputCount + kResultCount) {
+        *out++ = kResults[c - kInputCount].value(design);
+      } else {
+        *out++ = static_cast<double>(design.limit());
+      }
+    }
+  }
+  *rows = static_cast<double>(total);
+  return cells.data();
 }

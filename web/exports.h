@@ -1,27 +1,108 @@
-// The WebAssembly module of the page: a WASI reactor (no main; the host calls _initialize once per
-// instance, then one of these exports) whose functions the page's script calls. Each run writes
-// to standard output and standard error through WASI's fd_write exactly what the program of the
-// same name writes, and returns its exit status.
+// The WebAssembly module of the page: a WASI reactor (no main; the host calls _initialize once,
+// then any of these exports for as long as it keeps the instance). The page keeps one instance for
+// its life (and its worker one more); nothing a call leaves behind changes what a later call gives.
 //
-//   karvesto_alloc(size)          a block of `size` bytes for the argument vector and its texts
-//   karvesto_run(argc, argv)      karvesto2inv's run(): the report, messages, the usage listing
-//   karvesto_sweep(argc, argv)    karvesto2inv-sweep's run_sweep(): the rows of a sweep
-//   karvesto_inputs()             the input table, one line per input in table order:
-//                                 "<name>\t<default by the number rule>\t<usage text>\n"
+// Texts go out as a pointer to a Text {data, size} (two 32-bit words) that stays valid until the
+// next call of the same export; texts come in as (pointer, size) of UTF-8 bytes the host copied into
+// a block from karvesto_alloc. Numbers go both ways as binary64 arrays in module memory.
 //
-// A run keeps state in the instance (the design record, the sticky failure of standard output):
-// the page calls one run per fresh instance of the compiled module. The module imports its memory
-// (env.memory), so that the page can give every instance the same memory, zeroed.
+// The tables (model/inputs.h, model/results.h):
+//   karvesto_input_count()                    15
+//   karvesto_input_text(i, field)             InputField of input i
+//   karvesto_input_default(i)                 its built-in default
+//   karvesto_result_count()                   22
+//   karvesto_result_text(r, field)            ResultField of result r
+//   karvesto_check_name(limit)                "ok", "supply", "current" (Limit 0, 1, 2)
+//   karvesto_option_count()                   karvesto2inv's options: the inputs, then the rest
+//   karvesto_option_text(o, field)            OptionField of option o
+//
+// One design, one number:
+//   karvesto_compute(inputs, results)         the 15 inputs in table order -> the 22 results in
+//                                             table order; returns the Limit of the checks
+//   karvesto_format_number(x)                 x by the report's number rule
+//   karvesto_parse_value(i, text, size, out)  the value of input i's option: the NumberError (0 and
+//                                             *out set when accepted); when rejected,
+//                                             karvesto_message() is karvesto2inv's message for it
+//
+// karvesto2inv's command line read as the program reads it (karvesto_read_arguments(argc, argv),
+// argv without the program name), then asked about with the karvesto_reading_* exports:
+//   outcome()        0 the report, 1 the usage listing (a help request), 2 an error (message())
+//   concerns()       with an error about one option's value: that option, else -1
+//   value_error()    with it: the NumberError of the value
+//   end()            without an error: the index of the first argument after the options
+//   help()           1 when the help switch asks for the note on the circuit instead of the report
+//   argument(o)      the argument option o's value was last read from, or -1 (not given)
+//   offset(o), size(o)  where that value stands in that argument
+//   value(i)         input i as the program reads it (the default when not given)
+//
+// The programs, byte for byte: karvesto_run(argc, argv) is karvesto2inv and
+// karvesto_sweep(argc, argv) karvesto2inv-sweep (argv[0] the program name); each writes into two
+// texts in memory what the native program writes to standard output and standard error, and
+// returns its status; karvesto_output(1) and karvesto_output(2) are those texts.
+//
+// A grid of designs, computed by the sweep's core:
+//   karvesto_axis(i, text, size)      the number of values of input i's axis as karvesto2inv-sweep
+//                                     reads `text` (VALUE, A,B,C, lin:FROM:TO:STEP,
+//                                     dec:FROM:TO:N); 0 when rejected, with its message
+//   karvesto_grid(base, count, inputs, texts, sizes, columns, columns_size, rows)
+//                                     the designs of `base` (15 inputs) with `count` inputs
+//                                     (inputs[k]) taking the values of their axes (texts[k],
+//                                     sizes[k]), the first varying slowest; per row, in row order,
+//                                     the cells of `columns` ("f,n1,check": the sweep's column
+//                                     names; check as its Limit). Returns the first cell and sets
+//                                     *rows, or null with the message when an axis or a column is
+//                                     rejected.
 #ifndef KARVESTO2INV_WEB_EXPORTS_H_
 #define KARVESTO2INV_WEB_EXPORTS_H_
 
 #include <cstddef>
 
+enum InputField { input_name, input_usage, input_echo, input_unit_ru, input_unit_en, input_ru, input_en };
+enum ResultField { result_name, result_unit_ru, result_unit_en, result_ru, result_en, result_report };
+enum OptionField { option_name, option_argument, option_usage };
+
+struct Text {
+  const char* data;
+  std::size_t size;
+};
+
 extern "C" {
 void* karvesto_alloc(std::size_t size);
+void karvesto_free(void* block);
+
+int karvesto_input_count();
+const Text* karvesto_input_text(int input, int field);
+double karvesto_input_default(int input);
+int karvesto_result_count();
+const Text* karvesto_result_text(int result, int field);
+const Text* karvesto_check_name(int limit);
+int karvesto_option_count();
+const Text* karvesto_option_text(int option, int field);
+
+int karvesto_compute(const double* inputs, double* results);
+const Text* karvesto_format_number(double x);
+int karvesto_parse_value(int input, const char* text, std::size_t size, double* value);
+const Text* karvesto_message();
+
+int karvesto_read_arguments(int argc, const char* const* argv);
+int karvesto_reading_outcome();
+int karvesto_reading_concerns();
+int karvesto_reading_value_error();
+int karvesto_reading_end();
+int karvesto_reading_help();
+int karvesto_reading_argument(int option);
+int karvesto_reading_offset(int option);
+int karvesto_reading_size(int option);
+double karvesto_reading_value(int input);
+
 int karvesto_run(int argc, const char* const* argv);
 int karvesto_sweep(int argc, const char* const* argv);
-int karvesto_inputs();
+const Text* karvesto_output(int stream);
+
+double karvesto_axis(int input, const char* text, std::size_t size);
+const double* karvesto_grid(const double* base, int count, const int* inputs,
+                            const char* const* texts, const std::size_t* sizes,
+                            const char* columns, std::size_t columns_size, double* rows);
 }
 
 #endif  // KARVESTO2INV_WEB_EXPORTS_H_

@@ -1,18 +1,78 @@
 // The page: a form of the design's inputs, the report karvesto2inv writes for them, the equivalent
-// shell command, and a plot of results over one input, all computed by the WebAssembly module
-// (runner.js). Everything the module writes is shown as text, never parsed as HTML.
+// shell command, a plot of results over one input (plot.js) and a feasibility map over two
+// (map.js), all computed by the WebAssembly module (runner.js): one instance here for the form and
+// the report, one in a worker (worker.js) for grids and tables. Everything the module writes is
+// shown as text, never parsed as HTML, and nothing the module knows is read back from its text.
 //
 // The design is the query string: its pairs, in order, are the arguments, "name=value" standing
-// for "-name=value" and a bare "name" for "-name". Editing a field changes the last pair of that
-// name (or appends one) and brings the address up to date.
+// for "-name=value" and a bare "name" for "-name". The fields show what the program reads from
+// them; editing a field changes the pair the program read that input from (or adds one where the
+// options end) and brings the address up to date at once. The page's language is the fragment
+// (#en, #ru), else the browser's.
 "use strict";
 
-(() => {
+(async () => {
   const $ = (id) => document.getElementById(id);
 
-  const moduleText = $("module").textContent.trim();
-  const moduleBytes = Uint8Array.from(atob(moduleText), (c) => c.charCodeAt(0));
-  const runner = KarvestoRunner.create(new WebAssembly.Module(moduleBytes));
+  // ---- The module: one instance here, one in the worker ----
+
+  const packed = Uint8Array.from(atob($("module").textContent.trim()), (c) => c.charCodeAt(0));
+  const unpacked = await new Response(new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
+  const compiled = await WebAssembly.compile(unpacked);
+  const karvesto = KarvestoModule.create(compiled);
+  const { inputs, results, options, checks } = karvesto.tables;
+  const fmt = (x) => karvesto.formatNumber(x);
+
+  const worker = new Worker(URL.createObjectURL(new Blob([$("worker-source").textContent], { type: "text/javascript" })));
+  worker.postMessage({ module: compiled });
+  let asked = 0;
+  const waiting = new Map();
+  worker.onmessage = ({ data }) => {
+    const done = waiting.get(data.id);
+    waiting.delete(data.id);
+    if (done) done(data);
+  };
+  // One request to the worker; the answer as a promise.
+  function ask(message) {
+    const id = ++asked;
+    return new Promise((resolve) => {
+      waiting.set(id, resolve);
+      worker.postMessage({ id, ...message });
+    });
+  }
+
+  // ---- Language ----
+
+  let lang = "en";
+  function chooseLanguage() {
+    const asked = location.hash.replace(/^#/, "");
+    if (asked === "en" || asked === "ru") return asked;
+    for (const tag of navigator.languages || [navigator.language || "en"]) {
+      const base = String(tag).toLowerCase().split("-")[0];
+      if (base === "ru" || base === "en") return base;
+    }
+    return "en";
+  }
+  const words = () => KarvestoWords[lang];
+  const nameOf = (row) => row[lang];
+  const unitOf = (row) => row[`unit_${lang}`];
+  // "name, unit" of an input or a result, in the page's language.
+  const caption = (row) => (unitOf(row) ? `${nameOf(row)}, ${unitOf(row)}` : nameOf(row));
+  // A value with its unit: "24 V".
+  const withUnit = (x, row) => (unitOf(row) ? `${fmt(x)} ${unitOf(row)}` : fmt(x));
+  // A number on an axis: four significant digits, an exponent outside 0.001 to 99999; never a
+  // bare 0 for a value that is not zero.
+  function tick(x) {
+    if (x === null || x === undefined) return "";
+    if (x === 0 || !Number.isFinite(x)) return fmt(x);
+    const magnitude = Math.abs(x);
+    if (magnitude >= 1e-3 && magnitude < 1e5) return String(Number(x.toPrecision(4)));
+    const [mantissa, exponent] = x.toExponential(3).split("e");
+    const e = Number(exponent);
+    return `${String(Number(mantissa))}e${e < 0 ? "-" : "+"}${String(Math.abs(e)).padStart(2, "0")}`;
+  }
+  const languageListeners = [];
+  const designListeners = [];
 
   // ---- The arguments and the address ----
 
@@ -58,294 +118,282 @@
   }
 
   let pairs = pairsFromQuery(location.search);
+  let reading = null;  // karvesto2inv's reading of the arguments of `pairs`
 
-  function lastValue(name) {
-    for (let i = pairs.length - 1; i >= 0; --i) {
-      if (pairs[i][0] === name) return pairs[i][1];
-    }
-    return undefined;
+  const encoder = new TextEncoder();
+  const decoder = new TextDecoder();
+  // The text of option o's value as the program read it, or undefined when not read.
+  function readText(o) {
+    const source = reading.options[o];
+    if (source.argument < 0) return undefined;
+    const bytes = encoder.encode(argument(pairs[source.argument]));
+    return decoder.decode(bytes.subarray(source.offset, source.offset + source.size));
   }
 
-  function setValue(name, value) {
-    for (let i = pairs.length - 1; i >= 0; --i) {
-      if (pairs[i][0] === name) {
-        pairs[i] = [name, value];
-        return;
-      }
-    }
-    pairs.push([name, value]);
+  // The pair option o's value comes from: read by the program, or else (after an error ended the
+  // reading) the last pair of that name. -1 when none.
+  function pairOf(o) {
+    const source = reading.options[o].argument;
+    if (source >= 0) return source;
+    const name = options[o].name;
+    for (let i = pairs.length - 1; i >= 0; --i) if (pairs[i][0] === name) return i;
+    return -1;
   }
 
-  // ---- The form ----
-
-  const inputs = runner.inputs();
-  const inputNames = new Set(inputs.map((input) => input.name));
-  // Options of the usage listing that are not inputs (the help switch): name and usage text.
-  const others = [];
-  for (const match of runner.report(["-h"]).stderr.matchAll(/^ {2}-(\S+) (\S+)\n {4}\t(.*)$/gm)) {
-    if (!inputNames.has(match[1])) others.push({ name: match[1], value: "", label: match[3].replace(/ \(default .*\)$/, "") });
-  }
-  const fields = new Map();
-
-  function addField(form, { name, value, label }) {
-    const row = document.createElement("div");
-    row.className = "field";
-    const caption = document.createElement("label");
-    caption.htmlFor = `input-${name}`;
-    const code = document.createElement("code");
-    code.textContent = `-${name}`;
-    caption.append(label, " ", code);
-    const field = document.createElement("input");
-    field.id = `input-${name}`;
-    field.name = name;
-    field.spellcheck = false;
-    field.dataset.default = value;
-    const message = document.createElement("div");
-    message.className = "message";
-    message.id = `message-${name}`;
-    field.setAttribute("aria-describedby", message.id);
-    field.addEventListener("input", () => {
-      setValue(name, field.value);
-      update();
-    });
-    row.append(caption, field, message);
-    form.append(row);
-    fields.set(name, { field, message });
-  }
-
-  const form = $("inputs");
-  for (const input of inputs) addField(form, input);
-  for (const other of others) addField(form, other);
-  form.addEventListener("submit", (event) => event.preventDefault());
-
-  function fillFields() {
-    for (const [name, { field }] of fields) {
-      const value = lastValue(name);
-      const shown = value === undefined ? field.dataset.default : value === null ? "" : value;
-      if (field.value !== shown) field.value = shown;
+  // Option o takes the value `value`: in the pair it was read from, or a new pair where the
+  // options end.
+  function setValue(o, value) {
+    const name = options[o].name;
+    const at = pairOf(o);
+    const source = reading.options[o];
+    if (at >= 0 && source.argument === at && source.offset === 0 && at > 0) {
+      // The value was an argument of its own after a bare "-name": the two become one.
+      pairs.splice(at - 1, 2, [pairs[at - 1][0], value]);
+    } else if (at >= 0) {
+      pairs[at] = [pairs[at][0], value];
+    } else {
+      const end = reading.outcome === 0 ? reading.end : pairs.length;
+      pairs.splice(end, 0, [name, value]);
     }
   }
-
-  // The option an error message is about, when it names one: "... for flag -NAME: ..." or
-  // "flag needs an argument: -NAME".
-  function flagOfMessage(line) {
-    const at = line.lastIndexOf(" for flag -");
-    if (at >= 0) return line.slice(at + 11).split(":")[0];
-    const needs = /^flag needs an argument: -(.*)$/.exec(line);
-    return needs ? needs[1] : null;
-  }
-
-  // ---- The report ----
-
-  function showReport(text) {
-    const report = $("report");
-    const nodes = [];
-    let plain = "";
-    for (const line of text.split(/(?<=\n)/)) {
-      if (line.startsWith("  !!! ")) {
-        if (plain) nodes.push(document.createTextNode(plain));
-        plain = "";
-        const mark = document.createElement("strong");
-        mark.className = "limit";
-        mark.textContent = line;
-        nodes.push(mark);
-      } else {
-        plain += line;
-      }
-    }
-    if (plain) nodes.push(document.createTextNode(plain));
-    report.replaceChildren(...nodes);
-  }
-
-  let plotTimer = 0;
-  let addressTimer = 0;
 
   function keepAddress() {
     const query = queryFromPairs(pairs);
     if (query !== location.search) history.replaceState(null, "", `${location.pathname}${query}${location.hash}`);
   }
 
+  // A lone decimal comma typed into a number field is a decimal point: 0,5 -> 0.5.
+  function pointForComma(field) {
+    const text = field.value;
+    const comma = text.indexOf(",");
+    if (comma < 0 || text.indexOf(",", comma + 1) >= 0 || text.includes(".")) return;
+    const caret = field.selectionStart;
+    field.value = `${text.slice(0, comma)}.${text.slice(comma + 1)}`;
+    if (caret !== null) field.setSelectionRange(caret, caret);
+  }
+
+  // ---- The form ----
+
+  const fields = [];  // by option index: {field, message, label}
+
+  function addField(form, option) {
+    const row = document.createElement("div");
+    row.className = "field";
+    const label = document.createElement("label");
+    label.htmlFor = `input-${option.name}`;
+    const text = document.createElement("span");
+    const code = document.createElement("code");
+    code.textContent = `-${option.name}`;
+    label.append(text, " ", code);
+    const field = document.createElement("input");
+    field.id = `input-${option.name}`;
+    field.name = option.name;
+    field.spellcheck = false;
+    field.autocapitalize = "off";
+    field.inputMode = option.index < inputs.length ? "decimal" : "text";
+    field.dir = "ltr";
+    const message = document.createElement("div");
+    message.className = "message";
+    message.id = `message-${option.name}`;
+    field.setAttribute("aria-describedby", message.id);
+    field.addEventListener("input", () => {
+      if (option.index < inputs.length) pointForComma(field);
+      setValue(option.index, field.value);
+      update();
+    });
+    row.append(label, field, message);
+    form.append(row);
+    fields[option.index] = { field, message, label: text };
+  }
+
+  const form = $("inputs");
+  for (const option of options) addField(form, option);
+  form.addEventListener("submit", (event) => event.preventDefault());
+
+  function labelFields() {
+    options.forEach((option, o) => {
+      fields[o].label.textContent = o < inputs.length ? caption(inputs[o]) : words().docLabel;
+      fields[o].field.title = o < inputs.length ? "" : words().docHint;
+    });
+  }
+
+  function fillFields() {
+    options.forEach((option, o) => {
+      const { field } = fields[o];
+      let shown = readText(o);
+      if (shown === undefined) {
+        const at = pairOf(o);
+        shown = at >= 0 ? pairs[at][1] ?? "" : o < inputs.length ? fmt(inputs[o].value) : "";
+      }
+      if (field.value !== shown && document.activeElement !== field) field.value = shown;
+    });
+  }
+
+  // ---- The report ----
+
+  let lastValid = "";
+  let statusTimer = 0;
+
+  // The report's text, the line of a failed limit check (the last the report has) marked.
+  function showReport(element, text, limitLine) {
+    if (!limitLine) {
+      element.textContent = text;
+      return;
+    }
+    const cut = text.lastIndexOf("\n", text.length - 2) + 1;
+    const mark = document.createElement("strong");
+    mark.className = "limit";
+    mark.textContent = text.slice(cut);
+    element.replaceChildren(document.createTextNode(text.slice(0, cut)), mark);
+  }
+
+  // The design the program reads: {valid, values, given (by input), check}.
+  let design = null;
+
   function update() {
     const args = pairs.map(argument);
-    const run = runner.report(args);
-    showReport(run.stdout);
-    const firstError = run.stderr === "" ? "" : run.stderr.slice(0, run.stderr.indexOf("\n") >>> 0);
-    $("error").textContent = firstError;
-    const flag = firstError ? flagOfMessage(firstError) : null;
-    for (const [name, { field, message }] of fields) {
-      const bad = name === flag;
-      field.setAttribute("aria-invalid", bad ? "true" : "false");
-      message.textContent = bad ? firstError : "";
-    }
+    reading = karvesto.readArguments(args);
+    const run = karvesto.report(args);
+    const valid = reading.outcome === 0 && run.status === 0;
+    const isReport = valid && !reading.help;
+    const check = isReport ? karvesto.compute(reading.values).check : 0;
+    showReport($("report"), run.stdout, check !== 0);
+    $("error").textContent = run.stderr === "" ? "" : run.stderr.slice(0, run.stderr.indexOf("\n") >>> 0);
+    if (isReport) lastValid = run.stdout;
+    const showLast = run.status !== 0 && lastValid !== "";
+    $("last-valid").hidden = !showLast;
+    if (showLast && $("last-report").textContent !== lastValid) $("last-report").textContent = lastValid;
+
+    options.forEach((option, o) => {
+      const { field, message } = fields[o];
+      const bad = reading.outcome === 2 && reading.concerns === o;
+      if (field.getAttribute("aria-invalid") !== String(bad)) field.setAttribute("aria-invalid", String(bad));
+      if (!bad) {
+        if (message.firstChild) message.replaceChildren();
+        return;
+      }
+      const value = readText(o);
+      const fix = document.createElement("span");
+      fix.textContent = value === "" ? words().fix.empty : words().fix[reading.valueError];
+      const theirs = document.createElement("span");
+      theirs.lang = "en";
+      theirs.className = "theirs";
+      theirs.textContent = reading.message;
+      message.replaceChildren(fix, " ", theirs);
+    });
+    fillFields();
     $("command").value = ["karvesto2inv", ...args].map(shellQuote).join(" ");
-    // The address and the plot follow a moment later, so that typing stays quick: replacing the
-    // address costs about as much as the whole recomputation.
-    clearTimeout(addressTimer);
-    addressTimer = setTimeout(keepAddress, 100);
-    clearTimeout(plotTimer);
-    plotTimer = setTimeout(plot, 150);
+    design = {
+      valid: reading.outcome === 0,
+      values: reading.values,
+      given: inputs.map((input, i) => reading.options[i].argument >= 0),
+      check,
+    };
+    // The address, the plot, the map and the spoken line follow in a microtask: after this event's
+    // handler, before any other task, so that leaving the page cannot lose the edit.
+    if (!following) {
+      following = true;
+      queueMicrotask(follow);
+    }
     return run;
+  }
+
+  let following = false;
+  function follow() {
+    following = false;
+    keepAddress();
+    clearTimeout(statusTimer);
+    statusTimer = setTimeout(announce, 1000);
+    for (const listener of designListeners) listener(design);
+  }
+
+  // A short line for a screen reader, a moment after the last edit: never the whole report.
+  function announce() {
+    const w = words();
+    let text;
+    if (reading.outcome === 2) {
+      text = reading.concerns >= 0 ? w.status.error(`-${options[reading.concerns].name}`) : w.status.failed;
+    } else if (reading.outcome === 1 || reading.help) {
+      text = w.status.other;
+    } else if (design.check !== 0) {
+      text = w.status.report(w.check[checks[design.check]]);
+    } else {
+      const power = results.findIndex((r) => r.name === "p_full");
+      const { results: values } = karvesto.compute(design.values);
+      text = w.status.report(`${nameOf(results[power])} ${withUnit(values[power], results[power])}`);
+    }
+    $("status").textContent = text;
+  }
+
+  // Loads `values` ({input index: number}) into the form, as a user would type them.
+  function load(values) {
+    for (const [i, x] of Object.entries(values)) setValue(Number(i), fmt(x));
+    update();
+    for (const [i] of Object.entries(values)) fields[Number(i)].field.value = fmt(values[i]);
   }
 
   $("reset").addEventListener("click", () => {
     pairs = [];
+    for (const { field } of fields) field.value = "";
+    reading = karvesto.readArguments([]);
     fillFields();
     update();
   });
 
   $("copy").addEventListener("click", async () => {
     const command = $("command");
+    let done = false;
     try {
       await navigator.clipboard.writeText(command.value);
+      done = true;
     } catch {
       command.select();
-      document.execCommand("copy");
+      done = document.execCommand("copy");
     }
+    $("copy-status").textContent = done ? `${words().copied}: ${command.value}` : words().copyFailed;
+    $("copy").textContent = done ? `${words().copied} ✓` : words().copy;
+    $("copy").dataset.copied = done ? "true" : "false";
+    setTimeout(() => {
+      $("copy").textContent = words().copy;
+      $("copy").dataset.copied = "false";
+    }, 2000);
   });
 
-  // ---- The plot ----
+  // ---- Language, applied ----
 
-  const plotInput = $("plot-input");
-  for (const { name, label } of inputs) {
-    const option = document.createElement("option");
-    option.value = name;
-    option.textContent = `${name} — ${label}`;
-    plotInput.append(option);
+  function applyLanguage() {
+    lang = chooseLanguage();
+    document.documentElement.lang = lang;
+    document.title = words().title;
+    for (const element of document.querySelectorAll("[data-word]")) element.textContent = words()[element.dataset.word];
+    document.querySelector("#schematic img").alt = words().schematicAlt;
+    for (const link of document.querySelectorAll("#languages a")) {
+      if (link.hreflang === lang) link.setAttribute("aria-current", "true");
+      else link.removeAttribute("aria-current");
+    }
+    labelFields();
+    for (const listener of languageListeners) listener();
+    if (reading) update();
   }
+  window.addEventListener("hashchange", applyLanguage);
 
-  // The result columns of the sweep's table: its header less the inputs and the check.
-  const header = runner.sweep([`-${inputs[0].name}=${inputs[0].value}`]).stdout.split("\n")[0].split(",");
-  const resultNames = header.filter((name) => !inputNames.has(name) && name !== "check");
-  const checks = new Map();
-  const preferred = new Set(["nu", "n1", "n2", "n3"]);
-  for (const name of resultNames) {
-    const label = document.createElement("label");
-    const box = document.createElement("input");
-    box.type = "checkbox";
-    box.value = name;
-    box.checked = preferred.has(name);
-    label.append(box, name);
-    $("plot-results").append(label);
-    checks.set(name, box);
-  }
+  // ---- Startup ----
 
-  function setRange(name) {
-    const value = Number(inputs.find((input) => input.name === name).value);
-    $("plot-from").value = value > 0 ? String(value / 100) : "0";
-    $("plot-to").value = value > 0 ? String(value) : "1";
-  }
-  plotInput.value = inputNames.has("f") ? "f" : inputs[0].name;
-  setRange(plotInput.value);
-  plotInput.addEventListener("change", () => {
-    setRange(plotInput.value);
-    plot();
-  });
-  $("plot-form").addEventListener("input", (event) => {
-    if (event.target !== plotInput) plot();
-  });
-  $("plot-form").addEventListener("submit", (event) => event.preventDefault());
-
-  // `count` values from `from` to `to`, evenly spaced, or evenly on a log scale.
-  function grid(from, to, count, log) {
-    const values = [];
-    for (let k = 0; k < count; ++k) {
-      const t = count === 1 ? 0 : k / (count - 1);
-      values.push(k === count - 1 ? to : log ? from * Math.pow(to / from, t) : from + (to - from) * t);
-    }
-    return values;
-  }
-
-  let chart = null;
-
-  function plot() {
-    const error = $("plot-error");
-    const box = $("plot");
-    const name = plotInput.value;
-    const from = Number($("plot-from").value);
-    const to = Number($("plot-to").value);
-    const count = Number($("plot-points").value);
-    const chosen = resultNames.filter((result) => checks.get(result).checked);
-    let problem = "";
-    if (!Number.isFinite(from) || !Number.isFinite(to) || from === to) problem = "from and to must be two different finite numbers";
-    else if (!Number.isInteger(count) || count < 2 || count > 100000) problem = "points must be a whole number from 2 to 100000";
-    else if (chosen.length === 0) problem = "choose at least one result";
-    if (problem) {
-      error.textContent = problem;
-      return null;
-    }
-    const logX = from > 0 && to > 0 && Math.max(from / to, to / from) >= 100;
-    const xs = grid(Math.min(from, to), Math.max(from, to), count, logX);
-    const args = [];
-    for (const input of inputs) {
-      const value = lastValue(input.name);
-      if (input.name !== name && typeof value === "string") args.push(`-${input.name}=${value}`);
-    }
-    // Only the plotted columns: rendering the others would cost most of the time.
-    args.push(`-${name}=${xs.map(String).join(",")}`, "-format=csv", `-columns=${[name, ...chosen].join(",")}`);
-    const run = runner.sweep(args);
-    error.textContent = run.stderr === "" ? "" : run.stderr.slice(0, run.stderr.indexOf("\n") >>> 0);
-    if (run.status !== 0) return null;
-
-    // The table's columns are the input, then the chosen results, in that order.
-    const lines = run.stdout.split("\n");
-    const data = [[], ...chosen.map(() => [])];
-    for (let i = 1; i < lines.length; ++i) {
-      if (lines[i] === "") continue;
-      const cells = lines[i].split(",");
-      data[0].push(Number(cells[0]));
-      for (let j = 1; j < cells.length; ++j) {
-        const y = Number(cells[j]);
-        data[j].push(Number.isFinite(y) ? y : null);
-      }
-    }
-    // Log scale when every value is positive and they span two decades or more. A loop, not
-    // Math.max(...ys): hundreds of thousands of arguments overflow the stack.
-    let low = Infinity, high = -Infinity, positive = true;
-    for (let j = 1; j < data.length; ++j) {
-      for (const y of data[j]) {
-        if (y === null) continue;
-        if (y <= 0) positive = false;
-        if (y < low) low = y;
-        if (y > high) high = y;
-      }
-    }
-    const logY = positive && low <= high && high / low >= 100;
-    const colours = ["#1f5fbf", "#c0392b", "#2e8b57", "#8e44ad", "#d35400", "#16a085", "#7f8c8d", "#b8860b"];
-    const label = inputs.find((input) => input.name === name).label;
-    const options = {
-      width: Math.max(280, box.clientWidth),
-      height: 320,
-      scales: { x: { time: false, distr: logX ? 3 : 1 }, y: { distr: logY ? 3 : 1 } },
-      axes: [{ label: `${name}: ${label}` }, { size: 70 }],
-      series: [
-        { label: name },
-        ...chosen.map((result, j) => ({ label: result, stroke: colours[j % colours.length], width: 1.5, points: { show: false } })),
-      ],
-      legend: { live: true },
-      padding: [8, 44, 0, 0],
-    };
-    // The same axes, scales and series as the chart on screen: only its data change.
-    const shape = JSON.stringify([name, chosen, logX, logY, options.width]);
-    if (chart && chart.shape === shape) {
-      chart.setData(data);
-    } else {
-      if (chart) chart.destroy();
-      chart = new uPlot(options, data, box);
-      chart.shape = shape;
-    }
-    box.dataset.points = String(data[0].length);
-    return data[0].length;
-  }
-
-  window.addEventListener("resize", () => {
-    if (chart) chart.setSize({ width: Math.max(280, $("plot").clientWidth), height: 320 });
-  });
-
-  // For the benchmark script: one recomputation of the report, and one plot.
-  window.karvestoPage = { update, plot, runner };
-
-  fillFields();
+  reading = karvesto.readArguments(pairs.map(argument));
+  const app = {
+    karvesto, inputs, results, checks, fmt, tick, ask, caption, nameOf, unitOf, withUnit, pointForComma,
+    words, load,
+    lang: () => lang,
+    design: () => design,
+    onDesign: (listener) => designListeners.push(listener),
+    onLanguage: (listener) => languageListeners.push(listener),
+  };
+  const plot = KarvestoPlot(app);
+  const map = KarvestoMap(app);
+  applyLanguage();
   update();
-  clearTimeout(plotTimer);
-  plot();
+
+  // For the tests and the benchmark script.
+  window.karvestoPage = { update, plot, map, karvesto, app };
+  document.documentElement.dataset.ready = "true";
 })();

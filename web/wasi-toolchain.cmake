@@ -27,7 +27,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# The host's headers stay out of the compiler's search path, but find_path(... NO_CMAKE_FIND_ROOT_PATH)
-# may look there: the build takes ICU's header-only UTF-8 macros from the host's ICU.
-list(APPEND CMAKE_SYSTEM_INCLUDE_PATH /usr/include)

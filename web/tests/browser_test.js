@@ -1,9 +1,12 @@
 // The built page in headless Chromium, opened from disk as a user would: designs given by the
-// address and typed into the form must show the report and the message of the native program;
-// the plot must have the asked number of points; the page must make no network request and
-// break none of its own security policy. Screenshots at 1280 and 360 pixels are left for a look.
+// address and typed into the form must show the report and the message of the native program; the
+// plot must draw what the native sweep computes, without the designs that fail a check, and
+// download the bytes of the sweep command it shows; the map's cells must have the native program's
+// checks; both languages, the decimal comma, print, a phone's width and the dark scheme must work;
+// the page must make no network request and break none of its own security policy. Screenshots
+// and a print to PDF are left for a look.
 //
-// Usage: node browser_test.js PAGE.html KARVESTO2INV CHROMIUM NODE_MODULES SCREENSHOT_DIR
+// Usage: node browser_test.js PAGE.html KARVESTO2INV CHROMIUM NODE_MODULES OUTPUT_DIR KARVESTO2INV_SWEEP
 "use strict";
 
 const assert = require("node:assert/strict");
@@ -13,14 +16,24 @@ const os = require("node:os");
 const path = require("node:path");
 const { pathToFileURL } = require("node:url");
 
-const [pagePath, nativeProgram, chromiumPath, nodeModules, screenshotDir] = process.argv.slice(2);
+const [pagePath, nativeProgram, chromiumPath, nodeModules, outputDir, nativeSweep] = process.argv.slice(2);
 const { chromium } = require(path.resolve(nodeModules, "playwright-core"));
 const pageUrl = pathToFileURL(path.resolve(pagePath)).href;
 
+function run(program, name, args) {
+  const result = spawnSync(program, args, { argv0: name, maxBuffer: 1 << 28 });
+  if (result.error) throw result.error;
+  return result;
+}
 function native(args) {
-  const run = spawnSync(nativeProgram, args, { argv0: "karvesto2inv", encoding: "utf8" });
-  if (run.error) throw run.error;
-  return { report: run.stdout, error: run.stderr.split("\n")[0] };
+  const result = run(nativeProgram, "karvesto2inv", args);
+  return { report: result.stdout.toString("utf8"), error: result.stderr.toString("utf8").split("\n")[0] };
+}
+// The check karvesto2inv makes for a design: the report's last line tells.
+function nativeCheck(args) {
+  const lines = native(args).report.trimEnd().split("\n");
+  const last = lines[lines.length - 1];
+  return last.startsWith("  !!! max напряжение") ? "supply" : last.startsWith("  !!! max ток") ? "current" : "ok";
 }
 
 let failures = 0;
@@ -40,42 +53,77 @@ async function check(what, body) {
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath,
     headless: true,
+    acceptDownloads: true,
+    locale: "en-GB",
     args: [
       "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
       "--disable-background-networking", "--disable-component-update", "--disable-sync",
     ],
   });
-  // Every request but the page itself is a fault, and is stopped.
+  await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+  // Every request but the page itself and what it makes in memory is a fault, and is stopped.
   const requests = [];
+  const local = (url) => url.split(/[?#]/)[0] === pageUrl || url.startsWith("data:") || url.startsWith("blob:");
   await context.route("**/*", (route) => {
     const url = route.request().url();
-    if (url.split("?")[0] === pageUrl) return route.continue();
+    if (local(url)) return route.continue();
     requests.push(url);
     return route.abort();
+  });
+  // Every breach of the page's policy is recorded by the page itself.
+  await context.addInitScript(() => {
+    window.karvestoViolations = [];
+    document.addEventListener("securitypolicyviolation", (event) => window.karvestoViolations.push(`${event.violatedDirective} ${event.blockedURI}`));
   });
   const problems = [];
   const page = context.pages()[0] || (await context.newPage());
   page.on("request", (request) => {
-    const url = request.url();
-    if (url.split("?")[0] !== pageUrl && !url.startsWith("data:")) requests.push(url);
+    if (!local(request.url())) requests.push(request.url());
   });
   page.on("console", (message) => {
     if (message.type() === "error" || message.type() === "warning") problems.push(message.text());
   });
   page.on("pageerror", (error) => problems.push(error.message));
+  const violations = [];
 
   const shown = () =>
     page.evaluate(() => ({
       report: document.getElementById("report").textContent,
       error: document.getElementById("error").textContent,
     }));
+  const value = (selector) => page.$eval(selector, (e) => e.value);
+  const text = (selector) => page.$eval(selector, (e) => e.textContent);
+  // The page at `query`, its report shown and its first plot settled.
   const open = async (query) => {
+    if (page.url().startsWith(pageUrl)) violations.push(...(await page.evaluate(() => window.karvestoViolations)));
     await page.goto(pageUrl + query);
-    await page.waitForFunction(() => document.getElementById("report").childNodes.length > 0 ||
-                                      document.getElementById("error").textContent !== "");
+    await page.waitForFunction(() => document.documentElement.dataset.ready === "true");
+    await plotted();
   };
+  // The plot's next drawing (or its message) for what the form asks now.
+  const plotted = () => page.evaluate(() => window.karvestoPage.plot.plotted());
+  const setPlot = async ({ input, scale, from, to, step, results }) => {
+    await page.evaluate((spec) => {
+      const set = (id, v) => {
+        const e = document.getElementById(id);
+        e.value = v;
+        e.dispatchEvent(new Event(e.tagName === "SELECT" ? "change" : "input", { bubbles: true }));
+      };
+      if (spec.input !== undefined) set("plot-input", String(window.karvestoPage.app.inputs.findIndex((i) => i.name === spec.input)));
+      if (spec.scale !== undefined) set("plot-scale", spec.scale);
+      if (spec.from !== undefined) set("plot-from", spec.from);
+      if (spec.to !== undefined) set("plot-to", spec.to);
+      if (spec.step !== undefined) set("plot-step", spec.step);
+      if (spec.results) {
+        for (const box of document.querySelectorAll("#plot-results input")) box.checked = spec.results.includes(box.value);
+        document.getElementById("plot-results").dispatchEvent(new Event("change"));
+      }
+    }, { input, scale, from, to, step, results });
+    await plotted();
+  };
+  const plotCanvases = () => page.$$eval("#plot canvas", (found) => found.length);
 
-  // ---- Designs given by the address ----
+  // ---- Designs given by the address: the program's report and message ----
   const tricky = `<b>&amp;"'x`;
   const byAddress = [
     ["", []],
@@ -90,12 +138,14 @@ async function check(what, body) {
     ["?f", ["-f"]],
     ["?f=1e%2B6&f=2e5&a=0x1.8p1", ["-f=1e+6", "-f=2e5", "-a=0x1.8p1"]],
     ["?a=1e400", ["-a=1e400"]],
+    ["?uce=0,5", ["-uce=0,5"]],
+    ["?-u=40", ["--u=40"]],
   ];
   for (const [query, args] of byAddress) {
     await check(`the address ${query}`, async () => {
       await open(query);
       assert.deepEqual(await shown(), native(args));
-      assert.equal(await page.$eval("#command", (e) => e.value.split(" ")[0]), "karvesto2inv");
+      assert.equal((await value("#command")).split(" ")[0], "karvesto2inv");
     });
   }
 
@@ -103,15 +153,17 @@ async function check(what, body) {
     await open(`?f=${encodeURIComponent(tricky)}`);
     assert.equal(await page.$$eval("#report b, #error b, .message b", (found) => found.length), 0);
     assert.equal(await page.$eval("#input-f", (e) => e.getAttribute("aria-invalid")), "true");
-    assert.equal(await page.$eval("#input-f", (e) => e.value), tricky);
-    assert.equal(await page.$eval("#command", (e) => e.value), `karvesto2inv '-f=<b>&amp;"'\\''x'`);
+    assert.equal(await value("#input-f"), tricky);
+    assert.equal(await value("#command"), `karvesto2inv '-f=<b>&amp;"'\\''x'`);
   });
 
   await check("the limit checks are marked", async () => {
     await open("?u=40");
-    assert.equal(await page.$eval("#report .limit", (e) => e.textContent), "  !!! max напряжение транзистора < питания:  40\n");
+    assert.equal(await text("#report .limit"), "  !!! max напряжение транзистора < питания:  40\n");
     await open("?icm=2");
-    assert.match(await page.$eval("#report .limit", (e) => e.textContent), /^ {2}!!! max ток коллектора/);
+    assert.match(await text("#report .limit"), /^ {2}!!! max ток коллектора/);
+    await open("?u=40&doc=?");
+    assert.equal(await page.$$eval("#report .limit", (found) => found.length), 0);
     await open("");
     assert.equal(await page.$$eval("#report .limit", (found) => found.length), 0);
   });
@@ -131,14 +183,23 @@ async function check(what, body) {
   for (const [edits, args] of typed) {
     await check(`typing ${JSON.stringify(edits)}`, async () => {
       await open("");
-      for (const [name, value] of edits) await page.fill(`#input-${name}`, value);
+      for (const [name, v] of edits) await page.fill(`#input-${name}`, v);
       assert.deepEqual(await shown(), native(args));
-      const expected = edits.map(([name, value]) => `${name}=${encodeURIComponent(value)}`).join("&");
-      await page.waitForFunction((query) => decodeURIComponent(location.search) === query,
-                                 decodeURIComponent(`?${expected}`), { timeout: 5000 });
+      const expected = edits.map(([name, v]) => `${name}=${encodeURIComponent(v)}`).join("&");
+      assert.equal(await page.evaluate(() => decodeURIComponent(location.search)), decodeURIComponent(`?${expected}`));
       const bad = native(args).error;
       const marked = await page.$$eval('input[aria-invalid="true"]', (found) => found.map((e) => e.name));
       assert.deepEqual(marked, bad.includes(" for flag -") ? [edits.at(-1)[0]] : []);
+    });
+  }
+
+  // An option given last without its value: the program's message names it, and so does the form.
+  for (const [query, name] of [["?u=24&f", "f"], ["?doc", "doc"]]) {
+    await check(`an address ending in a bare ${name} marks its field`, async () => {
+      await open(query);
+      assert.equal(await text("#error"), `flag needs an argument: -${name}`);
+      const marked = await page.$$eval('input[aria-invalid="true"]', (found) => found.map((e) => e.name));
+      assert.deepEqual(marked, [name]);
     });
   }
 
@@ -146,46 +207,390 @@ async function check(what, body) {
     await open("");
     await page.fill("#input-u", "24");
     await page.fill("#input-f", "50000");
-    await page.waitForFunction(() => location.search === "?u=24&f=50000");
-    const url = await page.evaluate(() => location.href);
-    await page.goto(url);
-    assert.equal(await page.$eval("#input-f", (e) => e.value), "50000");
+    assert.equal(await page.evaluate(() => location.search), "?u=24&f=50000");
+    await open(await page.evaluate(() => location.search));
+    assert.equal(await value("#input-f"), "50000");
     assert.deepEqual(await shown(), native(["-u=24", "-f=50000"]));
   });
 
-  // ---- The plot ----
-  // 100000 is the most the form allows: four curves of that many values each.
-  for (const points of [2, 1000, 100000]) {
-    await check(`a plot of ${points} points`, async () => {
-      await open("?a=1.2");
-      await page.fill("#plot-points", String(points));
-      await page.waitForFunction((n) => document.getElementById("plot").dataset.points === String(n), points);
-      assert.equal(await page.$eval("#plot-error", (e) => e.textContent), "");
-      assert.ok((await page.$$("#plot canvas")).length > 0);
-    });
-  }
-  await check("a plot over a design that is wrong shows the sweep's message", async () => {
-    await open("?a=x");
-    await page.fill("#plot-points", "50");
-    await page.waitForFunction(() => document.getElementById("plot-error").textContent !== "");
-    assert.match(await page.$eval("#plot-error", (e) => e.textContent), /invalid value "x" for flag -a/);
+  // ---- Fault 1: a decimal comma ----
+  await check("a decimal comma typed into a field is a point, and the plot stays one design", async () => {
+    await open("");
+    await page.focus("#input-uce");
+    await page.keyboard.press("Control+A");
+    await page.keyboard.type("0,5");
+    await plotted();
+    assert.equal(await value("#input-uce"), "0.5");
+    assert.equal(await page.evaluate(() => location.search), "?uce=0.5");
+    assert.equal(await value("#command"), "karvesto2inv -uce=0.5");
+    assert.deepEqual(await shown(), native(["-uce=0.5"]));
+    assert.equal(await page.$eval("#plot", (e) => e.dataset.points), await page.$eval("#plot-count", (e) => e.value.replace(/\D/g, "")));
+    assert.match(await text("#plot-command"), / -uce=0\.5 /);
+  });
+  await check("a comma from the address gets the program's message and no plot", async () => {
+    await open("?uce=0,5");
+    assert.equal(await value("#input-uce"), "0,5");
+    assert.equal(await page.$eval("#input-uce", (e) => e.getAttribute("aria-invalid")), "true");
+    assert.match(await text("#message-uce"), /invalid value "0,5" for flag -uce: parse error/);
+    assert.notEqual(await text("#plot-error"), "");
+    assert.equal(await plotCanvases(), 0);
   });
 
-  // ---- Screenshots, and nothing wider than a narrow screen ----
-  fs.mkdirSync(screenshotDir, { recursive: true });
-  for (const width of [1280, 360]) {
-    await check(`the layout at ${width} pixels`, async () => {
-      await page.setViewportSize({ width, height: 800 });
-      await open("?u=40");
-      await page.waitForTimeout(300);
-      await page.screenshot({ path: path.join(screenshotDir, `page-${width}.png`), fullPage: true });
-      assert.ok(await page.evaluate((w) => document.documentElement.scrollWidth <= w, width));
+  // ---- Fault 2: designs that fail a limit check ----
+  const checkNames = ["ok", "supply", "current"];
+  for (const [name, from, to, step, kind] of [["ucm", "0.3", "30", "0.3", "supply"], ["i2", "0.1", "10", "0.1", "current"]]) {
+    await check(`the ${kind} check over ${name} is shaded, not drawn`, async () => {
+      await open("?f=50000&a=1.2&b=2000&u=24&ucm=60");
+      await setPlot({ input: name, scale: "lin", from, to, step, results: ["n1", "n3", "i1"] });
+      const drawn = await page.evaluate(() => {
+        const { shown } = window.karvestoPage.plot;
+        const s = shown();
+        return { xs: Array.from(s.xs), check: Array.from(s.check), base: s.spec.args };
+      });
+      assert.equal(drawn.xs.length, 100);
+      const args = ["-f=50000", "-a=1.2", "-b=2000", "-u=24", "-ucm=60"];
+      for (const k of [0, 17, 18, 19, 50, 99]) {
+        const design = [...args, `-${name}=${drawn.xs[k]}`];
+        assert.equal(checkNames[drawn.check[k]], nativeCheck(design), `${name}=${drawn.xs[k]}`);
+      }
+      assert.ok(drawn.check.includes(checkNames.indexOf(kind)));
+      // The legend and the line under the chart at a failing design.
+      const failing = drawn.check.indexOf(checkNames.indexOf(kind));
+      await page.focus("#plot .chart");
+      await page.keyboard.press("Home");
+      for (let k = 0; k < failing; ++k) await page.keyboard.press("ArrowRight");
+      const legend = await page.$$eval("#plot .chart .u-series .u-value", (found) => found.map((e) => e.textContent));
+      assert.deepEqual(legend.slice(1), legend.slice(1).map(() => "—"));
+      assert.match(await text("#plot-info"), kind === "supply" ? /the supply check fails: the supply 24 V is above/ : /the collector-current check fails: the primary current/);
+    });
+  }
+  // ---- Fault 3: a stale chart ----
+  await check("a chart whose inputs become invalid is taken away", async () => {
+    await open("");
+    assert.ok((await plotCanvases()) > 0);
+    await setPlot({ to: await value("#plot-from") });
+    assert.equal(await text("#plot-error"), "from and to must differ");
+    assert.equal(await plotCanvases(), 0);
+    await open("");
+    await page.fill("#input-b", "2000 Гс");
+    await plotted();
+    assert.notEqual(await text("#plot-error"), "");
+    assert.equal(await plotCanvases(), 0);
+    assert.equal(await page.$eval("#map-canvas", (e) => e.dataset.cells), "0");
+  });
+
+  // ---- Fault 4: an empty from or to ----
+  for (const field of ["from", "to"]) {
+    await check(`an empty or blank ${field} is a message`, async () => {
+      for (const blank of ["", "  "]) {
+        await open("");
+        await setPlot({ [field]: blank });
+        assert.equal(await text("#plot-error"), `${field}: type a number`);
+        assert.equal(await plotCanvases(), 0);
+      }
     });
   }
 
+  // ---- Fault 5: no value that is not zero shows as 0 ----
+  await check("small numbers keep their digits on the axes and in the legend", async () => {
+    await open("");
+    await setPlot({ input: "i3", scale: "log", from: "0.0001", to: "0.001", step: "20", results: ["d3", "p3"] });
+    // The tick labels uPlot drew on its canvases.
+    const labels = await page.evaluate(() => window.karvestoPage.plot.charts().flatMap((c) => c.axes.flatMap((a) => a._values || [])));
+    assert.ok(labels.length > 4);
+    assert.deepEqual(labels.filter((label) => label === "0"), []);
+    await page.focus("#plot .chart");
+    await page.keyboard.press("Home");
+    const legend = await page.$$eval("#plot .chart .u-series .u-value", (found) => found.map((e) => e.textContent));
+    assert.deepEqual(legend.filter((v) => v === "0"), []);
+    assert.ok(legend.includes("0.0001"), legend.join(" "));
+  });
+
+  // ---- Fault 7: languages, and the language of every text ----
+  const languageOfTexts = () =>
+    page.evaluate(() => {
+      const wrong = [];
+      const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+      for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+        const element = node.parentElement;
+        if (!element || element.closest("script, style") || !element.getClientRects().length) continue;
+        const lang = element.closest("[lang]").lang;
+        if (/[а-яё]/i.test(node.textContent) && lang !== "ru") wrong.push(`${lang}: ${node.textContent.trim().slice(0, 40)}`);
+      }
+      for (const option of document.querySelectorAll("option")) {
+        if (/[а-яё]/i.test(option.textContent) && option.closest("[lang]").lang !== "ru") wrong.push(`option: ${option.textContent}`);
+      }
+      return wrong;
+    });
+  await check("English: labels from the tables, the report marked Russian", async () => {
+    await open("?u=24#en");
+    assert.equal(await page.evaluate(() => document.documentElement.lang), "en");
+    assert.equal(await text("label[for=input-u] span"), "supply voltage, V");
+    assert.equal(await page.$eval("#report", (e) => e.lang), "ru");
+    assert.equal(await page.$eval("#error", (e) => e.lang), "en");
+    assert.deepEqual(await languageOfTexts(), []);
+  });
+  await check("Russian: chosen by the fragment, switched by the link, the query untouched", async () => {
+    await open("?u=24#ru");
+    assert.equal(await page.evaluate(() => document.documentElement.lang), "ru");
+    assert.equal(await text("label[for=input-u] span"), "напряжение питания, В");
+    assert.equal(await page.$eval("#plot-input", (e) => e.selectedOptions[0].textContent), "f, Гц — частота");
+    assert.deepEqual(await languageOfTexts(), []);
+    await page.click("#languages a[hreflang=en]");
+    await page.waitForFunction(() => document.documentElement.lang === "en");
+    assert.equal(await page.evaluate(() => location.search + location.hash), "?u=24#en");
+    assert.equal(await text("label[for=input-u] span"), "supply voltage, V");
+    assert.equal(await page.$eval("#plot-input", (e) => e.selectedOptions[0].textContent), "f, Hz — switching frequency");
+  });
+
+  // ---- Fault 8: a phone, and the widths where the report was cut ----
+  for (const width of [360, 900, 1280]) {
+    await check(`nothing is cut or scrolls sideways at ${width} pixels`, async () => {
+      await page.setViewportSize({ width, height: 800 });
+      await open("?icm=2");
+      const sizes = await page.evaluate(() => {
+        const probe = document.createElement("canvas").getContext("2d");
+        const report = document.getElementById("report");
+        // Every choice of an input or a result, measured in its select's font.
+        const cut = [];
+        for (const select of document.querySelectorAll("#plot-input, #map-x-input, #map-y-input, #map-colour")) {
+          probe.font = getComputedStyle(select).font;
+          for (const option of select.options) {
+            if (probe.measureText(option.textContent).width + 24 > select.clientWidth) cut.push(option.textContent);
+          }
+        }
+        return { page: document.documentElement.scrollWidth, report: [report.scrollWidth, report.clientWidth], cut };
+      });
+      assert.ok(sizes.page <= width, `page ${sizes.page}`);
+      assert.ok(sizes.report[0] <= sizes.report[1], `report ${sizes.report}`);
+      assert.deepEqual(sizes.cut, []);
+    });
+  }
+  await page.setViewportSize({ width: 1280, height: 800 });
+
+  // ---- Fault 9: the address and the form agree ----
+  await check("the form shows what the program reads", async () => {
+    await open("?-u=40");
+    assert.equal(await value("#input-u"), "40");
+    assert.match(await text("#plot-command"), / -u=40 /);
+    await page.fill("#input-u", "41");
+    assert.equal(await page.evaluate(() => location.search), "?-u=41");
+    assert.deepEqual(await shown(), native(["--u=41"]));
+    await open("?f&a=1");
+    assert.equal(await value("#input-f"), "-a=1");
+    await open("?u=30&-&u=40");
+    assert.equal(await value("#input-u"), "30");
+  });
+
+  // ---- Fault 10: an edit is in the address at once ----
+  await check("an edit is in the address before the page can be left", async () => {
+    await open("");
+    // Read before any other task can run: the handler and the microtasks it queued have.
+    const search = await page.evaluate(async () => {
+      const field = document.getElementById("input-u");
+      field.value = "33";
+      field.dispatchEvent(new Event("input"));
+      await null;
+      return location.search;
+    });
+    assert.equal(search, "?u=33");
+    await page.fill("#input-f", "7e5");
+    await page.goto("about:blank");
+    await page.goBack();
+    await page.waitForFunction(() => document.documentElement.dataset.ready === "true");
+    assert.equal(await value("#input-f"), "7e5");
+  });
+
+  // ---- Fault 11 and the worker: typing never waits for the grid ----
+  await check("the largest plot is computed in the worker while the report follows every key", async () => {
+    await open("?a=1.2");
+    await setPlot({ input: "f", scale: "lin", from: "1000", to: "100000000", step: "1000", results: await page.$$eval("#plot-results input", (found) => found.map((e) => e.value)) });
+    assert.equal(await page.$eval("#plot", (e) => e.dataset.points), "100000");
+    assert.equal(await text("#plot-error"), "");
+    const during = await page.evaluate(async () => {
+      const field = document.getElementById("input-u");
+      const seen = [];
+      for (const key of ["2", "24", "24.", "24.5"]) {
+        const before = window.karvestoPage.plot.shown();
+        field.value = key;
+        field.dispatchEvent(new Event("input"));
+        seen.push([document.getElementById("report").textContent.includes(`   ${key.replace(/\.$/, "")} напряжение питания`), window.karvestoPage.plot.shown() === before]);
+      }
+      await window.karvestoPage.plot.plotted();
+      return seen;
+    });
+    // Each key: the report at once, the plot not yet (its grid is computed in the worker).
+    assert.deepEqual(during, during.map(() => [true, true]));
+    assert.match(await text("#plot-command"), / -u=24\.5 /);
+    assert.equal(await page.$eval("#plot", (e) => e.dataset.points), "100000");
+  });
+  for (const points of [2, 1000]) {
+    await check(`a plot of ${points} points`, async () => {
+      await open("?a=1.2");
+      await setPlot({ input: "f", scale: "lin", from: "1000", to: String(1000 * points), step: "1000" });
+      assert.equal(await page.$eval("#plot", (e) => e.dataset.points), String(points));
+      assert.equal(await text("#plot-error"), "");
+      assert.ok((await plotCanvases()) > 0);
+    });
+  }
+
+  // ---- The plot: its range, its marks, its table, its download ----
+  await check("the plot starts from the design and loads a clicked point", async () => {
+    await open("?f=50000");
+    assert.deepEqual([await value("#plot-input"), await value("#plot-scale"), await value("#plot-from"), await value("#plot-to")], ["1", "log", "5000", "500000"]);
+    const over = page.locator("#plot .chart .u-over").first();
+    const box = await over.boundingBox();
+    await over.click({ position: { x: box.width * 0.75, y: box.height / 2 } });
+    const loaded = await value("#input-f");
+    assert.notEqual(loaded, "50000");
+    assert.ok(Number(loaded) > 50000 && Number(loaded) < 500000, loaded);
+    assert.equal(await page.evaluate(() => location.search), `?f=${loaded}`);
+  });
+  await check("the chart's numbers without a pointer: keys and the table", async () => {
+    await open("?f=50000");
+    await page.focus("#plot .chart");
+    await page.keyboard.press("ArrowRight");
+    assert.match(await text("#plot-info"), /^f = 5000 Hz: nu = /);
+    await page.click("#plot-table summary");
+    await page.waitForFunction(() => document.querySelector("#plot-table tbody"));
+    const rows = await page.$$eval("#plot-table tbody tr", (found) => found.length);
+    assert.equal(rows, 101);
+    assert.equal(await page.$eval("#plot-table thead tr", (e) => e.textContent), "f, Hznu, turnsn1, turnsn2, turnsn3, turnscheck");
+  });
+  await check("the download is what the command shown writes", async () => {
+    await open("?f=50000&a=1.2&b=2000&u=24&ucm=60");
+    await setPlot({ input: "ucm", scale: "lin", from: "0.3", to: "30", step: "0.3", results: ["n1", "cbc", "p_full"] });
+    const command = await text("#plot-command");
+    const [download] = await Promise.all([page.waitForEvent("download"), page.click("#download")]);
+    const bytes = fs.readFileSync(await download.path());
+    const args = command.split(" ");
+    assert.equal(args[0], "karvesto2inv-sweep");
+    const theirs = run(nativeSweep, "karvesto2inv-sweep", args.slice(1));
+    assert.equal(theirs.status, 0);
+    assert.ok(bytes.equals(theirs.stdout), "the bytes differ");
+    assert.equal(bytes.toString().split("\n").length, 102);
+  });
+
+  // ---- The map ----
+  await check("the map's cells have the native program's checks; a click loads the design", async () => {
+    await open("?f=50000&a=1.2&b=2000&u=24&ucm=60");
+    await page.evaluate(async () => {
+      const set = (id, v) => {
+        const e = document.getElementById(id);
+        e.value = v;
+        e.dispatchEvent(new Event(e.tagName === "SELECT" ? "change" : "input", { bubbles: true }));
+      };
+      const index = (name) => String(window.karvestoPage.app.inputs.findIndex((i) => i.name === name));
+      set("map-x-input", index("u"));
+      set("map-x-scale", "lin");
+      set("map-x-from", "10");
+      set("map-x-to", "40");
+      set("map-x-step", "0.5");
+      set("map-y-input", index("icm"));
+      set("map-y-scale", "lin");
+      set("map-y-from", "0.5");
+      set("map-y-to", "3");
+      set("map-y-step", "0.05");
+      set("map-colour", "n1");
+      await window.karvestoPage.map.mapped();
+    });
+    assert.equal(await text("#map-error"), "");
+    assert.equal(await page.$eval("#map-canvas", (e) => e.dataset.cells), String(61 * 51));
+    const seen = new Set();
+    for (let k = 0; k < 40; ++k) {
+      const [column, row] = [(k * 37) % 61, (k * 23) % 51];
+      const cell = await page.evaluate(([c, r]) => window.karvestoPage.map.cell(c, r), [column, row]);
+      assert.equal(cell.check, nativeCheck(["-f=50000", "-a=1.2", "-b=2000", `-u=${cell.x}`, "-ucm=60", `-icm=${cell.y}`]), JSON.stringify(cell));
+      seen.add(cell.check);
+    }
+    assert.deepEqual([...seen].sort(), ["current", "ok"]);
+    await page.focus("#map-canvas");
+    await page.keyboard.press("ArrowRight");
+    assert.match(await text("#map-info"), /^u = 10\.5 V, icm = 0\.5 A: the collector-current check fails: the primary current/);
+    await page.keyboard.press("Enter");
+    assert.equal(await value("#input-u"), "10.5");
+    assert.equal(await value("#input-icm"), "0.5");
+    assert.deepEqual(await shown(), native(["-f=50000", "-a=1.2", "-b=2000", "-u=10.5", "-ucm=60", "-icm=0.5"]));
+  });
+
+  // ---- The last valid report, the live region, the copy ----
+  await check("while a field is invalid the last valid report stays, dimmed, in its own element", async () => {
+    await open("?u=24");
+    await page.fill("#input-f", "5O000");
+    assert.deepEqual(await shown(), native(["-u=24", "-f=5O000"]));
+    assert.equal(await page.$eval("#last-valid", (e) => e.hidden), false);
+    assert.equal(await text("#last-report"), native(["-u=24"]).report);
+    assert.ok(Number(await page.$eval("#last-valid", (e) => getComputedStyle(e).opacity)) < 1);
+    assert.match(await text("#message-f"), /^Not a number\. .* invalid value "5O000" for flag -f: parse error$/);
+    await page.fill("#input-f", "50000");
+    assert.equal(await page.$eval("#last-valid", (e) => e.hidden), true);
+  });
+  await check("the live region says a line, not the report", async () => {
+    await open("");
+    assert.equal(await page.$eval("#report", (e) => e.getAttribute("aria-live")), null);
+    await page.fill("#input-u", "40");
+    await page.waitForFunction(() => document.getElementById("status").textContent !== "");
+    assert.equal(await text("#status"), "Report updated: the supply check fails.");
+  });
+  await check("copying the command says so", async () => {
+    await open("?u=24");
+    await page.click("#copy");
+    await page.waitForFunction(() => document.getElementById("copy-status").textContent !== "");
+    assert.equal(await text("#copy-status"), "Copied: karvesto2inv -u=24");
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), "karvesto2inv -u=24");
+  });
+
+  // ---- Fault 6: print; and pictures of every width, dark, and the print ----
+  fs.mkdirSync(outputDir, { recursive: true });
+  await check("print: no controls, the charts and the report within the page", async () => {
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await open("?f=50000&a=1.2&b=2000&u=24&ucm=60");
+    await setPlot({ input: "i2", scale: "lin", from: "0.1", to: "10", step: "0.1", results: ["n1", "n2", "d1", "d2"] });
+    await page.emulateMedia({ media: "print" });
+    await page.setViewportSize({ width: 718, height: 1000 });
+    const layout = await page.evaluate(() => {
+      const visible = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== "hidden";
+      const right = document.documentElement.clientWidth;
+      return {
+        controls: [...document.querySelectorAll("button, select, #plot-form, #map-form, #languages")].filter(visible).length,
+        wide: [...document.querySelectorAll("#plot canvas, #map-canvas, #report")].filter((e) => visible(e) && e.getBoundingClientRect().right > right + 1).length,
+        charts: [...document.querySelectorAll("#plot canvas")].filter(visible).length,
+        report: parseFloat(getComputedStyle(document.getElementById("report")).fontSize),
+      };
+    });
+    assert.deepEqual([layout.controls, layout.wide], [0, 0]);
+    assert.ok(layout.charts > 0);
+    assert.ok(layout.report >= 11, `the report's font ${layout.report}px`);
+    await page.pdf({ path: path.join(outputDir, "page-print.pdf"), format: "A4", printBackground: true });
+    await page.emulateMedia({ media: "screen" });
+  });
+  for (const [width, scheme] of [[1280, "light"], [360, "light"], [1280, "dark"]]) {
+    await check(`a picture at ${width} pixels, ${scheme}`, async () => {
+      await page.setViewportSize({ width, height: 800 });
+      await page.emulateMedia({ colorScheme: scheme });
+      await open("?f=50000&a=1.2&b=2000&u=24&ucm=60#en");
+      await setPlot({ input: "i2", scale: "lin", from: "0.1", to: "10", step: "0.1", results: ["n1", "n2", "d1", "d2"] });
+      await page.screenshot({ path: path.join(outputDir, `page-${width}-${scheme}.png`), fullPage: true });
+      const ground = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+      assert.equal(scheme === "dark", ground === "rgb(18, 21, 25)", ground);
+    });
+  }
+  await page.emulateMedia({ colorScheme: "light" });
+
+  await check("the browser's language chooses the page's", async () => {
+    const other = await chromium.launch({ executablePath: chromiumPath, headless: true, args: ["--no-sandbox", "--disable-gpu"] });
+    const russian = await other.newPage({ locale: "ru-RU" });
+    await russian.goto(pageUrl);
+    await russian.waitForFunction(() => document.documentElement.dataset.ready === "true");
+    assert.equal(await russian.evaluate(() => document.documentElement.lang), "ru");
+    await other.close();
+  });
+
   await check("no network request, no error, no policy violation", async () => {
+    violations.push(...(await page.evaluate(() => window.karvestoViolations)));
     assert.deepEqual(requests, []);
     assert.deepEqual(problems, []);
+    assert.deepEqual(violations, []);
   });
 
   await context.close();

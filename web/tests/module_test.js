@@ -1,6 +1,8 @@
-// The WebAssembly module under node, run through the page's own runner (web/runner.js), against
-// the expected texts of tests/data and against the native programs: for every argument list of
-// the tables below, standard output, standard error and the exit status must be the same bytes.
+// The WebAssembly module under node, through the page's own runner (web/runner.js) and one instance
+// for the whole run, against the expected texts of tests/data and against the native programs: for
+// every argument list of the tables below, standard output, standard error and the exit status must
+// be the same bytes; the structured exports (the tables, one design, one value, the reading of a
+// command line, grids) must give what the native programs print for the same question.
 //
 // Usage: node module_test.js MODULE.wasm KARVESTO2INV TEST_DATA_DIR [KARVESTO2INV_SWEEP]
 "use strict";
@@ -9,10 +11,11 @@ const assert = require("node:assert/strict");
 const { spawnSync } = require("node:child_process");
 const fs = require("node:fs");
 const path = require("node:path");
-const KarvestoRunner = require("../runner.js");
+const KarvestoModule = require("../runner.js");
 
 const [modulePath, nativeProgram, dataDir, nativeSweep] = process.argv.slice(2);
-const runner = KarvestoRunner.create(new WebAssembly.Module(fs.readFileSync(modulePath)));
+const runner = KarvestoModule.create(new WebAssembly.Module(fs.readFileSync(modulePath)));
+const { inputs, results, options } = runner.tables;
 const data = (name) => fs.readFileSync(path.join(dataDir, name), "utf8");
 
 let failures = 0;
@@ -59,15 +62,118 @@ check("the limit checks end the report with their line", () => {
   const current = runner.report(["-icm", "2"]).stdout.split("\n");
   assert.equal(current.at(-2), "  !!! max ток коллектора < тока первичной обмотки:  2.0732142857142857");
 });
-check("the input table", () => {
-  const inputs = runner.inputs();
-  assert.equal(inputs.length, 15);
-  assert.deepEqual(inputs[1], { name: "f", value: "1e+06", label: "частота, Гц" });
-  // Every default and usage text is the one the usage listing shows.
-  for (const { name, value, label } of inputs) {
-    assert.ok(data("usage_listing.txt").includes(`  -${name} float\n    \t${label} (default ${value})\n`), name);
+check("the tables", () => {
+  // Every input is an option of the usage listing with its usage text and its default, and every
+  // option of the listing is in the table of options.
+  const listing = data("usage_listing.txt");
+  for (const { name, value, usage } of inputs) {
+    assert.ok(listing.includes(`  -${name} float\n    \t${usage} (default ${runner.formatNumber(value)})\n`), name);
   }
+  const listed = [...listing.matchAll(/^ {2}-(\S+) (\S+)\n {4}\t(.*)$/gm)].map((m) => `${m[1]} ${m[2]} ${m[3].replace(/ \(default .*\)$/, "")}`);
+  assert.deepEqual(options.map((o) => `${o.name} ${o.argument} ${o.usage}`).sort(), listed.sort());
+  // Every input's echo line and every result's report text are in the default report.
+  const report = data("default_report.txt");
+  for (const { echo, ru, en } of inputs) {
+    assert.ok(report.includes(` ${echo}\n`), echo);
+    assert.ok(ru !== "" && en !== "", "names in both languages");
+  }
+  for (const { report: text, ru, en } of results) {
+    assert.ok(report.includes(text), text);
+    assert.ok(ru !== "" && en !== "", "names in both languages");
+  }
+  assert.deepEqual(runner.tables.checks, ["ok", "supply", "current"]);
 });
+
+// ---- The structured exports against the native programs ----
+
+const defaults = () => Float64Array.from(inputs, (input) => input.value);
+const nativeSweepRows = (args) =>
+  native(nativeSweep, "karvesto2inv-sweep", args).stdout.split("\n").filter((line) => line !== "").map((line) => line.split(","));
+
+if (nativeSweep) {
+  // One design: its results and check, cell by cell as the native sweep prints them.
+  const designs = [[], ["-u", "40"], ["-icm", "2"], ["-f", "50000", "-a", "1.2", "-b", "2000", "-u", "24", "-ucm", "60"],
+                   ["-a", "0"], ["-u", "nan"], ["-h21e", "1e-300"]];
+  for (const args of designs) {
+    check(`one design ${show(args)}`, () => {
+      const design = defaults();
+      for (let k = 0; k < args.length; k += 2) design[inputs.findIndex((i) => `-${i.name}` === args[k])] = Number(args[k + 1]);
+      const [header, row] = nativeSweepRows(args);
+      const { results: values, check: limit } = runner.compute(design);
+      results.forEach((result, r) => assert.equal(runner.formatNumber(values[r]), row[header.indexOf(result.name)], result.name));
+      assert.equal(runner.tables.checks[limit], row[header.indexOf("check")]);
+    });
+  }
+}
+
+// One value, and the reading of a whole command line, against karvesto2inv's first line on
+// standard error; the field a message concerns is the option whose value it rejects or lacks.
+const values = ["0,5", "1e400", "", "x", "0x1p-2", "1_000", "-inf", `a"\u0001`];
+for (const text of values) {
+  check(`the value ${show(text)} of -uce`, () => {
+    const theirs = native(nativeProgram, "karvesto2inv", [`-uce=${text}`]);
+    const uce = inputs.findIndex((i) => i.name === "uce");
+    const ours = runner.parseValue(uce, text);
+    if (theirs.status === 0) assert.equal(`   ${runner.formatNumber(ours.value)} ${inputs[uce].echo}`, theirs.stdout.split("\n")[6 + uce]);
+    else assert.equal(`${ours.message}\n`, theirs.stderr.slice(0, theirs.stderr.indexOf("\n") + 1));
+  });
+}
+const readings = [
+  [[], { outcome: 0, end: 0 }], [["-u=40", "x", "-f=1"], { outcome: 0, end: 1, u: [0, 3, "40"] }],
+  [["--u=40", "-f", "-a=1"], { outcome: 2, concerns: "f", f: [2, 0, "-a=1"] }], [["-f"], { outcome: 2, concerns: "f" }],
+  [["-u", "1", "-u=2", "--", "-f=1"], { outcome: 0, end: 4, u: [2, 3, "2"] }], [["-zz=1"], { outcome: 2, concerns: null }],
+  [["-uce=0,5"], { outcome: 2, concerns: "uce" }], [["-a=1e400"], { outcome: 2, concerns: "a" }], [["-h"], { outcome: 1 }],
+  [["-doc", "?"], { outcome: 0, end: 2, doc: [1, 0, "?"] }],
+];
+for (const [args, expected] of readings) {
+  check(`the reading of ${show(args)}`, () => {
+    const reading = runner.readArguments(args);
+    const theirs = native(nativeProgram, "karvesto2inv", args);
+    assert.equal(reading.outcome, expected.outcome);
+    if (reading.outcome === 2) assert.equal(`${reading.message}\n`, theirs.stderr.slice(0, theirs.stderr.indexOf("\n") + 1));
+    if ("concerns" in expected) assert.equal(reading.concerns, options.findIndex((o) => o.name === expected.concerns));
+    if ("end" in expected) assert.equal(reading.end, expected.end);
+    for (const option of options) {
+      const source = reading.options[option.index];
+      if (!expected[option.name]) continue;
+      const [argument, offset, text] = expected[option.name];
+      assert.deepEqual([source.argument, source.offset, args[source.argument].substr(source.offset, source.size)], [argument, offset, text]);
+    }
+    if (reading.outcome === 0 && !expected.doc) {
+      inputs.forEach((input, i) => assert.equal(`   ${runner.formatNumber(reading.values[i])} ${input.echo}`, theirs.stdout.split("\n")[6 + i]));
+    }
+  });
+}
+
+// Grids: the cells of chosen columns for axes given as the sweep reads them.
+if (nativeSweep) {
+  const grids = [
+    [[["f", "dec:1e3:1e6:10"]], "f,n1,d3,check"],
+    [[["u", "10:40:5"], ["icm", "1,2,3"]], "u,icm,i1,check"],
+    [[["ucm", "lin:0.3:30:0.3"]], "ucm,nu,cbc,check"],
+    [[["b", "1e3"], ["a", "0.1:1:0.1"]], "a,b,p_full,l3,check"],
+  ];
+  for (const [axes, columns] of grids) {
+    check(`a grid over ${show(axes)}`, () => {
+      const base = defaults();
+      base[inputs.findIndex((i) => i.name === "u")] = 24;  // an axis over u replaces it
+      const grid = runner.grid(base, axes.map(([name, text]) => ({ input: inputs.findIndex((i) => i.name === name), text })), columns);
+      const fixed = axes.some(([name]) => name === "u") ? [] : ["-u=24"];
+      const rows = nativeSweepRows([...fixed, ...axes.map(([name, text]) => `-${name}=${text}`), `-columns=${columns}`]).slice(1);
+      assert.equal(grid.rows, rows.length);
+      const width = columns.split(",").length;
+      rows.forEach((row, r) => row.forEach((cell, c) => {
+        const value = grid.cells[r * width + c];
+        assert.equal(c === width - 1 ? runner.tables.checks[value] : runner.formatNumber(value), cell, `row ${r} column ${c}`);
+      }));
+    });
+  }
+  check("an axis the sweep rejects", () => {
+    assert.deepEqual(runner.axis(1, "0:1:0"), { message: native(nativeSweep, "karvesto2inv-sweep", ["-f=0:1:0"]).stderr.replace(/^karvesto2inv-sweep: |\n$/g, "") });
+    assert.deepEqual(runner.axis(1, "dec:1e3:1e6:10"), { count: 31 });
+    assert.match(runner.grid(defaults(), [], "f,nope").message, /no column "nope"/);
+  });
+}
 
 // ---- The same bytes as the native program ----
 
@@ -133,7 +239,7 @@ function randomText() {
       return `${random(2) ? "2.225073858507201" : random(2) ? "4.940656458412465" : "1.797693134862315"}${random(10)}${random(10)}e${["-308", "-324", "308"][random(3)]}`;
   }
 }
-const names = ["b", "f", "a", "u", "u2", "u3", "i2", "i3", "h21e", "uce", "ube", "ucm", "ubm", "icm", "ibm"];
+const names = inputs.map((input) => input.name);
 for (let run = 0; run < 60; ++run) {
   const args = names.flatMap((name) => [`-${name}`, randomText()]);
   args.push("-u", "0", "-ucm", "1");  // the echo, then the supply check ends the report

@@ -1,0 +1,389 @@
+// The feasibility map: two inputs of the design on the form as the axes of a grid of designs, each
+// cell coloured by the outcome of the limit checks (ok, supply, current) or by a chosen result on a
+// colour scale with its legend and unit (cells that fail a check stay in their check's colour).
+// Computed in the worker by the sweep's core; hovering (or the arrow keys) shows a cell's design
+// and numbers, a click (or Enter) loads it into the form.
+"use strict";
+
+function KarvestoMap(app) {
+  const { inputs, results, checks, fmt, tick } = app;
+  const $ = (id) => document.getElementById(id);
+  const MOST = 250000;  // designs
+  const canvas = $("map-canvas");
+  const index = (name) => inputs.findIndex((row) => row.name === name);
+
+  const xAxis = KarvestoAxis(app, $("map-x"), "map-x", { input: index("f"), onChange: () => request(), most: MOST });
+  const yAxis = KarvestoAxis(app, $("map-y"), "map-y", { input: index("ucm"), onChange: () => request(), most: MOST });
+  const colour = $("map-colour");
+  colour.append(new Option("", ""));
+  for (const row of results) colour.append(new Option("", row.name));
+  colour.addEventListener("change", () => request());
+  $("map-form").addEventListener("submit", (event) => event.preventDefault());
+
+  function label() {
+    const w = app.words();
+    colour.options[0].textContent = w.byChecks;
+    for (const option of [...colour.options].slice(1)) {
+      const row = results.find((r) => r.name === option.value);
+      option.textContent = app.unitOf(row) ? `${row.name}, ${app.unitOf(row)} — ${app.nameOf(row)}` : `${row.name} — ${app.nameOf(row)}`;
+    }
+    $("map-x").dataset.caption = w.mapX;
+    $("map-y").dataset.caption = w.mapY;
+    if (shown) paint();
+  }
+  app.onLanguage(label);
+
+  let shown = null;  // {spec, rows, width, cells, nx, ny}
+  let busy = false;
+  let again = false;
+  let focus = null;  // [column, row] of the cell the keys move
+  const whenDrawn = [];
+  const settle = () => {
+    while (whenDrawn.length) whenDrawn.shift()();
+  };
+
+  function problem(text) {
+    $("map-error").textContent = text;
+    if (!text) return;
+    shown = null;
+    canvas.hidden = true;
+    canvas.dataset.cells = "0";
+    $("map-legend").replaceChildren();
+    $("map-info").textContent = "";
+    settle();
+  }
+
+  function wanted() {
+    const design = app.design();
+    const w = app.words();
+    if (!design || !design.valid) return { problem: w.plotProblem.design };
+    const x = xAxis.read();
+    const y = yAxis.read();
+    xAxis.showCount(x);
+    yAxis.showCount(y);
+    if (x.problem) return { problem: x.problem };
+    if (y.problem) return { problem: y.problem };
+    if (x.input === y.input) return { problem: w.plotProblem.sameInputs };
+    if (x.count * y.count > MOST) return { problem: w.plotProblem.manyCells(MOST) };
+    const result = colour.value ? results.find((row) => row.name === colour.value) : null;
+    const columns = [inputs[x.input].name, inputs[y.input].name, ...(result ? [result.name] : []), "check"].join(",");
+    return { spec: { x, y, result, columns, base: Array.from(design.values) } };
+  }
+
+  async function request() {
+    const want = wanted();
+    if (want.problem) {
+      // An answer still on its way is for inputs that no longer stand: it must not be drawn.
+      if (busy) again = true;
+      problem(want.problem);
+      return;
+    }
+    $("map-error").textContent = "";
+    if (busy) {
+      again = true;
+      return;
+    }
+    busy = true;
+    const { spec } = want;
+    // The y axis varies slowest: the rows of the picture, bottom to top.
+    const answer = await app.ask({
+      kind: "grid",
+      base: spec.base,
+      axes: [{ input: spec.y.input, text: spec.y.text }, { input: spec.x.input, text: spec.x.text }],
+      columns: spec.columns,
+      keep: 0,
+    });
+    busy = false;
+    if (again) {
+      again = false;
+      request();
+      return;
+    }
+    if (answer.message !== undefined) {
+      problem(answer.message);
+      return;
+    }
+    shown = { spec, ...answer, nx: spec.x.count, ny: spec.y.count };
+    canvas.dataset.cells = String(answer.rows);
+    paint();
+    settle();
+  }
+
+  // ---- Painting ----
+
+  const css = (name) => getComputedStyle(document.documentElement).getPropertyValue(name).trim();
+  const margin = { left: 64, right: 10, top: 10, bottom: 44 };
+
+  // The colour scale: five stops from dark blue to yellow, readable in both schemes.
+  const stops = [[68, 1, 84], [59, 82, 139], [33, 145, 140], [94, 201, 98], [253, 231, 37]];
+  function scaleColour(t) {
+    const at = Math.max(0, Math.min(1, t)) * (stops.length - 1);
+    const k = Math.min(stops.length - 2, Math.floor(at));
+    const f = at - k;
+    return stops[k].map((c, j) => Math.round(c + (stops[k + 1][j] - c) * f));
+  }
+  function rgb(text) {
+    const probe = document.createElement("canvas").getContext("2d");
+    probe.fillStyle = text;
+    const hex = probe.fillStyle;  // "#rrggbb"
+    return [1, 3, 5].map((at) => parseInt(hex.slice(at, at + 2), 16));
+  }
+
+  // The range of the chosen result over the cells that pass both checks.
+  function valueRange() {
+    const { rows, width, cells } = shown;
+    let low = Infinity;
+    let high = -Infinity;
+    for (let r = 0; r < rows; ++r) {
+      if (cells[r * width + width - 1] !== 0) continue;
+      const v = cells[r * width + 2];
+      if (!Number.isFinite(v)) continue;
+      if (v < low) low = v;
+      if (v > high) high = v;
+    }
+    const log = low > 0 && high / low >= 100;
+    return { low, high, log };
+  }
+
+  function paint() {
+    const { nx, ny, rows, width, cells, spec } = shown;
+    canvas.hidden = false;
+    const ratio = devicePixelRatio || 1;
+    const cssWidth = Math.max(260, $("map-box").clientWidth - ($("map-legend").offsetWidth || 0) - 8);
+    const cssHeight = Math.round(Math.min(420, Math.max(220, cssWidth * 0.6)));
+    canvas.width = Math.round(cssWidth * ratio);
+    canvas.height = Math.round(cssHeight * ratio);
+    canvas.style.width = `${cssWidth}px`;
+    canvas.style.height = `${cssHeight}px`;
+    const ctx = canvas.getContext("2d");
+    ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+    ctx.clearRect(0, 0, cssWidth, cssHeight);
+
+    // The cells, one pixel each, then scaled into the plot area.
+    const picture = new ImageData(nx, ny);
+    const checkColours = checks.map((name) => rgb(css(`--map-${name}`)));
+    const range = spec.result ? valueRange() : null;
+    const span = range && (range.log ? Math.log(range.high / range.low) : range.high - range.low);
+    for (let r = 0; r < rows; ++r) {
+      const check = cells[r * width + width - 1];
+      let c = checkColours[check];
+      if (range && check === 0) {
+        const v = cells[r * width + 2];
+        const t = !Number.isFinite(v) || !(span > 0) ? 0.5 : range.log ? Math.log(v / range.low) / span : (v - range.low) / span;
+        c = scaleColour(t);
+      }
+      const column = r % nx;
+      const row = ny - 1 - Math.floor(r / nx);  // the first y at the bottom
+      const at = 4 * (row * nx + column);
+      picture.data[at] = c[0];
+      picture.data[at + 1] = c[1];
+      picture.data[at + 2] = c[2];
+      picture.data[at + 3] = 255;
+    }
+    const cellsCanvas = document.createElement("canvas");
+    cellsCanvas.width = nx;
+    cellsCanvas.height = ny;
+    cellsCanvas.getContext("2d").putImageData(picture, 0, 0);
+    const area = { x: margin.left, y: margin.top, w: cssWidth - margin.left - margin.right, h: cssHeight - margin.top - margin.bottom };
+    ctx.imageSmoothingEnabled = false;
+    ctx.drawImage(cellsCanvas, area.x, area.y, area.w, area.h);
+
+    // The design on the form, when inside.
+    const design = app.design();
+    const dx = position(design.values[spec.x.input], "x", area);
+    const dy = position(design.values[spec.y.input], "y", area);
+    if (dx !== null && dy !== null) {
+      ctx.strokeStyle = css("--ink");
+      ctx.lineWidth = 2;
+      ctx.beginPath();
+      ctx.arc(dx, dy, 5, 0, 2 * Math.PI);
+      ctx.stroke();
+    }
+    if (focus) {
+      const [fx, fy] = focus;
+      ctx.strokeStyle = css("--accent");
+      ctx.lineWidth = 2;
+      ctx.strokeRect(area.x + (fx * area.w) / nx, area.y + ((ny - 1 - fy) * area.h) / ny, Math.max(3, area.w / nx), Math.max(3, area.h / ny));
+    }
+
+    // The axes: ticks at five cells each, and the inputs' names and units.
+    ctx.fillStyle = css("--ink");
+    ctx.font = "11px system-ui, sans-serif";
+    ctx.textAlign = "center";
+    ctx.textBaseline = "top";
+    // The name and unit of an input, shortened to its option and unit where the room is short.
+    const captionFor = (row, room) => {
+      const long = `${app.caption(row)} (-${row.name})`;
+      return ctx.measureText(long).width <= room ? long : app.unitOf(row) ? `-${row.name}, ${app.unitOf(row)}` : `-${row.name}`;
+    };
+    const xTicks = area.w < 360 ? 2 : 4;
+    for (let k = 0; k <= xTicks; ++k) {
+      const column = Math.round((k * (nx - 1)) / xTicks);
+      ctx.textAlign = k === 0 ? "left" : k === xTicks ? "right" : "center";
+      const at = k === 0 ? area.x : k === xTicks ? area.x + area.w : area.x + ((column + 0.5) * area.w) / nx;
+      ctx.fillText(tick(cells[column * width]), at, area.y + area.h + 4);
+    }
+    ctx.textAlign = "center";
+    ctx.fillText(captionFor(inputs[spec.x.input], area.w), area.x + area.w / 2, area.y + area.h + 22);
+    ctx.textAlign = "right";
+    ctx.textBaseline = "middle";
+    const yTicks = area.h < 240 ? 2 : 4;
+    for (let k = 0; k <= yTicks; ++k) {
+      const row = Math.round((k * (ny - 1)) / yTicks);
+      ctx.fillText(tick(cells[row * nx * width + 1]), area.x - 4, area.y + area.h - ((row + 0.5) * area.h) / ny);
+    }
+    ctx.save();
+    ctx.translate(12, area.y + area.h / 2);
+    ctx.rotate(-Math.PI / 2);
+    ctx.textAlign = "center";
+    ctx.fillText(captionFor(inputs[spec.y.input], area.h), 0, 0);
+    ctx.restore();
+    shown.area = area;
+    canvas.setAttribute("aria-label", `${app.words().map}: ${app.caption(inputs[spec.x.input])} × ${app.caption(inputs[spec.y.input])}. ${app.words().chartKeys}`);
+    legend(range);
+  }
+
+  // The pixel of value v on axis "x" or "y", or null outside.
+  function position(v, which, area) {
+    const { nx, ny, cells, width } = shown;
+    const first = which === "x" ? cells[0] : cells[1];
+    const last = which === "x" ? cells[(nx - 1) * width] : cells[(ny - 1) * nx * width + 1];
+    const log = which === "x" ? shown.spec.x.log : shown.spec.y.log;
+    const low = Math.min(first, last);
+    const high = Math.max(first, last);
+    if (!(v >= low && v <= high) || low === high) return null;
+    let t = log ? Math.log(v / first) / Math.log(last / first) : (v - first) / (last - first);
+    const n = which === "x" ? nx : ny;
+    t = (t * (n - 1) + 0.5) / n;
+    return which === "x" ? area.x + t * area.w : area.y + area.h - t * area.h;
+  }
+
+  function legend(range) {
+    const w = app.words();
+    const box = $("map-legend");
+    const items = [];
+    if (range) {
+      const row = shown.spec.result;
+      const bar = document.createElement("div");
+      bar.className = "map-scale";
+      const title = document.createElement("div");
+      title.textContent = app.caption(row);
+      const gradient = document.createElement("canvas");
+      gradient.width = 16;
+      gradient.height = 120;
+      const g = gradient.getContext("2d");
+      for (let y = 0; y < 120; ++y) {
+        const [r, gg, b] = scaleColour(1 - y / 119);
+        g.fillStyle = `rgb(${r},${gg},${b})`;
+        g.fillRect(0, y, 16, 1);
+      }
+      const high = document.createElement("div");
+      high.textContent = Number.isFinite(range.high) ? fmt(range.high) : "—";
+      const low = document.createElement("div");
+      low.textContent = Number.isFinite(range.low) ? fmt(range.low) : "—";
+      bar.append(title, high, gradient, low);
+      items.push(bar);
+    }
+    for (const name of checks) {
+      if (range && name === "ok") continue;
+      const item = document.createElement("div");
+      item.className = `swatch swatch-${name}`;
+      item.textContent = w.check[name];
+      items.push(item);
+    }
+    box.replaceChildren(...items);
+  }
+
+  // ---- Pointer and keys ----
+
+  function cellAt(event) {
+    if (!shown || !shown.area) return null;
+    const rect = canvas.getBoundingClientRect();
+    const { area, nx, ny } = shown;
+    const x = event.clientX - rect.left - area.x;
+    const y = event.clientY - rect.top - area.y;
+    if (x < 0 || y < 0 || x >= area.w || y >= area.h) return null;
+    return [Math.floor((x * nx) / area.w), ny - 1 - Math.floor((y * ny) / area.h)];
+  }
+
+  // The design of a cell: {x, y, check, value}.
+  function cell(column, row) {
+    const { nx, width, cells } = shown;
+    const at = (row * nx + column) * width;
+    return { x: cells[at], y: cells[at + 1], check: checks[cells[at + width - 1]], value: shown.spec.result ? cells[at + 2] : null };
+  }
+
+  function describe(place) {
+    if (!place) return;
+    const { spec } = shown;
+    const c = cell(...place);
+    const w = app.words();
+    const xRow = inputs[spec.x.input];
+    const yRow = inputs[spec.y.input];
+    let text = `${xRow.name} = ${app.withUnit(c.x, xRow)}, ${yRow.name} = ${app.withUnit(c.y, yRow)}: ${w.check[c.check]}`;
+    if (c.check !== "ok") {
+      const design = Float64Array.from(spec.base);
+      design[spec.x.input] = c.x;
+      design[spec.y.input] = c.y;
+      const { results: values } = app.karvesto.compute(design);
+      const input = (name) => inputs[index(name)];
+      const i1 = results.findIndex((row) => row.name === "i1");
+      text += `: ${c.check === "supply"
+        ? w.why.supply(app.withUnit(design[index("u")], input("u")), app.withUnit(design[index("ucm")], input("ucm")))
+        : w.why.current(app.withUnit(values[i1], results[i1]), app.withUnit(design[index("icm")], input("icm")))}`;
+    } else if (spec.result) {
+      text += `; ${spec.result.name} = ${app.withUnit(c.value, spec.result)}`;
+    }
+    $("map-info").textContent = `${text}. ${w.clickToLoad}`;
+  }
+
+  function loadCell(place) {
+    if (!place) return;
+    const c = cell(...place);
+    app.load({ [shown.spec.x.input]: c.x, [shown.spec.y.input]: c.y });
+  }
+
+  canvas.addEventListener("mousemove", (event) => describe(cellAt(event)));
+  canvas.addEventListener("click", (event) => loadCell(cellAt(event)));
+  canvas.addEventListener("keydown", (event) => {
+    if (!shown) return;
+    const moves = { ArrowRight: [1, 0], ArrowLeft: [-1, 0], ArrowUp: [0, 1], ArrowDown: [0, -1] };
+    if (event.key === "Enter" && focus) {
+      event.preventDefault();
+      loadCell(focus);
+      return;
+    }
+    const move = moves[event.key];
+    if (!move) return;
+    event.preventDefault();
+    const [fx, fy] = focus || [0, 0];
+    focus = [Math.max(0, Math.min(shown.nx - 1, fx + move[0])), Math.max(0, Math.min(shown.ny - 1, fy + move[1]))];
+    paint();
+    describe(focus);
+  });
+
+  let started = false;
+  app.onDesign(() => {
+    if (!started) {
+      started = true;
+      xAxis.reset();
+      yAxis.reset();
+      xAxis.label();
+      yAxis.label();
+      label();
+    }
+    request();
+  });
+  window.addEventListener("resize", () => shown && paint());
+
+  // For the tests and the benchmark: the next painting (or message), after a request of its own
+  // unless `ask` is false; and a cell's design.
+  function mapped(ask = true) {
+    return new Promise((resolve) => {
+      whenDrawn.push(resolve);
+      if (ask && !busy) request();
+    });
+  }
+
+  return { request, mapped, cell, shown: () => shown, x: xAxis, y: yAxis };
+}

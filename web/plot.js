@@ -1,0 +1,442 @@
+// The plot: chosen results over one input of the design on the form, computed in the worker by the
+// sweep's core and drawn by uPlot, one small chart per unit so that curves of different units
+// never share an axis. Designs that fail a limit check are not drawn as values: their interval is
+// shaded and labelled with the check. The design on the form is marked; a click (or Enter) on a
+// point loads that design into the form; arrow keys move along the curves. The CSV download is what
+// the karvesto2inv-sweep command shown beside it writes, computed by that program in the worker.
+"use strict";
+
+function KarvestoPlot(app) {
+  const { inputs, results, checks, fmt, tick, karvesto } = app;
+  const $ = (id) => document.getElementById(id);
+  const MOST = 100000;  // points
+  const KEEP = 2000;    // rows drawn at most; every row is computed
+  const box = $("plot");
+
+  const axis = KarvestoAxis(app, $("plot-axis"), "plot", {
+    input: inputs.findIndex((row) => row.name === "f"),
+    onChange: () => request(),
+    most: MOST,
+  });
+
+  // The result boxes.
+  const boxes = [];
+  const preferred = new Set(["nu", "n1", "n2", "n3"]);
+  for (const row of results) {
+    const label = document.createElement("label");
+    const check = document.createElement("input");
+    check.type = "checkbox";
+    check.value = row.name;
+    check.id = `plot-result-${row.name}`;
+    check.checked = preferred.has(row.name);
+    const name = document.createElement("span");
+    label.append(check, name);
+    $("plot-results").append(label);
+    boxes.push({ row, check, name });
+  }
+  $("plot-results").addEventListener("change", () => request());
+  $("plot-form").addEventListener("submit", (event) => event.preventDefault());
+  app.onLanguage(() => {
+    for (const { row, name } of boxes) name.textContent = `${row.name} — ${app.caption(row)}`;
+    if (shown) draw(shown, true);
+  });
+
+  // ---- Requests to the worker, the latest one winning ----
+
+  let busy = false;
+  let again = false;
+  let shown = null;     // the data on screen: {spec, answer}
+  let charts = [];      // [{chart, group, wrap}]
+  const whenDrawn = [];  // resolved when the next drawing is on screen, for the benchmark
+
+  function problem(text) {
+    $("plot-error").textContent = text;
+    if (text) clear();
+  }
+
+  function clear() {
+    for (const { chart } of charts) chart.destroy();
+    charts = [];
+    box.replaceChildren();
+    shown = null;
+    box.dataset.points = "0";
+    $("plot-command").textContent = "";
+    $("download").disabled = true;
+    $("plot-info").textContent = "";
+    $("plot-table").querySelector("table").replaceChildren();
+    settle();
+  }
+
+  function settle() {
+    while (whenDrawn.length) whenDrawn.shift()();
+  }
+
+  // What the form asks for: {spec} or {problem}.
+  function wanted() {
+    const design = app.design();
+    const w = app.words();
+    if (!design || !design.valid) return { problem: w.plotProblem.design };
+    const x = axis.read();
+    axis.showCount(x);
+    if (x.problem) return { problem: x.problem };
+    const chosen = boxes.filter((b) => b.check.checked).map((b) => b.row);
+    if (chosen.length === 0) return { problem: w.plotProblem.none };
+    const columns = [inputs[x.input].name, ...chosen.map((row) => row.name), "check"].join(",");
+    // The other inputs the program read from the arguments, by the number rule: each one value.
+    const fixed = inputs.filter((row, i) => i !== x.input && design.given[i]).map((row) => `-${row.name}=${fmt(design.values[row.index])}`);
+    const args = [...fixed, `-${inputs[x.input].name}=${x.text}`, `-columns=${columns}`];
+    return { spec: { x, chosen, columns, args, base: Array.from(design.values) } };
+  }
+
+  async function request() {
+    const want = wanted();
+    if (want.problem) {
+      // An answer still on its way is for inputs that no longer stand: it must not be drawn.
+      if (busy) again = true;
+      problem(want.problem);
+      return;
+    }
+    $("plot-error").textContent = "";
+    $("plot-command").textContent = ["karvesto2inv-sweep", ...want.spec.args].join(" ");
+    if (busy) {
+      again = true;
+      return;
+    }
+    busy = true;
+    const { spec } = want;
+    const answer = await app.ask({ kind: "grid", base: spec.base, axes: [{ input: spec.x.input, text: spec.x.text }], columns: spec.columns, keep: KEEP });
+    busy = false;
+    if (again) {
+      again = false;
+      request();
+      return;
+    }
+    if (answer.message !== undefined) {
+      problem(answer.message);
+      return;
+    }
+    draw({ spec, answer }, false);
+  }
+
+  // ---- Drawing ----
+
+  const palette = ["--c1", "--c2", "--c3", "--c4", "--c5", "--c6", "--c7", "--c8"];
+  const dashes = [[], [7, 4], [2, 3], [10, 3, 2, 3]];
+  const css = (name) => getComputedStyle(document.documentElement).getPropertyValue(name).trim();
+
+  // The charts' groups: the chosen results by unit, in table order.
+  function groups(chosen) {
+    const byUnit = new Map();
+    chosen.forEach((row, k) => {
+      const key = row.unit_en;
+      if (!byUnit.has(key)) byUnit.set(key, []);
+      byUnit.get(key).push({ row, column: k + 1 });
+    });
+    return [...byUnit.values()];
+  }
+
+  function draw(data, rebuild) {
+    const { spec, answer } = data;
+    const { rows, width, cells } = answer;
+    const xs = new Float64Array(rows);
+    const check = new Uint8Array(rows);
+    for (let r = 0; r < rows; ++r) {
+      xs[r] = cells[r * width];
+      check[r] = cells[r * width + width - 1];
+    }
+    const parts = groups(spec.chosen);
+    const series = parts.map((part) =>
+      part.map(({ column }) => {
+        const ys = new Array(rows);
+        for (let r = 0; r < rows; ++r) ys[r] = check[r] === 0 ? cells[r * width + column] : null;
+        return ys;
+      }),
+    );
+    const logs = series.map(logScale);
+    const shape = JSON.stringify([spec.x.input, spec.x.log, spec.columns, logs, app.lang(), box.clientWidth]);
+    shown = { spec, answer, xs, check, shape };
+    box.dataset.points = String(answer.total);
+    box.dataset.drawn = String(rows);
+    $("download").disabled = false;
+    const sameShape = !rebuild && charts.length === parts.length && charts.every((c) => c.shape === shape);
+    if (sameShape) {
+      charts.forEach((c, k) => c.chart.setData([xs, ...series[k]]));
+      settle();
+    } else {
+      for (const { chart } of charts) chart.destroy();
+      charts = [];
+      box.replaceChildren();
+      // One chart a task, so that no task of the main thread grows with the number of units.
+      const build = (k) => {
+        if (shown === null || shown.shape !== shape || k >= parts.length) {
+          settle();
+          return;
+        }
+        charts.push(makeChart(parts[k], xs, series[k], shape, logs[k]));
+        setTimeout(() => build(k + 1), 0);
+      };
+      build(0);
+    }
+    if ($("plot-table").open) table();
+  }
+
+  // The scale of values that are all positive and span two decades or more is logarithmic.
+  function logScale(ys) {
+    let low = Infinity;
+    let high = -Infinity;
+    for (const y of ys) {
+      for (const v of y) {
+        if (v === null || !Number.isFinite(v)) continue;
+        if (v <= 0) return false;
+        if (v < low) low = v;
+        if (v > high) high = v;
+      }
+    }
+    return low <= high && high / low >= 100;
+  }
+
+  function makeChart(part, xs, ys, shape, logY) {
+    const { spec } = shown;
+    const xRow = inputs[spec.x.input];
+    const unit = app.unitOf(part[0].row);
+    const wrap = document.createElement("figure");
+    wrap.className = "chart";
+    wrap.tabIndex = 0;
+    const title = document.createElement("figcaption");
+    title.textContent = part.map(({ row }) => row.name).join(", ") + (unit ? ` — ${unit}` : "");
+    wrap.append(title);
+    wrap.setAttribute("aria-label", `${part.map(({ row }) => app.caption(row)).join("; ")}. ${app.words().chartKeys}`);
+    box.append(wrap);
+    const ink = css("--ink");
+    const line = css("--line");
+    const fit = (u, min, max) => (min === max ? [min - 1, max + 1] : [min, max]);
+    const entry = { shape, wrap, group: part };
+    const options = {
+      width: Math.max(260, box.clientWidth),
+      height: 220,
+      scales: {
+        x: { time: false, distr: spec.x.log ? 3 : 1, range: fit },
+        y: { distr: logY ? 3 : 1, range: (u, min, max) => (min === null ? [0, 1] : fit(u, min, max)) },
+      },
+      axes: [
+        { label: `${xRow.name}: ${app.caption(xRow)}`, stroke: ink, grid: { stroke: line }, ticks: { stroke: line }, values: (u, splits) => splits.map(tick) },
+        { label: unit, stroke: ink, grid: { stroke: line }, ticks: { stroke: line }, size: 64, values: (u, splits) => splits.map(tick) },
+      ],
+      series: [
+        { label: xRow.name, value: (u, v) => (v === null ? "—" : fmt(v)) },
+        ...part.map(({ row }, k) => ({
+          label: `${row.name} ${app.nameOf(row)}`,
+          stroke: css(palette[k % palette.length]),
+          dash: dashes[k % dashes.length],
+          width: 1.75,
+          points: { show: false },
+          value: (u, v) => (v === null ? "—" : fmt(v)),
+        })),
+      ],
+      legend: { live: true },
+      cursor: { sync: { key: "karvesto-plot" }, drag: { x: false, y: false } },
+      padding: [10, 40, 0, 0],
+      hooks: {
+        drawClear: [(u) => shade(u)],
+        draw: [(u) => markDesign(u)],
+        setCursor: [(u) => describe(u.cursor.idx)],
+      },
+    };
+    const chart = new uPlot(options, [xs, ...ys], wrap);
+    entry.chart = chart;
+    chart.over.addEventListener("click", () => loadAt(chart.cursor.idx));
+    wrap.addEventListener("keydown", (event) => keys(event, chart));
+    return entry;
+  }
+
+  // The intervals of designs that fail a check, shaded and labelled.
+  function shade(u) {
+    if (!shown) return;
+    const { ctx, bbox } = u;
+    const { xs, check } = shown;
+    const w = app.words();
+    ctx.save();
+    ctx.font = `${Math.round(11 * devicePixelRatio)}px system-ui, sans-serif`;
+    ctx.textBaseline = "top";
+    for (let r = 0; r < xs.length; ) {
+      if (check[r] === 0) {
+        ++r;
+        continue;
+      }
+      const kind = check[r];
+      let end = r;
+      while (end + 1 < xs.length && check[end + 1] === kind) ++end;
+      const at = (x) => u.valToPos(x, "x", true);
+      const left = r > 0 ? (at(xs[r - 1]) + at(xs[r])) / 2 : at(xs[r]);
+      const right = end + 1 < xs.length ? (at(xs[end]) + at(xs[end + 1])) / 2 : at(xs[end]);
+      const name = checks[kind];
+      ctx.fillStyle = css(`--shade-${name}`);
+      ctx.fillRect(Math.max(bbox.left, left), bbox.top, Math.max(2, Math.min(right, bbox.left + bbox.width) - Math.max(bbox.left, left)), bbox.height);
+      ctx.fillStyle = css(`--ink-${name}`);
+      const label = w.checkShort[name];
+      if (right - left > ctx.measureText(label).width + 6) ctx.fillText(label, left + 3, bbox.top + 3);
+      r = end + 1;
+    }
+    ctx.restore();
+  }
+
+  // The design on the form: a dashed vertical line.
+  function markDesign(u) {
+    if (!shown) return;
+    const design = app.design();
+    const x = design.values[shown.spec.x.input];
+    const [low, high] = [u.scales.x.min, u.scales.x.max];
+    if (!(x >= low && x <= high)) return;
+    const { ctx, bbox } = u;
+    const at = u.valToPos(x, "x", true);
+    ctx.save();
+    ctx.strokeStyle = css("--accent");
+    ctx.setLineDash([4 * devicePixelRatio, 3 * devicePixelRatio]);
+    ctx.lineWidth = devicePixelRatio;
+    ctx.beginPath();
+    ctx.moveTo(at, bbox.top);
+    ctx.lineTo(at, bbox.top + bbox.height);
+    ctx.stroke();
+    ctx.restore();
+  }
+
+  // The line under the charts: the design at the cursor, or why it fails its check.
+  function describe(idx) {
+    if (!shown || idx === null || idx === undefined) return;
+    const { spec, xs, check } = shown;
+    const w = app.words();
+    const xRow = inputs[spec.x.input];
+    const where = `${xRow.name} = ${app.withUnit(xs[idx], xRow)}`;
+    if (check[idx] === 0) {
+      const values = spec.chosen.map((row, k) => `${row.name} = ${app.withUnit(shown.answer.cells[idx * shown.answer.width + k + 1], row)}`);
+      $("plot-info").textContent = `${where}: ${values.join(", ")}. ${w.clickToLoad}`;
+      return;
+    }
+    const design = Float64Array.from(spec.base);
+    design[spec.x.input] = xs[idx];
+    const { results: values } = karvesto.compute(design);
+    const input = (name) => inputs.find((row) => row.name === name);
+    const result = (name) => results.findIndex((row) => row.name === name);
+    const name = checks[check[idx]];
+    const why =
+      name === "supply"
+        ? w.why.supply(app.withUnit(design[input("u").index], input("u")), app.withUnit(design[input("ucm").index], input("ucm")))
+        : w.why.current(app.withUnit(values[result("i1")], results[result("i1")]), app.withUnit(design[input("icm").index], input("icm")));
+    $("plot-info").textContent = `${where}: ${w.check[name]}: ${why}. ${w.clickToLoad}`;
+  }
+
+  function loadAt(idx) {
+    if (!shown || idx === null || idx === undefined) return;
+    app.load({ [shown.spec.x.input]: shown.xs[idx] });
+  }
+
+  function keys(event, chart) {
+    const idx = chart.cursor.idx ?? -1;
+    const move = { ArrowRight: 1, ArrowLeft: -1, PageUp: 10, PageDown: -10, Home: -Infinity, End: Infinity }[event.key];
+    if (event.key === "Enter") {
+      loadAt(idx);
+      event.preventDefault();
+      return;
+    }
+    if (move === undefined) return;
+    event.preventDefault();
+    const next = Math.max(0, Math.min(shown.xs.length - 1, idx < 0 ? 0 : idx + move));
+    const left = chart.valToPos(shown.xs[next], "x");
+    chart.setCursor({ left, top: chart.bbox.height / devicePixelRatio / 2 });
+  }
+
+  // ---- The table behind the charts ----
+
+  function table() {
+    const element = $("plot-table").querySelector("table");
+    if (!shown) {
+      element.replaceChildren();
+      return;
+    }
+    const { spec, answer } = shown;
+    const w = app.words();
+    const head = document.createElement("tr");
+    const xRow = inputs[spec.x.input];
+    for (const row of [xRow, ...spec.chosen]) {
+      const th = document.createElement("th");
+      th.scope = "col";
+      th.textContent = app.unitOf(row) ? `${row.name}, ${app.unitOf(row)}` : row.name;
+      th.title = app.caption(row);
+      head.append(th);
+    }
+    const th = document.createElement("th");
+    th.scope = "col";
+    th.textContent = "check";
+    head.append(th);
+    const body = document.createElement("tbody");
+    for (let r = 0; r < answer.rows; ++r) {
+      const tr = document.createElement("tr");
+      for (let c = 0; c < answer.width; ++c) {
+        const cell = document.createElement(c === 0 ? "th" : "td");
+        const v = answer.cells[r * answer.width + c];
+        cell.textContent = c === answer.width - 1 ? checks[v] : fmt(v);
+        tr.append(cell);
+      }
+      body.append(tr);
+    }
+    const thead = document.createElement("thead");
+    thead.append(head);
+    element.replaceChildren(thead, body);
+    $("plot-table-note").textContent = w.tableNote(answer.rows, answer.total);
+  }
+  $("plot-table").addEventListener("toggle", () => {
+    if ($("plot-table").open) table();
+  });
+
+  // ---- The download ----
+
+  $("download").addEventListener("click", async () => {
+    if (!shown) return;
+    const run = await app.ask({ kind: "sweep", args: shown.spec.args });
+    if (run.message !== undefined || run.status !== 0) {
+      problem(run.message ?? new TextDecoder().decode(run.stderr));
+      return;
+    }
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([run.stdout], { type: "text/csv" }));
+    link.download = `karvesto2inv-sweep-${inputs[shown.spec.x.input].name}.csv`;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  });
+
+  // ---- Following the design ----
+
+  let started = false;
+  app.onDesign(() => {
+    if (!started) {
+      started = true;
+      axis.reset();
+      axis.label();
+    }
+    request();
+  });
+
+  window.addEventListener("resize", () => {
+    for (const { chart } of charts) chart.setSize({ width: Math.max(260, box.clientWidth), height: 220 });
+  });
+  // Printed at the width of the page.
+  window.addEventListener("beforeprint", () => {
+    for (const { chart } of charts) chart.setSize({ width: 680, height: 200 });
+  });
+  window.addEventListener("afterprint", () => {
+    for (const { chart } of charts) chart.setSize({ width: Math.max(260, box.clientWidth), height: 220 });
+  });
+
+  // For the tests and the benchmark: the next drawing (or message), after a request of its own
+  // unless `ask` is false (then after the next one the form makes).
+  function plotted(ask = true) {
+    return new Promise((resolve) => {
+      whenDrawn.push(resolve);
+      if (ask && !busy) request();
+    });
+  }
+
+  return { request, plotted, axis, shown: () => shown, charts: () => charts.map((c) => c.chart) };
+}
