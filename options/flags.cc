@@ -54,7 +54,7 @@ Flag FlagScanner::next() {
     return last_ = error(std::string("flag provided but not defined: -").append(flag.name),
                          names_.size());
   }
-  if (!has_value) {
+  if (!has_value && flag.index < switches_) {
     if (next_ == args_.size()) {
       return last_ = error(std::string("flag needs an argument: -").append(flag.name), flag.index);
     }
@@ -70,7 +70,9 @@ std::string usage_lines(std::span<FlagUsage> entries) {
             [](const FlagUsage& x, const FlagUsage& y) { return x.name < y.name; });
   std::string lines;
   for (const FlagUsage& entry : entries) {
-    lines.append("  -").append(entry.name).append(" ").append(entry.argument).append("\n    \t");
+    lines.append("  -").append(entry.name);
+    if (!entry.argument.empty()) lines.append(" ").append(entry.argument);  // a switch has none
+    lines.append("\n    \t");
     lines.append(entry.usage);
     if (!entry.default_text.empty()) {
       lines.append(" (default ").append(entry.default_text).append(")");

@@ -4,6 +4,7 @@
 // Syntax, argument by argument:
 //   -name=value  --name=value   the value is everything after the first "=", possibly empty
 //   -name value  --name value   the next argument is the value, whatever it holds
+//   -name  --name               for a switch (declared so): an empty value
 //   --                          consumed; ends the options, the rest is leftover
 //   x  -  ""                    a non-option, a lone dash or an empty argument ends the options
 //                               and stays, with everything after it, in the leftover list
@@ -45,8 +46,11 @@ struct Flag {
 class FlagScanner {
  public:
   // REQUIRES: `args` and `names` outlive the scanner.
-  FlagScanner(std::span<const char* const> args, std::span<const std::string_view> names)
-      : args_(args), names_(names) {}
+  // Names from index `switches` on are switches: given bare ("-name") they take no value and give
+  // an empty one; "-name=value" still gives its value.
+  FlagScanner(std::span<const char* const> args, std::span<const std::string_view> names,
+              std::size_t switches = static_cast<std::size_t>(-1))
+      : args_(args), names_(names), switches_(switches) {}
 
   // The next option, the end, a help request or an error. After the end, a help request or an
   // error, every further call gives the same kind again.
@@ -58,6 +62,7 @@ class FlagScanner {
  private:
   std::span<const char* const> args_;
   std::span<const std::string_view> names_;
+  std::size_t switches_;
   std::size_t next_ = 0;
   bool done_ = false;
   Flag last_;
@@ -80,8 +85,8 @@ struct Scan {
 // stores its value and returns an Error to end the scan with.
 template <class Take>
 Scan scan_options(std::span<const char* const> args, std::span<const std::string_view> names,
-                  Take take) {
-  FlagScanner scanner(args, names);
+                  Take take, std::size_t switches = static_cast<std::size_t>(-1)) {
+  FlagScanner scanner(args, names, switches);
   for (;;) {
     Flag flag = scanner.next();
     switch (flag.kind) {
@@ -119,7 +124,7 @@ struct FlagUsage {
 
 // The option lines of a usage listing: the entries sorted byte-wise by name (digits before
 // letters, a name before its own extensions), each as two lines
-//   "  -<name> <argument>"
+//   "  -<name> <argument>"             "  -<name>" for a switch, whose argument is empty
 //   "    \t<usage>"                   followed by " (default <default_text>)" unless that is empty
 // Sorts `entries` in place.
 std::string usage_lines(std::span<FlagUsage> entries);

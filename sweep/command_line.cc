@@ -5,13 +5,26 @@
 #include <utility>
 
 #include "model/inputs.h"
+#include "model/ring_core.h"
+#include "options/number_syntax.h"
+#include "sweep/cores.h"
 #include "sweep/shown.h"
 
 namespace {
 
 constexpr auto kNames = option_names(kSweepOptionNames);
 constexpr std::size_t kIn = kInputCount, kFormat = kInputCount + 1, kColumnList = kInputCount + 2,
-                      kShard = kInputCount + 3;
+                      kShard = kInputCount + 3, kCore = kInputCount + 4,
+                      kFillLimit = kInputCount + 5, kBuild = kInputCount + 6;
+constexpr std::size_t kFirstSwitch = kNames.size() - kSweepSwitches;
+static_assert(kBuild == kFirstSwitch);
+
+// The input a ring's section takes the place of.
+constexpr std::size_t kSection = [] {
+  std::size_t i = 0;
+  while (kInputs[i].name != "a") ++i;
+  return i;
+}();
 
 constexpr std::uint64_t kMaxShards = 1'000'000'000'000'000'000;
 
@@ -40,7 +53,7 @@ Error take(const Flag& flag, std::array<bool, kNames.size()>& given, SweepComman
   }
   given[flag.index] = true;
   if (flag.index < kInputCount) {
-    Dimension dimension{flag.index, {}};
+    Dimension dimension{flag.index, {}, {}};
     if (Error error = parse_axis(flag.value, dimension.axis)) {
       return invalid(flag, error.message);
     }
@@ -58,6 +71,21 @@ Error take(const Flag& flag, std::array<bool, kNames.size()>& given, SweepComman
     }
   } else if (flag.index == kColumnList) {
     if (Error error = read_columns(flag.value, line.columns)) return invalid(flag, error.message);
+  } else if (flag.index == kCore) {
+    Dimension dimension{kSection, {}, {}};
+    if (Error error = read_cores(flag.value, dimension.rings)) return invalid(flag, error.message);
+    dimension.axis.count = dimension.rings.size();
+    for (const Ring_core& ring : dimension.rings) {
+      dimension.axis.values.push_back(ring_section_cm2(ring));
+    }
+    line.axes.push_back(std::move(dimension));
+  } else if (flag.index == kFillLimit) {
+    const ParsedNumber limit = parse_number(flag.value);
+    if (limit.error != NumberError::none) return invalid(flag, error_word(limit.error));
+    line.fill_limit = limit.value;
+  } else if (flag.index == kBuild) {
+    if (!flag.value.empty()) return invalid(flag, "a switch takes no value");
+    add_build_columns(line.columns);
   } else if (flag.index == kShard) {
     const std::size_t slash = flag.value.find('/');
     if (slash == std::string_view::npos ||
@@ -76,13 +104,20 @@ SweepCommandLine parse_sweep_command_line(std::span<const char* const> args) {
   SweepCommandLine line;
   std::array<bool, kNames.size()> given{};
   bool taken_error = false;  // the error, if any, is one of those below, not the scanner's
-  line.scan = scan_options(args, kNames, [&](const Flag& flag) -> Error {
-    Error error = take(flag, given, line);
-    taken_error = static_cast<bool>(error);
-    return error;
-  });
+  line.scan = scan_options(
+      args, kNames,
+      [&](const Flag& flag) -> Error {
+        Error error = take(flag, given, line);
+        taken_error = static_cast<bool>(error);
+        return error;
+      },
+      kFirstSwitch);
   if (line.scan.outcome == Scan::Outcome::error && !taken_error) {
     line.scan.error = shown_scanner_error(line.scan.error);
+  }
+  if (line.scan.outcome == Scan::Outcome::ok && given[kCore] && given[kSection]) {
+    line.scan.outcome = Scan::Outcome::error;
+    line.scan.error = Error("-core and -a both give the core's section: give one of them");
   }
   if (line.scan.outcome == Scan::Outcome::ok && !line.scan.leftovers.empty()) {
     line.scan.outcome = Scan::Outcome::error;

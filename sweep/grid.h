@@ -16,11 +16,15 @@
 #include <vector>
 
 #include "model/inputs.h"
+#include "model/ring_core.h"
 #include "sweep/axis.h"
 
 struct Dimension {
   std::size_t input;  // index into kInputs
   Axis axis;
+  // A ring-core axis (-core): the rings, one per value of the axis, which holds their sections
+  // and sets the input `a`. Empty for every other axis.
+  std::vector<Ring_core> rings;
 };
 
 // The number of combinations of `axes` (1 for none), or false when it does not fit 64 bits.
@@ -38,6 +42,9 @@ class GridWalk {
   void set_design(std::span<const std::size_t> columns, const double* values) {
     for (std::size_t c = 0; c < columns.size(); ++c) inputs_[columns[c]] = values[c];
   }
+
+  // The index on axis `d` of the current row.
+  std::uint64_t position(std::size_t d) const { return at_[d]; }
 
   // Moves to the next combination; false when that is the first again (the next design's turn).
   bool next();

@@ -89,12 +89,19 @@ int run(std::span<const char* const> argv, Sink& output, Sink& err) {
   GridWalk walk(axes, begin % per_design);
   walk.set_design(designs.columns(), values);
 
-  RowWriter writer(line.format, std::move(line.columns));
+  RowWriter writer(line.format, std::move(line.columns), line.fill_limit);
+  // The ring-core axis, if there is one: its rings go to the rows beside the inputs.
+  std::size_t core_axis = axes.size();
+  for (std::size_t d = 0; d < axes.size(); ++d) {
+    if (!axes[d].rings.empty()) core_axis = d;
+  }
   RowBlock block;
   Progress progress(designs.counted() ? end - begin : 0, output, err);
   Error failure;
   for (std::uint64_t row = begin;;) {
-    writer.write(block, walk.inputs());
+    writer.write(block, walk.inputs(),
+                 core_axis < axes.size() ? &axes[core_axis].rings[walk.position(core_axis)]
+                                         : nullptr);
     if (++row == end) break;
     if (!walk.next()) {
       if ((failure = designs.next(values, more)) || !more) break;
