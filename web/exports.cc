@@ -258,12 +258,10 @@ bool read_axis(int input, std::string_view text, Axis& axis) {
     message = "no input " + std::to_string(input);
     return false;
   }
-  AxisOutcome outcome = parse_axis(text);
-  if (!outcome.error.empty()) {
-    message = invalid_value(text, kInputs[static_cast<std::size_t>(input)].name, outcome.error);
+  if (Error error = parse_axis(text, axis)) {
+    message = invalid_value(text, kInputs[static_cast<std::size_t>(input)].name, error.message);
     return false;
   }
-  axis = std::move(outcome.axis);
   return true;
 }
 
@@ -282,31 +280,31 @@ const double* karvesto_grid(const double* base, int count, const int* inputs,
                             const char* columns, std::size_t columns_size, double* rows) {
   message.clear();
   *rows = 0;
-  Grid grid;
+  std::vector<Dimension> grid;
   std::array<bool, kInputCount> on_axis{};
-  std::vector<Grid::Dimension> axes;
+  std::vector<Dimension> axes;
   for (int k = 0; k < count; ++k) {
     Axis axis;
     if (!read_axis(inputs[k], {texts[k], sizes[k]}, axis)) return nullptr;
     on_axis[static_cast<std::size_t>(inputs[k])] = true;
-    axes.push_back({static_cast<std::size_t>(inputs[k]), std::move(axis)});
+    axes.push_back({static_cast<std::size_t>(inputs[k]), std::move(axis), {}});
   }
   for (std::size_t i = 0; i < kInputCount; ++i) {
     if (on_axis[i]) continue;
     Axis fixed;
     fixed.count = 1;
     fixed.values = {base[i]};
-    grid.axes.push_back({i, std::move(fixed)});
+    grid.push_back({i, std::move(fixed), {}});
   }
-  for (Grid::Dimension& dimension : axes) grid.axes.push_back(std::move(dimension));
+  for (Dimension& dimension : axes) grid.push_back(std::move(dimension));
 
   Columns chosen;
-  if (std::string error = read_columns({columns, columns_size}, chosen); !error.empty()) {
-    message = invalid_value({columns, columns_size}, "columns", error);
+  if (Error error = read_columns({columns, columns_size}, chosen)) {
+    message = invalid_value({columns, columns_size}, "columns", error.message);
     return nullptr;
   }
   std::uint64_t total = 0;
-  if (!grid_rows(grid, total) || total > (std::uint64_t{1} << 24)) {
+  if (!combinations(grid, total) || total > (std::uint64_t{1} << 24)) {
     message = "the grid has more than 16777216 rows";
     return nullptr;
   }
