@@ -100,8 +100,13 @@ std::string input_usage_lines(std::string_view argument, std::span<const FlagUsa
 }
 
 std::string invalid_value(std::string_view value, std::string_view name, std::string_view word) {
+  return invalid_shown_value(quote(value), name, word);
+}
+
+std::string invalid_shown_value(std::string_view shown, std::string_view name,
+                                std::string_view word) {
   return std::string("invalid value ")
-      .append(quote(value))
+      .append(shown)
       .append(" for flag -")
       .append(name)
       .append(": ")

@@ -137,4 +137,9 @@ std::string input_usage_lines(std::string_view argument, std::span<const FlagUsa
 // "invalid value %q for flag -%s: %v" with `value` quoted, `name` and `word`.
 std::string invalid_value(std::string_view value, std::string_view name, std::string_view word);
 
+// The same message with the value already shown as the caller shows values (quoted, and perhaps
+// cut, as karvesto2inv-sweep does).
+std::string invalid_shown_value(std::string_view shown, std::string_view name,
+                                std::string_view word);
+
 #endif  // KARVESTO2INV_OPTIONS_FLAGS_H_

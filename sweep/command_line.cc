@@ -30,12 +30,7 @@ constexpr std::uint64_t kMaxShards = 1'000'000'000'000'000'000;
 
 // What options/flags.h's invalid_value() says, with the value shown as sweep/shown.h shows it.
 Error invalid(const Flag& flag, std::string_view word) {
-  return Error(std::string("invalid value ")
-                   .append(shown_value(flag.value))
-                   .append(" for flag -")
-                   .append(flag.name)
-                   .append(": ")
-                   .append(word));
+  return Error(invalid_shown_value(shown_value(flag.value), flag.name, word));
 }
 
 // The scanner's own errors end in the argument or option name as given ("bad flag syntax: ---b",
