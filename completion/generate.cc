@@ -6,6 +6,7 @@
 // names separated by blanks:
 //   @INPUTS@          the input options, in the order of the input table (model/inputs.h)
 //   @SWEEP_OPTIONS@   the options of karvesto2inv-sweep after the inputs' (sweep/command_line.h)
+//   @SWEEP_SWITCHES@  those of them that are switches, taking no value
 //   @COLUMNS@         the columns of karvesto2inv-sweep's table, in their order (sweep/rows.h)
 // A placeholder is "@", capital letters or "_", "@"; one not listed here is an error, so that a
 // misspelt one fails the build instead of completing nothing. Everything else, the shell's own
@@ -31,16 +32,20 @@ std::string inputs() {
   return names;
 }
 
-std::string sweep_options() {
+std::string sweep_options(std::size_t first, std::size_t last) {
   std::string names;
-  for (std::string_view name : kSweepOptionNames) names.append(names.empty() ? "" : " ").append(name);
+  for (std::size_t i = first; i < last; ++i) {
+    names.append(names.empty() ? "" : " ").append(kSweepOptionNames[i]);
+  }
   return names;
 }
 
 // The header of a one-column table is that column's name and a line feed.
 std::string columns() {
   std::string names;
-  for (std::size_t column : all_columns()) {
+  Columns every = all_columns();
+  add_build_columns(every);
+  for (std::size_t column : every) {
     const std::string header = table_header(TableFormat::csv, Columns{column});
     names.append(names.empty() ? "" : " ").append(header, 0, header.size() - 1);
   }
@@ -71,7 +76,9 @@ int main(int argc, char** argv) {
     if (name == "@INPUTS@") {
       script += inputs();
     } else if (name == "@SWEEP_OPTIONS@") {
-      script += sweep_options();
+      script += sweep_options(0, kSweepOptionNames.size());
+    } else if (name == "@SWEEP_SWITCHES@") {
+      script += sweep_options(kSweepOptionNames.size() - kSweepSwitches, kSweepOptionNames.size());
     } else if (name == "@COLUMNS@") {
       script += columns();
     } else {

@@ -8,11 +8,19 @@
 #ifndef KARVESTO2INV_CONSOLE_COMMAND_LINE_H_
 #define KARVESTO2INV_CONSOLE_COMMAND_LINE_H_
 
+#include <array>
 #include <string_view>
 
 #include "model/inputs.h"
 #include "options/flags.h"
 #include "report/report_line.h"
+
+// The options after the inputs': the help switch `doc`, as the usage listing shows it.
+inline constexpr FlagUsage kDocOption = {"doc", "string", "информация", {}};
+
+// Every option name, the input table's then `doc`: the indices of Flag::index and Scan::concerns.
+inline constexpr auto kOptionNames = option_names(std::array<std::string_view, 1>{kDocOption.name});
+inline constexpr std::size_t kDoc = kInputCount;
 
 struct CommandLine {
   Scan scan;                                   // ok, help request or error; the leftovers

@@ -1,11 +1,11 @@
 #include "console/usage.h"
 
+#include "console/command_line.h"
 #include "options/flags.h"
 
 std::string usage_listing(std::string_view program_name) {
-  static constexpr FlagUsage kDoc[] = {{"doc", "string", "информация", {}}};
   return std::string("Usage of ").append(program_name).append(":\n") +
-         input_usage_lines("float", kDoc);
+         input_usage_lines("float", {&kDocOption, 1});
 }
 
 bool is_help_switch(std::string_view doc) { return doc == "?" || doc == "т"; }

@@ -11,6 +11,9 @@
 //   out of range   strtod reads all of S and overflows: ±HUGE_VAL with ERANGE (strtod's ERANGE on
 //                  underflow is no overflow and is not compared)
 //   either         T has no byte outside [0-9a-zA-Z._+-] and is none of the forms below
+//   both entries   parse_number(T, parts) gives the same error and bits as parse_number(T); for
+//                  an accepted finite decimal text, strtod reads the digits of the parts'
+//                  mantissa with the parts' exponent ("[-]DIGITSeEXPONENT") as the same bits
 //   syntax error   T is not a non-empty run of decimal digits, and when strtod reads all of S,
 //                  T is one of the forms strtod takes and the option does not:
 //                    an underscore that does not stand between two digits (or right after "0x")
@@ -213,6 +216,25 @@ bool same_bits(double a, double b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const ParsedNumber parsed = parse_number(text);
+  NumberParts parts;
+  const ParsedNumber with_parts = parse_number(text, parts);
+  if (with_parts.error != parsed.error ||
+      (parsed.error == NumberError::none && !same_bits(with_parts.value, parsed.value))) {
+    violated("parse_number with parts accepts and converts as without", text);
+  }
+  if (parsed.error == NumberError::none && std::isfinite(parsed.value) && !parts.hexadecimal) {
+    std::string spelled = parts.negative ? "-" : "";
+    for (const char c : parts.mantissa) {
+      if (is_decimal_digit(c)) spelled.push_back(c);
+    }
+    spelled.append("e").append(std::to_string(parts.exponent));
+    const Strtod from_parts = c_strtod(spelled);
+    if (!from_parts.whole || !same_bits(from_parts.value, parsed.value)) {
+      print_value("parse_number", parsed.value);
+      print_value("strtod of the parts", from_parts.value);
+      violated("the parts spell the value", text, "spelled", spelled);
+    }
+  }
 
   bool only_digits = !text.empty();
   bool only_number_bytes = true;

@@ -1,14 +1,20 @@
 // The sweep's two readers on arbitrary text. The first byte chooses the reader (even: the values
-// of an option, odd: a CSV design file); the rest is the text.
+// of an option, odd: a CSV design file) and, for the design file, the size of the pieces its
+// bytes come in; the rest is the text, in which the byte 0xFE followed by two bytes K and B
+// stands for B repeated (K+1)·257 times (up to 65,792), so that short inputs reach the bounds of
+// a cell and of a line.
 //
 // Values (sweep/axis.h), when accepted:
 //   a list has one value per comma-separated piece, each the number syntax's value of the piece;
 //   a range has at least one point, point 0 is FROM as the number syntax reads it, the points never
 //   go backwards, the last one has not passed TO and the one after it would have.
 // When rejected: a reason of one line, no points.
-// Design file (sweep/design_table.h), when accepted: one value per column and row, each column a
-// different input; written back as CSV by the number rule it reads back to the same bits. When
-// rejected: a reason of one line at a line and column that exist.
+// Design file (sweep/design_table.h), read whole and in pieces alike. When accepted: one value
+// per column and row, each column a different input; written back as CSV by the number rule it
+// reads back to the same bits; every line within the bound of a line. When rejected: a reason of
+// one line of printable bytes and at most a few hundred of them, at a line and column that exist,
+// the column within the bound of a line.
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +28,7 @@
 #include "report/format_number.h"
 #include "sweep/axis.h"
 #include "sweep/design_table.h"
+#include "sweep/input_file.h"
 
 namespace {
 
@@ -66,14 +73,21 @@ void check_range(std::string_view text, const Axis& axis, std::string_view from_
   }
 }
 
+// Whether `message` is one line of printable bytes, short whatever the input's length.
+bool one_short_line(std::string_view message) {
+  for (const char c : message) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+  }
+  return message.size() <= 600;
+}
+
 void check_axis(std::string_view text) {
-  const AxisOutcome outcome = parse_axis(text);
-  if (!outcome.error.empty()) {
-    if (outcome.error.find('\n') != std::string::npos) violated("a reason of one line", text);
-    if (outcome.axis.count != 0) violated("a rejected text has no points", text);
+  Axis axis;
+  if (const Error error = parse_axis(text, axis)) {
+    if (!one_short_line(error.message)) violated("a reason of one short line", text);
+    if (axis.count != 0) violated("a rejected text has no points", text);
     return;
   }
-  const Axis& axis = outcome.axis;
   if (axis.count == 0) violated("an accepted text has a point", text);
   switch (axis.kind) {
     case Axis::Kind::list: {
@@ -102,55 +116,106 @@ void check_axis(std::string_view text) {
   }
 }
 
-void check_table(std::string_view text) {
-  const DesignTableOutcome outcome = read_design_table(text);
-  if (!outcome.error.empty()) {
-    if (outcome.error.find('\n') != std::string::npos) violated("a reason of one line", text);
+struct Table {
+  std::vector<std::size_t> inputs;
+  std::vector<double> values;
+  Error error;
+};
+
+Table read_table(std::string_view text, std::size_t piece = std::string_view::npos) {
+  InputFile file(text, piece);
+  DesignReader reader(file);
+  Table table;
+  if ((table.error = reader.read_header())) return table;
+  table.inputs = reader.inputs();
+  std::vector<double> design(table.inputs.size());
+  for (;;) {
+    bool more = false;
+    if ((table.error = reader.next(design.data(), more)) || !more) return table;
+    table.values.insert(table.values.end(), design.begin(), design.end());
+  }
+}
+
+// The length of the longest line of `text`, line ends not counted (nor a byte order mark).
+std::size_t longest_line(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  std::size_t longest = 0;
+  for (const std::string_view line : split(text, '\n')) {
+    const std::size_t length = line.size() - (line.ends_with('\r') ? 1 : 0);
+    longest = std::max(longest, length);
+  }
+  return longest;
+}
+
+void check_table(std::string_view text, std::size_t piece) {
+  const Table whole = read_table(text);
+  const Table pieces = read_table(text, piece);
+  if (pieces.inputs != whole.inputs || pieces.values.size() != whole.values.size() ||
+      pieces.error.message != whole.error.message || pieces.error.line != whole.error.line ||
+      pieces.error.column != whole.error.column) {
+    violated("the same reading whole and in pieces", text);
+  }
+  if (whole.error) {
+    const Error& error = whole.error;
+    if (!one_short_line(error.message)) violated("a reason of one short line", text);
     std::size_t lines = 1;
     for (const char c : text) lines += c == '\n';
-    if (outcome.line < 1 || outcome.line > lines || outcome.column < 1 ||
-        outcome.column > text.size() + 1) {
-      violated("the error's place exists", text);
+    if (error.line < 1 || error.line > lines || error.column < 1 ||
+        error.column > text.size() + 1 || error.column > kMaxLineBytes + 1) {
+      violated("the error's place exists, within the bound of a line", text);
     }
     return;
   }
-  const DesignTable& table = outcome.table;
-  if (table.inputs.empty() || table.values.size() != table.rows() * table.inputs.size()) {
-    violated("one value per column and row", text);
-  }
+  if (longest_line(text) > kMaxLineBytes) violated("an accepted line is within the bound", text);
+  const std::size_t width = whole.inputs.size();
+  if (width == 0 || whole.values.size() % width != 0) violated("one value per column and row", text);
   bool named[kInputCount] = {};
   std::string again;
-  for (std::size_t c = 0; c < table.inputs.size(); ++c) {
-    if (table.inputs[c] >= kInputCount || named[table.inputs[c]]) violated("distinct inputs", text);
-    named[table.inputs[c]] = true;
-    again.append(c == 0 ? "" : ",").append(kInputs[table.inputs[c]].name);
+  for (std::size_t c = 0; c < width; ++c) {
+    if (whole.inputs[c] >= kInputCount || named[whole.inputs[c]]) violated("distinct inputs", text);
+    named[whole.inputs[c]] = true;
+    again.append(c == 0 ? "" : ",").append(kInputs[whole.inputs[c]].name);
   }
-  for (std::size_t i = 0; i < table.values.size(); ++i) {
-    again.append(i % table.inputs.size() == 0 ? "\n" : ",");
-    const NumberText number = format_number(table.values[i]);
+  for (std::size_t i = 0; i < whole.values.size(); ++i) {
+    again.append(i % width == 0 ? "\n" : ",");
+    const NumberText number = format_number(whole.values[i]);
     const std::string_view cell = number.view();
     again.append(cell == "+Inf" ? "inf" : cell == "-Inf" ? "-inf" : cell == "NaN" ? "nan" : cell);
   }
-  const DesignTableOutcome reread = read_design_table(again);
-  if (!reread.error.empty() || reread.table.inputs != table.inputs ||
-      reread.table.values.size() != table.values.size()) {
+  const Table reread = read_table(again);
+  if (reread.error || reread.inputs != whole.inputs ||
+      reread.values.size() != whole.values.size()) {
     violated("the table written back reads back", text, "written", again);
   }
-  for (std::size_t i = 0; i < table.values.size(); ++i) {
-    const double x = table.values[i], y = reread.table.values[i];
+  for (std::size_t i = 0; i < whole.values.size(); ++i) {
+    const double x = whole.values[i], y = reread.values[i];
     if (!same(x, y) && !(x != x && y != y)) violated("the same bits read back", text, "written", again);
   }
+}
+
+// `text` with every 0xFE K B expanded to B repeated (K+1)·257 times.
+std::string expanded(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\xFE' && i + 2 < text.size()) {
+      out.append((static_cast<unsigned char>(text[i + 1]) + std::size_t{1}) * 257, text[i + 2]);
+      i += 2;
+    } else {
+      out.push_back(text[i]);
+    }
+  }
+  return out;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const std::string text = expanded({reinterpret_cast<const char*>(data) + 1, size - 1});
   if (data[0] % 2 == 0) {
     check_axis(text);
   } else {
-    check_table(text);
+    check_table(text, 1 + data[0] / 2 % 8);
   }
   return 0;
 }

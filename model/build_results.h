@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "model/construction.h"
+#include "model/table_column.h"
 
 struct Build_cell {
   enum class Kind { none, number, word };
@@ -97,13 +98,10 @@ inline constexpr auto kBuildResults = std::to_array<Build_result>({
 
 inline constexpr std::size_t kBuildResultCount = kBuildResults.size();
 
-// One column of the build table as an array of its own, made while compiling (see
-// input_column() in model/inputs.h).
+// One column of the table as an array of its own, made while compiling (model/table_column.h).
 template <class T>
 consteval std::array<T, kBuildResultCount> build_result_column(T Build_result::*column) {
-  std::array<T, kBuildResultCount> values{};
-  for (std::size_t i = 0; i < kBuildResultCount; ++i) values[i] = kBuildResults[i].*column;
-  return values;
+  return table_column(kBuildResults, column);
 }
 
 #endif  // KARVESTO2INV_MODEL_BUILD_RESULTS_H_

@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "model/karvesto_invertor.h"
+#include "model/table_column.h"
 
 struct Input {
   std::string_view name;
@@ -90,14 +91,10 @@ inline constexpr auto kInputs = std::to_array<Input>({
 
 inline constexpr std::size_t kInputCount = kInputs.size();
 
-// One column of the input table as an array of its own, made while compiling. A program that reads
-// only some columns at run time reads them through this, and so carries (and relocates at start-up)
-// only those columns, not every text of every row.
+// One column of the table as an array of its own, made while compiling (model/table_column.h).
 template <class T>
 consteval std::array<T, kInputCount> input_column(T Input::*column) {
-  std::array<T, kInputCount> values{};
-  for (std::size_t i = 0; i < kInputCount; ++i) values[i] = kInputs[i].*column;
-  return values;
+  return table_column(kInputs, column);
 }
 
 // The value of every input, in input-table order.

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "model/karvesto_invertor.h"
+#include "model/table_column.h"
 
 // How the report prints a result: its number, a blank and its text ("14.5125 Вт -- мощность
 // трансформатора"), or its text, a blank and its number (" I   = 2.3958333333333335").
@@ -103,13 +104,10 @@ inline constexpr auto kResults = std::to_array<Result>({
 
 inline constexpr std::size_t kResultCount = kResults.size();
 
-// One column of the results table as an array of its own, made while compiling (see
-// input_column() in model/inputs.h).
+// One column of the table as an array of its own, made while compiling (model/table_column.h).
 template <class T>
 consteval std::array<T, kResultCount> result_column(T Result::*column) {
-  std::array<T, kResultCount> values{};
-  for (std::size_t i = 0; i < kResultCount; ++i) values[i] = kResults[i].*column;
-  return values;
+  return table_column(kResults, column);
 }
 
 // The word a table gives the outcome of the limit checks: "ok", "supply" or "current".

@@ -9,9 +9,11 @@
 
 namespace {
 
-Flag error(std::string message) {
+// An error about the option `index`, or about none when `index` is the number of names.
+Flag error(std::string message, std::size_t index) {
   Flag flag;
   flag.kind = Flag::Kind::error;
+  flag.index = index;
   flag.message = std::move(message);
   return flag;
 }
@@ -30,7 +32,7 @@ Flag FlagScanner::next() {
   }
   const std::string_view body = arg.substr(arg[1] == '-' ? 2 : 1);
   if (body.empty() || body[0] == '-' || body[0] == '=') {
-    return last_ = error(std::string("bad flag syntax: ").append(arg));
+    return last_ = error(std::string("bad flag syntax: ").append(arg), names_.size());
   }
   ++next_;
 
@@ -49,11 +51,12 @@ Flag FlagScanner::next() {
       last_.kind = Flag::Kind::help_request;
       return last_;
     }
-    return last_ = error(std::string("flag provided but not defined: -").append(flag.name));
+    return last_ = error(std::string("flag provided but not defined: -").append(flag.name),
+                         names_.size());
   }
-  if (!has_value) {
+  if (!has_value && flag.index < switches_) {
     if (next_ == args_.size()) {
-      return last_ = error(std::string("flag needs an argument: -").append(flag.name));
+      return last_ = error(std::string("flag needs an argument: -").append(flag.name), flag.index);
     }
     flag.value = args_[next_++];
   }
@@ -67,7 +70,9 @@ std::string usage_lines(std::span<FlagUsage> entries) {
             [](const FlagUsage& x, const FlagUsage& y) { return x.name < y.name; });
   std::string lines;
   for (const FlagUsage& entry : entries) {
-    lines.append("  -").append(entry.name).append(" ").append(entry.argument).append("\n    \t");
+    lines.append("  -").append(entry.name);
+    if (!entry.argument.empty()) lines.append(" ").append(entry.argument);  // a switch has none
+    lines.append("\n    \t");
     lines.append(entry.usage);
     if (!entry.default_text.empty()) {
       lines.append(" (default ").append(entry.default_text).append(")");
@@ -95,8 +100,13 @@ std::string input_usage_lines(std::string_view argument, std::span<const FlagUsa
 }
 
 std::string invalid_value(std::string_view value, std::string_view name, std::string_view word) {
+  return invalid_shown_value(quote(value), name, word);
+}
+
+std::string invalid_shown_value(std::string_view shown, std::string_view name,
+                                std::string_view word) {
   return std::string("invalid value ")
-      .append(quote(value))
+      .append(shown)
       .append(" for flag -")
       .append(name)
       .append(": ")

@@ -4,6 +4,7 @@
 // Syntax, argument by argument:
 //   -name=value  --name=value   the value is everything after the first "=", possibly empty
 //   -name value  --name value   the next argument is the value, whatever it holds
+//   -name  --name               for a switch (declared so): an empty value
 //   --                          consumed; ends the options, the rest is leftover
 //   x  -  ""                    a non-option, a lone dash or an empty argument ends the options
 //                               and stays, with everything after it, in the leftover list
@@ -32,7 +33,8 @@ struct Flag {
     option,        // a declared option: `index` into the names, `name`, `value`
     end,           // no more options; FlagScanner::leftovers() holds the rest
     help_request,  // -h or -help
-    error,         // `message` says what is wrong
+    error,         // `message` says what is wrong; `index` the option it is about, or the
+                   // number of names when it is about none
   };
   Kind kind = Kind::end;
   std::size_t index = 0;
@@ -44,8 +46,11 @@ struct Flag {
 class FlagScanner {
  public:
   // REQUIRES: `args` and `names` outlive the scanner.
-  FlagScanner(std::span<const char* const> args, std::span<const std::string_view> names)
-      : args_(args), names_(names) {}
+  // Names from index `switches` on are switches: given bare ("-name") they take no value and give
+  // an empty one; "-name=value" still gives its value.
+  FlagScanner(std::span<const char* const> args, std::span<const std::string_view> names,
+              std::size_t switches = static_cast<std::size_t>(-1))
+      : args_(args), names_(names), switches_(switches) {}
 
   // The next option, the end, a help request or an error. After the end, a help request or an
   // error, every further call gives the same kind again.
@@ -57,6 +62,7 @@ class FlagScanner {
  private:
   std::span<const char* const> args_;
   std::span<const std::string_view> names_;
+  std::size_t switches_;
   std::size_t next_ = 0;
   bool done_ = false;
   Flag last_;
@@ -66,17 +72,21 @@ class FlagScanner {
 // request, or the first error.
 struct Scan {
   enum class Outcome { ok, help_request, error };
+  static constexpr std::size_t kNoOption = static_cast<std::size_t>(-1);
   Outcome outcome = Outcome::ok;
   Error error;
   std::span<const char* const> leftovers;
+  // The option an error is about (an index into the names): its value does not read, or it has
+  // none; kNoOption for an unknown option, bad syntax, or no error.
+  std::size_t concerns = kNoOption;
 };
 
 // Scans `args` to the end, handing each declared option to `take(const Flag&)`, which converts and
 // stores its value and returns an Error to end the scan with.
 template <class Take>
 Scan scan_options(std::span<const char* const> args, std::span<const std::string_view> names,
-                  Take take) {
-  FlagScanner scanner(args, names);
+                  Take take, std::size_t switches = static_cast<std::size_t>(-1)) {
+  FlagScanner scanner(args, names, switches);
   for (;;) {
     Flag flag = scanner.next();
     switch (flag.kind) {
@@ -85,11 +95,12 @@ Scan scan_options(std::span<const char* const> args, std::span<const std::string
       case Flag::Kind::help_request:
         return {Scan::Outcome::help_request, {}, {}};
       case Flag::Kind::error:
-        return {Scan::Outcome::error, Error(std::move(flag.message)), {}};
+        return {Scan::Outcome::error, Error(std::move(flag.message)), {},
+                flag.index < names.size() ? flag.index : Scan::kNoOption};
       case Flag::Kind::option:
         break;
     }
-    if (Error error = take(flag)) return {Scan::Outcome::error, std::move(error), {}};
+    if (Error error = take(flag)) return {Scan::Outcome::error, std::move(error), {}, flag.index};
   }
 }
 
@@ -113,7 +124,7 @@ struct FlagUsage {
 
 // The option lines of a usage listing: the entries sorted byte-wise by name (digits before
 // letters, a name before its own extensions), each as two lines
-//   "  -<name> <argument>"
+//   "  -<name> <argument>"             "  -<name>" for a switch, whose argument is empty
 //   "    \t<usage>"                   followed by " (default <default_text>)" unless that is empty
 // Sorts `entries` in place.
 std::string usage_lines(std::span<FlagUsage> entries);
@@ -125,5 +136,10 @@ std::string input_usage_lines(std::string_view argument, std::span<const FlagUsa
 
 // "invalid value %q for flag -%s: %v" with `value` quoted, `name` and `word`.
 std::string invalid_value(std::string_view value, std::string_view name, std::string_view word);
+
+// The same message with the value already shown as the caller shows values (quoted, and perhaps
+// cut, as karvesto2inv-sweep does).
+std::string invalid_shown_value(std::string_view shown, std::string_view name,
+                                std::string_view word);
 
 #endif  // KARVESTO2INV_OPTIONS_FLAGS_H_

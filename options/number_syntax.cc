@@ -202,9 +202,9 @@ Reading read_magnitude(std::string_view text, bool hex) {
 #endif
 }
 
-}  // namespace
-
-ParsedNumber parse_number(std::string_view text) {
+// parse_number() with the parts handed out when `parts` is not null. Inlined into both entry points,
+// so that the one without parts is the plain conversion it always was.
+[[gnu::always_inline]] inline ParsedNumber parse(std::string_view text, NumberParts* parts) {
   constexpr ParsedNumber kSyntax{0, NumberError::syntax};
   constexpr ParsedNumber kOutOfRange{0, NumberError::out_of_range};
 
@@ -225,11 +225,11 @@ ParsedNumber parse_number(std::string_view text) {
   // without separators is the same, and it stops short of the end at an "_", an "x", a second
   // point or an exponent without digits, which then take the full path. strtod would read a
   // hexadecimal text here whole, "0x1" without its exponent too, so with strtod those texts
-  // take the full path at once.
+  // take the full path at once. A caller that wants the parts takes the full path too.
 #if defined(__cpp_lib_to_chars)
-  if (!body.empty() && (digit_value(body[0], false) >= 0 || body[0] == '.')) {
+  if (parts == nullptr && !body.empty() && (digit_value(body[0], false) >= 0 || body[0] == '.')) {
 #else
-  if (!body.empty() && (digit_value(body[0], false) >= 0 || body[0] == '.') &&
+  if (parts == nullptr && !body.empty() && (digit_value(body[0], false) >= 0 || body[0] == '.') &&
       body.find_first_of("xX") == std::string_view::npos) {
 #endif
     const Reading reading = read_magnitude(body, false);
@@ -269,6 +269,12 @@ ParsedNumber parse_number(std::string_view text) {
     return kSyntax;  // the binary exponent is required
   }
   if (pos != body.size()) return kSyntax;
+  if (parts != nullptr) {
+    parts->negative = negative;
+    parts->hexadecimal = hex;
+    parts->mantissa = body.substr(mantissa_begin, fraction.end - mantissa_begin);
+    parts->exponent = hex ? 0 : exponent - static_cast<std::int64_t>(fraction.digits);
+  }
 
   // The magnitude, read from the text: the value lies in [2^scale, 2^(scale+1)) for hexadecimal,
   // in [10^scale, 10^(scale+1)) for decimal. Far outside binary64 the answer is known without
@@ -305,6 +311,12 @@ ParsedNumber parse_number(std::string_view text) {
   if (reading.ec != std::errc() || !reading.whole) return kSyntax;
   return {negative ? -reading.magnitude : reading.magnitude, NumberError::none};
 }
+
+}  // namespace
+
+ParsedNumber parse_number(std::string_view text) { return parse(text, nullptr); }
+
+ParsedNumber parse_number(std::string_view text, NumberParts& parts) { return parse(text, &parts); }
 
 std::string_view error_word(NumberError error) {
   return error == NumberError::out_of_range ? "value out of range" : "parse error";

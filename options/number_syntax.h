@@ -19,6 +19,7 @@
 #ifndef KARVESTO2INV_OPTIONS_NUMBER_SYNTAX_H_
 #define KARVESTO2INV_OPTIONS_NUMBER_SYNTAX_H_
 
+#include <cstdint>
 #include <string_view>
 
 enum class NumberError { none, syntax, out_of_range };
@@ -28,9 +29,27 @@ struct ParsedNumber {
   NumberError error;
 };
 
+// What the grammar scanned in a finite decimal or hexadecimal text, for a reader that needs the
+// exact value the text stands for rather than the nearest binary64: a decimal text stands for
+// (negative ? -1 : 1) · M · 10^exponent, M the integer that the mantissa's digits spell.
+struct NumberParts {
+  bool negative = false;
+  bool hexadecimal = false;  // then the exact value is the converted value itself
+  std::string_view mantissa; // decimal: the digits as written, with their "." and "_" if any
+  std::int64_t exponent = 0; // decimal: the power of ten of the mantissa's last digit, from an
+                             // exponent read with saturation (it stops growing past ±10^15)
+};
+
 // Nothing depends on the locale. Allocates only when `text` holds a "_", for a copy without them.
-// REQUIRES: text.size() < 2^28 (a command-line argument is at most 128 KiB).
+// REQUIRES: text.size() < 2^28 (a command-line argument is at most 128 KiB; the sweep's cells are
+// bounded far below).
 ParsedNumber parse_number(std::string_view text);
+
+// The same acceptance, error and value for every text, and when the text has the decimal or the
+// hexadecimal form (accepted, a zero included, or out of range) also its parts; `parts` is left
+// alone for an infinity, a NaN and a syntax error. The parts point into `text`. REQUIRES: as
+// above.
+ParsedNumber parse_number(std::string_view text, NumberParts& parts);
 
 // The error word the command line shows for `error`: "parse error" or "value out of range".
 // REQUIRES: error != NumberError::none.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -47,32 +48,50 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
   }
 }
 
-struct Number {
-  double value = 0;
-  std::string error;
-};
-
-Number read_number(std::string_view text) {
-  const ParsedNumber number = parse_number(text);
-  if (number.error != NumberError::none) return {0, std::string(error_word(number.error))};
-  return {number.value, {}};
+// One number of an axis's text, its parts when `parts` is given. Returns "" or the error word.
+std::string_view read_number(std::string_view text, double& value, NumberParts* parts = nullptr) {
+  const ParsedNumber number = parts != nullptr ? parse_number(text, *parts) : parse_number(text);
+  if (number.error != NumberError::none) return error_word(number.error);
+  value = number.value;
+  return {};
 }
 
-AxisOutcome failure(std::string error) {
-  AxisOutcome outcome;
-  outcome.error = std::move(error);
-  return outcome;
-}
-
-AxisOutcome parse_list(std::string_view text) {
-  AxisOutcome outcome;
+Error parse_list(std::string_view text, Axis& axis) {
   for (const std::string_view piece : split(text, ',')) {
-    Number number = read_number(piece);
-    if (!number.error.empty()) return failure(std::move(number.error));
-    outcome.axis.values.push_back(number.value);
+    double value = 0;
+    if (const std::string_view error = read_number(piece, value); !error.empty()) {
+      return Error(std::string(error));
+    }
+    axis.values.push_back(value);
   }
-  outcome.axis.count = outcome.axis.values.size();
-  return outcome;
+  axis.count = axis.values.size();
+  return {};
+}
+
+constexpr const char* kEndNames[3] = {"FROM", "TO", "STEP"};
+
+// The magnitude of `x`.
+Uint128 magnitude(Int128 x) { return x < 0 ? -static_cast<Uint128>(x) : static_cast<Uint128>(x); }
+
+// Why a range cannot be computed in 38 digits: which of FROM, TO and STEP (`which`) needs more,
+// and whether because of its own digits or because of the decimals `scale` another one needs.
+Error too_many_digits(const Decimal (&ends)[3], int which, std::int64_t scale) {
+  const Decimal& d = ends[which];
+  const std::int64_t own = static_cast<std::int64_t>(d.digits.size());
+  std::string message(kEndNames[which]);
+  if (d.exponent == scale) {
+    message.append(" has ").append(std::to_string(own)).append(" significant digits");
+  } else {
+    int finest = 0;
+    while (ends[finest].is_zero() || ends[finest].exponent != scale) ++finest;
+    message.append(" needs ")
+        .append(std::to_string(own + d.exponent - scale))
+        .append(" digits to 10^")
+        .append(std::to_string(scale))
+        .append(", the last decimal of ")
+        .append(kEndNames[finest]);
+  }
+  return Error(message.append("; a range is exact up to ").append(std::to_string(kMaxDigits)).append(" digits"));
 }
 
 // `d` times 10^(d.exponent - scale) as an integer, or false when it has more than kMaxDigits digits.
@@ -87,44 +106,48 @@ bool aligned(const Decimal& d, std::int64_t scale, Int128& out) {
   return true;
 }
 
-AxisOutcome parse_linear(std::string_view text) {
+// FROM, TO and STEP are at most 38 digits each, below 10^38 < 2^127, so each fits an Int128; the
+// span TO - FROM may not (up to 2·10^38), but its magnitude fits a Uint128, and so does every
+// product k·STEP up to it. Every point lies between FROM and TO, so it fits an Int128 again and
+// is computed in unsigned arithmetic modulo 2^128, which gives it exactly (Axis::value).
+Error parse_linear(std::string_view text, Axis& axis) {
   const std::vector<std::string_view> pieces = split(text, ':');
-  if (pieces.size() != 3) return failure("a range is FROM:TO:STEP");
-  Number numbers[3];
+  if (pieces.size() != 3) return Error("a range is FROM:TO:STEP");
+  double numbers[3];
+  NumberParts parts[3];
   for (int i = 0; i < 3; ++i) {
-    numbers[i] = read_number(pieces[i]);
-    if (!numbers[i].error.empty()) return failure(std::move(numbers[i].error));
-    if (!std::isfinite(numbers[i].value)) return failure("FROM, TO and STEP must be finite");
+    if (const std::string_view error = read_number(pieces[i], numbers[i], &parts[i]);
+        !error.empty()) {
+      return Error(std::string(error));
+    }
+    if (!std::isfinite(numbers[i])) return Error("FROM, TO and STEP must be finite");
   }
   Decimal exact[3];
   std::int64_t scale = std::numeric_limits<std::int64_t>::max();
   for (int i = 0; i < 3; ++i) {
-    exact[i] = exact_decimal(pieces[i], numbers[i].value);
+    exact[i] = exact_decimal(parts[i], numbers[i]);
     if (!exact[i].is_zero() && exact[i].exponent < scale) scale = exact[i].exponent;
   }
-  if (exact[2].is_zero()) return failure("STEP is zero");
-  Int128 from, to, step;
-  if (!aligned(exact[0], scale, from) || !aligned(exact[1], scale, to) ||
-      !aligned(exact[2], scale, step)) {
-    return failure("the range needs more than 38 digits to be exact");
+  if (exact[2].is_zero()) return Error("STEP is zero");
+  Int128 ends[3];
+  for (int i = 0; i < 3; ++i) {
+    if (!aligned(exact[i], scale, ends[i])) return too_many_digits(exact, i, scale);
   }
-  Int128 span;
-  if (__builtin_sub_overflow(to, from, &span)) {
-    return failure("the range needs more than 38 digits to be exact");
+  const Int128 from = ends[0], to = ends[1], step = ends[2];
+  if (to != from && (to < from) != (step < 0)) return Error("STEP leads away from TO");
+  const Uint128 span = to < from ? static_cast<Uint128>(from) - static_cast<Uint128>(to)
+                                 : static_cast<Uint128>(to) - static_cast<Uint128>(from);
+  const Uint128 steps = span / magnitude(step);
+  if (steps >= std::numeric_limits<std::uint64_t>::max()) {
+    return Error("the range has more than 2^64-1 points");
   }
-  if (span != 0 && (span < 0) != (step < 0)) return failure("STEP leads away from TO");
-  const Uint128 steps = static_cast<Uint128>(span / step);
-  if (steps >= std::numeric_limits<std::uint64_t>::max()) return failure("too many points");
-
-  AxisOutcome outcome;
-  Axis& axis = outcome.axis;
   axis.kind = Axis::Kind::linear;
   axis.count = static_cast<std::uint64_t>(steps) + 1;
   axis.first = from;
   axis.step = step;
   axis.scale = scale;
-  axis.first_value = numbers[0].value;
-  return outcome;
+  axis.first_value = numbers[0];
+  return {};
 }
 
 // Whether point i of `axis` lies beyond `to` in the axis's direction.
@@ -133,26 +156,27 @@ bool beyond(const Axis& axis, std::uint64_t i, double to) {
   return axis.downwards ? v < to : v > to;
 }
 
-AxisOutcome parse_decades(std::string_view text) {
+Error parse_decades(std::string_view text, Axis& axis) {
   const std::vector<std::string_view> pieces = split(text, ':');
-  if (pieces.size() != 3) return failure("a decade range is dec:FROM:TO:N");
-  Number ends[2];
+  if (pieces.size() != 3) return Error("a decade range is dec:FROM:TO:N");
+  double ends[2];
+  NumberParts parts[2];
   for (int i = 0; i < 2; ++i) {
-    ends[i] = read_number(pieces[i]);
-    if (!ends[i].error.empty()) return failure(std::move(ends[i].error));
-    if (!(ends[i].value > 0) || std::isinf(ends[i].value)) {
-      return failure("FROM and TO of a decade range must be finite and above zero");
+    if (const std::string_view error = read_number(pieces[i], ends[i], &parts[i]);
+        !error.empty()) {
+      return Error(std::string(error));
+    }
+    if (!(ends[i] > 0) || std::isinf(ends[i])) {
+      return Error("FROM and TO of a decade range must be finite and above zero");
     }
   }
-  AxisOutcome outcome;
-  Axis& axis = outcome.axis;
   axis.kind = Axis::Kind::decades;
   if (!read_whole_number(pieces[2], kMaxPerDecade, axis.per_decade)) {
-    return failure("N must be a whole number from 1 to 1000000000");
+    return Error("N must be a whole number from 1 to 1000000000");
   }
-  const Decimal from = exact_decimal(pieces[0], ends[0].value);
-  const Decimal to = exact_decimal(pieces[1], ends[1].value);
-  axis.downwards = ends[1].value < ends[0].value;
+  const Decimal from = exact_decimal(parts[0], ends[0]);
+  const Decimal to = exact_decimal(parts[1], ends[1]);
+  axis.downwards = ends[1] < ends[0];
 
   // Point `high` lies beyond TO: two decades past the distance between the leading digits. Both
   // ends are finite binary64 values above zero, so that is at most about 640 decades.
@@ -170,10 +194,10 @@ AxisOutcome parse_decades(std::string_view text) {
   axis.count = high + 1;  // value() needs only per_decade, decade_values and downwards
   while (high - low > 1) {
     const std::uint64_t middle = low + (high - low) / 2;
-    (beyond(axis, middle, ends[1].value) ? high : low) = middle;
+    (beyond(axis, middle, ends[1]) ? high : low) = middle;
   }
   axis.count = low + 1;
-  return outcome;
+  return {};
 }
 
 }  // namespace
@@ -184,8 +208,10 @@ double Axis::value(std::uint64_t i) const {
       return values[i];
     case Kind::linear: {
       if (i == 0) return first_value;
-      const Int128 x = first + step * static_cast<Int128>(i);
-      const Uint128 magnitude = x < 0 ? -static_cast<Uint128>(x) : static_cast<Uint128>(x);
+      // Exact modulo 2^128, and the point itself fits an Int128 (parse_linear).
+      const Int128 x = static_cast<Int128>(static_cast<Uint128>(first) +
+                                           static_cast<Uint128>(step) * static_cast<Uint128>(i));
+      const Uint128 magnitude = ::magnitude(x);
       // The common case in one correctly rounded operation: an integer below 2^53 and a power
       // of ten up to 10^22 are both exact binary64 values.
       if (magnitude <= kExactInteger && scale >= -kExactPower && scale <= kExactPower) {
@@ -207,11 +233,20 @@ double Axis::value(std::uint64_t i) const {
   return 0;
 }
 
-AxisOutcome parse_axis(std::string_view text) {
-  if (text.substr(0, 4) == "dec:") return parse_decades(text.substr(4));
-  if (text.substr(0, 4) == "lin:") return parse_linear(text.substr(4));
-  if (text.find(':') != std::string_view::npos) return parse_linear(text);
-  return parse_list(text);
+Error parse_axis(std::string_view text, Axis& axis) {
+  axis = Axis{};
+  Error error;
+  if (text.substr(0, 4) == "dec:") {
+    error = parse_decades(text.substr(4), axis);
+  } else if (text.substr(0, 4) == "lin:") {
+    error = parse_linear(text.substr(4), axis);
+  } else if (text.find(':') != std::string_view::npos) {
+    error = parse_linear(text, axis);
+  } else {
+    error = parse_list(text, axis);
+  }
+  if (error) axis = Axis{};
+  return error;
 }
 
 bool read_whole_number(std::string_view text, std::uint64_t max, std::uint64_t& n) {

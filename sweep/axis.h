@@ -10,7 +10,9 @@
 //                         a STEP that leads away from TO are errors. A hexadecimal text stands for
 //                         its binary64 value, written out as a decimal. The aligned integers
 //                         FROM·10^s, TO·10^s and STEP·10^s (s the fewest decimals that make all
-//                         three integers) must have at most 38 digits, or the range is rejected.
+//                         three integers) must have at most 38 digits each, or the range is
+//                         rejected naming the one that has more; the span between FROM and TO
+//                         may then need 39 digits, which is computed exactly too.
 //   dec:FROM:TO:N         N points per decade: point i = qN + r (0 <= r < N) is
 //                         min(D(q)·P(r), D(q+1)) where D(q) is the binary64 nearest to the exact
 //                         decimal FROM·10^q and P(r) = 10^(r/N) as sweep/ten_power.h computes it
@@ -26,9 +28,10 @@
 #define KARVESTO2INV_SWEEP_AXIS_H_
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
+
+#include "options/error.h"
 
 __extension__ typedef __int128 Int128;
 
@@ -53,12 +56,9 @@ struct Axis {
   double value(std::uint64_t i) const;
 };
 
-struct AxisOutcome {
-  Axis axis;
-  std::string error;  // empty when accepted; else the reason, e.g. "parse error", "step is zero"
-};
-
-AxisOutcome parse_axis(std::string_view text);
+// Reads the values of `text` into `axis`. The error, when rejected, is the reason alone, e.g.
+// "parse error", "STEP is zero", without a place; `axis` is then empty.
+Error parse_axis(std::string_view text, Axis& axis);
 
 // Whether `text` is a whole number from 1 to `max` in plain decimal digits; sets `n`.
 bool read_whole_number(std::string_view text, std::uint64_t max, std::uint64_t& n);

@@ -7,7 +7,7 @@
 
 #include "model/ring_catalogue.h"
 #include "options/number_syntax.h"
-#include "options/quote.h"
+#include "sweep/shown.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ Error read_cores(std::string_view text, std::vector<Ring_core>& rings) {
         case NumberError::out_of_range:
           return Error("OD/ID/H: value out of range");
         case NumberError::syntax:
-          return Error(quote(item) + " is neither a ring of the catalogue nor OD/ID/H");
+          return Error(shown_value(item) + " is neither a ring of the catalogue nor OD/ID/H");
       }
     }
     if (comma == text.size()) return {};

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
-
 // Drops leading and trailing zeros from d.digits, moving the exponent with the trailing ones.
 void normalise(Decimal& d) {
   const std::size_t first = d.digits.find_first_not_of('0');
@@ -46,39 +44,14 @@ Decimal exact_binary(double value) {
 
 }  // namespace
 
-Decimal exact_decimal(std::string_view text, double parsed) {
-  std::size_t pos = 0;
-  const bool negative = !text.empty() && text[0] == '-';
-  if (!text.empty() && (text[0] == '+' || text[0] == '-')) pos = 1;
-  if (text.size() >= pos + 2 && text[pos] == '0' && (text[pos + 1] == 'x' || text[pos + 1] == 'X')) {
-    return exact_binary(parsed);
-  }
+Decimal exact_decimal(const NumberParts& parts, double parsed) {
+  if (parts.hexadecimal) return exact_binary(parsed);
   Decimal d;
-  d.negative = negative;
-  std::int64_t fraction_digits = 0;
-  bool in_fraction = false;
-  for (; pos < text.size(); ++pos) {
-    const char c = text[pos];
-    if (c >= '0' && c <= '9') {
-      d.digits.push_back(c);
-      if (in_fraction) ++fraction_digits;
-    } else if (c == '.') {
-      in_fraction = true;
-    } else if (c == 'e' || c == 'E') {
-      break;
-    }  // "_" changes nothing
+  d.negative = parts.negative;
+  d.exponent = parts.exponent;
+  for (const char c : parts.mantissa) {
+    if (c >= '0' && c <= '9') d.digits.push_back(c);  // "." and "_" change nothing here
   }
-  std::int64_t exponent = 0;
-  if (pos < text.size()) {
-    ++pos;  // past the "e"
-    const bool exponent_negative = text[pos] == '-';
-    for (; pos < text.size(); ++pos) {
-      const char c = text[pos];
-      if (c >= '0' && c <= '9' && exponent < kExponentCap) exponent = exponent * 10 + (c - '0');
-    }
-    if (exponent_negative) exponent = -exponent;
-  }
-  d.exponent = exponent - fraction_digits;
   normalise(d);
   return d;
 }

@@ -1,156 +1,228 @@
 #include "sweep/design_table.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "model/inputs.h"
 #include "options/number_syntax.h"
-#include "options/quote.h"
+#include "sweep/shown.h"
 
 namespace {
 
-struct Cell {
-  std::string text;  // without quotes, "" unescaped
-  std::size_t line, column;
-};
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// One line of cells, or an error; `end_line`/`end_column` is where the line ends.
-struct Record {
-  std::vector<Cell> cells;
-  std::size_t end_line = 0, end_column = 0;
-  std::string error;
-  std::size_t error_line = 0, error_column = 0;
-};
+// A line of as many quoted cells of the most bytes as there are inputs, with its commas, fits.
+static_assert(kInputCount * (kMaxCellBytes + 2) + kInputCount - 1 <= kMaxLineBytes);
 
-class Reader {
- public:
-  explicit Reader(std::string_view text) : text_(text) {
-    if (text_.substr(0, 3) == "\xEF\xBB\xBF") {
-      text_.remove_prefix(3);
-    }
-  }
-
-  bool at_end() const { return pos_ == text_.size(); }
-
-  Record next() {
-    Record record;
-    for (;;) {
-      Cell cell{{}, line_, column()};
-      if (pos_ < text_.size() && text_[pos_] == '"') {
-        ++pos_;
-        for (;;) {
-          if (pos_ == text_.size()) return fail(record, "quoted cell not closed", cell);
-          const char c = text_[pos_++];
-          if (c == '"') {
-            if (pos_ < text_.size() && text_[pos_] == '"') {
-              cell.text.push_back('"');
-              ++pos_;
-              continue;
-            }
-            break;
-          }
-          if (c == '\n') new_line();
-          cell.text.push_back(c);
-        }
-        if (pos_ < text_.size() && text_[pos_] != ',' && text_[pos_] != '\n' &&
-            text_.substr(pos_, 2) != "\r\n") {
-          return fail(record, "text after the closing quote", position());
-        }
-      } else {
-        while (pos_ < text_.size() && text_[pos_] != ',' && text_[pos_] != '\n') {
-          if (text_[pos_] == '\r' && text_.substr(pos_, 2) == "\r\n") break;
-          if (text_[pos_] == '"') return fail(record, "quote inside an unquoted cell", position());
-          if (text_[pos_] == '\r') return fail(record, "carriage return without line feed", position());
-          cell.text.push_back(text_[pos_++]);
-        }
-      }
-      record.cells.push_back(std::move(cell));
-      if (pos_ < text_.size() && text_[pos_] == ',') {
-        ++pos_;
-        continue;
-      }
-      record.end_line = line_;
-      record.end_column = column();
-      if (pos_ < text_.size()) {
-        pos_ += text_[pos_] == '\r' ? 2 : 1;
-        new_line();
-      }
-      return record;
-    }
-  }
-
- private:
-  Cell position() const { return {{}, line_, column()}; }
-  std::size_t column() const { return pos_ - line_start_ + 1; }
-  void new_line() {
-    ++line_;
-    line_start_ = pos_;
-  }
-  static Record fail(Record& record, const char* error, const Cell& at) {
-    record.error = error;
-    record.error_line = at.line;
-    record.error_column = at.column;
-    return std::move(record);
-  }
-
-  std::string_view text_;
-  std::size_t pos_ = 0;
-  std::size_t line_ = 1;
-  std::size_t line_start_ = 0;
-};
-
-DesignTableOutcome failure(std::size_t line, std::size_t column, std::string error) {
-  DesignTableOutcome outcome;
-  outcome.line = line;
-  outcome.column = column;
-  outcome.error = std::move(error);
-  return outcome;
-}
-
-DesignTableOutcome failure(const Cell& cell, std::string error) {
-  return failure(cell.line, cell.column, std::move(error));
-}
+std::string cells(std::uint64_t n) { return std::to_string(n) + (n == 1 ? " cell" : " cells"); }
 
 }  // namespace
 
-DesignTableOutcome read_design_table(std::string_view text) {
-  Reader reader(text);
-  if (reader.at_end()) return failure(1, 1, "no header line");
-  DesignTableOutcome outcome;
-  DesignTable& table = outcome.table;
+bool DesignReader::refill() {
+  while (chunk_.empty()) {
+    if (!pending_.empty()) {
+      chunk_ = std::exchange(pending_, {});
+      break;
+    }
+    if (ended_) return false;
+    if (Error error = file_.read(chunk_)) {
+      read_error_ = std::move(error);
+      chunk_ = {};
+    }
+    if (chunk_.empty()) {
+      ended_ = true;
+      return false;
+    }
+  }
+  return true;
+}
 
-  const Record header = reader.next();
-  if (!header.error.empty()) return failure(header.error_line, header.error_column, header.error);
+Error DesignReader::at_cell(const Cell& cell, std::string message) const {
+  return Error(std::move(message), cell.line, cell.column);
+}
+
+// Moves past `bytes` bytes of chunk_ that are no line end.
+Error DesignReader::advance(std::size_t bytes, const Cell& cell) {
+  chunk_.remove_prefix(bytes);
+  offset_ += bytes;
+  if (offset_ - line_start_ > kMaxLineBytes) {
+    return at_cell(cell, "line longer than " + std::to_string(kMaxLineBytes) + " bytes");
+  }
+  return {};
+}
+
+// Moves past `bytes` bytes of chunk_ that are no line end and adds them to the cell's text.
+Error DesignReader::take(std::size_t bytes, const Cell& cell) {
+  if (text_.size() + bytes > kMaxCellBytes) {
+    // The cell's first bytes, one more than a message shows, so that it cuts them alike
+    // whatever the reads were.
+    std::string start = text_.substr(0, kShownBytes + 1);
+    start.append(chunk_.substr(0, kShownBytes + 1 - start.size()));
+    return at_cell(cell, "cell longer than " + std::to_string(kMaxCellBytes) + " bytes: " +
+                             shown_start(start));
+  }
+  text_.append(chunk_.substr(0, bytes));
+  return advance(bytes, cell);
+}
+
+// At a LF, or a CR that must be followed by a LF: the cell is the line's last.
+Error DesignReader::end_line(Cell& cell, const char* fault) {
+  cell.last = true;
+  cell.end_line = line_;
+  cell.end_column = column();
+  if (chunk_[0] == '\r') {
+    chunk_.remove_prefix(1);
+    ++offset_;
+    if (!refill()) return read_error_ ? read_error_ : at_cell(cell, fault);
+    if (chunk_[0] != '\n') return at_cell(cell, fault);
+  }
+  chunk_.remove_prefix(1);
+  ++offset_;
+  ++line_;
+  line_start_ = offset_;
+  return {};
+}
+
+Error DesignReader::read_unquoted(Cell& cell) {
+  for (;;) {
+    if (!refill()) {
+      if (read_error_) return read_error_;
+      cell.last = true;
+      cell.end_line = line_;
+      cell.end_column = column();
+      return {};
+    }
+    std::size_t n = 0;
+    while (n < chunk_.size()) {
+      const char c = chunk_[n];
+      if (c == ',' || c == '\n' || c == '\r' || c == '"') break;
+      ++n;
+    }
+    if (Error error = take(n, cell)) return error;
+    if (chunk_.empty()) continue;
+    switch (chunk_[0]) {
+      case ',':
+        return advance(1, cell);
+      case '"':
+        return at_cell(cell, "quote inside an unquoted cell");
+      default:
+        return end_line(cell, "carriage return without line feed");
+    }
+  }
+}
+
+Error DesignReader::read_quoted(Cell& cell) {
+  cell.quoted = true;
+  if (Error error = advance(1, cell)) return error;  // the opening quote
+  for (;;) {
+    if (!refill()) return read_error_ ? read_error_ : at_cell(cell, "quoted cell not closed");
+    std::size_t n = 0;
+    while (n < chunk_.size() && chunk_[n] != '"' && chunk_[n] != '\n') ++n;
+    if (Error error = take(n, cell)) return error;
+    if (chunk_.empty()) continue;
+    if (chunk_[0] == '\n') {
+      // A line end inside the cell: part of its text, and a new line of the file.
+      if (text_.size() + 1 > kMaxCellBytes) return take(1, cell);
+      text_.push_back('\n');
+      chunk_.remove_prefix(1);
+      ++offset_;
+      ++line_;
+      line_start_ = offset_;
+      continue;
+    }
+    if (Error error = advance(1, cell)) return error;  // a quote: doubled, or the closing one
+    if (!refill()) {
+      if (read_error_) return read_error_;
+      cell.last = true;
+      cell.end_line = line_;
+      cell.end_column = column();
+      return {};
+    }
+    switch (chunk_[0]) {
+      case '"':
+        if (Error error = take(1, cell)) return error;
+        continue;
+      case ',':
+        return advance(1, cell);
+      case '\n':
+      case '\r':
+        return end_line(cell, "text after the closing quote");
+      default:
+        return at_cell(cell, "text after the closing quote");
+    }
+  }
+}
+
+Error DesignReader::read_cell(Cell& cell) {
+  cell = Cell{line_, column()};
+  text_.clear();
+  if (refill() && chunk_[0] == '"') return read_quoted(cell);
+  return read_unquoted(cell);
+}
+
+Error DesignReader::read_header() {
+  // The byte order mark may come in more than one read.
+  while (head_.size() < kByteOrderMark.size() && refill()) {
+    const std::size_t n = std::min(kByteOrderMark.size() - head_.size(), chunk_.size());
+    head_.append(chunk_.substr(0, n));
+    chunk_.remove_prefix(n);
+  }
+  if (read_error_) return read_error_;
+  pending_ = chunk_;
+  chunk_ = head_;
+  if (head_ == kByteOrderMark) {
+    chunk_ = {};
+    offset_ = line_start_ = kByteOrderMark.size();
+  }
+  if (!refill()) return read_error_ ? read_error_ : Error("no header line", 1, 1);
+
   bool named[kInputCount] = {};
-  for (const Cell& cell : header.cells) {
+  for (;;) {
+    Cell cell;
+    if (Error error = read_cell(cell)) return error;
     std::size_t input = 0;
-    while (input < kInputCount && kInputs[input].name != cell.text) ++input;
-    if (input == kInputCount) return failure(cell, "unknown input " + quote(cell.text));
-    if (named[input]) return failure(cell, "input " + quote(cell.text) + " named twice");
+    while (input < kInputCount && kInputs[input].name != text_) ++input;
+    if (input == kInputCount) return at_cell(cell, "unknown input " + shown_value(text_));
+    if (named[input]) return at_cell(cell, "input " + shown_value(text_) + " named twice");
     named[input] = true;
-    table.inputs.push_back(input);
+    inputs_.push_back(input);
+    if (cell.last) return {};
   }
+}
 
-  while (!reader.at_end()) {
-    const Record record = reader.next();
-    if (!record.error.empty()) return failure(record.error_line, record.error_column, record.error);
-    const std::size_t want = table.inputs.size();
-    if (record.cells.size() != want) {
-      const std::string counts = std::to_string(record.cells.size()) + " cells, the header has " +
-                                 std::to_string(want);
-      if (record.cells.size() > want) return failure(record.cells[want], counts);
-      return failure(record.end_line, record.end_column, counts);
-    }
-    for (std::size_t c = 0; c < want; ++c) {
-      const Cell& cell = record.cells[c];
-      if (cell.text.empty()) return failure(cell, "empty cell");
-      const ParsedNumber number = parse_number(cell.text);
-      if (number.error != NumberError::none) {
-        return failure(cell, "invalid value " + quote(cell.text) + " for " +
-                                 std::string(kInputs[table.inputs[c]].name) + ": " +
-                                 std::string(error_word(number.error)));
-      }
-      table.values.push_back(number.value);
-    }
+Error DesignReader::next(double* values, bool& more) {
+  const std::size_t want = inputs_.size();
+  Cell cell;
+  for (;;) {
+    more = refill();
+    if (!more) return read_error_;  // empty lines before the end are no designs
+    if (Error error = read_cell(cell)) return error;
+    if (!(cell.last && !cell.quoted && text_.empty())) break;
+    if (empty_lines_++ == 0) first_empty_ = cell.line;
   }
-  return outcome;
+  if (empty_lines_ > 0) {
+    // An empty line that more lines follow.
+    return Error(want == 1 ? "empty cell" : cells(1) + ", the header has " + std::to_string(want),
+                 first_empty_, 1);
+  }
+  for (std::size_t c = 0;; ++c) {
+    if (text_.empty()) return at_cell(cell, "empty cell");
+    const ParsedNumber number = parse_number(text_);
+    if (number.error != NumberError::none) {
+      return at_cell(cell, "invalid value " + shown_value(text_) + " for " +
+                               std::string(kInputs[inputs_[c]].name) + ": " +
+                               std::string(error_word(number.error)));
+    }
+    values[c] = number.value;
+    if (cell.last) {
+      if (c + 1 == want) return {};
+      return Error(cells(c + 1) + ", the header has " + std::to_string(want), cell.end_line,
+                   cell.end_column);
+    }
+    if (c + 1 == want) {
+      return Error("at least " + cells(want + 1) + ", the header has " + std::to_string(want),
+                   line_, column());
+    }
+    if (Error error = read_cell(cell)) return error;
+  }
 }

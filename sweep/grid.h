@@ -1,51 +1,57 @@
-// The grid of designs: every row of the design table (or one empty row without -in) crossed with
-// every combination of the axes, in that order: the table's row varies slowest, then the axes in
-// the order their options were given, the last one fastest. Inputs that neither the table nor an
-// axis sets keep the defaults of the input table.
+// The grid of designs: every design of the -in file (or one design that sets nothing, without
+// -in) crossed with every combination of the axes, in that order: the design varies slowest,
+// then the axes in the order their options were given, the last one fastest. Inputs that neither
+// the design nor an axis sets keep the defaults of the input table.
 //
-// A GridWalk visits a contiguous block of rows and keeps the fifteen inputs of the current row;
-// it computes an axis value only when that axis moves.
+// A GridWalk visits the combinations of the axes from a given one on, starting over after the
+// last, and keeps the fifteen inputs of the current row; it computes an axis value only when that
+// axis moves. The caller sets the inputs of each design when it starts.
 #ifndef KARVESTO2INV_SWEEP_GRID_H_
 #define KARVESTO2INV_SWEEP_GRID_H_
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "model/inputs.h"
+#include "model/ring_core.h"
 #include "sweep/axis.h"
-#include "sweep/design_table.h"
 
-struct Grid {
-  struct Dimension {
-    std::size_t input;  // index into kInputs
-    Axis axis;
-  };
-  const DesignTable* table = nullptr;  // none: one row that sets nothing
-  std::vector<Dimension> axes;         // slowest first
+struct Dimension {
+  std::size_t input;  // index into kInputs
+  Axis axis;
+  // A ring-core axis (-core): the rings, one per value of the axis, which holds their sections
+  // and sets the input `a`. Empty for every other axis.
+  std::vector<Ring_core> rings;
 };
 
-// The number of rows, or false when it does not fit 64 bits.
-bool grid_rows(const Grid& grid, std::uint64_t& rows);
+// The number of combinations of `axes` (1 for none), or false when it does not fit 64 bits.
+bool combinations(std::span<const Dimension> axes, std::uint64_t& count);
 
 class GridWalk {
  public:
-  // Starts at row `first`. REQUIRES: first < grid_rows(grid).
-  GridWalk(const Grid& grid, std::uint64_t first);
+  // Starts at combination `first`. REQUIRES: first < combinations(axes); `axes` outlives the walk.
+  GridWalk(std::span<const Dimension> axes, std::uint64_t first);
 
   // The inputs of the current row, in input-table order.
   const std::array<double, kInputCount>& inputs() const { return inputs_; }
 
-  // Moves to the next row. REQUIRES: the current row is not the grid's last.
-  void next();
+  // Sets what a design gives: kInputs[columns[c]] takes values[c]. No axis sets those inputs.
+  void set_design(std::span<const std::size_t> columns, const double* values) {
+    for (std::size_t c = 0; c < columns.size(); ++c) inputs_[columns[c]] = values[c];
+  }
+
+  // The index on axis `d` of the current row.
+  std::uint64_t position(std::size_t d) const { return at_[d]; }
+
+  // Moves to the next combination; false when that is the first again (the next design's turn).
+  bool next();
 
  private:
-  void load_table_row();
-
-  const Grid& grid_;
+  std::span<const Dimension> axes_;
   std::array<double, kInputCount> inputs_;
-  std::uint64_t table_row_ = 0;
   std::vector<std::uint64_t> at_;  // index on each axis
 };
 

@@ -1,26 +1,81 @@
 #include "sweep/input_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
-InputFile read_input_file(std::string_view path) {
-  InputFile file;
-  const bool standard_input = path == "-";
-  std::FILE* stream = standard_input ? stdin : std::fopen(std::string(path).c_str(), "rb");
-  if (stream == nullptr) {
-    file.error = std::strerror(errno);
-    return file;
-  }
-  char block[65536];
-  for (;;) {
-    const std::size_t n = std::fread(block, 1, sizeof block, stream);
-    file.text.append(block, n);
-    if (n < sizeof block) break;
-  }
-  if (std::ferror(stream)) file.error = std::strerror(errno);
-  if (!standard_input) std::fclose(stream);
-  return file;
+#include "sweep/shown.h"
+
+InputFile::~InputFile() {
+  if (close_) ::close(fd_);
 }
 
-std::string_view input_file_name(std::string_view path) { return path == "-" ? "<stdin>" : path; }
+Error InputFile::failure(int error) const {
+  return Error("cannot read " + name_ + ": " + std::strerror(error));
+}
+
+Error InputFile::open(std::string_view path) {
+  if (path == "-") {
+    fd_ = STDIN_FILENO;
+  } else {
+    name_ = shown_name(path);
+    fd_ = ::open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) return failure(errno);
+    close_ = true;
+  }
+  struct stat status;
+  if (::fstat(fd_, &status) != 0) return failure(errno);
+  if (S_ISREG(status.st_mode)) {
+    start_ = ::lseek(fd_, 0, SEEK_CUR);
+    regular_ = start_ >= 0;
+  }
+  block_.reset(new char[kBlockBytes]);
+  return {};
+}
+
+Error InputFile::hold(std::size_t limit) {
+  if (regular_ || whole_) return {};
+  // At once, so that holding never needs more than the bound and one read.
+  holding_.reserve(limit + kBlockBytes);
+  for (;;) {
+    std::string_view bytes;
+    if (Error error = read(bytes)) return error;
+    if (bytes.empty()) {
+      whole_ = true;
+      break;
+    }
+    holding_.append(bytes);
+    if (holding_.size() > limit) break;
+  }
+  held_ = holding_;
+  return {};
+}
+
+Error InputFile::read(std::string_view& bytes) {
+  if (at_ < held_.size()) {
+    bytes = held_.substr(at_, piece_);
+    at_ += bytes.size();
+    return {};
+  }
+  bytes = {};
+  if (whole_) return {};
+  for (;;) {
+    const ssize_t n = ::read(fd_, block_.get(), kBlockBytes);
+    if (n >= 0) {
+      bytes = {block_.get(), static_cast<std::size_t>(n)};
+      return {};
+    }
+    if (errno != EINTR) return failure(errno);
+  }
+}
+
+Error InputFile::start_over() {
+  at_ = 0;
+  if (whole_) return {};
+  if (::lseek(fd_, static_cast<off_t>(start_), SEEK_SET) < 0) return failure(errno);
+  return {};
+}

@@ -1,8 +1,13 @@
-// The progress line on standard error: rows written of the total, the rate and the time left,
-//   "  123456/1000000 rows  612345 rows/s  1.4 s left"
+// The progress line on standard error: rows written, of the total when it is known, the rate and
+// then the time left,
+//   "  123456/1000000 rows  612345 rows/s  1.4 s left"      "  123456 rows  612345 rows/s"
 // drawn over itself with a carriage return at most ten times a second, and only when standard
-// error is a terminal; finish() clears it. This file and progress.cc are the sweep's only use of
-// the terminal and the clock.
+// error is a terminal that standard output is not. finish() erases it, and so does the end of the
+// Progress, so a run erases it before any message it writes and whichever way it ends. While the
+// line may be drawn, SIGPIPE is blocked: a reader that leaves makes the write fail with EPIPE and
+// leaves the signal pending, and finish() erases the line before it unblocks the signal, which
+// then ends the process as it would have at once. This file and progress.cc are the sweep's only
+// use of the terminal, the clock and the signal mask.
 #ifndef KARVESTO2INV_SWEEP_PROGRESS_H_
 #define KARVESTO2INV_SWEEP_PROGRESS_H_
 
@@ -13,11 +18,15 @@
 
 class Progress {
  public:
-  // Draws on `err` when it is a terminal. REQUIRES: `err` outlives the Progress.
-  Progress(std::uint64_t total, Sink& err);
+  // `total` rows, 0 when not known. REQUIRES: `err` outlives the Progress.
+  Progress(std::uint64_t total, const Sink& out, Sink& err);
+  Progress(const Progress&) = delete;
+  Progress& operator=(const Progress&) = delete;
+  ~Progress() { finish(); }
+
   // Redraws the line when a tenth of a second has passed since it was last drawn.
   void update(std::uint64_t done);
-  // Clears the line if it was drawn.
+  // Erases the line if it was drawn, and draws no more; unblocks SIGPIPE.
   void finish();
 
  private:
@@ -25,6 +34,7 @@ class Progress {
   Sink& err_;
   bool enabled_;
   bool drawn_ = false;
+  [[maybe_unused]] bool blocked_ = false;  // SIGPIPE is blocked here (never in WebAssembly)
   std::uint64_t total_;
   Clock::time_point start_, last_;
 };

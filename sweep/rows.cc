@@ -7,8 +7,9 @@
 #include <string_view>
 
 #include "model/karvesto_invertor.h"
+#include "model/build_results.h"
 #include "model/results.h"
-#include "options/quote.h"
+#include "sweep/shown.h"
 
 namespace {
 
@@ -19,14 +20,26 @@ char* copy(char* out, std::string_view text) {
   return out + text.size();
 }
 
-// The name of column `c`: inputs, results, check.
+// The columns: inputs, results, check (the default table), then the build table's.
+constexpr std::size_t kCheckColumn = kInputCount + kResultCount;
+constexpr std::size_t kDefaultColumns = kCheckColumn + 1;
+constexpr std::size_t kColumns = kDefaultColumns + kBuildResultCount;
+
+// The name of column `c`.
 constexpr std::string_view column_name(std::size_t c) {
   if (c < kInputCount) return kInputs[c].name;
-  if (c < kInputCount + kResultCount) return kResults[c - kInputCount].name;
-  return kCheck;
+  if (c < kCheckColumn) return kResults[c - kInputCount].name;
+  if (c == kCheckColumn) return kCheck;
+  return kBuildResults[c - kDefaultColumns].name;
 }
 
-constexpr std::size_t kColumns = kInputCount + kResultCount + 1;
+// What a build cell without an answer says: in CSV the word, in JSON Lines null.
+constexpr std::string_view kNoneCsv = "none", kNoneJson = "null";
+
+// The most bytes a cell's text takes: a number (in JSON Lines perhaps quoted), the check, a
+// build cell's word or none; the one exception is a ring's name, as long as it was given.
+constexpr std::size_t kMostCellBytes = sizeof(NumberText::bytes) + 2;
+static_assert(std::string_view("\"current\"").size() <= kMostCellBytes);
 
 // What stands before the cell of column `c`, the table's `position`-th: a separator, or in JSON
 // Lines the key.
@@ -54,25 +67,39 @@ char* number(char* out, TableFormat format, double x, std::string_view text) {
   return copy(out, text);
 }
 
+// A word cell: quoted in JSON Lines. REQUIRES: `word` needs no escaping in CSV or JSON.
+char* word(char* out, TableFormat format, std::string_view text) {
+  if (format == TableFormat::jsonl) *out++ = '"';
+  out = copy(out, text);
+  if (format == TableFormat::jsonl) *out++ = '"';
+  return out;
+}
+
 }  // namespace
 
 Columns all_columns() {
-  Columns columns(kColumns);
-  for (std::size_t c = 0; c < kColumns; ++c) columns[c] = c;
+  Columns columns(kDefaultColumns);
+  for (std::size_t c = 0; c < kDefaultColumns; ++c) columns[c] = c;
   return columns;
 }
 
-std::string read_columns(std::string_view list, Columns& columns) {
+void add_build_columns(Columns& columns) {
+  for (std::size_t c = kDefaultColumns; c < kColumns; ++c) {
+    if (std::find(columns.begin(), columns.end(), c) == columns.end()) columns.push_back(c);
+  }
+}
+
+Error read_columns(std::string_view list, Columns& columns) {
   columns.clear();
   for (std::size_t begin = 0;;) {
     const std::size_t comma = std::min(list.find(',', begin), list.size());
     const std::string_view name = list.substr(begin, comma - begin);
-    if (name.empty()) return "empty column name";
+    if (name.empty()) return Error("empty column name");
     std::size_t c = 0;
     while (c < kColumns && column_name(c) != name) ++c;
-    if (c == kColumns) return "no column " + quote(name);
+    if (c == kColumns) return Error("no column " + shown_value(name));
     if (std::find(columns.begin(), columns.end(), c) != columns.end()) {
-      return "column " + std::string(name) + " named twice";
+      return Error("column " + std::string(name) + " named twice");
     }
     columns.push_back(c);
     if (comma == list.size()) return {};
@@ -91,7 +118,19 @@ std::string table_header(TableFormat format, const Columns& columns) {
   return header;
 }
 
-char* RowWriter::write(char* out, const std::array<double, kInputCount>& inputs) {
+RowWriter::RowWriter(TableFormat format, Columns columns, double fill_limit)
+    : format_(format), columns_(std::move(columns)), fill_limit_(fill_limit),
+      max_row_bytes_(2) {  // "}" and the line feed
+  for (const std::size_t c : columns_) {
+    if (c >= kDefaultColumns) build_ = true;
+    // The lead before the cell: a comma, or in JSON Lines "{" or "," and the quoted key and ":".
+    max_row_bytes_ += (format_ == TableFormat::jsonl ? column_name(c).size() + 4 : 1) + kMostCellBytes;
+  }
+}
+
+void RowWriter::write(RowBlock& block, const std::array<double, kInputCount>& inputs,
+                      const Ring_core* ring) {
+  char* out = block.room(max_row_bytes_ + (ring != nullptr ? ring->name.size() : 0));
   Karvesto_invertor design{};
   set_inputs(design, inputs);
   for (std::size_t i = 0; i < kInputCount; ++i) {
@@ -103,6 +142,10 @@ char* RowWriter::write(char* out, const std::array<double, kInputCount>& inputs)
   }
   rendered_ = true;
   design.compute();
+  const Construction built =
+      build_ ? construct(design, ring != nullptr ? std::optional<Ring_core>(*ring) : std::nullopt,
+                         fill_limit_)
+             : Construction{};
 
   for (std::size_t position = 0; position < columns_.size(); ++position) {
     const std::size_t c = columns_[position];
@@ -112,14 +155,24 @@ char* RowWriter::write(char* out, const std::array<double, kInputCount>& inputs)
     } else if (c < kInputCount + kResultCount) {
       const double x = kResults[c - kInputCount].value(design);
       out = number(out, format_, x, format_number(x).view());
+    } else if (c == kCheckColumn) {
+      out = word(out, format_, limit_name(design.limit()));
     } else {
-      const std::string_view check = limit_name(design.limit());
-      if (format_ == TableFormat::jsonl) *out++ = '"';
-      out = copy(out, check);
-      if (format_ == TableFormat::jsonl) *out++ = '"';
+      const Build_cell cell = kBuildResults[c - kDefaultColumns].cell(built);
+      switch (cell.kind) {
+        case Build_cell::Kind::number:
+          out = number(out, format_, cell.number, format_number(cell.number).view());
+          break;
+        case Build_cell::Kind::word:
+          out = word(out, format_, cell.word);
+          break;
+        case Build_cell::Kind::none:
+          out = copy(out, format_ == TableFormat::jsonl ? kNoneJson : kNoneCsv);
+          break;
+      }
     }
   }
   if (format_ == TableFormat::jsonl) *out++ = '}';
   *out++ = '\n';
-  return out;
+  block.commit(out);
 }

@@ -1,9 +1,11 @@
 // The table the sweep writes: its columns and the text of one row.
 //
-// Columns, by default all of them in this order: the fifteen inputs (model/inputs.h), the
-// twenty-two results (model/results.h), then `check`: "supply", "current" or "ok", the first limit
-// check the design fails (Karvesto_invertor::limit). A table may instead hold any of them, each
-// once, in any order (-columns). Every result is computed for every row, whatever the check
+// Columns, by default all of these in this order: the inputs (model/inputs.h), the results
+// (model/results.h), then `check`: "supply", "current" or "ok", the first limit check the design
+// fails (Karvesto_invertor::limit). Then, only when asked for (-build, or by name), the build
+// columns (model/build_results.h): whole turns, voltages as built, standard wires and parts, the
+// ring, its fill and the flag; a build cell without an answer is "none" (JSON null). A table may
+// instead hold any columns, each once, in any order (-columns). Every result is computed for every row, whatever the check
 // says, and every number is written by the number rule of the report (report/format_number.h), so
 // a cell is exactly what karvesto2inv prints for that number.
 //
@@ -23,7 +25,10 @@
 #include <utility>
 #include <vector>
 
+#include "model/construction.h"
 #include "model/inputs.h"
+#include "model/ring_core.h"
+#include "options/error.h"
 #include "report/format_number.h"
 
 enum class TableFormat { csv, jsonl };
@@ -31,31 +36,59 @@ enum class TableFormat { csv, jsonl };
 // The columns of a table, each an index into the full list above.
 using Columns = std::vector<std::size_t>;
 
-// Every column, in the order above.
+// Every column of the default table, in the order above.
 Columns all_columns();
 
-// The columns named in `list`, "A,B,C", in that order. Returns "" or the error: an empty list or
-// name, an unknown name, a name given twice.
-std::string read_columns(std::string_view list, Columns& columns);
+// Appends the build columns that `columns` lacks, in the build table's order.
+void add_build_columns(Columns& columns);
+
+// The columns named in `list`, "A,B,C", in that order. The error, without a place: an empty list
+// or name, an unknown name, a name given twice.
+Error read_columns(std::string_view list, Columns& columns);
 
 // The header line of `format` with its line feed; empty for jsonl.
 std::string table_header(TableFormat format, const Columns& columns);
 
+// Rows waiting to be written out: bytes that grow to give any row the room it asks for, and keep
+// their storage when cleared.
+class RowBlock {
+ public:
+  std::string_view bytes() const { return {storage_.data(), size_}; }
+  std::size_t size() const { return size_; }
+  void clear() { size_ = 0; }
+
+  // Room for `bytes` more bytes after those held: where to write them, then commit() the end.
+  char* room(std::size_t bytes) {
+    if (storage_.size() - size_ < bytes) storage_.resize(size_ + bytes);
+    return storage_.data() + size_;
+  }
+  // Holds the bytes written up to `end`. REQUIRES: `end` lies within the last room() given.
+  void commit(const char* end) { size_ = static_cast<std::size_t>(end - storage_.data()); }
+
+ private:
+  std::string storage_;
+  std::size_t size_ = 0;
+};
+
 class RowWriter {
  public:
-  // The most bytes one row takes.
-  static constexpr std::size_t kMaxRowBytes = 4096;
-
   // REQUIRES: `columns` is not empty.
-  RowWriter(TableFormat format, Columns columns) : format_(format), columns_(std::move(columns)) {}
+  RowWriter(TableFormat format, Columns columns, double fill_limit = kDefaultFillLimit);
 
-  // Computes the design of `inputs`, writes its row at `out` with its line feed, returns the end.
-  // REQUIRES: `out` has room for kMaxRowBytes.
-  char* write(char* out, const std::array<double, kInputCount>& inputs);
+  // The most bytes one row of these columns takes, its line feed included.
+  std::size_t max_row_bytes() const { return max_row_bytes_; }
+
+  // Computes the design of `inputs` (on `ring`, when one is given: its section is already the
+  // input a) and adds its row with its line feed to `out`.
+  void write(RowBlock& out, const std::array<double, kInputCount>& inputs,
+             const Ring_core* ring = nullptr);
 
  private:
   TableFormat format_;
   Columns columns_;
+  double fill_limit_;
+  bool build_ = false;  // a build column is asked for: construct() each design
+  std::size_t max_row_bytes_;
   // The text of each input column, rendered again only when its value changes.
   std::array<std::uint64_t, kInputCount> bits_{};
   std::array<NumberText, kInputCount> texts_{};

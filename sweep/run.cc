@@ -2,7 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <limits>
+#include <new>
 #include <span>
 #include <string>
 #include <utility>
@@ -10,9 +11,8 @@
 #include "model/inputs.h"
 #include "options/program.h"
 #include "sweep/command_line.h"
-#include "sweep/design_table.h"
+#include "sweep/designs.h"
 #include "sweep/grid.h"
-#include "sweep/input_file.h"
 #include "sweep/program.h"
 #include "sweep/progress.h"
 #include "sweep/rows.h"
@@ -22,7 +22,7 @@ namespace {
 
 __extension__ typedef unsigned __int128 Uint128;
 
-// Output goes out in blocks of this size; a row never straddles two writes' worth of buffer.
+// Output goes out in blocks of about this size, each ending with a whole row.
 constexpr std::size_t kBlock = 64 * 1024;
 
 int fail(Sink& err, std::string_view message) {
@@ -32,75 +32,108 @@ int fail(Sink& err, std::string_view message) {
   return 2;
 }
 
-// Checks -in FILE and fills `table`; returns the error message, or "" when accepted.
-std::string read_designs(const SweepCommandLine& line, DesignTable& table) {
-  const std::string name(input_file_name(line.in));
-  InputFile file = read_input_file(line.in);
-  if (!file.error.empty()) return "cannot read " + name + ": " + file.error;
-  DesignTableOutcome outcome = read_design_table(file.text);
-  if (!outcome.error.empty()) {
-    return name + ":" + std::to_string(outcome.line) + ":" + std::to_string(outcome.column) +
-           ": " + outcome.error;
-  }
-  table = std::move(outcome.table);
-  for (const std::size_t input : table.inputs) {
-    for (const Grid::Dimension& dimension : line.axes) {
+// An input both a column of the file and an option: the message, or "".
+std::string both_column_and_option(const Designs& designs, const SweepCommandLine& line) {
+  for (const std::size_t input : designs.columns()) {
+    for (const Dimension& dimension : line.axes) {
       if (dimension.input == input) {
         return "input " + std::string(kInputs[input].name) + " is both an option and a column of " +
-               name;
+               designs.name();
       }
     }
   }
   return {};
 }
 
-}  // namespace
-
-int run_sweep(std::span<const char* const> argv, Sink& output, Sink& err) {
+int run(std::span<const char* const> argv, Sink& output, Sink& err) {
   SweepCommandLine line = parse_sweep_command_line(invocation(argv).args);
   if (line.scan.outcome != Scan::Outcome::ok) {
     const std::string prefix = std::string(kProgramName) + ": ";
     return refuse(line.scan, err, prefix, sweep_usage_listing(), ListingAfterError::no);
   }
 
-  DesignTable table;
-  Grid grid;
+  Designs designs;
   if (line.has_in) {
-    if (const std::string error = read_designs(line, table); !error.empty()) return fail(err, error);
-    grid.table = &table;
+    if (Error error = designs.open(line.in, line.shards > 1)) {
+      return fail(err, designs.message(error));
+    }
+    if (const std::string error = both_column_and_option(designs, line); !error.empty()) {
+      return fail(err, error);
+    }
   }
-  grid.axes = std::move(line.axes);
-  std::uint64_t rows = 0;
-  if (!grid_rows(grid, rows)) return fail(err, "the grid has more than 2^64-1 rows");
+  const std::span<const Dimension> axes = line.axes;
+  std::uint64_t per_design = 0, rows = 0;
+  if (!combinations(axes, per_design) ||
+      (designs.counted() && __builtin_mul_overflow(designs.count(), per_design, &rows))) {
+    return fail(err, "the grid has more than 2^64-1 rows");
+  }
 
   // Shard K of N: rows [floor((K-1)·rows/N), floor(K·rows/N)), sizes differing by one at most.
-  const std::uint64_t begin =
-      static_cast<std::uint64_t>(static_cast<Uint128>(rows) * (line.shard - 1) / line.shards);
-  const std::uint64_t end =
-      static_cast<std::uint64_t>(static_cast<Uint128>(rows) * line.shard / line.shards);
+  // Designs not counted (a long stream, read once) come without -shard: every row, however many.
+  std::uint64_t begin = 0, end = std::numeric_limits<std::uint64_t>::max();
+  if (designs.counted()) {
+    begin = static_cast<std::uint64_t>(static_cast<Uint128>(rows) * (line.shard - 1) / line.shards);
+    end = static_cast<std::uint64_t>(static_cast<Uint128>(rows) * line.shard / line.shards);
+  }
 
-  const std::unique_ptr<char[]> buffer(new char[kBlock + RowWriter::kMaxRowBytes]);
-  char* const start = buffer.get();
-  const std::string header = table_header(line.format, line.columns);
-  output.write(header);
-  if (begin == end) return exit_status(kProgramName, output, err);
+  // The design of row `begin`, after those of the rows before it, read before the header is
+  // written: a stream read once is checked as far as its first design before any output.
+  const double* values = nullptr;
+  bool more = begin != end;
+  for (std::uint64_t d = 0; more && d <= begin / per_design; ++d) {
+    if (Error error = designs.next(values, more)) return fail(err, designs.message(error));
+  }
+  output.write(table_header(line.format, line.columns));
+  if (!more) return exit_status(kProgramName, output, err);  // no rows, or a stream without designs
 
-  RowWriter writer(line.format, std::move(line.columns));
-  GridWalk walk(grid, begin);
-  Progress progress(end - begin, err);
-  char* out = start;
+  GridWalk walk(axes, begin % per_design);
+  walk.set_design(designs.columns(), values);
+
+  RowWriter writer(line.format, std::move(line.columns), line.fill_limit);
+  // The ring-core axis, if there is one: its rings go to the rows beside the inputs.
+  std::size_t core_axis = axes.size();
+  for (std::size_t d = 0; d < axes.size(); ++d) {
+    if (!axes[d].rings.empty()) core_axis = d;
+  }
+  RowBlock block;
+  Progress progress(designs.counted() ? end - begin : 0, output, err);
+  Error failure;
   for (std::uint64_t row = begin;;) {
-    out = writer.write(out, walk.inputs());
+    writer.write(block, walk.inputs(),
+                 core_axis < axes.size() ? &axes[core_axis].rings[walk.position(core_axis)]
+                                         : nullptr);
     if (++row == end) break;
-    walk.next();
-    if (static_cast<std::size_t>(out - start) >= kBlock) {
-      output.write({start, static_cast<std::size_t>(out - start)});
-      out = start;
+    if (!walk.next()) {
+      if ((failure = designs.next(values, more)) || !more) break;
+      walk.set_design(designs.columns(), values);
+    }
+    if (block.size() >= kBlock) {
+      output.write(block.bytes());
+      block.clear();
       if (output.error() != 0) break;
       progress.update(row - begin);
     }
   }
-  output.write({start, static_cast<std::size_t>(out - start)});
+  output.write(block.bytes());
   progress.finish();
+  if (failure && output.error() == 0) return fail(err, designs.message(failure));
   return exit_status(kProgramName, output, err);
+}
+
+}  // namespace
+
+int run_sweep(std::span<const char* const> argv, Sink& output, Sink& err) {
+#if defined(__cpp_exceptions)
+  try {
+    return run(argv, output, err);
+  } catch (const std::bad_alloc&) {
+    // Every bound of the sweep is far below the memory of any machine it runs on, but a process
+    // may be given less.
+    err.write(kProgramName);
+    err.write(": out of memory\n");
+    return 1;
+  }
+#else
+  return run(argv, output, err);
+#endif
 }

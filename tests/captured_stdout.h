@@ -1,5 +1,5 @@
 // A test fixture piece: while it lives, standard output goes to an anonymous file, and text()
-// returns what has been written so far. Lets a test run code that prints through report_line.
+// returns what has been written so far. Lets a test check that code writes nothing there.
 #ifndef KARVESTO2INV_TESTS_CAPTURED_STDOUT_H_
 #define KARVESTO2INV_TESTS_CAPTURED_STDOUT_H_
 
@@ -8,6 +8,17 @@
 
 #include <cstdlib>
 #include <string>
+
+// Everything the file open at `fd` holds, read from its start without moving its offset.
+inline std::string file_text(int fd) {
+  std::string bytes;
+  char buffer[4096];
+  off_t offset = 0;
+  for (ssize_t n; (n = ::pread(fd, buffer, sizeof buffer, offset)) > 0; offset += n) {
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  return bytes;
+}
 
 class CapturedStdout {
  public:
@@ -22,15 +33,7 @@ class CapturedStdout {
   CapturedStdout(const CapturedStdout&) = delete;
   CapturedStdout& operator=(const CapturedStdout&) = delete;
 
-  std::string text() const {
-    std::string bytes;
-    char buffer[4096];
-    off_t offset = 0;
-    for (ssize_t n; (n = ::pread(file_, buffer, sizeof buffer, offset)) > 0; offset += n) {
-      bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    return bytes;
-  }
+  std::string text() const { return file_text(file_); }
 
  private:
   int saved_;

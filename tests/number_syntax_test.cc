@@ -459,4 +459,90 @@ TEST(NumberSyntaxProperty, DecimalTextsAgreeWithStrtod) {
   }
 }
 
+// --- the parts handed out with the value ------------------------------------------------------
+
+struct PartsCase {
+  std::string text;
+  bool negative, hexadecimal;
+  std::string mantissa;  // for a decimal text
+  std::int64_t exponent;
+};
+
+TEST(NumberParts, SignMantissaAsWrittenAndThePowerOfItsLastDigit) {
+  const std::vector<PartsCase> cases = {
+      {"0.1", false, false, "0.1", -1},
+      {"-1_000e-3", true, false, "1_000", -3},
+      {"+.5e+2", false, false, ".5", 1},
+      {"12.340E5", false, false, "12.340", 2},
+      {"7.", false, false, "7.", 0},
+      {"-0.0e5", true, false, "0.0", 4},
+      {"0x1.8p1", false, true, "", 0},
+      {"-0X_Fp-3", true, true, "", 0},
+  };
+  for (const PartsCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    NumberParts parts;
+    const ParsedNumber with = parse_number(c.text, parts);
+    const ParsedNumber without = parse_number(c.text);
+    ASSERT_EQ(with.error, NumberError::none);
+    EXPECT_EQ(hex_bits(with.value), hex_bits(without.value));
+    EXPECT_EQ(parts.negative, c.negative);
+    EXPECT_EQ(parts.hexadecimal, c.hexadecimal);
+    if (!c.hexadecimal) {
+      EXPECT_EQ(parts.mantissa, c.mantissa);
+      EXPECT_EQ(parts.exponent, c.exponent);
+    }
+  }
+}
+
+TEST(NumberParts, ExponentsBeyondAnyUseSaturate) {
+  NumberParts parts;
+  ASSERT_EQ(parse_number("1.5e-99999999999999999999", parts).error, NumberError::none);
+  EXPECT_LE(parts.exponent, -1'000'000'000'000'000);
+  EXPECT_GE(parts.exponent, -100'000'000'000'000'000);
+  ASSERT_EQ(parse_number("-25e99999999999999999999", parts).error, NumberError::out_of_range);
+  EXPECT_TRUE(parts.negative);
+  EXPECT_EQ(parts.mantissa, "25");
+  EXPECT_GE(parts.exponent, 1'000'000'000'000'000);
+}
+
+TEST(NumberParts, LeftAloneForInfinityNaNAndSyntaxErrors) {
+  for (const std::string text : {"inf", "-Infinity", "nan", "1x", "", "0x1", "1e"}) {
+    NumberParts parts;
+    parts.mantissa = "untouched";
+    parse_number(text, parts);
+    EXPECT_EQ(parts.mantissa, "untouched") << text;
+  }
+}
+
+// Random texts over the alphabet of every form: the two entry points accept and reject the same
+// texts with the same errors and bits, and a decimal text's parts spell its value.
+TEST(NumberPartsProperty, BothEntryPointsAgreeAndThePartsSpellTheValue) {
+  ASSERT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+  static constexpr char kAlphabet[] = "0123456789000111._eE+-xXpPaAfFinty";
+  std::mt19937_64 rng(1913);
+  int accepted = 0;
+  for (int i = 0; i < 200000; ++i) {
+    std::string text;
+    for (std::size_t n = rng() % 14; n > 0; --n) text += kAlphabet[rng() % (sizeof kAlphabet - 1)];
+    if (rng() % 3 == 0) text = std::to_string(rng() % 100000) + "." + text;
+    SCOPED_TRACE(text);
+    NumberParts parts;
+    const ParsedNumber with = parse_number(text, parts);
+    const ParsedNumber without = parse_number(text);
+    ASSERT_EQ(with.error, without.error);
+    if (with.error != NumberError::none) continue;
+    ASSERT_EQ(hex_bits(with.value), hex_bits(without.value));
+    if (!std::isfinite(with.value) || parts.hexadecimal) continue;
+    ++accepted;
+    std::string spelled = parts.negative ? "-" : "";
+    for (const char c : parts.mantissa) {
+      if (c >= '0' && c <= '9') spelled += c;
+    }
+    spelled += "e" + std::to_string(parts.exponent);
+    ASSERT_EQ(hex_bits(std::strtod(spelled.c_str(), nullptr)), hex_bits(with.value)) << spelled;
+  }
+  EXPECT_GT(accepted, 10000);
+}
+
 }  // namespace

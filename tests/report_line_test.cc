@@ -10,6 +10,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "tests/captured_stdout.h"
+
 namespace {
 
 // The line report_line() writes for `operands`.
@@ -26,15 +28,7 @@ class MemoryFile {
   MemoryFile() : fd_(::memfd_create("lines", 0)) {}
   ~MemoryFile() { ::close(fd_); }
   int fd() const { return fd_; }
-  std::string text() const {
-    std::string bytes;
-    char buffer[4096];
-    off_t offset = 0;
-    for (ssize_t n; (n = ::pread(fd_, buffer, sizeof buffer, offset)) > 0; offset += n) {
-      bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    return bytes;
-  }
+  std::string text() const { return file_text(fd_); }
 
  private:
   int fd_;

@@ -10,16 +10,18 @@
 
 #include "options/number_syntax.h"
 #include "sweep/axis.h"
+#include "model/inputs.h"
 #include "sweep/design_table.h"
+#include "sweep/input_file.h"
 #include "sweep/ten_power.h"
 
 namespace {
 
 std::vector<double> values_of(const std::string& text) {
-  const AxisOutcome outcome = parse_axis(text);
-  EXPECT_EQ(outcome.error, "") << text;
+  Axis axis;
+  EXPECT_EQ(parse_axis(text, axis).message, "") << text;
   std::vector<double> values;
-  for (std::uint64_t i = 0; i < outcome.axis.count; ++i) values.push_back(outcome.axis.value(i));
+  for (std::uint64_t i = 0; i < axis.count; ++i) values.push_back(axis.value(i));
   return values;
 }
 
@@ -107,16 +109,80 @@ TEST(AxisValues, TenPowerIsCorrectlyRoundedWhereTheLibraryAgrees) {
 }
 
 TEST(AxisValues, AHugeRangeIsNeverStored) {
-  const AxisOutcome outcome = parse_axis("0:1e15:1");
-  ASSERT_EQ(outcome.error, "");
-  EXPECT_EQ(outcome.axis.count, 1'000'000'000'000'001u);
-  EXPECT_EQ(outcome.axis.value(999'999'999'999'999), 999'999'999'999'999.0);
-  EXPECT_TRUE(outcome.axis.values.empty());
-  const AxisOutcome decades = parse_axis("dec:1e-300:1e300:1000000000");
-  ASSERT_EQ(decades.error, "");
-  EXPECT_EQ(decades.axis.count, 600'000'000'001u);
-  EXPECT_EQ(decades.axis.value(600'000'000'000), 1e300);
+  Axis axis;
+  ASSERT_FALSE(parse_axis("0:1e15:1", axis));
+  EXPECT_EQ(axis.count, 1'000'000'000'000'001u);
+  EXPECT_EQ(axis.value(999'999'999'999'999), 999'999'999'999'999.0);
+  EXPECT_TRUE(axis.values.empty());
+  Axis decades;
+  ASSERT_FALSE(parse_axis("dec:1e-300:1e300:1000000000", decades));
+  EXPECT_EQ(decades.count, 600'000'000'001u);
+  EXPECT_EQ(decades.value(600'000'000'000), 1e300);
 }
+
+// Linear ranges at the edges of what 128-bit integers hold: FROM, TO and STEP of up to 38 digits
+// each are exact, their span may need 39; the count, the first, a middle and the last point, or
+// the reason of the refusal.
+struct Boundary {
+  std::string text;
+  std::uint64_t count;                // 0: rejected with `error`
+  std::vector<std::string> points;    // first, second and last, as the number syntax reads them
+  std::string error;
+};
+void PrintTo(const Boundary& c, std::ostream* os) { *os << c.text; }
+
+class LinearBoundaries : public testing::TestWithParam<Boundary> {};
+
+TEST_P(LinearBoundaries, ExactOrRejectedForTheTrueReason) {
+  const Boundary& c = GetParam();
+  Axis axis;
+  const Error error = parse_axis(c.text, axis);
+  EXPECT_EQ(error.message, c.error);
+  ASSERT_EQ(axis.count, c.count);
+  if (c.count == 0) return;
+  const std::vector<double> want = read(c.points);
+  EXPECT_EQ(axis.value(0), want[0]);
+  EXPECT_EQ(axis.value(1), want[1]);
+  EXPECT_EQ(axis.value(c.count - 1), want[2]);
+}
+
+const std::string k38Nines(38, '9');
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, LinearBoundaries,
+    testing::Values(
+        // The span, 1.8e38 + 2, passes 2^127; every point is exact.
+        Boundary{"-90000000000000000000000000000000000001:90000000000000000000000000000000000001:"
+                 "10000000000000000000000000000000000000",
+                 19, {"-90000000000000000000000000000000000001", "-80000000000000000000000000000000000001",
+                      "89999999999999999999999999999999999999"}, ""},
+        Boundary{"-80000000000000000000000000000000000001:80000000000000000000000000000000000001:"
+                 "10000000000000000000000000000000000000",
+                 17, {"-8e37", "-7e37", "8e37"}, ""},
+        Boundary{"-" + k38Nines + ":" + k38Nines + ":" + k38Nines, 3, {"-1e38", "0", "1e38"}, ""},
+        Boundary{k38Nines + ":-" + k38Nines + ":-1e37", 20,
+                 {k38Nines, "8" + std::string(37, '9'), "-9" + std::string(36, '0') + "1"}, ""},
+        Boundary{"0:18446744073709551614:1", 18446744073709551615u,
+                 {"0", "1", "18446744073709551614"}, ""},
+        Boundary{"1:1.0000000000000000000000000000000000001:1e-37", 2,
+                 {"1", "1.0000000000000000000000000000000000001", "1.0000000000000000000000000000000000001"}, ""},
+        // Rejected.
+        Boundary{"0:18446744073709551615:1", 0, {}, "the range has more than 2^64-1 points"},
+        Boundary{"1:2:1e-37", 0, {}, "the range has more than 2^64-1 points"},
+        Boundary{"-" + k38Nines + ":" + k38Nines + ":1", 0, {}, "the range has more than 2^64-1 points"},
+        Boundary{"9" + k38Nines + ":1e39:1", 0, {},
+                 "FROM has 39 significant digits; a range is exact up to 38 digits"},
+        Boundary{"1:2:1e-38", 0, {},
+                 "FROM needs 39 digits to 10^-38, the last decimal of STEP; a range is exact up to 38 "
+                 "digits"},
+        Boundary{"-1e37:1e38:1", 0, {},
+                 "TO needs 39 digits to 10^0, the last decimal of STEP; a range is exact up to 38 "
+                 "digits"},
+        Boundary{"1:2:1e-40", 0, {},
+                 "FROM needs 41 digits to 10^-40, the last decimal of STEP; a range is exact up to 38 "
+                 "digits"},
+        Boundary{"0x1p-1074:1:1", 0, {},
+                 "FROM has 751 significant digits; a range is exact up to 38 digits"}));
 
 struct AxisError {
   std::string text, error;
@@ -126,7 +192,11 @@ void PrintTo(const AxisError& c, std::ostream* os) { *os << c.text; }
 class AxisErrors : public testing::TestWithParam<AxisError> {};
 
 TEST_P(AxisErrors, SayWhatIsWrong) {
-  EXPECT_EQ(parse_axis(GetParam().text).error, GetParam().error);
+  Axis axis;
+  const Error error = parse_axis(GetParam().text, axis);
+  EXPECT_EQ(error.message, GetParam().error);
+  EXPECT_EQ(error.line, 0u);
+  EXPECT_EQ(axis.count, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -142,10 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AxisError{"0:1:0", "STEP is zero"}, AxisError{"0:1:-0", "STEP is zero"},
                     AxisError{"0:1:-0.1", "STEP leads away from TO"},
                     AxisError{"1:0:0.1", "STEP leads away from TO"},
-                    AxisError{"1:2:1e-40", "the range needs more than 38 digits to be exact"},
-                    AxisError{"0x1p-1074:1:1", "the range needs more than 38 digits to be exact"},
-                    AxisError{"-1e37:1e38:1", "the range needs more than 38 digits to be exact"},
-                    AxisError{"0:1e20:1", "too many points"},
+                    AxisError{"0:1e20:1", "the range has more than 2^64-1 points"},
                     AxisError{"dec:1:10", "a decade range is dec:FROM:TO:N"},
                     AxisError{"dec:0:10:1",
                               "FROM and TO of a decade range must be finite and above zero"},
@@ -161,37 +228,108 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- the design table ------------------------------------------------------------------------
 
-TEST(DesignTable, ReadsHeaderSubsetsInAnyOrderWithQuotesCrLfAndBom) {
-  const DesignTableOutcome outcome =
-      read_design_table("\xEF\xBB\xBFu,\"b\"\r\n1.5,\"2_000\"\r\n\"-3\",0x1p1");
-  ASSERT_EQ(outcome.error, "");
-  EXPECT_EQ(outcome.table.inputs, (std::vector<std::size_t>{3, 0}));
-  EXPECT_EQ(outcome.table.values, (std::vector<double>{1.5, 2000, -3, 2}));
-  EXPECT_EQ(outcome.table.rows(), 2u);
-}
+// What the reader makes of a text given `piece` bytes a read: the columns, the values and the
+// first error.
+struct Table {
+  std::vector<std::size_t> inputs;
+  std::vector<double> values;
+  Error error;
+};
 
-TEST(DesignTable, AHeaderAloneHoldsNoDesigns) {
-  for (const char* text : {"f,a", "f,a\n", "f,a\r\n"}) {
-    const DesignTableOutcome outcome = read_design_table(text);
-    ASSERT_EQ(outcome.error, "") << text;
-    EXPECT_EQ(outcome.table.rows(), 0u) << text;
+Table read_table(const std::string& text, std::size_t piece = std::string::npos) {
+  InputFile file(text, piece);
+  DesignReader reader(file);
+  Table table;
+  if ((table.error = reader.read_header())) return table;
+  table.inputs = reader.inputs();
+  std::vector<double> design(table.inputs.size());
+  for (;;) {
+    bool more = false;
+    if ((table.error = reader.next(design.data(), more)) || !more) return table;
+    table.values.insert(table.values.end(), design.begin(), design.end());
   }
 }
+
+// The same reading whatever pieces the bytes come in.
+Table read_in_pieces(const std::string& text) {
+  const Table whole = read_table(text);
+  for (const std::size_t piece : {1, 2, 3, 5}) {
+    const Table pieces = read_table(text, piece);
+    EXPECT_EQ(pieces.inputs, whole.inputs) << piece;
+    EXPECT_EQ(pieces.values, whole.values) << piece;
+    EXPECT_EQ(pieces.error.message, whole.error.message) << piece;
+    EXPECT_EQ(pieces.error.line, whole.error.line) << piece;
+    EXPECT_EQ(pieces.error.column, whole.error.column) << piece;
+  }
+  return whole;
+}
+
+struct TableCase {
+  std::string text;
+  std::vector<std::size_t> inputs;
+  std::vector<double> values;
+};
+void PrintTo(const TableCase& c, std::ostream* os) { *os << testing::PrintToString(c.text); }
+
+class DesignTableValues : public testing::TestWithParam<TableCase> {};
+
+TEST_P(DesignTableValues, AreReadWhateverPiecesTheyComeIn) {
+  const Table table = read_in_pieces(GetParam().text);
+  ASSERT_EQ(table.error.message, "");
+  EXPECT_EQ(table.inputs, GetParam().inputs);
+  EXPECT_EQ(table.values, GetParam().values);
+}
+
+const std::string kZeroOf4096 = "0." + std::string(4094, '0');
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DesignTableValues,
+    testing::Values(
+        // Header subsets in any order, quotes, CR LF, a byte order mark, no final line end.
+        TableCase{"\xEF\xBB\xBFu,\"b\"\r\n1.5,\"2_000\"\r\n\"-3\",0x1p1", {3, 0}, {1.5, 2000, -3, 2}},
+        // A header alone holds no designs.
+        TableCase{"f,a", {1, 2}, {}}, TableCase{"f,a\n", {1, 2}, {}}, TableCase{"f,a\r\n", {1, 2}, {}},
+        // Empty lines at the end are no designs.
+        TableCase{"f,a\n1,2\n\n", {1, 2}, {1, 2}}, TableCase{"f,a\r\n1,2\r\n\r\n", {1, 2}, {1, 2}},
+        TableCase{"f\n1\n\n\n\r\n", {1}, {1}}, TableCase{"f,a\n\n", {1, 2}, {}},
+        // A cell of the most bytes, quoted or not; a line end inside quotes.
+        TableCase{"f\n" + kZeroOf4096 + "\n\"" + kZeroOf4096 + "\"\n", {1}, {0, 0}},
+        TableCase{"f,a\n\"1\",\"2\"\n", {1, 2}, {1, 2}}));
 
 struct TableError {
   std::string text;
   std::size_t line, column;
   std::string error;
 };
-void PrintTo(const TableError& c, std::ostream* os) { *os << testing::PrintToString(c.text); }
+void PrintTo(const TableError& c, std::ostream* os) {
+  *os << testing::PrintToString(c.text.substr(0, 100));
+}
 
 class DesignTableErrors : public testing::TestWithParam<TableError> {};
 
-TEST_P(DesignTableErrors, NameLineAndColumn) {
-  const DesignTableOutcome outcome = read_design_table(GetParam().text);
-  EXPECT_EQ(outcome.error, GetParam().error);
-  EXPECT_EQ(outcome.line, GetParam().line);
-  EXPECT_EQ(outcome.column, GetParam().column);
+TEST_P(DesignTableErrors, NameLineAndColumnOfTheCell) {
+  const Table table = read_in_pieces(GetParam().text);
+  EXPECT_EQ(table.error.message, GetParam().error);
+  EXPECT_EQ(table.error.line, GetParam().line);
+  EXPECT_EQ(table.error.column, GetParam().column);
+}
+
+std::string repeat(const std::string& text, std::size_t times) {
+  std::string all;
+  for (std::size_t i = 0; i < times; ++i) all.append(text);
+  return all;
+}
+
+// The fifteen inputs' names as a header line, and a line of fourteen cells of the most bytes.
+std::string all_inputs_header() {
+  std::string header;
+  for (const Input& input : kInputs) header.append(header.empty() ? "" : ",").append(input.name);
+  return header + "\n";
+}
+std::string fourteen_longest_cells() {
+  std::string line;
+  for (int c = 0; c < 14; ++c) line.append("\"" + kZeroOf4096 + "\",");
+  return line;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -203,20 +341,46 @@ INSTANTIATE_TEST_SUITE_P(
         TableError{"f,,a\n", 1, 3, "unknown input \"\""},
         TableError{"f,a,f\n", 1, 5, "input \"f\" named twice"},
         TableError{"\xEF\xBB\xBF" "f,F\n", 1, 3, "unknown input \"F\""},
-        TableError{"f,a\n1,2\n3\n", 3, 2, "1 cells, the header has 2"},
-        TableError{"f,a\n1,2,3\n", 2, 5, "3 cells, the header has 2"},
-        TableError{"f,a\r\n1,2\r\n\r\n", 3, 1, "1 cells, the header has 2"},
-        TableError{"f\n1\n\n", 3, 1, "empty cell"},
+        TableError{"f,a\n1,2\n3\n", 3, 2, "1 cell, the header has 2"},
+        TableError{"f,a,u\n1,2,3\n4,5\n", 3, 4, "2 cells, the header has 3"},
+        TableError{"f,a\n1,2,3\n", 2, 5, "at least 3 cells, the header has 2"},
+        TableError{"f\n1," + std::string(1 << 20, ',') + "\n", 2, 3, "at least 2 cells, the header has 1"},
+        // An empty line before more lines.
+        TableError{"f,a\n1,2\n\n3,4\n", 3, 1, "1 cell, the header has 2"},
+        TableError{"f\n1\n\n\n2\n", 3, 1, "empty cell"},
         TableError{"f,a\n1,\n", 2, 3, "empty cell"},
         TableError{"f,a\n1,\"\"\n", 2, 3, "empty cell"},
+        TableError{"f\n\"\"\n", 2, 1, "empty cell"},
         TableError{"f,a\n1, 2\n", 2, 3, "invalid value \" 2\" for a: parse error"},
         TableError{"f,a\n1,\"2,5\"\n", 2, 3, "invalid value \"2,5\" for a: parse error"},
         TableError{"f,a\n\"1\n\",2\n", 2, 1, "invalid value \"1\\n\" for f: parse error"},
-        TableError{"f,a\n1,\"2\n\"x\n", 3, 2, "text after the closing quote"},
         TableError{"f\n1e999\n", 2, 1, "invalid value \"1e999\" for f: value out of range"},
+        TableError{"f\n1" + std::string(999, '0') + "x\n", 2, 1,
+                   "invalid value \"1" + std::string(63, '0') + "\"... (1001 bytes) for f: parse error"},
         TableError{"f,a\n1,\"2\n", 2, 3, "quoted cell not closed"},
-        TableError{"f,a\n1,\"2\"x\n", 2, 6, "text after the closing quote"},
-        TableError{"f,a\n1,2\"\n", 2, 4, "quote inside an unquoted cell"},
-        TableError{"f,a\n1\r,2\n", 2, 2, "carriage return without line feed"}));
+        // Every fault at the first byte of its cell.
+        TableError{"f,a\n1,\"2\n\"x\n", 2, 3, "text after the closing quote"},
+        TableError{"f,a\n1,\"2\"x\n", 2, 3, "text after the closing quote"},
+        TableError{"f,a\n\"24\"x,1\n", 2, 1, "text after the closing quote"},
+        TableError{"f\n\"1\"\r", 2, 1, "text after the closing quote"},
+        TableError{"f,a\n24,1\"0\n", 2, 4, "quote inside an unquoted cell"},
+        TableError{"f,a\n1\r,2\n", 2, 1, "carriage return without line feed"},
+        TableError{"f,a\n24,1\r", 2, 4, "carriage return without line feed"},
+        TableError{"f,a\n24,1\rx\n", 2, 4, "carriage return without line feed"},
+        // The bounds.
+        TableError{"f\n0" + kZeroOf4096 + "\n", 2, 1,
+                   "cell longer than 4096 bytes: \"00." + std::string(61, '0') + "\"..."},
+        TableError{"f,a\n1,\"0" + kZeroOf4096 + "\"\n", 2, 3,
+                   "cell longer than 4096 bytes: \"00." + std::string(61, '0') + "\"..."},
+        // Cut on a whole character, however the bytes came.
+        TableError{"f\nx" + repeat("\xd0\xb6", 3000) + "\n", 2, 1,
+                   "cell longer than 4096 bytes: \"x" + repeat("\xd0\xb6", 31) + "\"..."},
+        TableError{std::string(1 << 20, 'u'), 1, 1,
+                   "cell longer than 4096 bytes: \"" + std::string(64, 'u') + "\"..."},
+        TableError{std::string(1 << 20, '\0'), 1, 1,
+                   "cell longer than 4096 bytes: \"" + repeat("\\x00", 64) + "\"..."},
+        TableError{"u" + repeat(",u", 1 << 20), 1, 3, "input \"u\" named twice"},
+        TableError{all_inputs_header() + fourteen_longest_cells() + "\"" + std::string(9000, '"'),
+                   2, 14 * 4099 + 1, "line longer than 65536 bytes"}));
 
 }  // namespace

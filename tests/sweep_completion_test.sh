@@ -28,7 +28,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/completion_harness.bash"
 
 # The values of -format as the listing gives them ("  -format csv|jsonl"), and the columns.
 IFS='|' read -r -a formats < <("$binary" -h 2>&1 | sed -n 's/^  -format \(.*\)$/\1/p')
-IFS=',' read -r -a columns < <("$binary" | head -n 1)
+IFS=',' read -r -a columns < <("$binary" -build | head -n 1)
+# The switches: options the listing shows without an argument ("  -build").
+mapfile -t switches < <("$binary" -h 2>&1 | sed -n 's/^  -\([^ ]*\)$/\1/p')
 if ((${#formats[@]} < 2 || ${#columns[@]} < 3)); then
     echo "FAIL: no values of -format or no columns from $binary" >&2
     exit 2
@@ -50,11 +52,17 @@ check '--fo'            --fo             gives --format
 check '-sh'             -sh              gives -shard
 check '-x'              -x               gives
 
-# Every option of the listing takes a value: after it, names are offered again.
+# Every option of the listing but a switch takes a value: after it, names are offered again.
 for name in "${options[@]}"; do
     [[ $name == h || $name == help ]] && continue
     check "-$name v -"      "-$name" v -      gives $(options_starting -)
     check "--$name=v --"    "--$name" = v --  gives $(options_starting --)
+done
+# After a switch the next word is an option, not its value.
+((${#switches[@]} > 0)) || { echo "FAIL: no switch in the usage listing of $binary" >&2; exit 2; }
+for name in "${switches[@]}"; do
+    check "-$name -"        "-$name" -        gives $(options_starting -)
+    check "-$name "         "-$name" ''       gives $(options_starting -)
 done
 check '-h -u'           -h -u            gives $(options_starting -u)
 

@@ -327,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{{"-format", "xml"}, "", "invalid value \"xml\" for flag -format: want csv or jsonl"},
         ErrorCase{{"-columns", "f,,n1"}, "", "invalid value \"f,,n1\" for flag -columns: empty column name"},
         ErrorCase{{"-columns="}, "", "invalid value \"\" for flag -columns: empty column name"},
-        ErrorCase{{"-columns", "f,N1"}, "", "invalid value \"f,N1\" for flag -columns: no column \"N1\""},
+        ErrorCase{{"-columns", "f,N9"}, "", "invalid value \"f,N9\" for flag -columns: no column \"N9\""},
         ErrorCase{{"-columns", "n1,f,n1"}, "", "invalid value \"n1,f,n1\" for flag -columns: column n1 named twice"},
         ErrorCase{{"-shard", "3/2"}, "", "invalid value \"3/2\" for flag -shard: want K/N with 1 <= K <= N"},
         ErrorCase{{"-shard", "0/2"}, "", "invalid value \"0/2\" for flag -shard: want K/N with 1 <= K <= N"},

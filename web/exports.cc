@@ -34,15 +34,8 @@
 
 namespace {
 
-// karvesto2inv's options after the inputs: the help switch, as its usage listing declares it.
-// TODO(console): take this declaration from console/ once it offers it.
-struct OtherOption {
-  std::string_view name, argument, usage;
-};
-constexpr OtherOption kHelpSwitch = {"doc", "string", "информация"};
-constexpr std::size_t kOptionCount = kInputCount + 1;
-
-constexpr auto kOptionNames = option_names(std::array<std::string_view, 1>{kHelpSwitch.name});
+// karvesto2inv's options: the inputs', then the help switch, as console/command_line.h declares them.
+constexpr std::size_t kOptionCount = kOptionNames.size();
 
 Text text_of(std::string_view text) { return {text.data(), text.size()}; }
 
@@ -129,9 +122,9 @@ KARVESTO_EXPORT(karvesto_option_text) const Text* karvesto_option_text(int optio
   const bool input = static_cast<std::size_t>(option) < kInputCount;
   switch (field) {
     case option_name: return hand(kOptionNames[static_cast<std::size_t>(option)]);
-    case option_argument: return hand(input ? "float" : kHelpSwitch.argument);
+    case option_argument: return hand(input ? "float" : kDocOption.argument);
     case option_usage:
-      return hand(input ? kInputs[static_cast<std::size_t>(option)].usage : kHelpSwitch.usage);
+      return hand(input ? kInputs[static_cast<std::size_t>(option)].usage : kDocOption.usage);
   }
   return hand({});
 }
@@ -188,6 +181,7 @@ int karvesto_read_arguments(int argc, const char* const* argv) {
   if (line.scan.outcome == Scan::Outcome::ok) {
     reading.end = static_cast<int>(line.scan.leftovers.data() - args.data());
   }
+  if (line.scan.concerns != Scan::kNoOption) reading.concerns = static_cast<int>(line.scan.concerns);
 
   // Where each value comes from: the same scanner over the same names, value by value.
   FlagScanner scanner(args, kOptionNames);
@@ -203,7 +197,6 @@ int karvesto_read_arguments(int argc, const char* const* argv) {
     if (flag.index < kInputCount) {
       const NumberError error = parse_number(flag.value).error;
       if (error != NumberError::none) {
-        reading.concerns = static_cast<int>(flag.index);
         reading.value_error = static_cast<int>(error);
         break;
       }
@@ -388,12 +381,10 @@ bool read_axis(int input, std::string_view text, Axis& axis) {
     message = "no input " + std::to_string(input);
     return false;
   }
-  AxisOutcome outcome = parse_axis(text);
-  if (!outcome.error.empty()) {
-    message = invalid_value(text, kInputs[static_cast<std::size_t>(input)].name, outcome.error);
+  if (Error error = parse_axis(text, axis)) {
+    message = invalid_value(text, kInputs[static_cast<std::size_t>(input)].name, error.message);
     return false;
   }
-  axis = std::move(outcome.axis);
   return true;
 }
 
@@ -406,28 +397,8 @@ KARVESTO_EXPORT(karvesto_axis) double karvesto_axis(int input, const char* text,
   return static_cast<double>(axis.count);
 }
 
-// The column of a grid named `name`: a column of the sweep's table, or a build row.
-struct GridColumn {
-  bool build;
-  std::size_t index;
-};
-std::string read_grid_columns(std::string_view list, std::vector<GridColumn>& chosen) {
-  for (std::size_t start = 0;;) {
-    const std::size_t comma = std::min(list.find(',', start), list.size());
-    const std::string_view name = list.substr(start, comma - start);
-    const auto row = std::find_if(kBuildResults.begin(), kBuildResults.end(),
-                                  [&](const Build_result& r) { return r.name == name; });
-    if (row != kBuildResults.end()) {
-      chosen.push_back({true, static_cast<std::size_t>(row - kBuildResults.begin())});
-    } else {
-      Columns one;
-      if (std::string error = read_columns(name, one); !error.empty()) return error;
-      chosen.push_back({false, one[0]});
-    }
-    if (comma == list.size()) return {};
-    start = comma + 1;
-  }
-}
+// The sweep's columns: the inputs, the results, the check, then the build rows.
+constexpr std::size_t kCheckColumn = kInputCount + kResultCount;
 
 // A build cell as a number: fill_ok 1 or 0, NaN where there is none or a word.
 double build_number(const Build_cell& cell) {
@@ -444,33 +415,33 @@ const double* karvesto_grid(const double* base, int count, const int* inputs,
                             const double* ring_size, double fill_limit, double* rows) {
   message.clear();
   *rows = 0;
-  Grid grid;
+  std::vector<Dimension> grid;
   std::array<bool, kInputCount> on_axis{};
-  std::vector<Grid::Dimension> axes;
+  std::vector<Dimension> axes;
   for (int k = 0; k < count; ++k) {
     Axis axis;
     if (!read_axis(inputs[k], {texts[k], sizes[k]}, axis)) return nullptr;
     on_axis[static_cast<std::size_t>(inputs[k])] = true;
-    axes.push_back({static_cast<std::size_t>(inputs[k]), std::move(axis)});
+    axes.push_back({static_cast<std::size_t>(inputs[k]), std::move(axis), {}});
   }
   for (std::size_t i = 0; i < kInputCount; ++i) {
     if (on_axis[i]) continue;
     Axis fixed;
     fixed.count = 1;
     fixed.values = {base[i]};
-    grid.axes.push_back({i, std::move(fixed)});
+    grid.push_back({i, std::move(fixed), {}});
   }
-  for (Grid::Dimension& dimension : axes) grid.axes.push_back(std::move(dimension));
+  for (Dimension& dimension : axes) grid.push_back(std::move(dimension));
 
-  std::vector<GridColumn> chosen;
-  if (std::string error = read_grid_columns({columns, columns_size}, chosen); !error.empty()) {
-    message = invalid_value({columns, columns_size}, "columns", error);
+  Columns chosen;
+  if (Error error = read_columns({columns, columns_size}, chosen)) {
+    message = invalid_value({columns, columns_size}, "columns", error.message);
     return nullptr;
   }
-  const bool build = std::any_of(chosen.begin(), chosen.end(), [](const GridColumn& c) { return c.build; });
+  const bool build = std::any_of(chosen.begin(), chosen.end(), [](std::size_t c) { return c > kCheckColumn; });
   const std::optional<Ring_core> core = ring_of(ring, ring_size, {});
   std::uint64_t total = 0;
-  if (!grid_rows(grid, total) || total > (std::uint64_t{1} << 24)) {
+  if (!combinations(grid, total) || total > (std::uint64_t{1} << 24)) {
     message = "the grid has more than 16777216 rows";
     return nullptr;
   }
@@ -482,16 +453,15 @@ const double* karvesto_grid(const double* base, int count, const int* inputs,
     if (row != 0) walk.next();
     const Karvesto_invertor design = design_of(walk.inputs(), core);
     const Construction c = build ? construct(design, core, fill_limit) : Construction{};
-    for (const GridColumn& column : chosen) {
-      const std::size_t i = column.index;
-      if (column.build) {
-        *out++ = build_number(kBuildResults[i].cell(c));
-      } else if (i < kInputCount) {
+    for (const std::size_t i : chosen) {
+      if (i < kInputCount) {
         *out++ = walk.inputs()[i];
-      } else if (i < kInputCount + kResultCount) {
+      } else if (i < kCheckColumn) {
         *out++ = kResults[i - kInputCount].value(design);
-      } else {
+      } else if (i == kCheckColumn) {
         *out++ = static_cast<double>(design.limit());
+      } else {
+        *out++ = build_number(kBuildResults[i - kCheckColumn - 1].cell(c));
       }
     }
   }

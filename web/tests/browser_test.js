@@ -193,6 +193,16 @@ async function check(what, body) {
     });
   }
 
+  // An option given last without its value: the program's message names it, and so does the form.
+  for (const [query, name] of [["?u=24&f", "f"], ["?doc", "doc"]]) {
+    await check(`an address ending in a bare ${name} marks its field`, async () => {
+      await open(query);
+      assert.equal(await text("#error"), `flag needs an argument: -${name}`);
+      const marked = await page.$$eval('input[aria-invalid="true"]', (found) => found.map((e) => e.name));
+      assert.deepEqual(marked, [name]);
+    });
+  }
+
   await check("reloading the address that typing made shows the same design", async () => {
     await open("");
     await page.fill("#input-u", "24");

@@ -107,7 +107,7 @@ if (nativeSweep) {
 }
 
 // One value, and the reading of a whole command line, against karvesto2inv's first line on
-// standard error; the field a message concerns is the option of the value it rejects.
+// standard error; the field a message concerns is the option whose value it rejects or lacks.
 const values = ["0,5", "1e400", "", "x", "0x1p-2", "1_000", "-inf", `a"\u0001`];
 for (const text of values) {
   check(`the value ${show(text)} of -uce`, () => {
@@ -120,7 +120,7 @@ for (const text of values) {
 }
 const readings = [
   [[], { outcome: 0, end: 0 }], [["-u=40", "x", "-f=1"], { outcome: 0, end: 1, u: [0, 3, "40"] }],
-  [["--u=40", "-f", "-a=1"], { outcome: 2, concerns: "f", f: [2, 0, "-a=1"] }], [["-f"], { outcome: 2, concerns: null }],
+  [["--u=40", "-f", "-a=1"], { outcome: 2, concerns: "f", f: [2, 0, "-a=1"] }], [["-f"], { outcome: 2, concerns: "f" }],
   [["-u", "1", "-u=2", "--", "-f=1"], { outcome: 0, end: 4, u: [2, 3, "2"] }], [["-zz=1"], { outcome: 2, concerns: null }],
   [["-uce=0,5"], { outcome: 2, concerns: "uce" }], [["-a=1e400"], { outcome: 2, concerns: "a" }], [["-h"], { outcome: 1 }],
   [["-doc", "?"], { outcome: 0, end: 2, doc: [1, 0, "?"] }],

@@ -1,0 +1,175 @@
+// The sweep's ring-core axis and build columns, through the real binary: every build cell is what
+// the model's construction gives for that row's design, the default table stays as it is, and
+// the options' errors.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/build_results.h"
+#include "model/construction.h"
+#include "model/inputs.h"
+#include "model/ring_catalogue.h"
+#include "report/format_number.h"
+#include "tests/process.h"
+
+namespace {
+
+const std::string kSweep = KARVESTO2INV_SWEEP_BINARY;
+
+ProcessResult sweep(std::vector<std::string> args) {
+  args.insert(args.begin(), "karvesto2inv-sweep");
+  return run_program(kSweep, args);
+}
+
+std::vector<std::string> split(const std::string& text, char separator) {
+  std::vector<std::string> pieces;
+  for (std::size_t start = 0;;) {
+    const std::size_t at = text.find(separator, start);
+    pieces.push_back(text.substr(start, at - start));
+    if (at == std::string::npos) return pieces;
+    start = at + 1;
+  }
+}
+
+// A CSV table: its header and rows of cells.
+struct Table {
+  std::vector<std::string> header;
+  std::vector<std::vector<std::string>> rows;
+
+  std::size_t column(const std::string& name) const {
+    for (std::size_t c = 0; c < header.size(); ++c) {
+      if (header[c] == name) return c;
+    }
+    ADD_FAILURE() << "no column " << name;
+    return 0;
+  }
+};
+
+Table read_table(const std::string& text) {
+  Table table;
+  std::vector<std::string> lines = split(text, '\n');
+  EXPECT_EQ(lines.back(), "");
+  lines.pop_back();
+  table.header = split(lines.at(0), ',');
+  for (std::size_t i = 1; i < lines.size(); ++i) table.rows.push_back(split(lines[i], ','));
+  return table;
+}
+
+double number_of(const std::string& cell) {
+  if (cell == "+Inf") return 1.0 / 0.0;
+  if (cell == "-Inf") return -1.0 / 0.0;
+  if (cell == "NaN") return 0.0 / 0.0;
+  double x = 0;
+  const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), x);
+  EXPECT_TRUE(error == std::errc() && end == cell.data() + cell.size()) << cell;
+  return x;
+}
+
+// The text of one build cell as the table must write it.
+std::string expected_cell(const Build_cell& cell) {
+  switch (cell.kind) {
+    case Build_cell::Kind::number: return std::string(format_number(cell.number).view());
+    case Build_cell::Kind::word: return std::string(cell.word);
+    case Build_cell::Kind::none: break;
+  }
+  return "none";
+}
+
+// Rows on catalogue rings, typed rings and no ring at all, with ordinary and degenerate inputs:
+// each build cell equals the construction the model gives for the row's inputs and ring.
+TEST(BuildColumns, EveryCellIsTheModelsConstruction) {
+  const std::vector<std::vector<std::string>> grids = {
+      {"-f", "50000", "-b", "2000", "-u", "24", "-ucm", "60", "-core",
+       "40/24/15,T 38/19/13,T 10/6/3,T 2.5/1.5/1", "-build"},
+      {"-u", "1,15,40", "-h21e", "0,60", "-i2", "0,1e-9,7", "-core", "T 25/15/10,0/0/0,-1/inf/nan",
+       "-fill-limit", "0.25", "-build"},
+      {"-f", "dec:1e3:1e7:3", "-u2", "-6.3,6.3", "-build"},
+  };
+  for (const std::vector<std::string>& args : grids) {
+    const ProcessResult run = sweep(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Table table = read_table(run.out);
+    double fill_limit = kDefaultFillLimit;
+    for (std::size_t a = 0; a + 1 < args.size(); ++a) {
+      if (args[a] == "-fill-limit") fill_limit = number_of(args[a + 1]);
+    }
+    ASSERT_FALSE(table.rows.empty());
+    for (const std::vector<std::string>& row : table.rows) {
+      Karvesto_invertor design{};
+      for (const Input& input : kInputs) design.*input.field = number_of(row[table.column(std::string(input.name))]);
+      design.compute();
+      std::optional<Ring_core> ring;
+      const std::string core = row[table.column("core")];
+      if (core != "none") {
+        const Ring_core* named = find_ring(core);
+        if (named != nullptr) {
+          ring = *named;
+        } else {
+          const std::vector<std::string> sizes = split(core, '/');
+          ASSERT_EQ(sizes.size(), 3u) << core;
+          ring = Ring_core{core, number_of(sizes[0]), number_of(sizes[1]), number_of(sizes[2])};
+        }
+      }
+      const Construction built = construct(design, ring, fill_limit);
+      for (const Build_result& result : kBuildResults) {
+        EXPECT_EQ(row[table.column(std::string(result.name))], expected_cell(result.cell(built)))
+            << result.name << " of " << core << " in " << args.back();
+      }
+    }
+  }
+}
+
+// -core sets the input a to the ring's section; without -build the table has the default columns.
+TEST(BuildColumns, TheDefaultColumnsStayWithARingAxis) {
+  const ProcessResult plain = sweep({"-a", "1.2"});
+  const ProcessResult ringed = sweep({"-core", "40/24/15"});
+  ASSERT_EQ(ringed.status, 0) << ringed.err;
+  EXPECT_EQ(ringed.out, plain.out);  // (40 − 24)/2 × 15 / 100 = 1.2 cm² exactly
+  const ProcessResult all = sweep({"-core", "all", "-columns", "a"});
+  EXPECT_EQ(read_table(all.out).rows.size(), kRingCatalogue.size());
+}
+
+TEST(BuildColumns, NamedBuildColumnsAndJsonLines) {
+  const ProcessResult run =
+      sweep({"-u", "1,24", "-core", "T 10/6/3", "-columns", "u,dw1,fill_ok,core", "-format", "jsonl"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "{\"u\":1,\"dw1\":null,\"fill_ok\":null,\"core\":\"T 10/6/3\"}\n"
+            "{\"u\":24,\"dw1\":0.56,\"fill_ok\":\"yes\",\"core\":\"T 10/6/3\"}\n");
+  // -build adds only the build columns not named already, after those named.
+  const ProcessResult both = sweep({"-columns", "N1,u", "-build"});
+  const Table table = read_table(both.out);
+  EXPECT_EQ(table.header.at(0), "N1");
+  EXPECT_EQ(table.header.at(1), "u");
+  EXPECT_EQ(table.header.size(), 1 + kBuildResults.size());
+}
+
+TEST(BuildColumns, OptionErrors) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"-core", "10/6/3", "-a", "1"}, "-core and -a both give the core's section: give one of them"},
+      {{"-a", "1", "-core", "10/6/3"}, "-core and -a both give the core's section: give one of them"},
+      {{"-core", "T 10/6/9"},
+       "invalid value \"T 10/6/9\" for flag -core: \"T 10/6/9\" is neither a ring of the catalogue "
+       "nor OD/ID/H"},
+      {{"-core", "all", "-core", "all"}, "flag provided more than once: -core"},
+      {{"-build=yes"}, "invalid value \"yes\" for flag -build: a switch takes no value"},
+      {{"-fill-limit", "30%"}, "invalid value \"30%\" for flag -fill-limit: parse error"},
+      {{"-fill-limit"}, "flag needs an argument: -fill-limit"},
+  };
+  for (const Case& c : cases) {
+    const ProcessResult run = sweep(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "karvesto2inv-sweep: " + c.message + "\n");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+// karvesto2inv-sweep's progress line as a user meets it: standard error on a real terminal (a
+// pseudo-terminal in raw mode, so that what is read is exactly what was written), the program run
+// by sh so that its standard output can be what each fault needs. The line is erased before any
+// message and at every end, and not drawn when standard output is the same terminal.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <vector>
+
+#ifndef KARVESTO2INV_SWEEP_BINARY
+#error "KARVESTO2INV_SWEEP_BINARY must name the sweep binary under test"
+#endif
+
+namespace {
+
+struct TerminalRun {
+  std::string terminal;  // every byte written to the terminal
+  int status = -1;       // of sh
+};
+
+// Runs `sh -c script` with "$0" the sweep binary and "$1" a scratch file, standard input from
+// /dev/null, standard output and error on a new terminal.
+TerminalRun on_terminal(const std::string& script) {
+  termios raw{};
+  cfmakeraw(&raw);
+  int master = -1, slave = -1;
+  if (::openpty(&master, &slave, nullptr, &raw, nullptr) != 0) std::abort();
+  char scratch[] = "/tmp/sweep-progress-XXXXXX";
+  const int scratch_fd = ::mkstemp(scratch);
+  if (scratch_fd < 0) std::abort();
+  ::close(scratch_fd);
+  const pid_t child = ::fork();
+  if (child < 0) std::abort();
+  if (child == 0) {
+    const int null = ::open("/dev/null", O_RDONLY);
+    ::dup2(null, STDIN_FILENO);
+    ::dup2(slave, STDOUT_FILENO);
+    ::dup2(slave, STDERR_FILENO);
+    ::closefrom(3);
+    ::execl("/bin/sh", "sh", "-c", script.c_str(), KARVESTO2INV_SWEEP_BINARY, scratch, nullptr);
+    ::_exit(127);
+  }
+  ::close(slave);
+  TerminalRun run;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(master, buffer, sizeof buffer);
+    if (n > 0) {
+      run.terminal.append(buffer, static_cast<std::size_t>(n));
+    } else if (n == 0 || errno != EINTR) {
+      break;  // EIO: every writer has closed the terminal
+    }
+  }
+  ::close(master);
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  ::unlink(scratch);
+  return run;
+}
+
+constexpr char kErase[] = "\r\x1b[K";
+
+// Checks that `terminal` is some progress lines drawn, erased, then `after`; returns how many
+// were drawn. With a total, each line is "  N/TOTAL rows  R rows/s  S.T s left", else
+// "  N rows  R rows/s".
+std::size_t drawn_then(const std::string& terminal, const std::string& after, bool total) {
+  EXPECT_TRUE(terminal.ends_with(after)) << testing::PrintToString(terminal.substr(0, 2000));
+  const std::string before = terminal.substr(0, terminal.size() - std::min(terminal.size(), after.size()));
+  if (before.empty()) return 0;
+  EXPECT_TRUE(before.ends_with(kErase)) << testing::PrintToString(before);
+  const std::regex line(total ? R"(\r  \d+/\d+ rows  \d+ rows/s  \d+\.\d s left\x1b\[K)"
+                              : R"(\r  \d+ rows  \d+ rows/s\x1b\[K)");
+  std::size_t draws = 0;
+  std::string rest = before.substr(0, before.size() - std::string(kErase).size());
+  std::smatch match;
+  while (!rest.empty() && std::regex_search(rest, match, line, std::regex_constants::match_continuous)) {
+    rest = match.suffix();
+    ++draws;
+  }
+  EXPECT_EQ(rest, "") << "not a progress line";
+  return draws;
+}
+
+TEST(ProgressLine, NotDrawnWhenStandardOutputIsTheSameTerminal) {
+  const TerminalRun run = on_terminal("exec \"$0\" -b 1:1000000:1 -columns b");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.terminal.find("rows/s"), std::string::npos);
+  EXPECT_EQ(run.terminal.find('\r'), std::string::npos);
+  EXPECT_TRUE(run.terminal.ends_with("\n999998\n999999\n1e+06\n"));
+}
+
+TEST(ProgressLine, ErasedBeforeAWriteError) {
+  // A file that may not grow past 50 MB; SIGXFSZ ignored, so the write fails with EFBIG.
+  const TerminalRun run =
+      on_terminal("trap '' XFSZ; ulimit -f 100000; exec \"$0\" -b 1:3000000:1 >\"$1\"");
+  EXPECT_EQ(run.status, 1);
+  const std::size_t draws =
+      drawn_then(run.terminal, "karvesto2inv-sweep: write error: File too large\n", true);
+  RecordProperty("draws", static_cast<int>(draws));
+}
+
+TEST(ProgressLine, ErasedWhenTheReaderLeaves) {
+  // The sweep's end as sh reports it: 128 + SIGPIPE.
+  const TerminalRun run = on_terminal(
+      "{ \"$0\" -b 1:3000000:1; echo \"sweep ended $?\" >&2; } | head -c 30000000 >/dev/null");
+  EXPECT_EQ(run.status, 0);
+  drawn_then(run.terminal, "sweep ended 141\n", true);
+}
+
+TEST(ProgressLine, ErasedBeforeAnErrorLateInAStream) {
+  // Longer than the look-ahead: read once, the count of rows unknown, the fault found late.
+  const TerminalRun run = on_terminal(
+      "{ echo f; yes 1 | head -n 600000; echo x; } | exec \"$0\" -in - -columns f >/dev/null");
+  EXPECT_EQ(run.status, 2);
+  drawn_then(run.terminal,
+             "karvesto2inv-sweep: <stdin>:600002:1: invalid value \"x\" for f: parse error\n",
+             false);
+}
+
+}  // namespace
