@@ -255,6 +255,30 @@ check("rings that fit: every ring that passes and fits, smallest first", () => {
   }
 });
 
+// Every build cell of the native sweep, against the module's construction of the same design.
+if (nativeSweep) {
+  const sweepBuilds = [
+    [["-f=50000", "-b=2000", "-u=24", "-ucm=60", "-core=all", "-build"], (r) => ({ index: r })],
+    [["-i2=1000", "-core=40/24/15", "-build", "-fill-limit=0.001"], () => ({ od: 40, id: 24, h: 15, name: "40/24/15" })],
+    [["-f=1e3,1e6", "-core=T 10/6/3,24/24/15", "-build"], (r) => (r % 2 === 0 ? { index: rings.findIndex((x) => x.name === "T 10/6/3") } : { od: 24, id: 24, h: 15, name: "24/24/15" })],
+  ];
+  for (const [args, ringOf] of sweepBuilds) {
+    check(`the sweep's build cells ${show(args)}`, () => {
+      const [header, ...rows] = nativeSweepRows(args);
+      const limitArg = args.find((a) => a.startsWith("-fill-limit="));
+      const limit = limitArg ? Number(limitArg.split("=")[1]) : 0.3;
+      assert.ok(rows.length > 0);
+      rows.forEach((row, r) => {
+        const design = defaults();
+        inputs.forEach((input, i) => (design[i] = Number(row[header.indexOf(input.name)])));
+        design[inputs.findIndex((i) => i.name === "a")] = Number(row[header.indexOf("a_core")]);
+        const ours = cellsOf(runner.construct(design, ringOf(r), limit));
+        for (const { name } of build) assert.equal(ours[name] ?? "none", row[header.indexOf(name)], `row ${r} ${name}`);
+      });
+    });
+  }
+}
+
 check("a grid with build columns on a ring", () => {
   const ring = { index: rings.findIndex((r) => r.name === "T 25/15/10") };
   const grid = runner.grid(worked, [{ input: inputs.findIndex((i) => i.name === "f"), text: "dec:1e3:1e6:5" }], "f,fill,fill_ok,N1,check", ring, 0.2);
