@@ -41,7 +41,7 @@ function KarvestoMap(app) {
   }
   app.onLanguage(label);
 
-  let shown = null;  // {spec, rows, width, cells, nx, ny}
+  let shown = null;  // {plan, rows, width, cells, nx, ny}
   let busy = false;
   let again = false;
   let focus = null;  // [column, row] of the cell the keys move
@@ -83,7 +83,7 @@ function KarvestoMap(app) {
       ring = chosen;
     }
     const columns = [inputs[x.input].name, inputs[y.input].name, ...(result ? [result.name] : []), "check"].join(",");
-    return { spec: { x, y, result, fill, ring, columns, base: Array.from(design.values) } };
+    return { plan: { x, y, result, fill, ring, columns, base: Array.from(design.values) } };
   }
 
   async function request() {
@@ -100,16 +100,16 @@ function KarvestoMap(app) {
       return;
     }
     busy = true;
-    const { spec } = want;
+    const { plan } = want;
     // The y axis varies slowest: the rows of the picture, bottom to top.
     const answer = await app.ask({
       kind: "grid",
-      base: spec.base,
-      axes: [{ input: spec.y.input, text: spec.y.text }, { input: spec.x.input, text: spec.x.text }],
-      columns: spec.columns,
+      base: plan.base,
+      axes: [{ input: plan.y.input, text: plan.y.text }, { input: plan.x.input, text: plan.x.text }],
+      columns: plan.columns,
       keep: 0,
-      ring: spec.ring && spec.ring.ring,
-      fillLimit: spec.ring ? spec.ring.fillLimit : undefined,
+      ring: plan.ring && plan.ring.ring,
+      fillLimit: plan.ring ? plan.ring.fillLimit : undefined,
     });
     busy = false;
     if (again) {
@@ -121,7 +121,7 @@ function KarvestoMap(app) {
       problem(answer.message);
       return;
     }
-    shown = { spec, ...answer, nx: spec.x.count, ny: spec.y.count };
+    shown = { plan, ...answer, nx: plan.x.count, ny: plan.y.count };
     canvas.dataset.cells = String(answer.rows);
     paint();
     settle();
@@ -148,7 +148,7 @@ function KarvestoMap(app) {
   }
 
   // Colouring by the fill: a cell that passes both checks but fills over the limit.
-  const over = (v) => shown.spec.fill && v > shown.spec.ring.fillLimit;
+  const over = (v) => shown.plan.fill && v > shown.plan.ring.fillLimit;
 
   // The range of the chosen result over the cells that pass both checks (and, for the fill, are
   // within its limit).
@@ -168,7 +168,7 @@ function KarvestoMap(app) {
   }
 
   function paint() {
-    const { nx, ny, rows, width, cells, spec } = shown;
+    const { nx, ny, rows, width, cells, plan } = shown;
     canvas.hidden = false;
     const ratio = devicePixelRatio || 1;
     const cssWidth = Math.max(260, $("map-box").clientWidth - ($("map-legend").offsetWidth || 0) - 8);
@@ -185,7 +185,7 @@ function KarvestoMap(app) {
     const picture = new ImageData(nx, ny);
     const checkColours = checks.map((name) => rgb(css(`--map-${name}`)));
     const overColour = rgb(css("--map-over"));
-    const range = spec.result ? valueRange() : null;
+    const range = plan.result ? valueRange() : null;
     const span = range && (range.log ? Math.log(range.high / range.low) : range.high - range.low);
     for (let r = 0; r < rows; ++r) {
       const check = cells[r * width + width - 1];
@@ -215,8 +215,8 @@ function KarvestoMap(app) {
 
     // The design on the form, when inside.
     const design = app.design();
-    const dx = position(design.values[spec.x.input], "x", area);
-    const dy = position(design.values[spec.y.input], "y", area);
+    const dx = position(design.values[plan.x.input], "x", area);
+    const dy = position(design.values[plan.y.input], "y", area);
     if (dx !== null && dy !== null) {
       ctx.strokeStyle = css("--ink");
       ctx.lineWidth = 2;
@@ -249,7 +249,7 @@ function KarvestoMap(app) {
       ctx.fillText(tick(cells[column * width]), at, area.y + area.h + 4);
     }
     ctx.textAlign = "center";
-    ctx.fillText(captionFor(inputs[spec.x.input], area.w), area.x + area.w / 2, area.y + area.h + 22);
+    ctx.fillText(captionFor(inputs[plan.x.input], area.w), area.x + area.w / 2, area.y + area.h + 22);
     ctx.textAlign = "right";
     ctx.textBaseline = "middle";
     const yTicks = area.h < 240 ? 2 : 4;
@@ -261,10 +261,10 @@ function KarvestoMap(app) {
     ctx.translate(12, area.y + area.h / 2);
     ctx.rotate(-Math.PI / 2);
     ctx.textAlign = "center";
-    ctx.fillText(captionFor(inputs[spec.y.input], area.h), 0, 0);
+    ctx.fillText(captionFor(inputs[plan.y.input], area.h), 0, 0);
     ctx.restore();
     shown.area = area;
-    canvas.setAttribute("aria-label", `${app.words().map}: ${app.caption(inputs[spec.x.input])} × ${app.caption(inputs[spec.y.input])}. ${app.words().chartKeys}`);
+    canvas.setAttribute("aria-label", `${app.words().map}: ${app.caption(inputs[plan.x.input])} × ${app.caption(inputs[plan.y.input])}. ${app.words().chartKeys}`);
     legend(range);
   }
 
@@ -273,7 +273,7 @@ function KarvestoMap(app) {
     const { nx, ny, cells, width } = shown;
     const first = which === "x" ? cells[0] : cells[1];
     const last = which === "x" ? cells[(nx - 1) * width] : cells[(ny - 1) * nx * width + 1];
-    const log = which === "x" ? shown.spec.x.log : shown.spec.y.log;
+    const log = which === "x" ? shown.plan.x.log : shown.plan.y.log;
     const low = Math.min(first, last);
     const high = Math.max(first, last);
     if (!(v >= low && v <= high) || low === high) return null;
@@ -288,7 +288,7 @@ function KarvestoMap(app) {
     const box = $("map-legend");
     const items = [];
     if (range) {
-      const row = shown.spec.result;
+      const row = shown.plan.result;
       const bar = document.createElement("div");
       bar.className = "map-scale";
       const title = document.createElement("div");
@@ -309,10 +309,10 @@ function KarvestoMap(app) {
       bar.append(title, high, gradient, low);
       items.push(bar);
     }
-    if (range && shown.spec.fill) {
+    if (range && shown.plan.fill) {
       const item = document.createElement("div");
       item.className = "swatch swatch-over";
-      item.textContent = w.build.fillOver(fmt(shown.spec.ring.fillLimit));
+      item.textContent = w.build.fillOver(fmt(shown.plan.ring.fillLimit));
       items.push(item);
     }
     for (const name of checks) {
@@ -341,30 +341,30 @@ function KarvestoMap(app) {
   function cell(column, row) {
     const { nx, width, cells } = shown;
     const at = (row * nx + column) * width;
-    return { x: cells[at], y: cells[at + 1], check: checks[cells[at + width - 1]], value: shown.spec.result ? cells[at + 2] : null };
+    return { x: cells[at], y: cells[at + 1], check: checks[cells[at + width - 1]], value: shown.plan.result ? cells[at + 2] : null };
   }
 
   function describe(place) {
     if (!place) return;
-    const { spec } = shown;
+    const { plan } = shown;
     const c = cell(...place);
     const w = app.words();
-    const xRow = inputs[spec.x.input];
-    const yRow = inputs[spec.y.input];
+    const xRow = inputs[plan.x.input];
+    const yRow = inputs[plan.y.input];
     let text = `${xRow.name} = ${app.withUnit(c.x, xRow)}, ${yRow.name} = ${app.withUnit(c.y, yRow)}: ${w.check[c.check]}`;
     if (c.check !== "ok") {
-      const design = Float64Array.from(spec.base);
-      design[spec.x.input] = c.x;
-      design[spec.y.input] = c.y;
+      const design = Float64Array.from(plan.base);
+      design[plan.x.input] = c.x;
+      design[plan.y.input] = c.y;
       const { results: values } = app.karvesto.compute(design);
       const input = (name) => inputs[index(name)];
       const i1 = results.findIndex((row) => row.name === "i1");
       text += `: ${c.check === "supply"
         ? w.why.supply(app.withUnit(design[index("u")], input("u")), app.withUnit(design[index("ucm")], input("ucm")))
         : w.why.current(app.withUnit(values[i1], results[i1]), app.withUnit(design[index("icm")], input("icm")))}`;
-    } else if (spec.result) {
-      text += `; ${spec.result.name} = ${app.withUnit(c.value, spec.result)}`;
-      if (spec.fill) text += ` ${w.build.onRing(spec.ring.ring.index !== undefined ? app.karvesto.tables.rings[spec.ring.ring.index].name : spec.ring.ring.name)}${over(c.value) ? `: ${w.build.fillOver(fmt(spec.ring.fillLimit))}` : ""}`;
+    } else if (plan.result) {
+      text += `; ${plan.result.name} = ${app.withUnit(c.value, plan.result)}`;
+      if (plan.fill) text += ` ${w.build.onRing(plan.ring.ring.index !== undefined ? app.karvesto.tables.rings[plan.ring.ring.index].name : plan.ring.ring.name)}${over(c.value) ? `: ${w.build.fillOver(fmt(plan.ring.fillLimit))}` : ""}`;
     }
     $("map-info").textContent = `${text}. ${w.clickToLoad}`;
   }
@@ -372,7 +372,7 @@ function KarvestoMap(app) {
   function loadCell(place) {
     if (!place) return;
     const c = cell(...place);
-    app.load({ [shown.spec.x.input]: c.x, [shown.spec.y.input]: c.y });
+    app.load({ [shown.plan.x.input]: c.x, [shown.plan.y.input]: c.y });
   }
 
   canvas.addEventListener("mousemove", (event) => describe(cellAt(event)));

@@ -45,7 +45,7 @@ function KarvestoPlot(app) {
 
   let busy = false;
   let again = false;
-  let shown = null;     // the data on screen: {spec, answer}
+  let shown = null;     // the data on screen: {plan, answer}
   let charts = [];      // [{chart, group, wrap}]
   const whenDrawn = [];  // resolved when the next drawing is on screen, for the benchmark
 
@@ -71,7 +71,7 @@ function KarvestoPlot(app) {
     while (whenDrawn.length) whenDrawn.shift()();
   }
 
-  // What the form asks for: {spec} or {problem}.
+  // What the form asks for: {plan} or {problem}.
   function wanted() {
     const design = app.design();
     const w = app.words();
@@ -85,7 +85,7 @@ function KarvestoPlot(app) {
     // The other inputs the program read from the arguments, by the number rule: each one value.
     const fixed = inputs.filter((row, i) => i !== x.input && design.given[i]).map((row) => `-${row.name}=${fmt(design.values[row.index])}`);
     const args = [...fixed, `-${inputs[x.input].name}=${x.text}`, `-columns=${columns}`];
-    return { spec: { x, chosen, columns, args, base: Array.from(design.values) } };
+    return { plan: { x, chosen, columns, args, base: Array.from(design.values) } };
   }
 
   async function request() {
@@ -97,14 +97,14 @@ function KarvestoPlot(app) {
       return;
     }
     $("plot-error").textContent = "";
-    $("plot-command").textContent = ["karvesto2inv-sweep", ...want.spec.args].join(" ");
+    $("plot-command").textContent = ["karvesto2inv-sweep", ...want.plan.args].join(" ");
     if (busy) {
       again = true;
       return;
     }
     busy = true;
-    const { spec } = want;
-    const answer = await app.ask({ kind: "grid", base: spec.base, axes: [{ input: spec.x.input, text: spec.x.text }], columns: spec.columns, keep: KEEP });
+    const { plan } = want;
+    const answer = await app.ask({ kind: "grid", base: plan.base, axes: [{ input: plan.x.input, text: plan.x.text }], columns: plan.columns, keep: KEEP });
     busy = false;
     if (again) {
       again = false;
@@ -115,7 +115,7 @@ function KarvestoPlot(app) {
       problem(answer.message);
       return;
     }
-    draw({ spec, answer }, false);
+    draw({ plan, answer }, false);
   }
 
   // ---- Drawing ----
@@ -136,7 +136,7 @@ function KarvestoPlot(app) {
   }
 
   function draw(data, rebuild) {
-    const { spec, answer } = data;
+    const { plan, answer } = data;
     const { rows, width, cells } = answer;
     const xs = new Float64Array(rows);
     const check = new Uint8Array(rows);
@@ -144,7 +144,7 @@ function KarvestoPlot(app) {
       xs[r] = cells[r * width];
       check[r] = cells[r * width + width - 1];
     }
-    const parts = groups(spec.chosen);
+    const parts = groups(plan.chosen);
     const series = parts.map((part) =>
       part.map(({ column }) => {
         const ys = new Array(rows);
@@ -153,8 +153,8 @@ function KarvestoPlot(app) {
       }),
     );
     const logs = series.map(logScale);
-    const shape = JSON.stringify([spec.x.input, spec.x.log, spec.columns, logs, app.lang(), box.clientWidth]);
-    shown = { spec, answer, xs, check, shape };
+    const shape = JSON.stringify([plan.x.input, plan.x.log, plan.columns, logs, app.lang(), box.clientWidth]);
+    shown = { plan, answer, xs, check, shape };
     box.dataset.points = String(answer.total);
     box.dataset.drawn = String(rows);
     $("download").disabled = false;
@@ -196,8 +196,8 @@ function KarvestoPlot(app) {
   }
 
   function makeChart(part, xs, ys, shape, logY) {
-    const { spec } = shown;
-    const xRow = inputs[spec.x.input];
+    const { plan } = shown;
+    const xRow = inputs[plan.x.input];
     const unit = app.unitOf(part[0].row);
     const wrap = document.createElement("figure");
     wrap.className = "chart";
@@ -215,7 +215,7 @@ function KarvestoPlot(app) {
       width: Math.max(260, box.clientWidth),
       height: 220,
       scales: {
-        x: { time: false, distr: spec.x.log ? 3 : 1, range: fit },
+        x: { time: false, distr: plan.x.log ? 3 : 1, range: fit },
         y: { distr: logY ? 3 : 1, range: (u, min, max) => (min === null ? [0, 1] : fit(u, min, max)) },
       },
       axes: [
@@ -284,7 +284,7 @@ function KarvestoPlot(app) {
   function markDesign(u) {
     if (!shown) return;
     const design = app.design();
-    const x = design.values[shown.spec.x.input];
+    const x = design.values[shown.plan.x.input];
     const [low, high] = [u.scales.x.min, u.scales.x.max];
     if (!(x >= low && x <= high)) return;
     const { ctx, bbox } = u;
@@ -303,17 +303,17 @@ function KarvestoPlot(app) {
   // The line under the charts: the design at the cursor, or why it fails its check.
   function describe(idx) {
     if (!shown || idx === null || idx === undefined) return;
-    const { spec, xs, check } = shown;
+    const { plan, xs, check } = shown;
     const w = app.words();
-    const xRow = inputs[spec.x.input];
+    const xRow = inputs[plan.x.input];
     const where = `${xRow.name} = ${app.withUnit(xs[idx], xRow)}`;
     if (check[idx] === 0) {
-      const values = spec.chosen.map((row, k) => `${row.name} = ${app.withUnit(shown.answer.cells[idx * shown.answer.width + k + 1], row)}`);
+      const values = plan.chosen.map((row, k) => `${row.name} = ${app.withUnit(shown.answer.cells[idx * shown.answer.width + k + 1], row)}`);
       $("plot-info").textContent = `${where}: ${values.join(", ")}. ${w.clickToLoad}`;
       return;
     }
-    const design = Float64Array.from(spec.base);
-    design[spec.x.input] = xs[idx];
+    const design = Float64Array.from(plan.base);
+    design[plan.x.input] = xs[idx];
     const { results: values } = karvesto.compute(design);
     const input = (name) => inputs.find((row) => row.name === name);
     const result = (name) => results.findIndex((row) => row.name === name);
@@ -327,7 +327,7 @@ function KarvestoPlot(app) {
 
   function loadAt(idx) {
     if (!shown || idx === null || idx === undefined) return;
-    app.load({ [shown.spec.x.input]: shown.xs[idx] });
+    app.load({ [shown.plan.x.input]: shown.xs[idx] });
   }
 
   function keys(event, chart) {
@@ -353,11 +353,11 @@ function KarvestoPlot(app) {
       element.replaceChildren();
       return;
     }
-    const { spec, answer } = shown;
+    const { plan, answer } = shown;
     const w = app.words();
     const head = document.createElement("tr");
-    const xRow = inputs[spec.x.input];
-    for (const row of [xRow, ...spec.chosen]) {
+    const xRow = inputs[plan.x.input];
+    for (const row of [xRow, ...plan.chosen]) {
       const th = document.createElement("th");
       th.scope = "col";
       th.textContent = app.unitOf(row) ? `${row.name}, ${app.unitOf(row)}` : row.name;
@@ -392,14 +392,14 @@ function KarvestoPlot(app) {
 
   $("download").addEventListener("click", async () => {
     if (!shown) return;
-    const run = await app.ask({ kind: "sweep", args: shown.spec.args });
+    const run = await app.ask({ kind: "sweep", args: shown.plan.args });
     if (run.message !== undefined || run.status !== 0) {
       problem(run.message ?? new TextDecoder().decode(run.stderr));
       return;
     }
     const link = document.createElement("a");
     link.href = URL.createObjectURL(new Blob([run.stdout], { type: "text/csv" }));
-    link.download = `karvesto2inv-sweep-${inputs[shown.spec.x.input].name}.csv`;
+    link.download = `karvesto2inv-sweep-${inputs[shown.plan.x.input].name}.csv`;
     document.body.append(link);
     link.click();
     link.remove();

@@ -103,19 +103,19 @@ async function check(what, body) {
   // The plot's next drawing (or its message) for what the form asks now.
   const plotted = () => page.evaluate(() => window.karvestoPage.plot.plotted());
   const setPlot = async ({ input, scale, from, to, step, results }) => {
-    await page.evaluate((spec) => {
+    await page.evaluate((plan) => {
       const set = (id, v) => {
         const e = document.getElementById(id);
         e.value = v;
         e.dispatchEvent(new Event(e.tagName === "SELECT" ? "change" : "input", { bubbles: true }));
       };
-      if (spec.input !== undefined) set("plot-input", String(window.karvestoPage.app.inputs.findIndex((i) => i.name === spec.input)));
-      if (spec.scale !== undefined) set("plot-scale", spec.scale);
-      if (spec.from !== undefined) set("plot-from", spec.from);
-      if (spec.to !== undefined) set("plot-to", spec.to);
-      if (spec.step !== undefined) set("plot-step", spec.step);
-      if (spec.results) {
-        for (const box of document.querySelectorAll("#plot-results input")) box.checked = spec.results.includes(box.value);
+      if (plan.input !== undefined) set("plot-input", String(window.karvestoPage.app.inputs.findIndex((i) => i.name === plan.input)));
+      if (plan.scale !== undefined) set("plot-scale", plan.scale);
+      if (plan.from !== undefined) set("plot-from", plan.from);
+      if (plan.to !== undefined) set("plot-to", plan.to);
+      if (plan.step !== undefined) set("plot-step", plan.step);
+      if (plan.results) {
+        for (const box of document.querySelectorAll("#plot-results input")) box.checked = plan.results.includes(box.value);
         document.getElementById("plot-results").dispatchEvent(new Event("change"));
       }
     }, { input, scale, from, to, step, results });
@@ -245,7 +245,7 @@ async function check(what, body) {
       const drawn = await page.evaluate(() => {
         const { shown } = window.karvestoPage.plot;
         const s = shown();
-        return { xs: Array.from(s.xs), check: Array.from(s.check), base: s.spec.args };
+        return { xs: Array.from(s.xs), check: Array.from(s.check), base: s.plan.args };
       });
       assert.equal(drawn.xs.length, 100);
       const args = ["-f=50000", "-a=1.2", "-b=2000", "-u=24", "-ucm=60"];
