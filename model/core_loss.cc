@@ -1,0 +1,37 @@
+#include "model/core_loss.h"
+
+#include <cmath>
+#include <numbers>
+
+double igse_triangle_factor(double alpha) {
+  const double integral = 2.0 * std::sqrt(std::numbers::pi) * std::tgamma((alpha + 1.0) / 2.0) /
+                          std::tgamma(alpha / 2.0 + 1.0);
+  return std::pow(2.0, 2.0 * alpha) /
+         (std::pow(2.0 * std::numbers::pi, alpha - 1.0) * integral);
+}
+
+std::optional<Steinmetz_range> steinmetz_range_holding(std::span<const Steinmetz_range> ranges,
+                                                       double f_hz) {
+  for (const Steinmetz_range& range : ranges) {
+    if (range.f_min_hz <= f_hz && f_hz <= range.f_max_hz) return range;
+  }
+  return std::nullopt;
+}
+
+double steinmetz_sine_loss_density(const Steinmetz_range& range, double f_hz, double b_t,
+                                   double t_c) {
+  const double factor = range.ct0 - range.ct1 * t_c + range.ct2 * (t_c * t_c);
+  return range.k * std::pow(f_hz, range.alpha) * std::pow(b_t, range.beta) * factor;
+}
+
+Core_loss_density triangle_core_loss_density(std::span<const Steinmetz_range> ranges, double f_hz,
+                                             double b_t, double t_c) {
+  const std::optional<Steinmetz_range> range = steinmetz_range_holding(ranges, f_hz);
+  if (!range) return {Core_loss_outcome::no_range, 0.0};
+  const double pv =
+      igse_triangle_factor(range->alpha) * steinmetz_sine_loss_density(*range, f_hz, b_t, t_c);
+  if (pv < 0.0) return {Core_loss_outcome::negative_fit, 0.0};
+  return {Core_loss_outcome::computed, pv};
+}
+
+double core_loss_w(double pv_w_per_m3, double ve_mm3) { return pv_w_per_m3 * (ve_mm3 / 1e9); }

@@ -1,0 +1,163 @@
+// The core loss of the triangular flux: the iGSE factor against hand-worked values and against the
+// integral it stands for, the choice of a material's Steinmetz range at its edges, and the loss of
+// N87 worked by hand.
+#include "model/core_loss.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <span>
+#include <vector>
+
+#include "model/steinmetz.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// N87's three ranges as the ferrite table gives them (material data of the open magnetics data
+// set, ferrite-steinmetz.csv): f_min, f_max, k, alpha, beta, ct0, ct1, ct2.
+constexpr Steinmetz_range kN87[] = {
+    {1, 100000.0, 13824.103826607978, 1.188950273156242, 2.6264456146939663, 0.009808497074635,
+     0.00014772943887100001, 7.149209522667017e-07},
+    {100000.0, 300000.0, 8.240839311387179, 1.783283908091697, 2.622642071669304,
+     0.012426550542241, 0.000174382452395, 9.580509181143946e-07},
+    {300000.0, 10000000, 0.0014727360841870001, 2.34731328681022, 2.417588220719945,
+     0.017476005637088, 0.000176510632716, 1.6384804575335691e-06},
+};
+
+// F(α) = 2^(2α) / ((2π)^(α−1) × I(α)), I(α) = ∫₀^2π |cos θ|^α dθ.
+//   α = 1:  I = 4 (four quarter-waves of ∫cos = 1), F = 4 / (1 × 4) = 1.
+//   α = 2:  I = π (the mean of cos² is 1/2 over 2π), F = 16 / (2π × π) = 8/π² = 0.8105694691.
+//   α = 1.18895 (N87 below 100 kHz):
+//           Γ((α+1)/2) = Γ(1.094475) = 0.9536016365, Γ(α/2 + 1) = Γ(1.594475) = 0.8929050275,
+//           I = 2 √π × 0.9536016365 / 0.8929050275 = 3.5449077018 × 1.0679767 = 3.7858783204;
+//           2^(2α) = 2^2.3779 = 5.1977959536, (2π)^0.18895 = 1.4151943503,
+//           F = 5.1977959536 / (1.4151943503 × 3.7858783204) = 0.9701446412.
+TEST(IgseTriangleFactor, HandWorkedValues) {
+  struct Case {
+    double alpha;
+    double factor;
+  };
+  const Case cases[] = {
+      {1.0, 1.0},
+      {2.0, 8.0 / (kPi * kPi)},
+      {1.18895, 0.9701446412},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(igse_triangle_factor(c.alpha), c.factor, 1e-10) << "alpha " << c.alpha;
+  }
+  // The values as they are usually quoted.
+  EXPECT_NEAR(igse_triangle_factor(2.0), 0.810569, 5e-7);
+  EXPECT_NEAR(igse_triangle_factor(1.18895), 0.9701, 5e-5);
+}
+
+// The closed form of I(α) against the integral itself over the exponents the ferrites have (α from
+// 1 to 3, N87's three among them): composite Simpson's rule over a quarter-wave, times four. The
+// quarter-wave's integrand behaves as (π/2 − θ)^α at its end, so the rule converges as h^(α+1),
+// well within 1e-7 with 20,000 intervals.
+TEST(IgseTriangleFactor, ClosedFormIsTheIntegral) {
+  for (double alpha :
+       {1.0, 1.188950273156242, 1.5, 1.783283908091697, 2.0, 2.34731328681022, 3.0}) {
+    constexpr int kIntervals = 20000;
+    const double h = kPi / 2.0 / kIntervals;
+    double sum = 0.0;
+    for (int i = 0; i <= kIntervals; ++i) {
+      const double weight = (i == 0 || i == kIntervals) ? 1.0 : (i % 2 == 1 ? 4.0 : 2.0);
+      sum += weight * std::pow(std::fabs(std::cos(i * h)), alpha);
+    }
+    const double integral = 4.0 * (h / 3.0 * sum);
+    const double factor =
+        std::pow(2.0, 2.0 * alpha) / (std::pow(2.0 * kPi, alpha - 1.0) * integral);
+    EXPECT_NEAR(igse_triangle_factor(alpha), factor, 1e-7) << "alpha " << alpha;
+  }
+}
+
+// The first range in the table's order whose ends (both included) hold f; none beyond them.
+TEST(SteinmetzRangeHolding, FirstRangeWithBothEndsIncluded) {
+  struct Case {
+    double f_hz;
+    int range;  // index into kN87, −1 for none
+  };
+  const double above_100k = std::nextafter(100000.0, 1e9);
+  const double above_10m = std::nextafter(10000000.0, 1e9);
+  const Case cases[] = {
+      {1.0, 0},           // the lowest end
+      {50000.0, 0},
+      {100000.0, 0},      // where two ranges meet, the first answers
+      {above_100k, 1},
+      {300000.0, 1},
+      {10000000.0, 2},    // the highest end
+      {std::nextafter(1.0, 0.0), -1},
+      {above_10m, -1},
+      {0.0, -1},
+      {-50000.0, -1},
+      {std::numeric_limits<double>::quiet_NaN(), -1},
+      {std::numeric_limits<double>::infinity(), -1},
+  };
+  for (const Case& c : cases) {
+    const auto range = steinmetz_range_holding(kN87, c.f_hz);
+    if (c.range < 0) {
+      EXPECT_FALSE(range.has_value()) << "f " << c.f_hz;
+    } else {
+      ASSERT_TRUE(range.has_value()) << "f " << c.f_hz;
+      EXPECT_EQ(range->f_min_hz, kN87[c.range].f_min_hz) << "f " << c.f_hz;
+      EXPECT_EQ(range->k, kN87[c.range].k) << "f " << c.f_hz;
+    }
+  }
+  EXPECT_FALSE(steinmetz_range_holding(std::span<const Steinmetz_range>{}, 50000.0).has_value());
+}
+
+// N87 at 100 kHz, 200 mT, 100 °C, sinusoidal flux, in its range up to 100 kHz:
+//   f^α = 100000^1.188950273 = 10^5.944751 = 880,544.6156
+//   B^β = 0.2^2.626445615 = e^(2.626445615 × ln 0.2) = e^−4.2271147 = 0.0145946370
+//   ct0 − ct1 T + ct2 T² = 0.009808497 − 0.014772944 + 0.007149210 = 0.0021847627
+//   Pv = 13824.10383 × 880,544.6156 × 0.0145946370 × 0.0021847627
+//      = 12,172,740,190 × 0.0145946370 × 0.0021847627 = 388,137.79 W/m³ (388 kW/m³).
+// Its range from 100 kHz gives 456,085.61 W/m³ at the same point (the fits disagree where they
+// meet): the first answers, as the table's order says.
+TEST(CoreLoss, N87SineAtItsRangesEnd) {
+  EXPECT_NEAR(steinmetz_sine_loss_density(kN87[0], 100000.0, 0.2, 100.0), 388137.786, 1e-3);
+  EXPECT_NEAR(steinmetz_sine_loss_density(kN87[1], 100000.0, 0.2, 100.0), 456085.610, 1e-3);
+}
+
+// The triangle's Pv is F(α) times the sine's, of the first range: F(1.188950273) = 0.9701445948,
+// 0.9701445948 × 388,137.786 = 376,549.775 W/m³. On T 40/24/16 (Ve = 12,060.4 mm³
+// = 1.20604e-5 m³): Pcore = 376,549.775 × 1.20604e-5 = 4.5413409 W.
+TEST(CoreLoss, TriangleOfN87AndItsCore) {
+  const Core_loss_density pv = triangle_core_loss_density(kN87, 100000.0, 0.2, 100.0);
+  ASSERT_EQ(pv.outcome, Core_loss_outcome::computed);
+  EXPECT_NEAR(pv.w_per_m3, 376549.775, 1e-3);
+  EXPECT_NEAR(core_loss_w(pv.w_per_m3, 12060.4), 4.5413409, 1e-7);
+}
+
+// The outcomes at their edges: no flux, no range, and a fit whose temperature factor turns
+// negative. DMR40's range from 200 kHz (same data set, all three coefficients negative) has
+//   ct0 − ct1 T + ct2 T² = −0.0344058 + 0.0019998 T − 0.0000160197 T²,
+// −0.0344058 at 0 °C (a fit outside its temperatures, not a loss) and at 60 °C
+//   −0.0344058 + 0.1199906 − 0.0576710 = 0.0279138 > 0.
+TEST(CoreLoss, OutcomesAtTheEdges) {
+  const Core_loss_density no_flux = triangle_core_loss_density(kN87, 50000.0, 0.0, 60.0);
+  EXPECT_EQ(no_flux.outcome, Core_loss_outcome::computed);
+  EXPECT_EQ(no_flux.w_per_m3, 0.0);
+
+  for (double f : {0.5, 2e7}) {
+    const Core_loss_density none = triangle_core_loss_density(kN87, f, 0.2, 60.0);
+    EXPECT_EQ(none.outcome, Core_loss_outcome::no_range) << "f " << f;
+    EXPECT_EQ(none.w_per_m3, 0.0) << "f " << f;
+  }
+
+  const Steinmetz_range dmr40[] = {
+      {200000, 600000000, 1.3134961169303976, 1.7671808483603777, 1.6605738116141604,
+       -0.03440582679244905, -0.001999842970537152, -1.601972490688133e-05}};
+  const Core_loss_density cold = triangle_core_loss_density(dmr40, 300000.0, 0.1, 0.0);
+  EXPECT_EQ(cold.outcome, Core_loss_outcome::negative_fit);
+  EXPECT_EQ(cold.w_per_m3, 0.0);
+  const Core_loss_density warm = triangle_core_loss_density(dmr40, 300000.0, 0.1, 60.0);
+  EXPECT_EQ(warm.outcome, Core_loss_outcome::computed);
+  EXPECT_GT(warm.w_per_m3, 0.0);
+}
+
+}  // namespace
