@@ -1,0 +1,123 @@
+// The losses and the temperature over random designs: N87 rings of any size with up to five
+// windings, at any frequency, flux density and ambient the program meets. What must hold for
+// every one: no loss below zero, no factor below one, a settled ring no colder than the air and at
+// its fixed point, and more current never less copper loss.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "model/core_loss.h"
+#include "model/steinmetz.h"
+#include "model/thermal.h"
+#include "model/winding_loss.h"
+
+namespace {
+
+// N87's ranges, as in core_loss_test.cc (ferrite-steinmetz.csv).
+constexpr Steinmetz_range kN87[] = {
+    {1, 100000.0, 13824.103826607978, 1.188950273156242, 2.6264456146939663, 0.009808497074635,
+     0.00014772943887100001, 7.149209522667017e-07},
+    {100000.0, 300000.0, 8.240839311387179, 1.783283908091697, 2.622642071669304,
+     0.012426550542241, 0.000174382452395, 9.580509181143946e-07},
+    {300000.0, 10000000, 0.0014727360841870001, 2.34731328681022, 2.417588220719945,
+     0.017476005637088, 0.000176510632716, 1.6384804575335691e-06},
+};
+
+struct Design {
+  double od_mm, id_mm, h_mm, build_mm;
+  double f_hz, b_t, ambient_c;
+  std::vector<Winding_copper> windings;
+};
+
+Design random_design(std::mt19937_64& random) {
+  auto uniform = [&random](double lo, double hi) {
+    return std::uniform_real_distribution<double>(lo, hi)(random);
+  };
+  Design d;
+  d.od_mm = uniform(5.0, 100.0);
+  d.id_mm = d.od_mm * uniform(0.3, 0.8);
+  d.h_mm = uniform(2.0, 40.0);
+  d.build_mm = d.id_mm * uniform(0.0, 0.2);
+  d.f_hz = uniform(1e3, 5e5);
+  d.b_t = uniform(0.0, 0.45);
+  d.ambient_c = uniform(-20.0, 85.0);
+  const int count = std::uniform_int_distribution<int>(1, 5)(random);
+  for (int i = 0; i < count; ++i) {
+    d.windings.push_back({std::floor(uniform(1.0, 300.0)), uniform(10.0, 300.0),
+                          std::floor(uniform(1.0, 20.0)), uniform(0.02, 2.0),
+                          std::floor(uniform(1.0, 12.0)), uniform(0.0, 1.0), uniform(0.0, 5.0)});
+  }
+  return d;
+}
+
+// Ve of the bare rectangle section, enough for a fixture: π/4 (OD² − ID²) H, mm³.
+double volume_mm3(const Design& d) {
+  return std::numbers::pi / 4.0 * (d.od_mm * d.od_mm - d.id_mm * d.id_mm) * d.h_mm;
+}
+
+TEST(LossProperties, OverRandomDesigns) {
+  std::mt19937_64 random(20261215);
+  bool seen_settled = false;
+  bool seen_runaway = false;
+  for (int n = 0; n < 3000; ++n) {
+    const Design d = random_design(random);
+    const auto loss_at = [&d](double t) -> std::optional<double> {
+      const Core_loss_density pv = triangle_core_loss_density(kN87, d.f_hz, d.b_t, t);
+      if (pv.outcome != Core_loss_outcome::computed) return std::nullopt;
+      return core_loss_w(pv.w_per_m3, volume_mm3(d)) + copper_loss_w(d.windings, t, d.f_hz);
+    };
+
+    for (double t : {d.ambient_c, 100.0, 200.0}) {
+      const Core_loss_density pv = triangle_core_loss_density(kN87, d.f_hz, d.b_t, t);
+      ASSERT_EQ(pv.outcome, Core_loss_outcome::computed) << "design " << n;
+      EXPECT_GE(pv.w_per_m3, 0.0) << "design " << n << " at " << t << " °C";
+      for (const Winding_copper& w : d.windings) {
+        const Winding_loss loss = winding_loss(w, t, d.f_hz);
+        EXPECT_GT(loss.rdc_ohm, 0.0) << "design " << n;
+        EXPECT_GE(loss.fr, 1.0) << "design " << n;
+        EXPECT_GE(loss.loss_w, 0.0) << "design " << n;
+      }
+      // More current in any one winding never gives less copper loss.
+      const double before = copper_loss_w(d.windings, t, d.f_hz);
+      for (std::size_t i = 0; i < d.windings.size(); ++i) {
+        std::vector<Winding_copper> more = d.windings;
+        more[i].current_a *= 1.0 + std::uniform_real_distribution<double>(0.0, 1.0)(random);
+        EXPECT_GE(copper_loss_w(more, t, d.f_hz), before) << "design " << n << ", winding " << i;
+      }
+    }
+
+    const double surface = wound_ring_surface_cm2(d.od_mm, d.id_mm, d.h_mm, d.build_mm);
+    const Ring_temperature temperature = settle_temperature(d.ambient_c, surface, loss_at);
+    switch (temperature.outcome) {
+      case Temperature_outcome::settled:
+        seen_settled = true;
+        EXPECT_GE(temperature.temperature_c, d.ambient_c) << "design " << n;
+        EXPECT_LE(temperature.temperature_c, kRunawayTemperatureC) << "design " << n;
+        EXPECT_NEAR(temperature.temperature_c,
+                    d.ambient_c + toroid_temperature_rise_k(*loss_at(temperature.temperature_c),
+                                                            surface),
+                    1e-5)
+            << "design " << n;
+        break;
+      case Temperature_outcome::runaway:
+        seen_runaway = true;
+        EXPECT_GT(temperature.temperature_c, kRunawayTemperatureC) << "design " << n;
+        break;
+      case Temperature_outcome::no_loss:
+        ADD_FAILURE() << "design " << n << ": N87 holds every frequency drawn";
+        break;
+      case Temperature_outcome::unsettled:
+        EXPECT_EQ(temperature.steps, kMaxTemperatureSteps) << "design " << n;
+        break;
+    }
+  }
+  // The draw reaches both ends, or the properties above were checked on one kind of ring only.
+  EXPECT_TRUE(seen_settled);
+  EXPECT_TRUE(seen_runaway);
+}
+
+}  // namespace
