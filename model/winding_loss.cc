@@ -48,11 +48,14 @@ double dowell_factor(double delta, double layers) {
     return 1.0 + (5.0 * (layers * layers) - 1.0) / 45.0 * (delta2 * delta2);
   }
   if (delta > kLargeDelta) return delta * (1.0 + proximity);
+  // sinh 2Δ = 2 sinh Δ cosh Δ, sin 2Δ = 2 sin Δ cos Δ, cosh 2Δ − cos 2Δ = 2 (sinh² Δ + sin² Δ):
+  // four functions of Δ instead of eight of Δ and 2Δ, and no cancellation in the denominator.
   const double sh = std::sinh(delta);
+  const double ch = std::cosh(delta);
   const double s = std::sin(delta);
-  const double skin =
-      (std::sinh(2.0 * delta) + std::sin(2.0 * delta)) / (2.0 * (sh * sh + s * s));
-  const double near = (sh - s) / (std::cosh(delta) + std::cos(delta));
+  const double c = std::cos(delta);
+  const double skin = (sh * ch + s * c) / (sh * sh + s * s);
+  const double near = (sh - s) / (ch + c);
   return delta * (skin + proximity * near);
 }
 

@@ -29,12 +29,14 @@
 // above its skin depth loses somewhat more than this says. The current is taken as a square wave
 // (the magnetizing current's triangle is not in it).
 //
-// Numbers: Fr is evaluated as written, with cosh 2Δ − cos 2Δ as 2 (sinh² Δ + sin² Δ) (the same
-// number, without the cancellation of two nearly equal terms); below Δ = 1e-4 it is its Taylor
-// expansion 1 + (5 m² − 1) / 45 × Δ⁴ (the next term is of order Δ⁸), and above Δ = 50 the two
-// quotients are 1 to far below binary64's resolution (e^−50 ≈ 2e-22), so
-// Fr = Δ × (1 + 2 (m² − 1)/3) (and sinh, which overflows above Δ ≈ 355, is never asked). Δ = 0 (DC) gives exactly 1. Nothing else is checked: m is a count
-// of layers ≥ 1 (below, what the formula gives), 0 ≤ η ≤ 1, f ≥ 0 (f = 0 is DC: δ infinite, Δ 0).
+// Numbers: Fr is evaluated from sinh Δ, cosh Δ, sin Δ and cos Δ alone, the first quotient as
+// (sinh Δ cosh Δ + sin Δ cos Δ) / (sinh² Δ + sin² Δ) (the same number by the double-angle
+// formulas, without the cancellation of cosh 2Δ − cos 2Δ near Δ = 0). Below Δ = 1e-4 it is its
+// Taylor expansion 1 + (5 m² − 1) / 45 × Δ⁴ (the next term is of order Δ⁸); above Δ = 50 the
+// two quotients are 1 to far below binary64's resolution (e^−50 ≈ 2e-22), so there
+// Fr = Δ × (1 + 2 (m² − 1)/3) (and sinh, which overflows above Δ ≈ 355, is never asked). Δ = 0 (DC) gives exactly 1.
+// Nothing else is checked: m is a count of layers ≥ 1 (below, what the formula gives), 0 ≤ η ≤ 1,
+// f ≥ 0 (f = 0 is DC: δ infinite, Δ 0).
 #ifndef KARVESTO2INV_MODEL_WINDING_LOSS_H_
 #define KARVESTO2INV_MODEL_WINDING_LOSS_H_
 
