@@ -1,0 +1,90 @@
+// The temperature of an N87 ring through the model's own core and copper losses: a ring worked by
+// hand step by step, and the iteration's ends as real losses reach them — a ring with no loss, a
+// frequency no range of the material holds, and a ring driven into runaway.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <span>
+
+#include "model/core_loss.h"
+#include "model/steinmetz.h"
+#include "model/thermal.h"
+#include "model/winding_loss.h"
+
+namespace {
+
+// N87's ranges, as in core_loss_test.cc (ferrite-steinmetz.csv).
+constexpr Steinmetz_range kN87[] = {
+    {1, 100000.0, 13824.103826607978, 1.188950273156242, 2.6264456146939663, 0.009808497074635,
+     0.00014772943887100001, 7.149209522667017e-07},
+    {100000.0, 300000.0, 8.240839311387179, 1.783283908091697, 2.622642071669304,
+     0.012426550542241, 0.000174382452395, 9.580509181143946e-07},
+    {300000.0, 10000000, 0.0014727360841870001, 2.34731328681022, 2.417588220719945,
+     0.017476005637088, 0.000176510632716, 1.6384804575335691e-06},
+};
+
+// T 40/24/16: Ve = 12,060.4 mm³ (IEC 60205), bare surface 1536π mm² = 48.254863 cm².
+constexpr double kVeMm3 = 12060.4;
+constexpr double kSurfaceCm2 = 48.254863159139224;
+
+// The losses at T of that ring: N87 under the triangle at f and B, and the windings given.
+Loss_at_temperature ring_losses(double f_hz, double b_t, std::span<const Winding_copper> windings) {
+  return [=](double t) -> std::optional<double> {
+    const Core_loss_density pv = triangle_core_loss_density(kN87, f_hz, b_t, t);
+    if (pv.outcome != Core_loss_outcome::computed) return std::nullopt;
+    return core_loss_w(pv.w_per_m3, kVeMm3) + copper_loss_w(windings, t, f_hz);
+  };
+}
+
+// T 40/24/16 at 100 kHz (N87's range up to 100 kHz), 100 mT, no copper, 40 °C ambient.
+//   F(α) × k × f^α = 0.97014459 × 12,172,740,190; B^β = 0.1^2.62644561 = 0.0023634934;
+//   step 1, T = 40:  factor 0.009808497 − 0.005909178 + 0.001143873 = 0.0050431930,
+//                    P = 0.97014459 × 12,172,740,190 × 0.0023634934 × 0.0050431930 × 1.20604e-5
+//                      = 1.6976436 W; 1697.6436 / 48.254863 = 35.180777 mW/cm²,
+//                    ΔT = 35.180777^0.833 = 19.412095, T = 59.412095;
+//   step 2: factor 0.0035551074, P = 1.1967230 W, 24.800050 mW/cm², T = 54.507046;
+//   step 3: P = 1.3061710 W, T = 55.604085; step 4: P = 1.2806871 W, T = 55.350068; …
+// The ferrite loses less as it warms towards 100 °C, so the steps swing about the fixed point,
+// each about −0.23 times the last, and settle at 55.397520 °C at the 13th step (P = 1.2854413 W).
+TEST(RingTemperature, N87RingWorkedByHand) {
+  const Ring_temperature ring =
+      settle_temperature(40.0, kSurfaceCm2, ring_losses(100000.0, 0.1, {}));
+  ASSERT_EQ(ring.outcome, Temperature_outcome::settled);
+  EXPECT_NEAR(ring.temperature_c, 55.397520, 1e-6);
+  EXPECT_NEAR(ring.rise_k, 15.397520, 1e-6);
+  EXPECT_NEAR(ring.loss_w, 1.2854413, 1e-6);
+  EXPECT_EQ(ring.steps, 13);
+}
+
+// The ends with the model's own losses:
+//   no loss at all: no flux and no current settle on the ambient at the first step;
+//   no range: 20 MHz is above N87's last range (to 10 MHz), 0.5 Hz below its first: no losses at
+//     the ambient, the first step;
+//   runaway: 300 mT at 100 kHz from 40 °C, 0.3^2.62644561 = 0.042333815, factor 0.0050431930:
+//     Pv = 0.97014459 × 12,172,740,190 × 0.042333815 × 0.0050431930 = 2,521,261 W/m³,
+//     P = 30.407418 W, 630.14203 mW/cm², ΔT = 630.14203^0.833 = 214.74953 K: 254.74953 °C at the
+//     first step.
+TEST(RingTemperature, EndsWithTheModelsLosses) {
+  const Winding_copper idle[] = {{10.0, 50.0, 1.0, 0.5, 2.0, 0.8, 0.0}};
+  struct Case {
+    const char* what;
+    double f_hz, b_t;
+    Temperature_outcome outcome;
+    double temperature_c;
+  };
+  const Case cases[] = {
+      {"no loss at all", 50000.0, 0.0, Temperature_outcome::settled, 40.0},
+      {"above the ranges", 2e7, 0.1, Temperature_outcome::no_loss, 40.0},
+      {"below the ranges", 0.5, 0.1, Temperature_outcome::no_loss, 40.0},
+      {"driven hard", 100000.0, 0.3, Temperature_outcome::runaway, 254.74953},
+  };
+  for (const Case& c : cases) {
+    const Ring_temperature ring =
+        settle_temperature(40.0, kSurfaceCm2, ring_losses(c.f_hz, c.b_t, idle));
+    EXPECT_EQ(ring.outcome, c.outcome) << c.what;
+    EXPECT_NEAR(ring.temperature_c, c.temperature_c, 1e-5) << c.what;
+    EXPECT_EQ(ring.steps, 1) << c.what;
+  }
+}
+
+}  // namespace
