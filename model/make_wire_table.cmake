@@ -5,7 +5,8 @@
 # one wire and grade a line. Only grade 1 is kept (the thinnest enamel, the common winding wire):
 # its nominal conductor diameter, its outer diameter (the band's maximum where the file gives a band,
 # else the nominal outer diameter) and its breakdown voltage. The numbers are copied as written, so
-# the compiler rounds each to its nearest binary64. A malformed line, a grade-1 wire given twice, an
+# the compiler rounds each to its nearest binary64. A line must give either a band (both ends) or a
+# nominal outer diameter, not both. A malformed line, a grade-1 wire given twice, an
 # outer diameter not above its conductor's or conductors not strictly rising stop the build with the
 # line number.
 # Usage: cmake -DCSV=data/round-wires.csv -DOUT=wire_rows.inc -P make_wire_table.cmake
@@ -52,7 +53,7 @@ foreach(line IN LISTS lines)
   if(NOT grade EQUAL 1)
     continue()
   endif()
-  if(NOT outer_max STREQUAL "" AND NOT outer_min STREQUAL "")
+  if(NOT outer_max STREQUAL "" AND NOT outer_min STREQUAL "" AND outer_nominal STREQUAL "")
     set(outer "${outer_max}")
   elseif(NOT outer_nominal STREQUAL "" AND outer_min STREQUAL "" AND outer_max STREQUAL "")
     set(outer "${outer_nominal}")

@@ -47,7 +47,7 @@ while IFS='|' read -r file line message; do
   if out=$(generate "$work" 2>&1); then
     echo "$file + '$line': the generator did not stop"
     status=1
-  elif ! grep -qF -- "$work/$file:$lines: $message" <<<"$out"; then
+  elif ! grep -qF -- "$work/$file:$lines: $message" <<<"$(tr -s ' \n' '  ' <<<"$out")"; then
     echo "$file + '$line': not \"$file:$lines: $message\" in:"
     echo "$out"
     status=1
