@@ -1,50 +1,76 @@
-// What to build: a computed design turned into one that can be wound and assembled. The record
-// holds, for the control winding and windings I, II and III, the whole turns, the voltage as built
-// and the standard wire; the peak flux density the primary's whole turns give; the ring core, its
-// section and window and the copper fill of the window with its flag; and the standard parts
-// R2/R3, R1/R4 (E24) and C1 (E12). Every field is std::nullopt where its rule has no answer.
+// What to build: a computed design turned into one that can be wound, assembled and run. The
+// record holds, for the control winding and windings I, II and III, the whole turns, the voltage
+// as built, the wire and how it lies on the ring; the ring core, its section and window, its
+// magnetic path and the copper fill; how the stage runs on the ring's material at the temperature
+// T; and the standard parts R2/R3, R1/R4 (E24) and C1 (E12). Every field is std::nullopt where its
+// rule has no answer. docs/construction-rules.md gives every rule with its reason and source.
 //
-// The rules, each evaluated one rounded binary64 operation at a time in the grouping written:
-//   N1 = max(1, ⌈n1⌉)              whole primary turns, never fewer than computed, so the flux
-//                                  density stays at or below b;
-//   k  = N1 / n1                   the primary's rounding factor, ≥ 1;
-//   Bpk = b × (n1 / N1)            the peak flux density, gauss;
-//   N  = max(1, ⌈n × k⌉)           every other winding keeps the primary's turns per volt, rounded
-//                                  up so that its voltage is not below the one asked;
-//   U  = u × (N / (n × k))         that winding's voltage as built (u the voltage asked: uu, u2,
-//                                  u3); the primary's stays u1.
-// The groupings make the guarantees hold in binary64 as they do in real numbers: rounding is
-// monotonic and q / q = 1, so for positive counts, voltages and b, N1 / n1 ≥ 1, n × k ≥ n,
-// N ≥ n, U ≥ u and Bpk ≤ b, with U = u and Bpk = b exactly where no rounding up was needed.
-// A count that is ±∞ or NaN (an infinite or NaN input, or n1 = 0 for the other windings) has no
-// whole turns, and what depends on it has no answer either. Zero and negative counts get one turn.
-//   wires      standard_wire_mm() of du, d1, d2, d3 (model/standard_series.h);
-//   copper     (((Nu × Au) × 2 + N1 × A1) + N2 × A2) + N3 × A3, mm², A = (π × d²) / 4 of the
-//              standard wire; the control winding counts twice, one per transistor;
+// No build. A design whose supply u, flux density b, frequency f or section a is zero, negative or
+// NaN has no build: every field is none but the ring as given, and `no_build` says which input
+// (the first of u, b, f, a that fails).
+//
+// Whole turns, decided exactly. A count c ≥ 0 in real numbers is whole W when W ≤ c ≤ W × (1 + τ),
+// τ = 1e-12: a count the calculation left a few units in the last place above a whole number is
+// that whole number (the calculation's rounding, not the design, put it there). Otherwise it
+// rounds up.
+//   N1 = max(1, ⌈n1⌉)        whole primary turns; none for n1 ≤ 0, ±∞ and NaN;
+//   N  = max(1, ⌈n × N1 / n1⌉)  every other winding keeps the primary's turns per volt, rounded up
+//                            so that its voltage is not below the one asked. The ceiling is taken
+//                            on the exact real quotient of the binary64 values: the smallest W
+//                            with W × n1 ≥ n × N1, products compared exactly (each product is
+//                            split into its rounded value and the exact error of the rounding);
+//                            none for n ≤ 0, ±∞ and NaN, and when N1 is none;
+//   U  = u where the count was whole, else u × ((N × n1) / (n × N1)); the primary's stays u1.
+// So N ≥ n × N1 / n1 − τ and U ≥ u always, U = u exactly where no rounding up was needed.
+//
+// Wires, strands and the ring: model/enamelled_wire.h, model/magnetic_path.h,
+// model/operating_point.h and model/winding_layout.h; each winding's r.m.s. current is i1, i2, i3,
+// and iu / √2 for each control winding (it conducts half the time). A winding's wire is
+// wire_not_below(max(d, √((4 × I) / (π × J)))) with d the computed diameter (the floor) and J the
+// current density limit; where it is thicker than twice the skin depth δ(T, f_op) (f_b without a
+// ring, whose stage frequency cannot be known) it becomes n = ⌈(d_w / d_s)²⌉ strands of
+// d_s = strand_not_above(2δ) (none where no strand is that thin).
+//   copper     (((Nu × Au) × 2 + N1 × A1) + N2 × A2) + N3 × A3, mm², A = s × (π × d²) / 4 of each
+//              conductor wound; the control winding counts twice, one per transistor;
 //   fill       copper / window (model/ring_core.h), only with a ring and every N and wire known;
-//   fill_ok    fill ≤ the limit (0.3 unless a face gives another); none when the fill is none or
-//              NaN. A fill exactly at the limit is ok.
+//   fill_ok    fill ≤ the limit; none when the fill is none or NaN. A fill exactly at the limit
+//              is ok.
 //   parts      nearest_e24(rbe), nearest_e24(rbc), largest_e12_not_above(cbc).
 #ifndef KARVESTO2INV_MODEL_CONSTRUCTION_H_
 #define KARVESTO2INV_MODEL_CONSTRUCTION_H_
 
 #include <optional>
+#include <string_view>
 
+#include "model/conditions.h"
 #include "model/karvesto_invertor.h"
+#include "model/magnetic_path.h"
+#include "model/operating_point.h"
 #include "model/ring_core.h"
 
-// The fill above which a hand-wound ring rarely takes its windings.
-inline constexpr double kDefaultFillLimit = 0.3;
+// The relative tolerance within which a count is a whole number.
+inline constexpr double kWholeTolerance = 1e-12;
+
+// Why a design has no build.
+enum class No_build { supply, flux_density, frequency, section };
 
 struct Built_winding {
-  std::optional<double> turns;    // whole turns N
-  std::optional<double> volts;    // voltage as built, V
-  std::optional<double> wire_mm;  // standard wire diameter, mm
+  std::optional<double> turns;         // whole turns N
+  std::optional<double> volts;         // voltage as built, V
+  std::optional<double> wire_mm;       // conductor wound: the solid wire or each strand, mm
+  std::optional<double> strands;       // conductors in parallel, 1 for a solid wire
+  std::optional<double> outer_mm;      // over the enamel, mm
+  std::optional<double> layers;        // on the ring
+  std::optional<double> eta;           // copper share of the first layer's length
+  std::optional<double> mlt_mm;        // mean turn length, mm
+  std::optional<double> no_load_v;     // turns × u1 / N1, V
+  std::optional<bool> insulation_ok;   // no-load voltage ≤ the enamel's breakdown voltage
 };
 
 struct Construction {
+  std::optional<No_build> no_build;    // set: nothing is built
+
   Built_winding control, primary, secondary, tertiary;
-  std::optional<double> b_peak_gauss;  // Bpk
 
   std::optional<Ring_core> ring;       // as given
   std::optional<double> section_cm2;   // of the ring
@@ -54,14 +80,28 @@ struct Construction {
   std::optional<bool> fill_ok;         // fill ≤ fill_limit
   double fill_limit;
 
+  // The material and the stage on it at temperature_c (the ambient of the conditions).
+  std::string_view material;           // empty: no material of that name
+  double temperature_c;
+  std::optional<Magnetic_path> path;   // of the ring
+  std::optional<double> f_b_hz;
+  std::optional<Operating_point> run;  // none: no ring, no material, or i1 ≥ icm
+  std::optional<bool> oscillates;      // i1 < icm (none without a design to build)
+  std::optional<double> hole_left_mm;  // after all windings
+  std::optional<bool> windings_fit;    // every winding has room in the hole
+
   std::optional<double> rbe_e24;       // R2, R3, Ω
   std::optional<double> rbc_e24;       // R1, R4, Ω
   std::optional<double> cbc_e12;       // C1, nF
 };
 
-// The construction of a computed design, on `ring` when one is given.
+// The construction of a computed design, on `ring` when one is given, in `conditions`.
 // REQUIRES: record.compute() has run; with a ring, on record.a_sm2 = ring_section_cm2(*ring)
 // (the section of the ring the windings are on).
+Construction construct(const Karvesto_invertor& record, const std::optional<Ring_core>& ring,
+                       const Conditions& conditions);
+
+// The same in the default conditions with the fill limit given.
 Construction construct(const Karvesto_invertor& record, const std::optional<Ring_core>& ring,
                        double fill_limit = kDefaultFillLimit);
 

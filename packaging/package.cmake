@@ -26,6 +26,18 @@ string(APPEND karvesto_data_notice "\n\nOn Debian systems, the complete text of 
        "Version 2.0\ncan be found in /usr/share/common-licenses/Apache-2.0.")
 string(REPLACE "\n\n" "\n.\n" karvesto_data_notice "${karvesto_data_notice}")
 string(REPLACE "\n" "\n " karvesto_data_notice "${karvesto_data_notice}")
+# The ferrite materials' paragraph: the BSD 4-Clause licence of data/ferrite-materials.LICENSE in
+# full (Debian has no common copy of it), its copyright line taken from it.
+file(READ ${PROJECT_SOURCE_DIR}/data/ferrite-materials.LICENSE karvesto_ferrite_license)
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" karvesto_ferrite_copyright_line
+       "${karvesto_ferrite_license}")
+set(karvesto_ferrite_copyright_holder "${CMAKE_MATCH_1}")
+string(FIND "${karvesto_ferrite_license}" "Redistribution" karvesto_ferrite_terms_start)
+string(SUBSTRING "${karvesto_ferrite_license}" ${karvesto_ferrite_terms_start} -1
+       karvesto_ferrite_terms)
+string(STRIP "${karvesto_ferrite_terms}" karvesto_ferrite_terms)
+string(REGEX REPLACE "\n\n" "\n.\n" karvesto_ferrite_terms "${karvesto_ferrite_terms}")
+string(REPLACE "\n" "\n " karvesto_ferrite_terms "${karvesto_ferrite_terms}")
 set(KARVESTO_COPYRIGHT ${PROJECT_BINARY_DIR}/packaging/copyright)
 file(WRITE ${KARVESTO_COPYRIGHT}.new
 "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
@@ -36,15 +48,21 @@ Copyright: ${karvesto_copyright_holder}
 License: Expat
  ${karvesto_terms}
 
-Files: data/ring-cores.csv
+Files: data/ring-cores.csv data/round-wires.csv
 Copyright: ${karvesto_data_copyright_holder}
 License: Apache-2.0
  ${karvesto_data_notice}
+
+Files: data/ferrite-*.csv
+Copyright: ${karvesto_ferrite_copyright_holder}
+License: BSD-4-Clause
+ ${karvesto_ferrite_terms}
 ")
 # Rewritten only when it changes, so a new configure does not make the package stale.
 file(COPY_FILE ${KARVESTO_COPYRIGHT}.new ${KARVESTO_COPYRIGHT} ONLY_IF_DIFFERENT)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE
-             ${PROJECT_SOURCE_DIR}/data/ring-cores.LICENSE)
+             ${PROJECT_SOURCE_DIR}/data/ring-cores.LICENSE
+             ${PROJECT_SOURCE_DIR}/data/ferrite-materials.LICENSE)
 
 set(KARVESTO_CHANGELOG ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
 add_custom_command(

@@ -14,6 +14,8 @@
 #include <utility>
 
 #include "model/build_results.h"
+#include "model/copper.h"
+#include "model/enamelled_wire.h"
 #include "model/inputs.h"
 #include "model/results.h"
 #include "model/ring_catalogue.h"
@@ -53,9 +55,11 @@ struct Hand_case {
   std::initializer_list<std::pair<std::string_view, double>> inputs;
   Ring_core ring;
   double turns[4];  // Nu, N1, N2, N3
-  double b_peak;
+  double f_b;
   double volts[3];  // Uub, U2b, U3b
-  double wires[4];  // dwu, dw1, dw2, dw3
+  bool wires_worked;  // the wires and the fill below are worked by hand
+  double wires[4];  // dwu, dw1, dw2, dw3: the conductor wound
+  double strands[4];
   double section, window, fill;
   bool fill_ok;
   double rbe, rbc, cbc;
@@ -69,69 +73,74 @@ struct Hand_case {
 //   0.24499999999999997), d3 = 0.04 × 0.35 = 0.014 (printed 0.013999999999999999),
 //   rbe = 5 / 0.05 = 100 Ω, rbc = 11 / 0.01 = 1100 Ω, cbc = 10⁹ / (2 × 50000 × 100) = 100 nF.
 // Built:
-//   N1 = ⌈115/48⌉ = 3, k = 3 / (115/48) = 144/115, Bpk = 2000 × 115/144 = 1597.22 G;
+//   N1 = ⌈115/48⌉ = 3, k = 3 / (115/48) = 144/115, f_b = 50000 × 115/144 = 39930.6 Hz;
 //   nu k = 60/23 = 2.609 → Nu = 3, Uub = 10 × 3 / (60/23) = 11.5 V;
 //   n2 k = 1.72565 → N2 = 2, U2b = 6.3 × 2 / 1.72565 = 460/63 = 7.30159 V;
 //   n3 k = 5940/115 = 51.652 → N3 = 52, U3b = 180 × 52 / 51.652 = 5980/33 = 181.212 V;
-//   wires: 0.025 is on the series, 0.55526 → 0.56, 0.24499999999999997 → 0.25, and
-//   0.013999999999999999 → 0.014 (it prints below 0.014);
 //   parts: 100 and 1100 are E24 values, 100 nF an E12 value: all kept.
-// Copper: (6 × 0.025² + 3 × 0.56² + 2 × 0.25² + 52 × 0.014²) × π/4 = 1.079742 × π/4 mm².
-// On a ring 40/24/15 (typed), section (40 − 24)/2 × 15 / 100 = 1.2 cm², the -a of the example:
-// window 24² π/4 = 144π mm², fill 1.079742 / 576 = 0.00187455.
+// Wires at 4 A/mm², d = √(4 I / (π J)) = √(I / π) mm, the computed d the floor:
+//   control I = 0.05/√2 = 0.035355 A: √0.011254 = 0.10608 (above 0.025) → 0.112;
+//   I: √(1.26196/π) = 0.63379 → 0.71;  II: √(0.7/π) = 0.47203 → 0.5;  III: √(0.04/π) = 0.11284
+//   → 0.125. Skin depth at 40 °C: ρ = 1.678e-8 × (1 + 0.004041 × 20) = 1.81362e-8 Ω·m.
+// On a ring 40/24/15 (typed), section (40 − 24)/2 × 15 / 100 = 1.2 cm², the -a of the example,
+// N87 at 40 °C: the stage runs at 44,153 Hz (see the operating-point table), δ =
+// √(1.81362e-8 / (π × 44153 × μ0)) = 0.3225 mm, 2δ = 0.645 < 0.71: strands of 0.63 (the largest
+// R20 size not above 0.645), ⌈(0.71 / 0.63)²⌉ = ⌈1.270⌉ = 2. The others are below 2δ.
+// Copper: (6 × 0.112² + 3 × 2 × 0.63² + 2 × 0.5² + 52 × 0.125²) × π/4 = 3.769164 × π/4 mm²;
+// window 24² π/4 = 144π mm², fill 3.769164 / 576 = 0.00654369.
 // On T 38/19/13 of the catalogue, section 9.5 × 13 / 100 = 1.235 cm²: n1 = 1.15e9 / 4.94e8 =
-// 2.32794, N1 = 3, Bpk = 2000 × 2.32794 / 3 = 1551.96 G; the other windings depend only on
-// N1 and the voltages (n k = u N1 / u1), so they are as above; window 19² π/4, fill 1.079742 / 361.
+// 2.32794, N1 = 3, f_b = 50000 × 2.32794 / 3 = 38798.9 Hz; the other windings depend only on
+// N1 and the voltages (n k = u N1 / u1), so they are as above; it runs at 36,869 Hz, δ = 0.3530,
+// 2δ = 0.706 < 0.71: again 2 strands of 0.63; window 19² π/4, fill 3.769164 / 361.
 //
 // The built-in design (u1 = 7 V, i1 = 14.5125/7 = 2.07321 A, d1 = 0.912214 mm, rbe = 100 Ω,
 // rbc = (7.5 − 1) / (1/100) = 650 Ω, cbc = 10⁹ / (2 × 10⁶ × 100) = 5 nF):
 // on T 10/6/3, section 2 × 3 / 100 = 0.06 cm²: n1 = 7e8 / (4 × 0.06 × 3800 × 1e6) = 0.767544, so
-//   N1 = 1 and Bpk = 3800 × 0.767544 = 2916.67 G;
+//   N1 = 1 and f_b = 10⁶ × 0.767544 = 767544 Hz;
 //   nu k = 10/7 → Nu = 2, Uub = 10 × 2 / (10/7) = 14 V;
 //   n2 k = 1.05 × 6.3 / 7 = 0.945 → N2 = 1, U2b = 6.3 / 0.945 = 6.6667 V;
 //   n3 k = 1.1 × 180 / 7 = 28.2857 → N3 = 29, U3b = 180 × 29 / 28.2857 = 184.545 V;
-//   wires 0.025, 1.0, 0.25, 0.014; window 9π, fill (4 × 0.025² + 1 + 0.25² + 29 × 0.014²) / 36
-//   = 0.0297412; parts: 650 lies above √(620 × 680) = 649.3, so 680 Ω; 5 nF → 4.7 nF;
+//   window 9π; parts: 650 lies above √(620 × 680) = 649.3, so 680 Ω; 5 nF → 4.7 nF;
 // on T 2.5/1.5/1, section 0.5 × 1 / 100 = 0.005 cm²: n1 = 7e8 / 7.6e7 = 9.21053, N1 = 10,
-//   Bpk = 3800 × 9.21053 / 10 = 3500 G; n k = u × 10 / 7: Nu = ⌈14.29⌉ = 15, N2 = ⌈9.45⌉ = 10,
-//   N3 = ⌈282.857⌉ = 283; window 1.5² π/4; fill (30 × 0.025² + 10 × 1 + 10 × 0.25² + 283 × 0.014²)
-//   / 2.25 = 4.755208: far over the limit.
+//   f_b = 10⁶ × 9.21053 / 10 = 921053 Hz; n k = u × 10 / 7: Nu = ⌈14.29⌉ = 15, N2 = ⌈9.45⌉ = 10,
+//   N3 = ⌈282.857⌉ = 283; window 1.5² π/4; the copper of 283 turns is far over the limit.
+// (The built-in design's wires at 1 MHz are stranded; the skin-effect table works such cases.)
 const Hand_case kHandCases[] = {
     {"worked example on 40/24/15",
      {{"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}},
      {"", 40, 24, 15},
      {3, 3, 2, 52},
-     2000.0 * 115 / 144,
+     50000.0 * 115 / 144,
      {11.5, 460.0 / 63, 5980.0 / 33},
-     {0.025, 0.56, 0.25, 0.014},
-     1.2, 144 * kPi, 1.079742 / 576, true,
+     true, {0.112, 0.63, 0.5, 0.125}, {1, 2, 1, 1},
+     1.2, 144 * kPi, 3.769164 / 576, true,
      100, 1100, 100},
     {"worked example on T 38/19/13",
      {{"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}},
      *find_ring("T 38/19/13"),
      {3, 3, 2, 52},
-     2000.0 * (1.15e9 / 4.94e8) / 3,
+     50000.0 * (1.15e9 / 4.94e8) / 3,
      {11.5, 460.0 / 63, 5980.0 / 33},
-     {0.025, 0.56, 0.25, 0.014},
-     1.235, 361 * kPi / 4, 1.079742 / 361, true,
+     true, {0.112, 0.63, 0.5, 0.125}, {1, 2, 1, 1},
+     1.235, 361 * kPi / 4, 3.769164 / 361, true,
      100, 1100, 100},
     {"built-in design on T 10/6/3",
      {},
      *find_ring("T 10/6/3"),
      {2, 1, 1, 29},
-     3800 * (7e8 / 9.12e8),
+     1e6 * (7e8 / 9.12e8),
      {14, 6.3 / 0.945, 180 * 29 / (1.1 * 180 / 7)},
-     {0.025, 1.0, 0.25, 0.014},
-     0.06, 9 * kPi, (4 * 0.000625 + 1 + 0.0625 + 29 * 0.000196) / 36, true,
+     false, {}, {},
+     0.06, 9 * kPi, 0, true,
      100, 680, 4.7},
     {"built-in design on T 2.5/1.5/1",
      {},
      *find_ring("T 2.5/1.5/1"),
      {15, 10, 10, 283},
-     3800 * (7e8 / 7.6e7) / 10,
+     1e6 * (7e8 / 7.6e7) / 10,
      {10 * 15 / (100.0 / 7), 6.3 * 10 / (1.05 * 6.3 * 10 / 7), 180 * 283 / (1.1 * 180 * 10 / 7)},
-     {0.025, 1.0, 0.25, 0.014},
-     0.005, 2.25 * kPi / 4, (30 * 0.000625 + 10 + 10 * 0.0625 + 283 * 0.000196) / 2.25, false,
+     false, {}, {},
+     0.005, 2.25 * kPi / 4, 0, false,
      100, 680, 4.7},
 };
 
@@ -143,9 +152,11 @@ TEST(Construction, HandWorkedDesigns) {
     const Built_winding* windings[] = {&c.control, &c.primary, &c.secondary, &c.tertiary};
     for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(windings[i]->turns, hand.turns[i]) << "winding " << i;
+      if (!hand.wires_worked) continue;
       EXPECT_EQ(windings[i]->wire_mm, hand.wires[i]) << "winding " << i;
+      EXPECT_EQ(windings[i]->strands, hand.strands[i]) << "winding " << i;
     }
-    expect_near(c.b_peak_gauss, hand.b_peak, "Bpk");
+    expect_near(c.f_b_hz, hand.f_b, "fb");
     expect_near(c.control.volts, hand.volts[0], "Uub");
     EXPECT_EQ(c.primary.volts, record.u1);
     expect_near(c.secondary.volts, hand.volts[1], "U2b");
@@ -153,7 +164,7 @@ TEST(Construction, HandWorkedDesigns) {
     expect_near(c.section_cm2, hand.section, "section");
     EXPECT_EQ(c.section_cm2, record.a_sm2);
     expect_near(c.window_mm2, hand.window, "window");
-    expect_near(c.fill, hand.fill, "fill");
+    if (hand.wires_worked) expect_near(c.fill, hand.fill, "fill");
     EXPECT_EQ(c.fill_ok, hand.fill_ok);
     EXPECT_EQ(c.rbe_e24, hand.rbe);
     EXPECT_EQ(c.rbc_e24, hand.rbc);
@@ -170,6 +181,9 @@ TEST(Construction, TypedRingGivesTheSectionOfTheWorkedExample) {
 // A record with the counts of a rule's edge set by hand; the steps' other results stay zero.
 Karvesto_invertor counts(double n1, double nu, double n2 = 1, double n3 = 1) {
   Karvesto_invertor r{};
+  r.u = 24;
+  r.f_Hz = 20000;
+  r.a_sm2 = 1;
   r.b_gauss = 2000;
   r.u1 = 12;
   r.n1 = n1;
@@ -184,35 +198,51 @@ Karvesto_invertor counts(double n1, double nu, double n2 = 1, double n3 = 1) {
 
 const double kAbove3 = std::nextafter(3.0, kInf);
 const double kAbove5 = std::nextafter(5.0, kInf);
+// 5 and four units in the last place: within the tolerance 1e-12 (an ulp of 5 is 8.9e-16).
+const double k5Ulps4 = 5 + 4 * (std::nextafter(5.0, kInf) - 5);
 
 struct Turns_case {
   double n1, nu;
-  std::optional<double> N1, Nu, b_peak, uub;
+  std::optional<double> N1, Nu, f_b, uub;
 };
 
-// The primary's whole turns and one other winding at the edges of ⌈ ⌉ and of max(1, ·).
+// The primary's whole turns and one other winding at the edges of ⌈ ⌉, of max(1, ·) and of the
+// tolerance; f = 20 kHz, u1 = 12 V, uu = 10 V.
 const Turns_case kTurnsCases[] = {
-    // Whole numbers stay: no rounding up, so Bpk = b and U = u exactly.
-    {3, 5, 3, 5, 2000, 10},
-    // A hair above a whole number takes the next turn.
-    {kAbove3, 5, 4, 7, 2000 * (kAbove3 / 4), 10 * (7 / (5 * (4 / kAbove3)))},
-    {2, kAbove5, 2, 6, 2000, 10 * (6 / kAbove5)},
-    // k = 3 / 2.5 = 1.2 and 2.5 × 1.2 rounds to 3: a whole number of turns for the other winding.
-    {2.5, 2.5, 3, 3, 2000 * (2.5 / 3), 10},
-    // Below one turn: one turn.
-    {0.2, 0.1, 1, 1, 2000 * 0.2, 10 * (1 / (0.1 * (1 / 0.2)))},
-    // n1 = 0: one primary turn, Bpk 0, and no finite turns per volt for the others.
-    {0, 5, 1, std::nullopt, 0, std::nullopt},
-    // Negative counts flow through the formulas: one turn each.
-    {-2, 5, 1, 1, 2000 * (-2.0 / 1), 10 * (1 / (5 * (1 / -2.0)))},
+    // Whole numbers stay: no rounding up, so f_b = f and U = u exactly.
+    {3, 5, 3, 5, 20000, 10},
+    // A few units in the last place above a whole number are that number: N1 = 3, f_b = f; the
+    // control winding's count 5 × 3 / kAbove3 lies just below 5: 5 turns, 5 × kAbove3 > 15, so
+    // U = 10 × (5 × kAbove3) / 15, a hair above 10.
+    {kAbove3, 5, 3, 5, 20000, 10 * ((5 * kAbove3) / 15)},
+    {2, kAbove5, 2, 5, 20000, 10},
+    {2, k5Ulps4, 2, 5, 20000, 10},
+    // Beyond the tolerance a count rounds up: 5 (1 + 1e-11) → 6, U = 10 × (6 × 2) / (5.00000000005 × 2).
+    {2, 5 * (1 + 1e-11), 2, 6, 20000, 10 * ((6 * 2.0) / ((5 * (1 + 1e-11)) * 2))},
+    // n1 = 3.5: N1 = 4, f_b = 20000 × 3.5 / 4 = 17500; the count 5 × 4 / 3.5 = 5.714 → 6,
+    // U = 10 × (6 × 3.5) / (5 × 4) = 10.5.
+    {3.5, 5, 4, 6, 17500, 10.5},
+    // 2.5 × 3 / 2.5 is exactly 3 (the product 3 × 2.5 equals 2.5 × 3): a whole number, U = u.
+    {2.5, 2.5, 3, 3, 20000 * (2.5 / 3), 10},
+    // The fault of k = N1 / n1: nu = n1 = 78.125, N1 = 79: 79 × 78.125 = 78.125 × 79, so 79 turns
+    // (78.125 × (79 / 78.125) rounds above 79 and gave 80).
+    {78.125, 78.125, 79, 79, 20000 * (78.125 / 79), 10},
+    // Below one turn: one turn. N1 = 1, f_b = 20000 × 0.2; count 0.1 × 1 / 0.2 = 0.5 → 1,
+    // U = 10 × (1 × 0.2) / (0.1 × 1) = 20.
+    {0.2, 0.1, 1, 1, 20000 * 0.2, 20},
+    // A zero or negative count gets no turns, and neither does what follows the primary's.
+    {0, 5, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+    {-2, 5, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+    {3, 0, 3, std::nullopt, 20000, std::nullopt},
+    {3, -1, 3, std::nullopt, 20000, std::nullopt},
     // No whole number for an infinite or NaN count, nor for what follows it.
     {kInf, 5, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
     {-kInf, 5, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
     {kNaN, 5, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
-    {3, kInf, 3, std::nullopt, 2000, std::nullopt},
-    {3, kNaN, 3, std::nullopt, 2000, std::nullopt},
-    // Huge finite counts are whole numbers already.
-    {1e300, 1e300, 1e300, 1e300, 2000, 10},
+    {3, kInf, 3, std::nullopt, 20000, std::nullopt},
+    {3, kNaN, 3, std::nullopt, 20000, std::nullopt},
+    // Huge finite counts are whole numbers already; the products overflow but compare exactly.
+    {1e300, 1e300, 1e300, 1e300, 20000, 10},
 };
 
 TEST(Construction, WholeTurnsAtTheirEdges) {
@@ -221,10 +251,48 @@ TEST(Construction, WholeTurnsAtTheirEdges) {
     const Construction c = construct(counts(t.n1, t.nu), std::nullopt);
     EXPECT_EQ(c.primary.turns, t.N1);
     EXPECT_EQ(c.control.turns, t.Nu);
-    EXPECT_EQ(c.b_peak_gauss, t.b_peak);
+    EXPECT_EQ(c.f_b_hz, t.f_b);
     EXPECT_EQ(c.control.volts, t.uub);
     EXPECT_EQ(c.primary.volts, 12);
   }
+}
+
+// A design whose supply, b, f or section is zero, negative or NaN has no build at all.
+TEST(Construction, NoBuildWithItsReason) {
+  struct Case {
+    const char* input;
+    double value;
+    No_build why;
+  };
+  const Case cases[] = {{"u", 0, No_build::supply},        {"u", -24, No_build::supply},
+                        {"b", 0, No_build::flux_density},  {"b", kNaN, No_build::flux_density},
+                        {"f", -1, No_build::frequency},    {"f", 0, No_build::frequency},
+                        {"a", 0, No_build::section},       {"a", -1.2, No_build::section}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.input << " = " << k.value);
+    const Ring_core ring{"", 40, 24, 16};
+    const Construction c = construct(design({{k.input, k.value}}, std::nullopt), ring);
+    EXPECT_EQ(c.no_build, k.why);
+    EXPECT_FALSE(c.primary.turns || c.primary.volts || c.primary.wire_mm || c.control.turns ||
+                 c.tertiary.wire_mm || c.f_b_hz || c.run || c.path || c.fill || c.fill_ok ||
+                 c.windings_fit || c.rbc_e24 || c.cbc_e12 || !c.material.empty());
+    EXPECT_TRUE(c.ring);  // the ring as given
+  }
+  EXPECT_FALSE(construct(design({}, std::nullopt), std::nullopt).no_build);
+}
+
+// Wires: a negative current has no wire; a zero one the thinnest.
+TEST(Construction, WireOfANegativeOrZeroCurrent) {
+  Karvesto_invertor record = design({}, std::nullopt);
+  record.d3 = -0.014;
+  record.i3 = -0.04;
+  record.d2 = 0;
+  record.i2 = 0;
+  const Construction c = construct(record, std::nullopt);
+  EXPECT_FALSE(c.tertiary.wire_mm);
+  EXPECT_EQ(c.secondary.wire_mm, 0.01);
+  record.d3 = -kInf;
+  EXPECT_FALSE(construct(record, std::nullopt).tertiary.wire_mm);
 }
 
 TEST(Construction, NoRingNoFill) {
@@ -274,7 +342,7 @@ TEST(BuildResults, Cells) {
   }
   static constexpr auto kNames = build_result_column(&Build_result::name);
   EXPECT_EQ(kNames.front(), "core");
-  EXPECT_EQ(kNames.back(), "C1E12");
+  EXPECT_EQ(kNames.back(), "nobuild");
   auto cell = [](std::string_view name, const Construction& c) {
     for (const Build_result& row : kBuildResults) {
       if (row.name == name) return row.cell(c);
@@ -290,7 +358,7 @@ TEST(BuildResults, Cells) {
   EXPECT_EQ(cell("N3", on_ring).number, 283);
   EXPECT_EQ(cell("R1E24", on_ring).number, 680);
   EXPECT_EQ(cell("C1E12", on_ring).number, 4.7);
-  const Construction small_fill = construct(design({}, ring), ring, 5);
+  const Construction small_fill = construct(design({}, ring), ring, 10);
   EXPECT_EQ(cell("fill_ok", small_fill).word, "yes");
   const Construction no_ring = construct(design({}, std::nullopt), std::nullopt);
   for (std::string_view name : {"core", "a_core", "window", "fill", "fill_ok"}) {
@@ -298,6 +366,27 @@ TEST(BuildResults, Cells) {
   }
   const Ring_core typed{"", 10, 6, 3};  // a ring typed by its size, given no name
   EXPECT_EQ(cell("core", construct(design({}, typed), typed)).kind, Build_cell::Kind::none);
+
+  // The words of the stage, the windings and the reason of no build.
+  EXPECT_EQ(cell("material", on_ring).word, "N87");
+  EXPECT_EQ(cell("ends", on_ring).word, "core");
+  EXPECT_EQ(cell("stage", on_ring).word, "far");
+  EXPECT_EQ(cell("fits", on_ring).word, "no");
+  EXPECT_EQ(cell("nobuild", on_ring).kind, Build_cell::Kind::none);
+  EXPECT_EQ(cell("Bop", on_ring).number, 4741.6);  // Bsat of N87 at 40 °C, T × 10⁴
+  const Ring_core big = *find_ring("T 40/24/16");
+  const Construction worked = construct(design({{"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}}, big), big);
+  EXPECT_EQ(cell("ends", worked).word, "transistor");
+  EXPECT_EQ(cell("stage", worked).word, "runs");
+  EXPECT_EQ(cell("fits", worked).word, "yes");
+  EXPECT_EQ(cell("ins3", worked).word, "yes");
+  const Construction stopped = construct(design({{"icm", 1}}, big), big);
+  EXPECT_EQ(cell("stage", stopped).word, "stopped");
+  EXPECT_EQ(cell("ends", stopped).kind, Build_cell::Kind::none);
+  EXPECT_EQ(cell("fop", stopped).kind, Build_cell::Kind::none);
+  for (const auto& [input, word] : {std::pair{"u", "u"}, {"b", "b"}, {"f", "f"}, {"a", "a"}}) {
+    EXPECT_EQ(cell("nobuild", construct(design({{input, -1}}, std::nullopt), std::nullopt)).word, word);
+  }
 }
 
 // Random designs over wide ranges of every input, on random rings of the catalogue and without one.
@@ -334,11 +423,11 @@ TEST(Construction, GuaranteesOverRandomDesigns) {
 
     // Whole turns: never fewer than computed, the fewest that are not, and voltages not below
     // the ones asked; the peak flux density not above b.
-    ASSERT_TRUE(c.primary.turns && c.b_peak_gauss);
+    ASSERT_TRUE(c.primary.turns && c.f_b_hz);
     const double N1 = *c.primary.turns;
-    EXPECT_GE(N1, record.n1);
+    EXPECT_GE(N1, record.n1 * (1 - kWholeTolerance));
     EXPECT_TRUE(N1 == 1 || N1 - 1 < record.n1);
-    EXPECT_LE(*c.b_peak_gauss, record.b_gauss);
+    EXPECT_LE(*c.f_b_hz, record.f_Hz);
     const double k = N1 / record.n1;
     const std::pair<const Built_winding*, std::pair<double, double>> others[] = {
         {&c.control, {record.nu, record.uu}},
@@ -348,26 +437,42 @@ TEST(Construction, GuaranteesOverRandomDesigns) {
       const auto [n, u] = asked;
       ASSERT_TRUE(w->turns && w->volts);
       EXPECT_EQ(*w->turns, std::ceil(*w->turns));
-      EXPECT_GE(*w->turns, n);
+      EXPECT_GE(*w->turns, n * k * (1 - 2 * kWholeTolerance));
       EXPECT_TRUE(*w->turns == 1 || *w->turns - 1 < n * k);
       EXPECT_GE(*w->volts, u);
     }
 
-    // Standard wire: not below the computed diameter, and the next thinner one is below it.
-    const std::pair<const Built_winding*, double> wires[] = {
-        {&c.control, record.du}, {&c.primary, record.d1},
-        {&c.secondary, record.d2}, {&c.tertiary, record.d3}};
-    for (const auto& [w, d] : wires) {
-      if (d > 5) {
+    // Wire: the copper of its conductors not below that of the diameter needed, max(d, √(I / π))
+    // at 4 A/mm²; a solid wire is the thinnest R20 size the wire table holds not below it, and
+    // strands are not thicker than the solid wire they replace.
+    const std::pair<const Built_winding*, std::pair<double, double>> wires[] = {
+        {&c.control, {record.du, record.iu / std::numbers::sqrt2}},
+        {&c.primary, {record.d1, record.i1}},
+        {&c.secondary, {record.d2, record.i2}},
+        {&c.tertiary, {record.d3, record.i3}}};
+    for (const auto& [w, wanted] : wires) {
+      const auto [d, current] = wanted;
+      const double needed = std::max(d, std::sqrt(current / kPi));
+      if (needed > 5) {
         EXPECT_FALSE(w->wire_mm);
         continue;
       }
-      ASSERT_TRUE(w->wire_mm);
-      EXPECT_GE(*w->wire_mm, d);
-      std::size_t j = 0;
-      while (kWireMicrometres[j] / 1000.0 != *w->wire_mm) ++j;
-      if (j > 0) {
-        EXPECT_LT(kWireMicrometres[j - 1] / 1000.0, d);
+      if (!w->wire_mm) {
+        // Only a wire too thick for the skin depth, with no strand as thin as 2δ, has none.
+        const double f = c.run ? c.run->f_op_hz : *c.f_b_hz;
+        EXPECT_EQ(strand_not_above(2 * (skin_depth_m(40, f) * 1000)), nullptr)
+            << needed << " mm at " << f << " Hz";
+        continue;
+      }
+      ASSERT_TRUE(w->strands);
+      EXPECT_GE(*w->strands * (*w->wire_mm * *w->wire_mm), needed * needed * (1 - 1e-12));
+      if (*w->strands == 1) {
+        std::size_t j = 0;
+        while (kWireMicrometres[j] / 1000.0 != *w->wire_mm) ++j;
+        while (j > 0 && find_enamelled_wire(kWireMicrometres[j - 1] / 1000.0) == nullptr) --j;
+        if (j > 0) {
+          EXPECT_LT(kWireMicrometres[j - 1] / 1000.0, needed);
+        }
       }
     }
 

@@ -135,17 +135,70 @@ TEST(BuildColumns, TheDefaultColumnsStayWithARingAxis) {
 
 TEST(BuildColumns, NamedBuildColumnsAndJsonLines) {
   const ProcessResult run =
-      sweep({"-u", "1,24", "-core", "T 10/6/3", "-columns", "u,dw1,fill_ok,core", "-format", "jsonl"});
+      sweep({"-u", "1,24", "-core", "T 10/6/3", "-columns", "u,dw1,s1,fill_ok,core", "-format", "jsonl"});
   ASSERT_EQ(run.status, 0) << run.err;
+  // u = 1 has no primary (u1 = 0.5 − 0.5 = 0: n1 = 0 and i1 = +∞: no turns, no stage, no wire). u = 24 on T 10/6/3
+  // (a = 0.06 cm²) at the default 1 MHz, 3800 G: u1 = 11.5 V, i1 = 14.5125 / 11.5 = 1.26196 A,
+  // n1 = 1e8 × 11.5 / (4 × 0.06 × 3800 × 1e6) = 1.26096, N1 = 2, f_b = 630,482 Hz; N87 at 40 °C
+  // saturates at 0.47416 T first, so f_op = 630482 × 0.38 / 0.47416 = 505,280 Hz. The wire for
+  // 1.26196 A at 4 A/mm² is √(1.26196 / π) = 0.634 → 0.71 mm, above 2δ = 2 × 0.09535 = 0.1907 mm
+  // (ρ(40 °C) = 1.81362e-8 Ω·m): ⌈(0.71 / 0.18)²⌉ = ⌈15.56⌉ = 16 strands of 0.18 mm.
   EXPECT_EQ(run.out,
-            "{\"u\":1,\"dw1\":null,\"fill_ok\":null,\"core\":\"T 10/6/3\"}\n"
-            "{\"u\":24,\"dw1\":0.56,\"fill_ok\":\"yes\",\"core\":\"T 10/6/3\"}\n");
+            "{\"u\":1,\"dw1\":null,\"s1\":null,\"fill_ok\":null,\"core\":\"T 10/6/3\"}\n"
+            "{\"u\":24,\"dw1\":0.18,\"s1\":16,\"fill_ok\":\"yes\",\"core\":\"T 10/6/3\"}\n");
   // -build adds only the build columns not named already, after those named.
   const ProcessResult both = sweep({"-columns", "N1,u", "-build"});
   const Table table = read_table(both.out);
   EXPECT_EQ(table.header.at(0), "N1");
   EXPECT_EQ(table.header.at(1), "u");
   EXPECT_EQ(table.header.size(), 1 + kBuildResults.size());
+}
+
+// Whole turns decided exactly, on the real binary: a winding whose count is an exact multiple of
+// the primary's keeps it, and its voltage as built is the voltage asked.
+TEST(BuildColumns, WholeTurnsOfExactMultiples) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string out;
+  };
+  const Case cases[] = {
+      // T 8/4/4: a = (8 − 4)/2 × 4 / 100 = 0.08 cm². u1 = 21/2 − 0.5 = 10 V, uu = 5 + 5 = 10 V:
+      // nu = n1 = 10⁸ × 10 / (4 × 0.08 × 2000 × 20000) = 78.125; N1 = 79 and
+      // Nu = 78.125 × 79 / 78.125 = 79 exactly, Uub = 10 V (the rounded k = 79 / 78.125 made it
+      // 80 turns and 10.127 V).
+      {{"-u", "21", "-uce", "0.5", "-ubm", "5", "-f", "20000", "-b", "2000", "-core", "T 8/4/4",
+        "-columns", "u1,uu,n1,nu,N1,Nu,Uub"},
+       "u1,uu,n1,nu,N1,Nu,Uub\n10,10,78.125,78.125,79,79,10\n"},
+      // u1 = 5 − 1.5 = 3.5 V on 40/24/16 (a = 1.28 cm²): n1 = 3.5e8 / (4 × 1.28 × 2000 × 20000) =
+      // 1.708984375, N1 = 2; n2 = 1.05 × 40 × (n1 / 3.5) = 20.5078125, and 20.5078125 × 2 /
+      // 1.708984375 is exactly 24: N2 = 24, U2b = 40 V (it was 25 turns).
+      {{"-u", "10", "-uce", "1.5", "-u2", "40", "-b", "2000", "-f", "20000", "-core", "40/24/16",
+        "-columns", "n1,n2,N1,N2,U2b"},
+       "n1,n2,N1,N2,U2b\n1.708984375,20.5078125,2,24,40\n"},
+  };
+  for (const Case& c : cases) {
+    const ProcessResult run = sweep(c.args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, c.out);
+  }
+}
+
+// The stage on the ring as the sweep writes it, for the worked example on N87 at 40 °C (the
+// figures are worked in tests/stage_test.cc).
+TEST(BuildColumns, TheStageOnTheRing) {
+  const ProcessResult run =
+      sweep({"-f", "50000", "-b", "2000", "-u", "24", "-ucm", "60", "-core", "T 40/24/16,T 10/6/7",
+             "-columns", "core,material,N1,fb,Bop,ends,stage,dw1,s1,lay3,fits,ins3,nobuild"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Table table = read_table(run.out);
+  ASSERT_EQ(table.rows.size(), 2u);
+  const std::vector<std::string> big = {"T 40/24/16", "N87", "3", "37434.89583333333",
+                                        "1808.7266389160418", "transistor", "runs", "0.63", "2",
+                                        "1", "yes", "yes", "none"};
+  const std::vector<std::string> small = {"T 10/6/7", "N87", "21", "48894.557823129246", "4741.6",
+                                          "core", "far", "0.71", "1", "none", "no", "yes", "none"};
+  EXPECT_EQ(table.rows[0], big);
+  EXPECT_EQ(table.rows[1], small);
 }
 
 TEST(BuildColumns, OptionErrors) {
