@@ -920,7 +920,7 @@ async function check(what, body) {
       await page.emulateMedia({ media: "screen" });
     }
   });
-  await check("a phone: the map as wide as its column, the command broken between words, a tap loads a point", async () => {
+  await check("a phone: the map as wide as its column, the command broken between words", async () => {
     await page.setViewportSize({ width: 360, height: 800 });
     try {
       await open("?f=50000#en");
