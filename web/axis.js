@@ -4,11 +4,12 @@
 // Its range starts around the design on the form: a decade each side of a positive value on a
 // logarithmic scale, else from zero to twice the value.
 //
-// KarvestoAxis(app, box, id, {input, onChange}) builds the controls in `box`, with ids
-// `${id}-input`, `${id}-scale`, `${id}-from`, `${id}-to`, `${id}-step`, `${id}-count`.
+// KarvestoAxis(app, box, id, {input, onChange, most, caption}) builds the controls in `box`, with ids
+// `${id}-input`, `${id}-scale`, `${id}-from`, `${id}-to`, `${id}-step`, `${id}-count`; the choice of
+// the input is captioned by the page's word `caption`.
 "use strict";
 
-function KarvestoAxis(app, box, id, { input, onChange, most }) {
+function KarvestoAxis(app, box, id, { input, onChange, most, caption }) {
   const { inputs, karvesto, fmt } = app;
 
   function control(tag, key, extra) {
@@ -71,7 +72,7 @@ function KarvestoAxis(app, box, id, { input, onChange, most }) {
 
   function label() {
     const w = app.words();
-    choice.word.textContent = "";
+    choice.word.textContent = w[caption];
     scale.word.textContent = w.scale;
     from.word.textContent = w.from;
     to.word.textContent = w.to;

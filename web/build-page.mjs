@@ -29,7 +29,7 @@ const svg = optimize(readFileSync(schematicPath, "utf8"), { multipass: true }).d
 const schematic = `data:image/svg+xml,${svg.replace(/[%#"&\n\r\t]/g, (c) => `%${c.charCodeAt(0).toString(16).toUpperCase().padStart(2, "0")}`)}`;
 
 const style = [dependency("uplot/dist/uPlot.min.css"), source("page.css")].join("\n");
-const script = [dependency("uplot/dist/uPlot.iife.min.js"), ...["runner.js", "words.js", "axis.js", "build.js", "plot.js", "map.js", "page.js"].map(source)].join("\n");
+const script = [dependency("uplot/dist/uPlot.iife.min.js"), ...["runner.js", "words.js", "latest.js", "axis.js", "build.js", "plot.js", "map.js", "page.js"].map(source)].join("\n");
 const worker = [source("runner.js"), source("worker.js")].join("\n");
 for (const [text, end] of [[style, "</style"], [script, "</script"], [worker, "</script"]]) {
   if (text.toLowerCase().includes(end)) throw new Error(`an inline part contains ${end}`);

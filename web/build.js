@@ -11,8 +11,18 @@
 // by its name ("T 40/24/16"; "~2" after the name for the second of a name that two rings share),
 // a typed one as "OD/ID/H"; the limit only when it is not the default.
 //
-// KarvestoBuild(app) returns {ring, onRing, shown, listed}: ring() is {ring, fillLimit} (ring as
-// web/runner.js takes it, or null) or {problem}; onRing(listener) calls it after each change.
+// A ring is also read as Russian engineers write it, К40х24х16 (Cyrillic or Latin K and x, blanks
+// anywhere), and in Russian the catalogue's sizes are shown that way. A ring that cannot exist
+// (a size not above zero, the inner diameter not below the outer) and a fill limit outside
+// (0, 1] are the field's message; a design whose supply, b, f or section is not above zero has no
+// build, and the panel says which.
+//
+// Numbers are shown as an engineer reads them: whole numbers (turns, E24/E12 values) as they are,
+// others to four significant digits; the exact value is the title (a hover) and what a copy takes.
+//
+// KarvestoBuild(app) returns {ring, onRing, shown, listed, noBuild}: ring() is {ring, fillLimit}
+// (ring as web/runner.js takes it, or null) or {problem}; onRing(listener) calls it after each
+// change; noBuild(values, section) names the input that leaves a design without a build, or null.
 "use strict";
 
 function KarvestoBuild(app) {
@@ -32,7 +42,11 @@ function KarvestoBuild(app) {
     const k = rings.slice(0, i + 1).filter((r) => r.name === name).length;
     return k > 1 ? `${name}~${k}` : name;
   }
-  // {ring, text} for a text: a catalogue name, "OD/ID/H" in mm, or "" (none); else {problem}.
+  // The sizes of a ring as the page's language writes them: 40/24/16, or К40×24×16 in Russian.
+  const sizeText = (od, id, h) => (app.lang() === "ru" ? `К${fmt(od)}×${fmt(id)}×${fmt(h)}` : `${fmt(od)}/${fmt(id)}/${fmt(h)}`);
+
+  // {ring, text} for a text: a catalogue name, "OD/ID/H" or "К OD х ID х H" in mm, or "" (none);
+  // else {problem}.
   function readRing(text) {
     const trimmed = text.trim();
     if (trimmed === "") return { ring: null };
@@ -41,11 +55,14 @@ function KarvestoBuild(app) {
     if (named.length && (k === undefined || (Number(k) >= 1 && Number(k) <= named.length))) {
       return { ring: { index: named[k === undefined ? 0 : Number(k) - 1].index } };
     }
-    const sizes = trimmed.split("/");
+    const russian = /^[KkКк]\s*([^xXхХ×]+?)\s*[xXхХ×]\s*([^xXхХ×]+?)\s*[xXхХ×]\s*([^xXхХ×]+?)$/.exec(trimmed);
+    const sizes = russian ? russian.slice(1) : trimmed.split("/");
     if (sizes.length === 3) {
       const values = sizes.map((size) => karvesto.parseValue(input("a"), size.trim()));
       if (values.every((v) => v.value !== undefined)) {
         const [od, id, h] = values.map((v) => v.value);
+        if (![od, id, h].every((x) => x > 0 && Number.isFinite(x))) return { problem: app.words().build.ringSizes };
+        if (!(id < od)) return { problem: app.words().build.ringOrder };
         return { ring: { od, id, h, name: `${fmt(od)}/${fmt(id)}/${fmt(h)}` } };
       }
     }
@@ -54,7 +71,16 @@ function KarvestoBuild(app) {
   function readFill(text) {
     if (text.trim() === "") return { problem: app.words().build.fillProblem };
     const read = karvesto.parseValue(input("a"), text.trim());
-    return read.value === undefined ? { problem: app.words().build.fillProblem } : { fillLimit: read.value };
+    if (read.value === undefined) return { problem: app.words().build.fillProblem };
+    if (!(read.value > 0 && read.value <= 1)) return { problem: app.words().build.fillRange };
+    return { fillLimit: read.value };
+  }
+
+  // The input that leaves the design `values` without a build (its section `section`): the supply,
+  // b, f or the section not above zero. Null when it has one.
+  function noBuild(values, section) {
+    for (const name of ["u", "b", "f"]) if (!(values[input(name)] > 0)) return name;
+    return section > 0 ? null : "a";
   }
 
   // ---- The controls ----
@@ -101,12 +127,14 @@ function KarvestoBuild(app) {
     changed();
   });
   $("build-form").addEventListener("submit", (event) => event.preventDefault());
-  window.addEventListener("hashchange", () => {
+  function followFragment() {
     const { core, fill } = app.fragment();
     if ((core ?? "") === ringField.value.trim() && (fill ?? fmt(DEFAULT_FILL)) === fillField.value) return;
     fromFragment();
     changed();
-  });
+  }
+  window.addEventListener("hashchange", followFragment);
+  app.onAddress(followFragment);
 
   function ring() {
     const read = readRing(ringField.value);
@@ -130,6 +158,12 @@ function KarvestoBuild(app) {
 
   let shown = null;  // {design, ring, fillLimit, check, cells, results, fits}
 
+  // x as an engineer reads it, with its unit: a whole number as it is, else four significant digits.
+  function workshop(x, row) {
+    const shown = Number.isInteger(x) || !Number.isFinite(x) ? fmt(x) : fmt(Number(x.toPrecision(4)));
+    return app.unitOf(row) ? `${shown} ${app.unitOf(row)}` : shown;
+  }
+
   function text(tag, content, className) {
     const element = document.createElement(tag);
     element.textContent = content;
@@ -141,7 +175,7 @@ function KarvestoBuild(app) {
   function cellText(r, cell, values) {
     const w = app.words().build;
     const buildRow = build[r];
-    if (cell.kind === "number") return app.withUnit(cell.value, buildRow);
+    if (cell.kind === "number") return workshop(cell.value, buildRow);
     if (cell.kind === "word") return buildRow.name === "fill_ok" ? w.fillOk[cell.value](fmt(shown.fillLimit)) : cell.value;
     if (wireOf[buildRow.name] && values[result(wireOf[buildRow.name])] > 5) return w.noWire;
     if (buildRow.name === "fill" || buildRow.name === "fill_ok") return shown.ring ? w.none : w.noRing;
@@ -182,26 +216,44 @@ function KarvestoBuild(app) {
         shown = null;
         box.replaceChildren();
         note.textContent = "";
+        $("report-note").textContent = "";
         $("build-check").textContent = "";
+        markStale(false);
         showFits(null);
         listSoon(false);
         return;
       }
-      return;  // the last good panel stays while a field is mended
+      // The last good panel stays while a field is mended, marked as such.
+      markStale(true);
+      $("report-note").textContent = "";
+      return;
     }
+    markStale(false);
     const { ring: core, fillLimit } = wanted;
     const built = karvesto.construct(design.values, core, fillLimit);
     shown = { design, ring: core, fillLimit, ...built };
     catalogue.value = core && core.index !== undefined ? String(core.index) : "";
     const a = input("a");
     const sectionRow = build.findIndex((r) => r.name === "a_core");
-    note.textContent = !core
-      ? w.noRingNote
-      : design.given[a]
-        ? w.aIgnored(app.withUnit(built.cells[sectionRow].value, build[sectionRow]), app.withUnit(design.values[a], inputs[a]))
-        : w.aFromRing(app.withUnit(built.cells[sectionRow].value, build[sectionRow]));
-    note.className = core && design.given[a] ? "note warn" : "note small";
-    $("build-check").textContent = built.check === 0 ? "" : app.words().check[checks[built.check]];
+    const section = core ? built.cells[sectionRow].value : design.values[a];
+    const sectionText = core ? app.withUnit(section, build[sectionRow]) : "";
+    const aText = app.withUnit(design.values[a], inputs[a]);
+    // With a ring, the report, the plot and the map are on -a: the same design only when -a is the
+    // ring's section, which one button makes it.
+    const differs = core && design.values[a] !== section;
+    note.replaceChildren(!core ? w.noRingNote : differs ? w.sectionDiffers(aText, sectionText) : w.sectionSame(sectionText));
+    if (differs) {
+      const use = text("button", w.useSection);
+      use.type = "button";
+      use.id = "use-section";
+      use.addEventListener("click", () => app.load({ [a]: section }));
+      note.append(" ", use);
+    }
+    note.className = differs ? "note warn" : "note small";
+    $("report-note").textContent = differs ? w.reportOther(aText, core.index !== undefined ? ringText(core.index) : core.name, sectionText) : "";
+    const without = noBuild(design.values, section);
+    shown.noBuild = without;
+    $("build-check").textContent = without ? w.noBuild(w.noBuildWhat[without]) : built.check === 0 ? "" : app.words().check[checks[built.check]];
 
     const items = [];
     build.forEach((buildRow, r) => {
@@ -210,23 +262,30 @@ function KarvestoBuild(app) {
       const item = document.createElement("div");
       item.className = `build-row build-${buildRow.name}`;
       item.dataset.name = buildRow.name;
-      const value = text("span", cellText(r, cell, built.results), cell.kind === "none" ? "value none" : "value");
+      const none = cell.kind === "none" || (without && !ringRows.has(buildRow.name));
+      const value = text("span", none && without ? w.none : cellText(r, cell, built.results), none ? "value none" : "value");
+      if (cell.kind === "number" && !none) {
+        value.title = app.withUnit(cell.value, buildRow);
+        value.dataset.exact = fmt(cell.value);
+      }
       if (buildRow.name === "core" && core && core.index !== undefined) {
         const ringRow = rings[core.index];
-        value.textContent = `${ringRow.name} (${fmt(ringRow.od)}/${fmt(ringRow.id)}/${fmt(ringRow.h)} ${w.mm})`;
+        value.textContent = `${ringRow.name} (${sizeText(ringRow.od, ringRow.id, ringRow.h)} ${w.mm})`;
       } else if (buildRow.name === "core" && core) {
-        value.textContent = `${cell.value} ${w.mm}`;
+        value.textContent = `${sizeText(core.od, core.id, core.h)} ${w.mm}`;
       }
-      if (buildRow.name === "fill_ok" && cell.kind === "word") value.classList.add(cell.value === "yes" ? "ok" : "bad");
+      if (buildRow.name === "fill_ok" && cell.kind === "word" && !none) value.classList.add(cell.value === "yes" ? "ok" : "bad");
       item.append(text("span", app.nameOf(buildRow), "name"), value);
       const from = beside[buildRow.name];
       if (from) {
         const [how, table, name] = from;
         const source = table === "input" ? inputs[input(name)] : results[result(name)];
         const x = table === "input" ? design.values[input(name)] : built.results[result(name)];
-        item.append(text("span", w[how](`${name} = ${app.withUnit(x, source)}`), "beside"));
+        const besideText = text("span", w[how](`${name} = ${workshop(x, source)}`), "beside");
+        besideText.title = `${name} = ${app.withUnit(x, source)}`;
+        item.append(besideText);
       }
-      if (buildRow.name === "fill" && cell.kind === "number" && Number.isFinite(cell.value) && Number.isFinite(fillLimit) && fillLimit > 0) {
+      if (buildRow.name === "fill" && !none && cell.kind === "number" && Number.isFinite(cell.value) && Number.isFinite(fillLimit) && fillLimit > 0) {
         item.append(fillBar(cell.value, fillLimit));
       }
       items.push(item);
@@ -234,6 +293,21 @@ function KarvestoBuild(app) {
     box.replaceChildren(...items);
     listSoon(true);
   }
+
+  // A panel kept from the last valid fields: dimmed, and said so, as the last valid report is.
+  function markStale(stale) {
+    $("build-stale").hidden = !stale;
+    for (const element of [$("build-rows"), $("build-note"), $("build-check"), $("fits")]) element.classList.toggle("stale", stale);
+  }
+
+  // A copy of one value takes its exact digits.
+  $("build-rows").addEventListener("copy", (event) => {
+    const at = document.getSelection().anchorNode;
+    const value = at && (at.nodeType === Node.ELEMENT_NODE ? at : at.parentElement).closest("[data-exact]");
+    if (!value || !event.clipboardData) return;
+    event.clipboardData.setData("text/plain", value.dataset.exact);
+    event.preventDefault();
+  });
 
   // The rings that fit follow in a task of their own, one for any number of edits before it, so
   // that a key's work stays the report and the panel.
@@ -255,16 +329,18 @@ function KarvestoBuild(app) {
 
   // ---- Rings that fit ----
 
+  // One Tab stop for the whole list: the chosen ring's button (or the first) takes it, the arrow
+  // keys, Home and End move within the list.
+  const list = $("fits");
   const buttons = new Map();  // catalogue index -> button
   function button(index) {
     if (buttons.has(index)) return buttons.get(index);
     const b = document.createElement("button");
     b.type = "button";
+    b.tabIndex = -1;
     b.dataset.ring = String(index);
     const name = text("span", rings[index].name, "ring-name");
     const size = text("span", "", "small");
-    const r = rings[index];
-    b.dataset.size = `${fmt(r.od)}/${fmt(r.id)}/${fmt(r.h)}`;
     b.append(name, " ", size);
     b.addEventListener("click", () => {
       ringField.value = ringText(index);
@@ -274,22 +350,71 @@ function KarvestoBuild(app) {
     buttons.set(index, b);
     return b;
   }
+  list.addEventListener("keydown", (event) => {
+    const all = [...list.children];
+    const at = all.indexOf(document.activeElement);
+    if (at < 0) return;
+    const next = { ArrowRight: at + 1, ArrowDown: at + 1, ArrowLeft: at - 1, ArrowUp: at - 1, Home: 0, End: all.length - 1 }[event.key];
+    if (next === undefined) return;
+    event.preventDefault();
+    const to = all[Math.max(0, Math.min(all.length - 1, next))];
+    for (const b of all) b.tabIndex = b === to ? 0 : -1;
+    to.focus();
+  });
+
+  // Why the other rings do not fit: {wire: [winding, d]} when a winding has no standard wire (no
+  // ring helps), else the counts of rings that fail a check and that fill over the limit.
+  function causes(fits) {
+    const dw = Object.keys(wireOf).find((name) => shown.cells[build.findIndex((r) => r.name === name)].kind === "none");
+    if (dw) {
+      const d = shown.results[result(wireOf[dw])];
+      return { wire: [dw, app.withUnit(Number(d.toPrecision(4)), results[result(wireOf[dw])])] };
+    }
+    const fitting = new Set(fits.map((f) => f.index));
+    const fillAt = build.findIndex((r) => r.name === "fill");
+    const counts = new Map();
+    let over = 0;
+    for (const ring of rings) {
+      if (fitting.has(ring.index)) continue;
+      const got = karvesto.construct(shown.design.values, { index: ring.index }, shown.fillLimit);
+      if (got.check !== 0) counts.set(got.check, (counts.get(got.check) || 0) + 1);
+      else if (!(got.cells[fillAt].value <= shown.fillLimit)) ++over;
+    }
+    return { counts, over };
+  }
 
   function showFits(fits, check) {
     const w = app.words().build;
-    const list = $("fits");
     if (shown) shown.fits = fits;
     if (!fits) {
       $("fits-count").textContent = "";
       list.replaceChildren();
       return;
     }
-    $("fits-count").textContent = check
-      ? w.noFitCheck(app.words().check[checks[check]])
-      : w.fitCount(fits.length, rings.length, fmt(shown.fillLimit));
+    let count;
+    if (shown.noBuild) {
+      count = w.noFitBuild(w.noBuildWhat[shown.noBuild]);
+      fits = [];
+    } else if (check) {
+      count = w.noFitCheck(app.words().check[checks[check]]);
+    } else {
+      const why = causes(fits);
+      if (why.wire) {
+        count = w.noFitWire(...why.wire);
+        fits = [];
+      } else {
+        count = w.fitCount(fits.length, rings.length, fmt(shown.fillLimit));
+        const parts = [...why.counts].map(([k, n]) => w.causeCheck(n, app.words().check[checks[k]]));
+        if (why.over) parts.push(w.causeFill(why.over, fmt(shown.fillLimit)));
+        if (parts.length) count += ` ${w.fitOthers(parts)}`;
+      }
+    }
+    $("fits-count").textContent = count;
     const chosen = shown.ring && shown.ring.index;
     const listed = fits.map(({ index, fill }) => {
       const b = button(index);
+      const r = rings[index];
+      b.dataset.size = sizeText(r.od, r.id, r.h);
       const label = `${b.dataset.size} ${w.mm}, ${w.fillShort} ${app.tick(fill)}`;
       if (b.lastChild.textContent !== label) b.lastChild.textContent = label;
       b.dataset.fill = String(fill);
@@ -300,6 +425,9 @@ function KarvestoBuild(app) {
     // The buttons are moved only when the rings that fit are others than those shown.
     const same = listed.length === list.children.length && listed.every((b, k) => list.children[k] === b);
     if (!same) list.replaceChildren(...listed);
+    const stop = listed.find((b) => b.tabIndex === 0 && b.getAttribute("aria-pressed") === "true") ||
+      listed.find((b) => b.getAttribute("aria-pressed") === "true") || listed.find((b) => b.tabIndex === 0) || listed[0];
+    for (const b of listed) if (b.tabIndex !== (b === stop ? 0 : -1)) b.tabIndex = b === stop ? 0 : -1;
   }
 
   // ---- Language ----
@@ -324,6 +452,7 @@ function KarvestoBuild(app) {
 
   return {
     ring,
+    noBuild,
     onRing: (listener) => listeners.push(listener),
     shown: () => shown,
     // For the tests and the benchmark: settled when the rings that fit are listed.

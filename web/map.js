@@ -4,18 +4,20 @@
 // by the copper fill of the ring chosen under "To build" (build.js; every design then on the ring's
 // section, and cells over the fill limit in a colour of their own).
 // Computed in the worker by the sweep's core; hovering (or the arrow keys) shows a cell's design
-// and numbers, a click (or Enter) loads it into the form.
+// and numbers, a click (or Enter) loads it into the form. A design without a build (a supply, b, f
+// or section not above zero) is not feasible: it has a colour of its own, as has a cell whose value
+// is infinite or undefined; the colour scale is the finite values'. Ticks fall on round values.
 "use strict";
 
 function KarvestoMap(app) {
-  const { inputs, results, checks, fmt, tick } = app;
+  const { inputs, results, checks, fmt } = app;
   const $ = (id) => document.getElementById(id);
   const MOST = 250000;  // designs
   const canvas = $("map-canvas");
   const index = (name) => inputs.findIndex((row) => row.name === name);
 
-  const xAxis = KarvestoAxis(app, $("map-x"), "map-x", { input: index("f"), onChange: () => request(), most: MOST });
-  const yAxis = KarvestoAxis(app, $("map-y"), "map-y", { input: index("ucm"), onChange: () => request(), most: MOST });
+  const xAxis = KarvestoAxis(app, $("map-x"), "map-x", { input: index("f"), onChange: () => request(), most: MOST, caption: "mapInput" });
+  const yAxis = KarvestoAxis(app, $("map-y"), "map-y", { input: index("ucm"), onChange: () => request(), most: MOST, caption: "mapInput" });
   const colour = $("map-colour");
   colour.append(new Option("", ""));
   for (const row of results) colour.append(new Option("", row.name));
@@ -42,8 +44,6 @@ function KarvestoMap(app) {
   app.onLanguage(label);
 
   let shown = null;  // {plan, rows, width, cells, nx, ny}
-  let busy = false;
-  let again = false;
   let focus = null;  // [column, row] of the cell the keys move
   const whenDrawn = [];
   const settle = () => {
@@ -86,23 +86,12 @@ function KarvestoMap(app) {
     return { plan: { x, y, result, fill, ring, columns, base: Array.from(design.values) } };
   }
 
-  async function request() {
-    const want = wanted();
-    if (want.problem) {
-      // An answer still on its way is for inputs that no longer stand: it must not be drawn.
-      if (busy) again = true;
-      problem(want.problem);
-      return;
-    }
-    $("map-error").textContent = "";
-    if (busy) {
-      again = true;
-      return;
-    }
-    busy = true;
-    const { plan } = want;
+  const latest = KarvestoLatest({
+    wanted,
+    problem: (text) => problem(text),
+    start: () => {},
     // The y axis varies slowest: the rows of the picture, bottom to top.
-    const answer = await app.ask({
+    ask: (plan) => app.ask({
       kind: "grid",
       base: plan.base,
       axes: [{ input: plan.y.input, text: plan.y.text }, { input: plan.x.input, text: plan.x.text }],
@@ -110,22 +99,15 @@ function KarvestoMap(app) {
       keep: 0,
       ring: plan.ring && plan.ring.ring,
       fillLimit: plan.ring ? plan.ring.fillLimit : undefined,
-    });
-    busy = false;
-    if (again) {
-      again = false;
-      request();
-      return;
-    }
-    if (answer.message !== undefined) {
-      problem(answer.message);
-      return;
-    }
-    shown = { plan, ...answer, nx: plan.x.count, ny: plan.y.count };
-    canvas.dataset.cells = String(answer.rows);
-    paint();
-    settle();
-  }
+    }),
+    show: (plan, answer) => {
+      shown = { plan, ...answer, nx: plan.x.count, ny: plan.y.count };
+      canvas.dataset.cells = String(answer.rows);
+      paint();
+      settle();
+    },
+  });
+  const request = latest.request;
 
   // ---- Painting ----
 
@@ -147,6 +129,19 @@ function KarvestoMap(app) {
     return [1, 3, 5].map((at) => parseInt(hex.slice(at, at + 2), 16));
   }
 
+  // Page-side kinds beside the module's checks: no build, and a value that is not finite.
+  const NO_BUILD = checks.length;
+  const sectionIndex = index("a");
+  // The cell's kind: the module's check, or no build.
+  function kindOf(r) {
+    const { nx, width, cells, plan } = shown;
+    const design = Float64Array.from(plan.base);
+    design[plan.x.input] = cells[r * width];
+    design[plan.y.input] = cells[r * width + 1];
+    const section = plan.fill ? 1 : design[sectionIndex];  // a ring's section is above zero
+    return app.noBuild(design, section) ? NO_BUILD : cells[r * width + width - 1];
+  }
+
   // Colouring by the fill: a cell that passes both checks but fills over the limit.
   const over = (v) => shown.plan.fill && v > shown.plan.ring.fillLimit;
 
@@ -157,7 +152,7 @@ function KarvestoMap(app) {
     let low = Infinity;
     let high = -Infinity;
     for (let r = 0; r < rows; ++r) {
-      if (cells[r * width + width - 1] !== 0) continue;
+      if (kindOf(r) !== 0) continue;
       const v = cells[r * width + 2];
       if (!Number.isFinite(v) || over(v)) continue;
       if (v < low) low = v;
@@ -170,8 +165,22 @@ function KarvestoMap(app) {
   function paint() {
     const { nx, ny, rows, width, cells, plan } = shown;
     canvas.hidden = false;
+    // The kinds of cell there are, and the legend, first: the picture takes the room it leaves.
+    const kinds = new Uint8Array(rows);
+    shown.kinds = new Set();
+    shown.gaps = 0;
+    const range = plan.result ? valueRange() : null;
+    for (let r = 0; r < rows; ++r) {
+      kinds[r] = kindOf(r);
+      shown.kinds.add(kinds[r]);
+      if (range && kinds[r] === 0 && !over(cells[r * width + 2]) && !Number.isFinite(cells[r * width + 2])) ++shown.gaps;
+    }
+    legend(range);
     const ratio = devicePixelRatio || 1;
-    const cssWidth = Math.max(260, $("map-box").clientWidth - ($("map-legend").offsetWidth || 0) - 8);
+    // Beside the legend where both fit, else the whole width with the legend below.
+    const room = $("map-box").clientWidth;
+    const beside = room - ($("map-legend").offsetWidth || 0) - 8;
+    const cssWidth = Math.max(120, beside >= 260 ? beside : room);
     const cssHeight = Math.round(Math.min(420, Math.max(220, cssWidth * 0.6)));
     canvas.width = Math.round(cssWidth * ratio);
     canvas.height = Math.round(cssHeight * ratio);
@@ -183,18 +192,20 @@ function KarvestoMap(app) {
 
     // The cells, one pixel each, then scaled into the plot area.
     const picture = new ImageData(nx, ny);
-    const checkColours = checks.map((name) => rgb(css(`--map-${name}`)));
+    const checkColours = [...checks, "none"].map((name) => rgb(css(`--map-${name}`)));
     const overColour = rgb(css("--map-over"));
-    const range = plan.result ? valueRange() : null;
+    const gapColour = rgb(css("--map-gap"));
     const span = range && (range.log ? Math.log(range.high / range.low) : range.high - range.low);
     for (let r = 0; r < rows; ++r) {
-      const check = cells[r * width + width - 1];
+      const check = kinds[r];
       let c = checkColours[check];
       if (range && check === 0 && over(cells[r * width + 2])) {
         c = overColour;
+      } else if (range && check === 0 && !Number.isFinite(cells[r * width + 2])) {
+        c = gapColour;
       } else if (range && check === 0) {
         const v = cells[r * width + 2];
-        const t = !Number.isFinite(v) || !(span > 0) ? 0.5 : range.log ? Math.log(v / range.low) / span : (v - range.low) / span;
+        const t = !(span > 0) ? 0.5 : range.log ? Math.log(v / range.low) / span : (v - range.low) / span;
         c = scaleColour(t);
       }
       const column = r % nx;
@@ -241,22 +252,28 @@ function KarvestoMap(app) {
       const long = `${app.caption(row)} (-${row.name})`;
       return ctx.measureText(long).width <= room ? long : app.unitOf(row) ? `-${row.name}, ${app.unitOf(row)}` : `-${row.name}`;
     };
-    const xTicks = area.w < 360 ? 2 : 4;
-    for (let k = 0; k <= xTicks; ++k) {
-      const column = Math.round((k * (nx - 1)) / xTicks);
-      ctx.textAlign = k === 0 ? "left" : k === xTicks ? "right" : "center";
-      const at = k === 0 ? area.x : k === xTicks ? area.x + area.w : area.x + ((column + 0.5) * area.w) / nx;
-      ctx.fillText(tick(cells[column * width]), at, area.y + area.h + 4);
-    }
+    // Round values along each axis, each at its place between the first and the last cell's centre.
+    const xValues = app.roundTicks(cells[0], cells[(nx - 1) * width], plan.x.log, area.w < 360 ? 3 : 6);
+    const xLabels = app.ticks(xValues);
+    xValues.forEach((v, k) => {
+      const at = position(v, "x", area);
+      if (at === null) return;
+      ctx.textAlign = at - area.x < 20 ? "left" : area.x + area.w - at < 20 ? "right" : "center";
+      ctx.fillText(xLabels[k], at, area.y + area.h + 4);
+      ctx.fillRect(at - 0.5, area.y + area.h, 1, 3);
+    });
     ctx.textAlign = "center";
     ctx.fillText(captionFor(inputs[plan.x.input], area.w), area.x + area.w / 2, area.y + area.h + 22);
     ctx.textAlign = "right";
     ctx.textBaseline = "middle";
-    const yTicks = area.h < 240 ? 2 : 4;
-    for (let k = 0; k <= yTicks; ++k) {
-      const row = Math.round((k * (ny - 1)) / yTicks);
-      ctx.fillText(tick(cells[row * nx * width + 1]), area.x - 4, area.y + area.h - ((row + 0.5) * area.h) / ny);
-    }
+    const yValues = app.roundTicks(cells[1], cells[(ny - 1) * nx * width + 1], plan.y.log, area.h < 240 ? 3 : 6);
+    const yLabels = app.ticks(yValues);
+    shown.ticks = { x: xLabels, y: yLabels };
+    yValues.forEach((v, k) => {
+      const at = position(v, "y", area);
+      if (at === null) return;
+      ctx.fillText(yLabels[k], area.x - 4, at);
+    });
     ctx.save();
     ctx.translate(12, area.y + area.h / 2);
     ctx.rotate(-Math.PI / 2);
@@ -264,8 +281,7 @@ function KarvestoMap(app) {
     ctx.fillText(captionFor(inputs[plan.y.input], area.h), 0, 0);
     ctx.restore();
     shown.area = area;
-    canvas.setAttribute("aria-label", `${app.words().map}: ${app.caption(inputs[plan.x.input])} × ${app.caption(inputs[plan.y.input])}. ${app.words().chartKeys}`);
-    legend(range);
+    canvas.setAttribute("aria-label", `${app.words().map}: ${app.caption(inputs[plan.x.input])} × ${app.caption(inputs[plan.y.input])}. ${app.words().mapKeys}`);
   }
 
   // The pixel of value v on axis "x" or "y", or null outside.
@@ -315,13 +331,19 @@ function KarvestoMap(app) {
       item.textContent = w.build.fillOver(fmt(shown.plan.ring.fillLimit));
       items.push(item);
     }
-    for (const name of checks) {
-      if (range && name === "ok") continue;
+    if (range && shown.gaps) {
+      const item = document.createElement("div");
+      item.className = "swatch swatch-gap";
+      item.textContent = w.notFinite(shown.gaps);
+      items.push(item);
+    }
+    [...checks, "none"].forEach((name, kind) => {
+      if ((range && name === "ok") || (name === "none" && !shown.kinds.has(kind))) return;
       const item = document.createElement("div");
       item.className = `swatch swatch-${name}`;
       item.textContent = w.check[name];
       items.push(item);
-    }
+    });
     box.replaceChildren(...items);
   }
 
@@ -341,7 +363,8 @@ function KarvestoMap(app) {
   function cell(column, row) {
     const { nx, width, cells } = shown;
     const at = (row * nx + column) * width;
-    return { x: cells[at], y: cells[at + 1], check: checks[cells[at + width - 1]], value: shown.plan.result ? cells[at + 2] : null };
+    const kind = kindOf(row * nx + column);
+    return { x: cells[at], y: cells[at + 1], check: kind === NO_BUILD ? "none" : checks[kind], value: shown.plan.result ? cells[at + 2] : null };
   }
 
   function describe(place) {
@@ -352,7 +375,9 @@ function KarvestoMap(app) {
     const xRow = inputs[plan.x.input];
     const yRow = inputs[plan.y.input];
     let text = `${xRow.name} = ${app.withUnit(c.x, xRow)}, ${yRow.name} = ${app.withUnit(c.y, yRow)}: ${w.check[c.check]}`;
-    if (c.check !== "ok") {
+    if (c.check === "none") {
+      // the words say why
+    } else if (c.check !== "ok") {
       const design = Float64Array.from(plan.base);
       design[plan.x.input] = c.x;
       design[plan.y.input] = c.y;
@@ -413,7 +438,7 @@ function KarvestoMap(app) {
   function mapped(ask = true) {
     return new Promise((resolve) => {
       whenDrawn.push(resolve);
-      if (ask && !busy) request();
+      if (ask && !latest.busy()) request();
     });
   }
 

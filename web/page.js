@@ -72,8 +72,50 @@
     const e = Number(exponent);
     return `${String(Number(mantissa))}e${e < 0 ? "-" : "+"}${String(Math.abs(e)).padStart(2, "0")}`;
   }
+  // The labels of one axis's ticks in one notation: all plain, or all with an exponent when any
+  // needs one.
+  function ticks(values) {
+    const exponent = values.some((x) => Number.isFinite(x) && x !== 0 && (Math.abs(x) < 1e-3 || Math.abs(x) >= 1e5));
+    return values.map((x) => {
+      if (x === null || x === undefined) return "";
+      if (!exponent || x === 0 || !Number.isFinite(x)) return x === 0 || !Number.isFinite(x) ? fmt(x) : String(Number(x.toPrecision(4)));
+      const [mantissa, e] = x.toExponential(3).split("e");
+      return `${String(Number(mantissa))}e${Number(e) < 0 ? "-" : "+"}${String(Math.abs(Number(e))).padStart(2, "0")}`;
+    });
+  }
+  // Round values between low and high for an axis's ticks, at most about `most`: 1, 2 or 5 times a
+  // power of ten apart on a linear axis; powers of ten on a logarithmic one (with 2 and 5 times
+  // them where a decade or less is shown).
+  function roundTicks(low, high, log, most) {
+    if (!(Number.isFinite(low) && Number.isFinite(high)) || low === high) return [];
+    if (low > high) [low, high] = [high, low];
+    const clean = (x) => Number(x.toPrecision(12));
+    if (log && low > 0) {
+      const first = Math.ceil(Math.log10(low) - 1e-9);
+      const last = Math.floor(Math.log10(high) + 1e-9);
+      const every = Math.max(1, Math.ceil((last - first + 1) / most));
+      const found = [];
+      for (let e = first; e <= last; e += every) found.push(clean(Math.pow(10, e)));
+      if (found.length >= 2) return found;
+      const more = [];
+      for (let e = first - 1; e <= last; ++e) {
+        for (const m of [1, 2, 5]) {
+          const x = clean(m * Math.pow(10, e));
+          if (x >= low * (1 - 1e-12) && x <= high * (1 + 1e-12)) more.push(x);
+        }
+      }
+      return more.length >= 2 ? more : [low, high];
+    }
+    const raw = (high - low) / Math.max(1, most);
+    const power = Math.pow(10, Math.floor(Math.log10(raw)));
+    const step = [1, 2, 5, 10].map((m) => m * power).find((x) => x >= raw * (1 - 1e-9));
+    const found = [];
+    for (let k = Math.ceil(low / step - 1e-9); k * step <= high + step * 1e-9; ++k) found.push(clean(k * step));
+    return found;
+  }
   const languageListeners = [];
   const designListeners = [];
+  const addressListeners = [];
 
   // ---- The arguments and the address ----
 
@@ -194,13 +236,23 @@
     if (query !== location.search) history.replaceState(null, "", `${location.pathname}${query}${location.hash}`);
   }
 
-  // A lone decimal comma typed into a number field is a decimal point: 0,5 -> 0.5.
+  // A decimal comma typed into a number field is a decimal point when it is the only separator:
+  // 0,5 -> 0.5. A point typed after such a comma shows that the comma separated thousands: the
+  // comma comes back ("1,000.5") and the field gets the program's message for it.
   function pointForComma(field) {
     const text = field.value;
+    const turned = field.dataset.comma === undefined ? -1 : Number(field.dataset.comma);
+    if (turned >= 0 && text[turned] === "." && text.indexOf(".") !== text.lastIndexOf(".")) {
+      field.value = `${text.slice(0, turned)},${text.slice(turned + 1)}`;
+      delete field.dataset.comma;
+      return;
+    }
+    if (turned >= 0 && text[turned] !== ".") delete field.dataset.comma;
     const comma = text.indexOf(",");
     if (comma < 0 || text.indexOf(",", comma + 1) >= 0 || text.includes(".")) return;
     const caret = field.selectionStart;
     field.value = `${text.slice(0, comma)}.${text.slice(comma + 1)}`;
+    field.dataset.comma = String(comma);
     if (caret !== null) field.setSelectionRange(caret, caret);
   }
 
@@ -229,8 +281,9 @@
     message.id = `message-${option.name}`;
     field.setAttribute("aria-describedby", message.id);
     field.addEventListener("input", () => {
+      // Blanks around a typed number are not part of it (an address keeps its arguments exactly).
       if (option.index < inputs.length) pointForComma(field);
-      setValue(option.index, field.value);
+      setValue(option.index, option.index < inputs.length ? field.value.trim() : field.value);
       update();
     });
     row.append(label, field, message);
@@ -249,7 +302,8 @@
     });
   }
 
-  function fillFields() {
+  // `all`: also the field being typed in (after the address changed under it).
+  function fillFields(all = false) {
     options.forEach((option, o) => {
       const { field } = fields[o];
       let shown = readText(o);
@@ -257,7 +311,7 @@
         const at = pairOf(o);
         shown = at >= 0 ? pairs[at][1] ?? "" : o < inputs.length ? fmt(inputs[o].value) : "";
       }
-      if (field.value !== shown && document.activeElement !== field) field.value = shown;
+      if (field.value !== shown && (all || document.activeElement !== field)) field.value = shown;
     });
   }
 
@@ -306,7 +360,7 @@
       }
       const value = readText(o);
       const fix = document.createElement("span");
-      fix.textContent = value === "" ? words().fix.empty : words().fix[reading.valueError];
+      fix.textContent = value === "" ? words().fix.empty : value !== undefined && value.includes(",") ? words().fix.comma : words().fix[reading.valueError];
       const theirs = document.createElement("span");
       theirs.lang = "en";
       theirs.className = "theirs";
@@ -334,6 +388,8 @@
   function follow() {
     following = false;
     keepAddress();
+    // The line said for an earlier design goes at once; the new one follows when the edits rest.
+    $("status").textContent = "";
     clearTimeout(statusTimer);
     statusTimer = setTimeout(announce, 1000);
     for (const listener of designListeners) listener(design);
@@ -409,19 +465,30 @@
   }
   window.addEventListener("hashchange", applyLanguage);
 
+  // Back and Forward: the page shows what the address it returns to says, design and language.
+  window.addEventListener("popstate", () => {
+    pairs = pairsFromQuery(location.search);
+    reading = karvesto.readArguments(pairs.map(argument));
+    fillFields(true);
+    applyLanguage();
+    for (const listener of addressListeners) listener();
+  });
+
   // ---- Startup ----
 
   reading = karvesto.readArguments(pairs.map(argument));
   const app = {
-    karvesto, inputs, results, checks, fmt, tick, ask, caption, nameOf, unitOf, withUnit, pointForComma,
+    karvesto, inputs, results, checks, fmt, tick, ticks, roundTicks, ask, caption, nameOf, unitOf, withUnit, pointForComma,
     words, load, fragment, keepFragment,
     lang: () => lang,
     design: () => design,
     onDesign: (listener) => designListeners.push(listener),
     onLanguage: (listener) => languageListeners.push(listener),
+    onAddress: (listener) => addressListeners.push(listener),
   };
   const build = KarvestoBuild(app);
   app.ring = build.ring;
+  app.noBuild = build.noBuild;
   app.onRing = build.onRing;
   const plot = KarvestoPlot(app);
   const map = KarvestoMap(app);

@@ -1,13 +1,15 @@
 // The plot: chosen results over one input of the design on the form, computed in the worker by the
 // sweep's core and drawn by uPlot, one small chart per unit so that curves of different units
-// never share an axis. Designs that fail a limit check are not drawn as values: their interval is
-// shaded and labelled with the check. The design on the form is marked; a click (or Enter) on a
+// never share an axis. Designs that fail a limit check, or have no build (a supply, b, f or a not
+// above zero), are not drawn as values: their interval is shaded and labelled with the reason. An
+// infinite or undefined value is a gap, counted in the legend; the scales are the finite values'.
+// The ticks fall on round values, one notation per axis. The design on the form is marked; a click (or Enter) on a
 // point loads that design into the form; arrow keys move along the curves. The CSV download is what
 // the karvesto2inv-sweep command shown beside it writes, computed by that program in the worker.
 "use strict";
 
 function KarvestoPlot(app) {
-  const { inputs, results, checks, fmt, tick, karvesto } = app;
+  const { inputs, results, checks, fmt, karvesto } = app;
   const $ = (id) => document.getElementById(id);
   const MOST = 100000;  // points
   const KEEP = 2000;    // rows drawn at most; every row is computed
@@ -17,6 +19,7 @@ function KarvestoPlot(app) {
     input: inputs.findIndex((row) => row.name === "f"),
     onChange: () => request(),
     most: MOST,
+    caption: "plotInput",
   });
 
   // The result boxes.
@@ -43,8 +46,6 @@ function KarvestoPlot(app) {
 
   // ---- Requests to the worker, the latest one winning ----
 
-  let busy = false;
-  let again = false;
   let shown = null;     // the data on screen: {plan, answer}
   let charts = [];      // [{chart, group, wrap}]
   const whenDrawn = [];  // resolved when the next drawing is on screen, for the benchmark
@@ -88,41 +89,35 @@ function KarvestoPlot(app) {
     return { plan: { x, chosen, columns, args, base: Array.from(design.values) } };
   }
 
-  async function request() {
-    const want = wanted();
-    if (want.problem) {
-      // An answer still on its way is for inputs that no longer stand: it must not be drawn.
-      if (busy) again = true;
-      problem(want.problem);
-      return;
-    }
-    $("plot-error").textContent = "";
-    $("plot-command").textContent = ["karvesto2inv-sweep", ...want.plan.args].join(" ");
-    if (busy) {
-      again = true;
-      return;
-    }
-    busy = true;
-    const { plan } = want;
-    const answer = await app.ask({ kind: "grid", base: plan.base, axes: [{ input: plan.x.input, text: plan.x.text }], columns: plan.columns, keep: KEEP });
-    busy = false;
-    if (again) {
-      again = false;
-      request();
-      return;
-    }
-    if (answer.message !== undefined) {
-      problem(answer.message);
-      return;
-    }
-    draw({ plan, answer }, false);
-  }
+  const latest = KarvestoLatest({
+    wanted,
+    problem: (text) => {
+      if (text) problem(text);
+      else $("plot-error").textContent = "";
+    },
+    start: (plan) => {
+      // The command as words that do not break inside ("-u=24" stays whole on a phone).
+      $("plot-command").replaceChildren(...["karvesto2inv-sweep", ...plan.args].flatMap((word, k) => {
+        const span = document.createElement("span");
+        span.className = "word";
+        span.textContent = word;
+        return k ? [" ", span] : [span];
+      }));
+    },
+    ask: (plan) => app.ask({ kind: "grid", base: plan.base, axes: [{ input: plan.x.input, text: plan.x.text }], columns: plan.columns, keep: KEEP }),
+    show: (plan, answer) => draw({ plan, answer }, false),
+  });
+  const request = latest.request;
 
   // ---- Drawing ----
 
   const palette = ["--c1", "--c2", "--c3", "--c4", "--c5", "--c6", "--c7", "--c8"];
   const dashes = [[], [7, 4], [2, 3], [10, 3, 2, 3]];
   const css = (name) => getComputedStyle(document.documentElement).getPropertyValue(name).trim();
+
+  // Page-side kinds of a row beside the module's checks: no build.
+  const NO_BUILD = checks.length;
+  const kindName = (kind) => (kind === NO_BUILD ? "none" : checks[kind]);
 
   // The charts' groups: the chosen results by unit, in table order.
   function groups(chosen) {
@@ -140,20 +135,28 @@ function KarvestoPlot(app) {
     const { rows, width, cells } = answer;
     const xs = new Float64Array(rows);
     const check = new Uint8Array(rows);
+    const design = Float64Array.from(plan.base);
     for (let r = 0; r < rows; ++r) {
       xs[r] = cells[r * width];
       check[r] = cells[r * width + width - 1];
+      design[plan.x.input] = xs[r];
+      if (app.noBuild(design, design[inputs.findIndex((row) => row.name === "a")])) check[r] = NO_BUILD;
     }
     const parts = groups(plan.chosen);
-    const series = parts.map((part) =>
-      part.map(({ column }) => {
+    const gaps = parts.map((part) => part.map(() => 0));
+    const series = parts.map((part, p) =>
+      part.map(({ column }, k) => {
         const ys = new Array(rows);
-        for (let r = 0; r < rows; ++r) ys[r] = check[r] === 0 ? cells[r * width + column] : null;
+        for (let r = 0; r < rows; ++r) {
+          const y = cells[r * width + column];
+          if (check[r] === 0 && !Number.isFinite(y)) ++gaps[p][k];
+          ys[r] = check[r] === 0 && Number.isFinite(y) ? y : null;
+        }
         return ys;
       }),
     );
     const logs = series.map(logScale);
-    const shape = JSON.stringify([plan.x.input, plan.x.log, plan.columns, logs, app.lang(), box.clientWidth]);
+    const shape = JSON.stringify([plan.x.input, plan.x.log, plan.columns, logs, gaps, app.lang(), box.clientWidth]);
     shown = { plan, answer, xs, check, shape };
     box.dataset.points = String(answer.total);
     box.dataset.drawn = String(rows);
@@ -172,7 +175,7 @@ function KarvestoPlot(app) {
           settle();
           return;
         }
-        charts.push(makeChart(parts[k], xs, series[k], shape, logs[k]));
+        charts.push(makeChart(parts[k], xs, series[k], shape, logs[k], gaps[k]));
         setTimeout(() => build(k + 1), 0);
       };
       build(0);
@@ -181,6 +184,15 @@ function KarvestoPlot(app) {
   }
 
   // The scale of values that are all positive and span two decades or more is logarithmic.
+  // Splits of an axis on round values, about one per 60 pixels.
+  function roundSplits(u, axisIndex, min, max) {
+    const scale = axisIndex === 0 ? "x" : "y";
+    const log = u.scales[scale].distr === 3;
+    const room = axisIndex === 0 ? u.bbox.width : u.bbox.height;
+    const found = app.roundTicks(min, max, log, Math.max(2, Math.floor(room / devicePixelRatio / 60)));
+    return found.length >= 2 ? found : [min, max];
+  }
+
   function logScale(ys) {
     let low = Infinity;
     let high = -Infinity;
@@ -195,7 +207,7 @@ function KarvestoPlot(app) {
     return low <= high && high / low >= 100;
   }
 
-  function makeChart(part, xs, ys, shape, logY) {
+  function makeChart(part, xs, ys, shape, logY, gaps) {
     const { plan } = shown;
     const xRow = inputs[plan.x.input];
     const unit = app.unitOf(part[0].row);
@@ -219,13 +231,13 @@ function KarvestoPlot(app) {
         y: { distr: logY ? 3 : 1, range: (u, min, max) => (min === null ? [0, 1] : fit(u, min, max)) },
       },
       axes: [
-        { label: `${xRow.name}: ${app.caption(xRow)}`, stroke: ink, grid: { stroke: line }, ticks: { stroke: line }, values: (u, splits) => splits.map(tick) },
-        { label: unit, stroke: ink, grid: { stroke: line }, ticks: { stroke: line }, size: 64, values: (u, splits) => splits.map(tick) },
+        { label: `${xRow.name}: ${app.caption(xRow)}`, stroke: ink, grid: { stroke: line }, ticks: { stroke: line }, splits: roundSplits, values: (u, splits) => app.ticks(splits) },
+        { label: unit, stroke: ink, grid: { stroke: line }, ticks: { stroke: line }, size: 64, splits: roundSplits, values: (u, splits) => app.ticks(splits) },
       ],
       series: [
         { label: xRow.name, value: (u, v) => (v === null ? "—" : fmt(v)) },
         ...part.map(({ row }, k) => ({
-          label: `${row.name} ${app.nameOf(row)}`,
+          label: `${row.name} ${app.nameOf(row)}${gaps[k] ? ` (${app.words().notFinite(gaps[k])})` : ""}`,
           stroke: css(palette[k % palette.length]),
           dash: dashes[k % dashes.length],
           width: 1.75,
@@ -244,7 +256,11 @@ function KarvestoPlot(app) {
     };
     const chart = new uPlot(options, [xs, ...ys], wrap);
     entry.chart = chart;
-    chart.over.addEventListener("click", () => loadAt(chart.cursor.idx));
+    // A tap moves no cursor before it clicks: the point is the one under the click.
+    chart.over.addEventListener("click", (event) => {
+      const left = event.clientX - chart.over.getBoundingClientRect().left;
+      loadAt(chart.posToIdx(left));
+    });
     wrap.addEventListener("keydown", (event) => keys(event, chart));
     return entry;
   }
@@ -269,7 +285,7 @@ function KarvestoPlot(app) {
       const at = (x) => u.valToPos(x, "x", true);
       const left = r > 0 ? (at(xs[r - 1]) + at(xs[r])) / 2 : at(xs[r]);
       const right = end + 1 < xs.length ? (at(xs[end]) + at(xs[end + 1])) / 2 : at(xs[end]);
-      const name = checks[kind];
+      const name = kindName(kind);
       ctx.fillStyle = css(`--shade-${name}`);
       ctx.fillRect(Math.max(bbox.left, left), bbox.top, Math.max(2, Math.min(right, bbox.left + bbox.width) - Math.max(bbox.left, left)), bbox.height);
       ctx.fillStyle = css(`--ink-${name}`);
@@ -307,6 +323,10 @@ function KarvestoPlot(app) {
     const w = app.words();
     const xRow = inputs[plan.x.input];
     const where = `${xRow.name} = ${app.withUnit(xs[idx], xRow)}`;
+    if (check[idx] === NO_BUILD) {
+      $("plot-info").textContent = `${where}: ${w.check.none}.`;
+      return;
+    }
     if (check[idx] === 0) {
       const values = plan.chosen.map((row, k) => `${row.name} = ${app.withUnit(shown.answer.cells[idx * shown.answer.width + k + 1], row)}`);
       $("plot-info").textContent = `${where}: ${values.join(", ")}. ${w.clickToLoad}`;
@@ -374,7 +394,7 @@ function KarvestoPlot(app) {
       for (let c = 0; c < answer.width; ++c) {
         const cell = document.createElement(c === 0 ? "th" : "td");
         const v = answer.cells[r * answer.width + c];
-        cell.textContent = c === answer.width - 1 ? checks[v] : fmt(v);
+        cell.textContent = c === answer.width - 1 ? kindName(shown.check[r]) : fmt(v);
         tr.append(cell);
       }
       body.append(tr);
@@ -434,7 +454,7 @@ function KarvestoPlot(app) {
   function plotted(ask = true) {
     return new Promise((resolve) => {
       whenDrawn.push(resolve);
-      if (ask && !busy) request();
+      if (ask && !latest.busy()) request();
     });
   }
 

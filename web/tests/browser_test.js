@@ -36,9 +36,12 @@ function nativeCheck(args) {
   return last.startsWith("  !!! max напряжение") ? "supply" : last.startsWith("  !!! max ток") ? "current" : "ok";
 }
 
+// KARVESTO_ONLY=PATTERN runs only the checks whose names match it.
+const only = process.env.KARVESTO_ONLY ? new RegExp(process.env.KARVESTO_ONLY) : null;
 let failures = 0;
 let checks = 0;
 async function check(what, body) {
+  if (only && !only.test(what)) return;
   ++checks;
   try {
     await body();
@@ -517,6 +520,8 @@ async function check(what, body) {
   // The panel's rows as shown, and the module's construction of the same design, as the panel
   // should show it.
   const panel = () => page.$$eval("#build-rows .build-row", (found) => found.map((e) => [e.dataset.name, e.querySelector(".value").textContent]));
+  // The panel's numbers as the exact values that a hover shows.
+  const panelExact = () => page.$$eval("#build-rows .build-row .value[title]", (found) => found.map((e) => [e.parentElement.dataset.name, e.title]));
   const expectedPanel = () =>
     page.evaluate(() => {
       const { karvesto, app, build } = window.karvestoPage;
@@ -525,24 +530,33 @@ async function check(what, body) {
       return karvesto.tables.build.flatMap((row, r) => {
         const cell = built.cells[r];
         if (["core", "a_core", "window"].includes(row.name) && !wanted.ring) return [];
-        if (cell.kind === "number") return [[row.name, app.withUnit(cell.value, row)]];
+        if (cell.kind === "number") return [[row.name, app.withUnit(cell.value, row), cell.value]];
         return [[row.name, cell.kind === "word" ? cell.value : null]];
       });
     });
+  // A number as the panel shows it: a whole number as it is, else four significant digits; the
+  // exact value in its title.
+  const workshop = (exact, x) => (Number.isInteger(x) ? exact : exact.replace(/^\S+/, String(Number(x.toPrecision(4)))));
   const sameAsModule = async () => {
     const shownRows = await panel();
+    const exact = Object.fromEntries(await panelExact());
     const expected = await expectedPanel();
+    const noBuild = (await text("#build-check")).match(/^(No build|Не построить)/);
     assert.deepEqual(shownRows.map(([name]) => name), expected.map(([name]) => name));
     shownRows.forEach(([name, shownText], k) => {
-      const want = expected[k][1];
-      if (want === null) assert.match(shownText, /^(none|none above 5 mm|choose a ring|нет|нет толще 5 мм|выберите кольцо)$/, name);
+      const [, want, x] = expected[k];
+      if (name === "core") assert.ok(shownText.replace(/^К/, "").replace(/×/g, "/").startsWith(want), `${name}: ${shownText}`);
+      else if (noBuild && !["a_core", "window"].includes(name)) assert.match(shownText, /^(none|нет)$/, name);
+      else if (want === null) assert.match(shownText, /^(none|none above 5 mm|choose a ring|нет|нет толще 5 мм|выберите кольцо)$/, name);
       else if (name === "fill_ok") assert.match(shownText, want === "yes" ? /^(yes|да), / : /^(no|нет), /, name);
-      else if (name === "core") assert.ok(shownText.startsWith(want), `${name}: ${shownText}`);
-      else assert.equal(shownText, want, name);
+      else {
+        assert.equal(shownText, workshop(want, x), name);
+        assert.equal(exact[name], want, name);
+      }
     });
   };
   const panelDesigns = [
-    ["?f=50000&b=2000&u=24&ucm=60#en&core=40/24/15", { N1: "3 turns", Bpk: "1597.2222222222224 G", dw1: "0.56 mm", R1E24: "1100 Ω", C1E12: "100 nF", fill_ok: "yes, within 0.3" }],
+    ["?f=50000&b=2000&u=24&ucm=60#en&core=40/24/15", { N1: "3 turns", Bpk: "1597 G", dw1: "0.56 mm", R1E24: "1100 Ω", C1E12: "100 nF", fill_ok: "yes, within 0.3" }],
     ["#en&core=T%2025/15/10&fill=0.00001", { core: "T 25/15/10 (", fill_ok: "no, over " }],
     ["?i2=1000#en", { dw1: "none above 5 mm", dw2: "none above 5 mm", fill: "choose a ring" }],
     ["?u=40#en&core=10/6/4", {}],
@@ -562,9 +576,11 @@ async function check(what, body) {
   }
   await check("a ring with -a: the panel says which section it uses", async () => {
     await open("?a=1.5#en&core=40/24/15");
-    assert.match(await text("#build-note"), /^The ring's section 1\.2 cm² is used here, and -a = 1\.5 cm² is ignored in this panel\./);
+    assert.match(await text("#build-note"), /^The report, the plot and the map are for -a = 1\.5 cm², not for this ring's section 1\.2 cm²\./);
     await open("#en&core=40/24/15");
-    assert.equal(await text("#build-note"), "The ring's section 1.2 cm² takes the place of -a.");
+    assert.match(await text("#build-note"), /^The report, the plot and the map are for -a = 0\.5625 cm², not for this ring's section 1\.2 cm²\./);
+    await open("?a=1.2#en&core=40/24/15");
+    assert.match(await text("#build-note"), /^The ring's section 1\.2 cm² is the design's -a/);
     await open("?a=1.2#en");
     assert.match(await text("#build-note"), /^No ring chosen/);
   });
@@ -704,6 +720,300 @@ async function check(what, body) {
     assert.deepEqual(await languageOfTexts(), []);
   });
 
+
+  // ---- The page as it is used: history, keyboard, print, one design on every panel ----
+  const listedNow = () => page.evaluate(() => window.karvestoPage.build.listed());
+  const visibleText = (selector) => page.$eval(selector, (e) => (e.getClientRects().length ? e.textContent : ""));
+  const example = ["-f=50000", "-u=24", "-ucm=60", "-b=2000"];
+  await check("Back and Forward show the design and the language of the address", async () => {
+    await open("?f=50000&u=24&ucm=60&b=2000#en");
+    await page.click("#languages a[hreflang=ru]");
+    await page.waitForFunction(() => document.documentElement.lang === "ru");
+    await page.fill("#input-f", "60000");
+    assert.equal(await page.evaluate(() => location.search + location.hash), "?f=60000&u=24&ucm=60&b=2000#ru");
+    await page.goBack();
+    await page.waitForFunction(() => location.hash === "#en");
+    await page.waitForFunction(() => document.documentElement.lang === "en", null, { timeout: 5000 });
+    assert.equal(await page.evaluate(() => location.search), "?f=50000&u=24&ucm=60&b=2000");
+    assert.equal(await value("#input-f"), "50000");
+    assert.deepEqual(await shown(), native(example));
+    await page.goForward();
+    await page.waitForFunction(() => document.documentElement.lang === "ru", null, { timeout: 5000 });
+    assert.equal(await value("#input-f"), "60000");
+    assert.deepEqual(await shown(), native(["-f=60000", ...example.slice(1)]));
+    assert.match(await value("#command"), /-f=60000/);
+  });
+  await check("rings that fit are one Tab stop, the arrow keys move within them", async () => {
+    await open("?f=50000&b=2000&u=24&ucm=60#en");
+    await listedNow();
+    const buttons = await page.$$eval("#fits button", (found) => found.map((b) => [b.dataset.ring, b.tabIndex]));
+    assert.ok(buttons.length > 100, String(buttons.length));
+    assert.deepEqual(buttons.filter(([, tab]) => tab >= 0).map(([ring]) => ring), [buttons[0][0]]);
+    // From the ring field to the plot's controls in a handful of Tabs.
+    await page.focus("#ring");
+    let tabs = 0;
+    while (tabs < 40 && !(await page.evaluate(() => Boolean(document.activeElement.closest("#sweep"))))) {
+      await page.keyboard.press("Tab");
+      ++tabs;
+    }
+    assert.ok(tabs < 12, `${tabs} Tabs from the ring field to the plot`);
+    await page.focus(`#fits button[data-ring="${buttons[0][0]}"]`);
+    await page.keyboard.press("ArrowRight");
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.ring), buttons[1][0]);
+    await page.keyboard.press("End");
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.ring), buttons.at(-1)[0]);
+    await page.keyboard.press("Enter");
+    const name = await page.evaluate((index) => window.karvestoPage.karvesto.tables.rings[index].name, Number(buttons.at(-1)[0]));
+    assert.equal(await value("#ring"), name);
+  });
+  await check("a printed panel carries a failed check as the screen does", async () => {
+    await open("?f=50000&u=70&ucm=60&b=2000#en&core=T%2010/6/7");
+    assert.equal(await visibleText("#build-check"), "the supply check fails");
+    await page.emulateMedia({ media: "print" });
+    try {
+      assert.equal(await visibleText("#build-check"), "the supply check fails");
+      assert.match(await visibleText("#report .limit"), /!!! max напряжение/);
+      assert.equal(await page.$eval("#build-check", (e) => getComputedStyle(e).fontWeight), "700");
+    } finally {
+      await page.emulateMedia({ media: "screen" });
+    }
+  });
+  await check("a ring's section made the design's -a: one design on every panel", async () => {
+    await open("?f=50000&u=24&ucm=60&b=2000#en&core=40/24/15");
+    assert.equal(await text("#report-note"), "This report is for -a = 0.5625 cm²; “To build” is on the ring 40/24/15 of section 1.2 cm².");
+    await page.click("#use-section");
+    await plotted();
+    assert.equal(await page.evaluate(() => location.search + location.hash), "?f=50000&u=24&ucm=60&b=2000&a=1.2#en&core=40/24/15");
+    assert.deepEqual(await shown(), native([...example, "-a=1.2"]));
+    assert.equal(await text("#report-note"), "");
+    assert.match(await text("#build-note"), /^The ring's section 1\.2 cm² is the design's -a/);
+    assert.match(await text("#plot-command"), / -a=1\.2 /);
+    // The report's primary turns, rounded up, are the panel's.
+    const n1 = Number(/ I {3}= (\S+)/.exec(await text("#report"))[1]);
+    assert.equal(Object.fromEntries(await panel()).N1, `${Math.ceil(n1)} turns`);
+  });
+  for (const [field, bad, clear] of [["#fill-limit", "0.3x", true], ["#ring", "40/24/15/", false]]) {
+    await check(`a panel kept while ${field} is ${bad} is marked stale`, async () => {
+      await open("?f=50000&b=2000&u=24&ucm=60#en&core=40/24/15");
+      assert.equal(await page.$eval("#build-stale", (e) => e.hidden), true);
+      await page.fill(field, bad);
+      if (clear) await page.click("#ring-clear");
+      assert.notEqual(await text("#ring-error"), "");
+      assert.equal(await page.$eval("#build-stale", (e) => e.hidden), false);
+      assert.equal(await text("#build-stale"), "Last valid panel, shown until the ring and the fill limit are valid again:");
+      assert.ok(Number(await page.$eval("#build-rows", (e) => getComputedStyle(e).opacity)) < 1);
+      await page.fill(field, field === "#ring" ? "40/24/15" : "0.3");
+      assert.equal(await page.$eval("#build-stale", (e) => e.hidden), true);
+      assert.equal(await page.$eval("#build-rows", (e) => getComputedStyle(e).opacity), "1");
+    });
+  }
+  await check("a ring or a fill limit that cannot be is the field's message", async () => {
+    await open("?f=50000&b=2000&u=24&ucm=60#en");
+    const cases = [
+      ["#ring", "10/12/5", "The ring: the inner diameter must be below the outer one."],
+      ["#ring", "24/24/10", "The ring: the inner diameter must be below the outer one."],
+      ["#ring", "40/24/0", "The ring: every size is a number above zero."],
+      ["#ring", "40/-24/15", "The ring: every size is a number above zero."],
+      ["#ring", "40/24/inf", "The ring: every size is a number above zero."],
+      ["#ring", "40/24/15", ""],
+      ["#fill-limit", "nan", "The fill limit: a number above 0 and at most 1, as 0.3."],
+      ["#fill-limit", "inf", "The fill limit: a number above 0 and at most 1, as 0.3."],
+      ["#fill-limit", "0", "The fill limit: a number above 0 and at most 1, as 0.3."],
+      ["#fill-limit", "-0.1", "The fill limit: a number above 0 and at most 1, as 0.3."],
+      ["#fill-limit", "1.5", "The fill limit: a number above 0 and at most 1, as 0.3."],
+      ["#fill-limit", "1", ""],
+    ];
+    for (const [field, typed, message] of cases) {
+      await page.fill(field, typed);
+      assert.equal(await text("#ring-error"), message, `${field} ${typed}`);
+    }
+  });
+  for (const [query, what, row] of [["?u=-24", "the supply voltage", "N1"], ["?b=-2000", "the saturation flux density b", "Bpk"],
+                                     ["?f=0", "the frequency", "N1"], ["?a=-1", "the core section", "N1"]]) {
+    await check(`${query}: no build, and the panel says why`, async () => {
+      await open(`${query}#en${query === "?a=-1" ? "" : "&core=40/24/15"}`);
+      await listedNow();
+      assert.equal(await text("#build-check"), `No build: ${what} is zero or negative.`);
+      assert.equal(Object.fromEntries(await panel())[row], "none");
+      assert.equal(await text("#fits-count"), `None: ${what} is zero or negative.`);
+      assert.equal(await page.$$eval("#fits button", (found) => found.length), 0);
+    });
+  }
+  const setMapAxes = (values) => page.evaluate(async (values) => {
+    for (const [id, v] of Object.entries(values)) {
+      const e = document.getElementById(id);
+      e.value = id.endsWith("-input") ? String(window.karvestoPage.app.inputs.findIndex((i) => i.name === v)) : v;
+      e.dispatchEvent(new Event(e.tagName === "SELECT" ? "change" : "input", { bubbles: true }));
+    }
+    await window.karvestoPage.map.mapped();
+  }, values);
+  await check("an infinite value is a gap, named in the legend, the scales from the finite values", async () => {
+    await open("#en");
+    // ubm = 0 gives an infinite bound for C1.
+    await setPlot({ input: "ubm", scale: "lin", from: "0", to: "10", step: "0.1", results: ["cbc"] });
+    const chart = await page.evaluate(() => {
+      const [u] = window.karvestoPage.plot.charts();
+      return { max: u.scales.y.max, labels: u.axes[1]._values, legend: [...u.root.querySelectorAll(".u-series th")].map((e) => e.textContent) };
+    });
+    assert.ok(Number.isFinite(chart.max), String(chart.max));
+    assert.ok(chart.labels.length >= 2, JSON.stringify(chart.labels));
+    assert.ok(chart.legend.some((label) => /^cbc .*\(1 infinite or undefined value: gaps\)$/.test(label)), chart.legend.join(" | "));
+    await setMapAxes({ "map-x-input": "ubm", "map-x-scale": "lin", "map-x-from": "0", "map-x-to": "10", "map-x-step": "1",
+                       "map-y-input": "f", "map-y-scale": "log", "map-y-from": "1e5", "map-y-to": "1e6", "map-y-step": "10", "map-colour": "cbc" });
+    assert.equal(await text("#map-legend .swatch-gap"), "11 infinite or undefined values: gaps");
+    const high = await page.$eval("#map-legend .map-scale", (e) => e.children[1].textContent);
+    assert.ok(Number.isFinite(Number(high)), high);
+  });
+  await check("what has no build is not feasible on the map or the plot", async () => {
+    await open("?f=50000&a=1.2&b=2000&ucm=60#en");
+    await setMapAxes({ "map-x-input": "u", "map-x-scale": "lin", "map-x-from": "-10", "map-x-to": "40", "map-x-step": "1",
+                       "map-y-input": "icm", "map-y-scale": "lin", "map-y-from": "0.5", "map-y-to": "3", "map-y-step": "0.5", "map-colour": "" });
+    const cells = await page.evaluate(() => [0, 10, 11, 40].map((c) => window.karvestoPage.map.cell(c, 5)));
+    assert.deepEqual(cells.map((c) => [c.x, c.check === "none"]), [[-10, true], [0, true], [1, false], [30, false]]);
+    assert.equal(await text("#map-legend .swatch-none"), "no build: the supply, b, f or the section is zero or negative");
+    await setPlot({ input: "u", scale: "lin", from: "-50", to: "50", step: "1", results: ["n1"] });
+    const drawn = await page.evaluate(() => {
+      const s = window.karvestoPage.plot.shown();
+      const ys = window.karvestoPage.plot.charts()[0].data[1];
+      return Array.from(s.xs).map((x, k) => [x, ys[k] !== null]);
+    });
+    assert.deepEqual(drawn.filter(([x, valid]) => valid && x <= 0), []);
+    assert.ok(drawn.some(([x, valid]) => valid && x > 0));
+  });
+  for (const [query, pattern] of [
+    ["?i2=20&icm=100#en", /^None: no standard wire is as thick as 10\.47 mm \(dw1\), whatever the ring\.$/],
+    ["?f=50000&b=2000&u=24&ucm=60#en&fill=0.2", /^(\d+) of 434 rings: .* The others: (\d+) fill the window over 0\.2\.$/],
+  ]) {
+    await check(`the rings that fit of ${query} name the cause`, async () => {
+      await open(query);
+      await listedNow();
+      const said = await text("#fits-count");
+      const match = pattern.exec(said);
+      assert.ok(match, said);
+      if (match[2]) assert.equal(Number(match[1]) + Number(match[2]), 434);
+    });
+  }
+  await check("print: A4, headings with what follows, the report from the first page, legends in colour", async () => {
+    await open("?f=50000&a=1.2&b=2000&u=24&ucm=60#en");
+    await page.emulateMedia({ media: "print" });
+    try {
+      const style = await page.evaluate(() => {
+        const pages = [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules]).flatMap((rule) => (rule.cssRules ? [...rule.cssRules] : [rule]))
+          .filter((rule) => rule instanceof CSSPageRule).map((rule) => rule.style.getPropertyValue("size"));
+        const swatch = document.querySelector("#map-legend .swatch");
+        return {
+          pages,
+          heading: getComputedStyle(document.getElementById("output-title")).breakAfter,
+          report: getComputedStyle(document.getElementById("report")).breakInside,
+          swatch: swatch && getComputedStyle(swatch, "::before").printColorAdjust,
+          values: [...document.querySelectorAll("#plot .u-legend .u-value")].filter((e) => e.getClientRects().length).length,
+        };
+      });
+      style.pages = style.pages.map((size) => size.toUpperCase());
+      assert.deepEqual(style, { pages: ["A4"], heading: "avoid", report: "auto", swatch: "exact", values: 0 });
+      const pdf = path.join(outputDir, "page-print-default.pdf");
+      fs.mkdirSync(outputDir, { recursive: true });
+      await page.pdf({ path: pdf, preferCSSPageSize: true });
+      const first = spawnSync("pdftotext", ["-f", "1", "-l", "1", pdf, "-"]).stdout.toString();
+      assert.match(first, /Входные данные/);
+    } finally {
+      await page.emulateMedia({ media: "screen" });
+    }
+  });
+  await check("a phone: the map as wide as its column, the command broken between words", async () => {
+    await page.setViewportSize({ width: 360, height: 800 });
+    try {
+      await open("?f=50000#en");
+      await page.evaluate(() => window.karvestoPage.map.mapped());
+      const widths = await page.evaluate(() => [document.getElementById("map-canvas").getBoundingClientRect().width, document.getElementById("map-box").clientWidth]);
+      assert.ok(widths[0] >= widths[1] - 2 && widths[0] <= widths[1], JSON.stringify(widths));
+      assert.ok(widths[1] > 300, JSON.stringify(widths));
+      const broken = await page.$$eval("#plot-command .word", (found) => found.filter((e) => e.getClientRects().length > 1).map((e) => e.textContent));
+      assert.deepEqual(broken, []);
+      assert.equal(await page.$$eval("#plot-command .word", (found) => found.length), 3);
+    } finally {
+      await page.setViewportSize({ width: 1280, height: 800 });
+    }
+  });
+  await check("a tap on the plot loads the point under it", async () => {
+    const other = await chromium.launch({ executablePath: chromiumPath, headless: true, args: ["--no-sandbox", "--disable-gpu"] });
+    try {
+      const phone = await other.newPage({ viewport: { width: 360, height: 800 }, hasTouch: true, isMobile: true });
+      await phone.goto(`${pageUrl}?f=50000#en`);
+      await phone.waitForFunction(() => document.documentElement.dataset.ready === "true");
+      await phone.evaluate(() => window.karvestoPage.plot.plotted());
+      const over = phone.locator("#plot .chart .u-over").first();
+      await over.scrollIntoViewIfNeeded();
+      const box = await over.boundingBox();
+      await over.tap({ position: { x: box.width * 0.75, y: box.height / 2 } });
+      await phone.waitForFunction(() => document.getElementById("input-f").value !== "50000", null, { timeout: 5000 });
+      const loaded = Number(await phone.$eval("#input-f", (e) => e.value));
+      assert.ok(loaded > 50000 && loaded < 500000, String(loaded));
+    } finally {
+      await other.close();
+    }
+  });
+  await check("small things: the map's keys, the choices' captions, blanks, a comma of thousands", async () => {
+    await open("#en");
+    await page.evaluate(() => window.karvestoPage.map.mapped());
+    assert.match(await page.$eval("#map-canvas", (e) => e.getAttribute("aria-label")), /Arrow keys move from cell to cell/);
+    assert.equal(await page.$eval("#plot-input", (e) => e.labels[0].textContent.replace(e.textContent, "")), "Over the input");
+    assert.equal(await page.$eval("#map-x-input", (e) => e.labels[0].textContent.replace(e.textContent, "")), "input");
+    await page.fill("#input-u", " 5");
+    assert.equal(await page.$eval("#input-u", (e) => e.getAttribute("aria-invalid")), "false");
+    assert.equal(await page.evaluate(() => location.search), "?u=5");
+    assert.deepEqual(await shown(), native(["-u=5"]));
+    await page.fill("#input-u", "");
+    await page.focus("#input-u");
+    await page.keyboard.type("1,000.5");
+    assert.equal(await value("#input-u"), "1,000.5");
+    assert.equal(await page.$eval("#input-u", (e) => e.getAttribute("aria-invalid")), "true");
+    assert.match(await text("#message-u"), /^A comma is a decimal point only when it is the number's only separator/);
+  });
+  await check("ticks on round values, one notation per axis", async () => {
+    await open("?f=50000#en");
+    const labels = await page.evaluate(() => window.karvestoPage.plot.charts().flatMap((c) => c.axes.map((a) => a._values || [])));
+    for (const axis of labels) {
+      const exponent = axis.filter((label) => label.includes("e"));
+      assert.ok(exponent.length === 0 || exponent.length === axis.length, axis.join(" "));
+    }
+    await setMapAxes({ "map-x-input": "f", "map-x-scale": "log", "map-x-from": "5000", "map-x-to": "500000", "map-x-step": "50",
+                       "map-y-input": "ucm", "map-y-scale": "lin", "map-y-from": "0.3", "map-y-to": "60", "map-y-step": "0.3", "map-colour": "" });
+    const { x, y } = await page.evaluate(() => window.karvestoPage.map.shown().ticks);
+    assert.deepEqual(x, ["1e+04", "1e+05"]);
+    // Evenly spaced on a step of 1, 2 or 5 times a power of ten, each a multiple of it.
+    const values = y.map(Number);
+    const step = values[1] - values[0];
+    assert.match(step.toExponential(), /^[125]e/);
+    assert.ok(values.every((v) => Math.abs(v / step - Math.round(v / step)) < 1e-9), y.join(" "));
+  });
+  await check("rings written К40х24х16 are read, and shown so in Russian", async () => {
+    await open("?f=50000&b=2000&u=24&ucm=60#en");
+    for (const typed of ["К40х24х16", "K40x24x16", "к 40 х 24 х 16", "K 40 x 24 x 16"]) {
+      await page.fill("#ring", typed);
+      assert.equal(await text("#ring-error"), "", typed);
+      assert.equal(Object.fromEntries(await panel()).core, "40/24/16 mm", typed);
+    }
+    await open("?f=50000&b=2000&u=24&ucm=60#ru&core=T%2040/24/16");
+    await listedNow();
+    assert.equal(Object.fromEntries(await panel()).core, "T 40/24/16 (К40×24×16 мм)");
+    assert.match(await page.$eval("#fits button", (b) => b.textContent), /^T \S+ К[\d.]+×[\d.]+×[\d.]+ мм, /);
+  });
+  await check("the panel's numbers as an engineer reads them, the exact value a hover or a copy away", async () => {
+    await open("?f=50000&b=2000&u=24&ucm=60#en&core=10/6/4");
+    const rows = Object.fromEntries(await panel());
+    assert.deepEqual([rows.window, rows.N1, rows.R1E24], ["28.27 mm²", `${rows.N1.split(" ")[0]} turns`, "1100 Ω"]);
+    assert.ok(/^\d+ turns$/.test(rows.N1), rows.N1);
+    assert.equal(await page.$eval('.build-window .value', (e) => e.title), "28.274333882308138 mm²");
+    const copied = await page.evaluate(async () => {
+      const value = document.querySelector(".build-window .value");
+      getSelection().selectAllChildren(value);
+      document.execCommand("copy");
+      return navigator.clipboard.readText();
+    });
+    assert.equal(copied, "28.274333882308138");
+  });
+
   // ---- The last valid report, the live region, the copy ----
   await check("while a field is invalid the last valid report stays, dimmed, in its own element", async () => {
     await open("?u=24");
@@ -719,6 +1029,9 @@ async function check(what, body) {
   await check("the live region says a line, not the report", async () => {
     await open("");
     assert.equal(await page.$eval("#report", (e) => e.getAttribute("aria-live")), null);
+    // The line for the design at load comes first, as it does when the next edit is slow to come:
+    // the line waited for after the edit is the edit's.
+    await page.waitForFunction(() => document.getElementById("status").textContent !== "");
     await page.fill("#input-u", "40");
     await page.waitForFunction(() => document.getElementById("status").textContent !== "");
     assert.equal(await text("#status"), "Report updated: the supply check fails.");
