@@ -32,13 +32,14 @@ int fail(Sink& err, std::string_view message) {
   return 2;
 }
 
-// An input both a column of the file and an option: the message, or "".
-std::string both_column_and_option(const Designs& designs, const SweepCommandLine& line) {
+// An input both a column of the file and an option, or none.
+Error both_column_and_option(const Designs& designs, const SweepCommandLine& line) {
   for (const std::size_t input : designs.columns()) {
     for (const Dimension& dimension : line.axes) {
       if (dimension.input == input) {
-        return "input " + std::string(kInputs[input].name) + " is both an option and a column of " +
-               designs.name();
+        return Error(ErrorCode::conflict, "input " + std::string(kInputs[input].name) +
+                                              " is both an option and a column of " +
+                                              designs.name());
       }
     }
   }
@@ -57,9 +58,7 @@ int run(std::span<const char* const> argv, Sink& output, Sink& err) {
     if (Error error = designs.open(line.in, line.shards > 1)) {
       return fail(err, designs.message(error));
     }
-    if (const std::string error = both_column_and_option(designs, line); !error.empty()) {
-      return fail(err, error);
-    }
+    if (Error error = both_column_and_option(designs, line)) return fail(err, error.message);
   }
   const std::span<const Dimension> axes = line.axes;
   std::uint64_t per_design = 0, rows = 0;
