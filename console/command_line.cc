@@ -16,6 +16,6 @@ Error set_doc(std::string_view value, CommandLine& line) {
 
 CommandLine parse_command_line(TextList args) {
   CommandLine line;
-  line.scan = scan_table(args, kOptions, line, ScanRules{});
+  line.scan = scan_table<kOptions>(args, line, ScanRules{});
   return line;
 }

@@ -94,10 +94,10 @@ struct ScanRules {
   ShowText show_name = nullptr;   // how a scanner's message shows a name; as it is when null
 };
 
-// Scans `args` with the table's names, storing each value with its setter into `line`.
-template <class Line, std::size_t N>
-Scan scan_table(std::span<const char* const> args, const OptionTable<Line, N>& table, Line& line,
-                const ScanRules& rules);
+// Scans `args` with the names of `table` (an OptionTable of static storage, whose names are then
+// made while compiling), storing each value with its setter into `line`.
+template <const auto& table, class Line>
+Scan scan_table(std::span<const char* const> args, Line& line, const ScanRules& rules);
 
 // ---- Implementation ----
 
@@ -121,12 +121,11 @@ std::string table_usage_lines(const OptionTable<Line, N>& table, UsageLanguage l
 std::string rejected_value(std::string_view value, std::string_view name, std::string_view reason,
                            ShowText show_value);
 
-template <class Line, std::size_t N>
-Scan scan_table(std::span<const char* const> args, const OptionTable<Line, N>& table, Line& line,
-                const ScanRules& rules) {
-  const std::array<OptionName, kInputCount + N> names = table.names();
-  std::array<bool, kInputCount + N> given{};
-  FlagScanner scanner(args, names);
+template <const auto& table, class Line>
+Scan scan_table(std::span<const char* const> args, Line& line, const ScanRules& rules) {
+  static constexpr auto kNames = table.names();
+  std::array<bool, kNames.size()> given{};
+  FlagScanner scanner(args, kNames);
   for (;;) {
     const Flag flag = scanner.next();
     switch (flag.kind) {
@@ -149,7 +148,7 @@ Scan scan_table(std::span<const char* const> args, const OptionTable<Line, N>& t
                     std::string("flag provided more than once: -").append(flag.name));
     }
     given[option] = true;
-    const Option<Line>* row = table.own_row(option);
+    const auto* row = table.own_row(option);
     if (row != nullptr && row->is_switch && flag.has_value) {
       return refuse(ErrorCode::invalid,
                     rejected_value(flag.value, flag.name, "a switch takes no value", rules.show_value));

@@ -90,7 +90,7 @@ Error build(std::string_view, SweepCommandLine& line) {
 
 SweepCommandLine parse_sweep_command_line(std::span<const char* const> args) {
   SweepCommandLine line;
-  line.scan = scan_table(args, kSweepOptions, line, ScanRules{true, shown_value, shown_name});
+  line.scan = scan_table<kSweepOptions>(args, line, ScanRules{true, shown_value, shown_name});
   if (line.scan.outcome != Scan::Outcome::ok) return line;
   const auto on_section = [&line](bool ring) {
     return std::any_of(line.axes.begin(), line.axes.end(), [ring](const Dimension& d) {

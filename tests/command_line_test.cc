@@ -278,7 +278,7 @@ class ToyScan : public testing::TestWithParam<ToyCase> {};
 TEST_P(ToyScan, StoresThroughTheSettersOrRefuses) {
   const ToyCase& c = GetParam();
   Toy toy;
-  const Scan scan = scan_table(TextList(c.args), kToy, toy, ScanRules{c.once, nullptr, nullptr});
+  const Scan scan = scan_table<kToy>(TextList(c.args), toy, ScanRules{c.once, nullptr, nullptr});
   EXPECT_EQ(scan.error.message, c.message);
   if (!c.message.empty()) return;
   EXPECT_EQ(toy.text, c.text);
