@@ -9,7 +9,8 @@
 //   -core RINGS      ring cores as one axis of the grid (sweep/cores.h), in the order given among
 //                    the other axes; each ring's section takes the place of the input a, so -core
 //                    and -a are not given together
-//   -fill-limit X    the copper fill a ring's window may take before the flag says no (0.3)
+//   -fill-limit X    the copper fill a ring's window may take before fill_ok says no
+//                    (kDefaultFillLimit)
 //   -build           a switch: the build columns after the others (sweep/rows.h), whether it
 //                    stands before or after -columns; a switch is given bare, "-build=" and
 //                    "-build=true" alike are errors

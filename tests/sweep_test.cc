@@ -382,7 +382,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{{"-in", "-"}, "f\n1\n2x\n", "<stdin>:3:1: invalid value \"2x\" for f: parse error"},
         ErrorCase{{"-in", "-"}, "u,a\r\n1,\"2\r\n", "<stdin>:2:3: quoted cell not closed"},
         ErrorCase{{"-a", "1,2", "-in", "-"}, "u,a\n1,2\n",
-                  "input a is both an option and a column of <stdin>"}));
+                  "input a is both an option and a column of <stdin>"},
+        ErrorCase{{"-in", "-", "-core", "40/24/15"}, "u,a\n1,2\n",
+                  "input a is both the section of -core's rings and a column of <stdin>"}));
 
 TEST(Errors, ADecimalCommaIsNoNumberWhateverTheLocale) {
   // The program never consults the locale: a decimal comma is no number.
