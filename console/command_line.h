@@ -35,6 +35,8 @@ inline constexpr OptionTable<CommandLine, 1> kOptions = {
 };
 
 // Every option name, the input table's then `doc`: the indices of Flag::option and Scan::concerns.
+static_assert(kOptions.sound());
+
 inline constexpr auto kOptionNames = kOptions.names();
 inline constexpr std::size_t kDoc = kOptions.index_of("doc");
 

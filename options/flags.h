@@ -16,8 +16,9 @@
 //   ErrorCode::unknown_option     "flag provided but not defined: -%s"     an unknown name
 //   ErrorCode::missing_value      "flag needs an argument: -%s"   a name without "=" that takes a
 //                                                           value, as the last argument
-// and, made by the caller with invalid_value() when it cannot convert a value:
-//   "invalid value %q for flag -%s: %v"      %q is the value quoted by quote()
+// and, made by the caller (options/option_table.h) when it cannot convert a value:
+//   "invalid value %q for flag -%s: %v"      %q is the value quoted by quote(), or shown as the
+//                                            program shows values
 #ifndef KARVESTO2INV_OPTIONS_FLAGS_H_
 #define KARVESTO2INV_OPTIONS_FLAGS_H_
 

@@ -10,8 +10,9 @@
 //               value, the empty one included
 //   set         converts and stores a value (a switch's: empty) in the program's command line;
 //               returns the reason a value is rejected, e.g. "want csv or jsonl"
-// and the table names the inputs' argument and their one setter. From the table follow the names
-// the scanner knows (option_names), the scan with the values stored (scan_table), the usage
+// and the table names the inputs' argument and their one setter. A program checks its table while
+// compiling with static_assert(table.sound()). From the table follow the names
+// the scanner knows (names()), the scan with the values stored (scan_table), the usage
 // listing (table_usage_lines), and, outside this folder, the completions and the page's exports.
 #ifndef KARVESTO2INV_OPTIONS_OPTION_TABLE_H_
 #define KARVESTO2INV_OPTIONS_OPTION_TABLE_H_
@@ -70,6 +71,22 @@ struct OptionTable {
   constexpr const Option<Line>* own_row(std::size_t option) const {
     return option < kInputCount ? nullptr : &own[option - kInputCount];
   }
+  // Whether the rows can be told apart and read: every name not empty, unique among the inputs'
+  // and the own, neither "h" nor "help" (the help request); a switch is exactly a row without an
+  // argument; every row has its setter.
+  constexpr bool sound() const {
+    const auto all = names();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (all[i].name.empty() || all[i].name == "h" || all[i].name == "help") return false;
+      for (std::size_t j = 0; j < i; ++j) {
+        if (all[i].name == all[j].name) return false;
+      }
+    }
+    for (const Option<Line>& row : own) {
+      if (row.is_switch != row.argument.empty() || row.set == nullptr) return false;
+    }
+    return set_input != nullptr;
+  }
   // The index of the own option named `name` in names(). REQUIRES: there is one.
   constexpr std::size_t index_of(std::string_view name) const {
     std::size_t i = 0;
@@ -86,8 +103,9 @@ enum class UsageLanguage { en, ru };
 template <class Line, std::size_t N>
 std::string table_usage_lines(const OptionTable<Line, N>& table, UsageLanguage language);
 
-// What a rejected value gives: the message "invalid value %q for flag -%s: %v" with the value shown
-// by `show` (quoted by quote() when null).
+// How a program scans: whether an option may be repeated, and how its messages show what they
+// echo. A rejected value is the message "invalid value %q for flag -%s: %v", %q the value as
+// `show_value` shows it.
 struct ScanRules {
   bool once = false;       // an option given twice is an error; else the later value replaces
   ShowText show_value = nullptr;  // how a message shows a value; quoted when null

@@ -98,6 +98,8 @@ inline constexpr OptionTable<SweepCommandLine, 7> kSweepOptions = {
     }},
 };
 
+static_assert(kSweepOptions.sound());
+
 // Parses `args`, the process arguments after the program name.
 SweepCommandLine parse_sweep_command_line(std::span<const char* const> args);
 

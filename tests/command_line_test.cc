@@ -314,3 +314,21 @@ TEST(OptionTable, ItsUsageListingIsSortedWithDefaultsFormattedFromTheConstants) 
 }
 
 }  // namespace
+
+namespace {
+
+// A table that could not be read as declared is refused while compiling.
+constexpr Option<Toy> kFlagRow = {"flag", "", "", "", no_default(), true, set_flag};
+constexpr Option<Toy> kTextRow = {"text", "T", "", "", no_default(), false, set_text};
+static_assert(OptionTable<Toy, 2>{"V", set_toy_input, {{kFlagRow, kTextRow}}}.sound());
+static_assert(!OptionTable<Toy, 2>{"V", set_toy_input, {{kFlagRow, kFlagRow}}}.sound());     // twice
+static_assert(!OptionTable<Toy, 1>{"V", set_toy_input, {{{"b", "B", "", "", {}, false, set_text}}}}
+                   .sound());                                                                  // an input's
+static_assert(!OptionTable<Toy, 1>{"V", set_toy_input, {{{"help", "", "", "", {}, true, set_flag}}}}
+                   .sound());                                                                  // the help request
+static_assert(!OptionTable<Toy, 1>{"V", set_toy_input, {{{"x", "", "", "", {}, false, set_text}}}}
+                   .sound());                                                                  // a switch unsaid
+static_assert(!OptionTable<Toy, 1>{"V", set_toy_input, {{{"x", "X", "", "", {}, true, set_flag}}}}
+                   .sound());                                                                  // a switch's argument
+
+}  // namespace
