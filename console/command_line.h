@@ -34,11 +34,10 @@ inline constexpr OptionTable<CommandLine, 1> kOptions = {
     }},
 };
 
-// Every option name, the input table's then `doc`: the indices of Flag::option and Scan::concerns.
 static_assert(kOptions.sound());
 
+// Every option name, the input table's then `doc`: the indices of Flag::option and Scan::concerns.
 inline constexpr auto kOptionNames = kOptions.names();
-inline constexpr std::size_t kDoc = kOptions.index_of("doc");
 
 // Parses `args`, the process arguments after the program name.
 CommandLine parse_command_line(TextList args);
