@@ -5,6 +5,7 @@
 // copies the completion script TEMPLATE to OUTPUT with each placeholder replaced by a list of
 // names separated by blanks:
 //   @INPUTS@          the input options, in the order of the input table (model/inputs.h)
+//   @OPTIONS@         the options of karvesto2inv after the inputs' (console/command_line.h)
 //   @SWEEP_OPTIONS@   the options of karvesto2inv-sweep after the inputs' (sweep/command_line.h)
 //   @SWEEP_SWITCHES@  those of them that are switches, taking no value
 //   @COLUMNS@         the columns of karvesto2inv-sweep's table, in their order (sweep/rows.h)
@@ -20,6 +21,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/command_line.h"
 #include "model/inputs.h"
 #include "sweep/command_line.h"
 #include "sweep/rows.h"
@@ -32,10 +34,14 @@ std::string inputs() {
   return names;
 }
 
-std::string sweep_options(std::size_t first, std::size_t last) {
+// The names of a table's own options, all or only the switches.
+enum class Which { all, switches };
+template <class Table>
+std::string own_options(const Table& table, Which which) {
   std::string names;
-  for (std::size_t i = first; i < last; ++i) {
-    names.append(names.empty() ? "" : " ").append(kSweepOptionNames[i]);
+  for (const auto& option : table.own) {
+    if (which == Which::switches && !option.is_switch) continue;
+    names.append(names.empty() ? "" : " ").append(option.name);
   }
   return names;
 }
@@ -75,10 +81,12 @@ int main(int argc, char** argv) {
     copied = match->position() + match->length();
     if (name == "@INPUTS@") {
       script += inputs();
+    } else if (name == "@OPTIONS@") {
+      script += own_options(kOptions, Which::all);
     } else if (name == "@SWEEP_OPTIONS@") {
-      script += sweep_options(0, kSweepOptionNames.size());
+      script += own_options(kSweepOptions, Which::all);
     } else if (name == "@SWEEP_SWITCHES@") {
-      script += sweep_options(kSweepOptionNames.size() - kSweepSwitches, kSweepOptionNames.size());
+      script += own_options(kSweepOptions, Which::switches);
     } else if (name == "@COLUMNS@") {
       script += columns();
     } else {

@@ -2,19 +2,20 @@
 
 #include "options/number_syntax.h"
 
+Error set_input_value(std::size_t input, std::string_view value, CommandLine& line) {
+  const ParsedNumber number = parse_number(value);
+  if (number.error != NumberError::none) return Error(std::string(error_word(number.error)));
+  line.values[input] = number.value;
+  return {};
+}
+
+Error set_doc(std::string_view value, CommandLine& line) {
+  line.doc = value;
+  return {};
+}
+
 CommandLine parse_command_line(TextList args) {
   CommandLine line;
-  line.scan = scan_options(args, kOptionNames, [&line](const Flag& flag) -> Error {
-    if (flag.index == kDoc) {
-      line.doc = flag.value;
-      return {};
-    }
-    const ParsedNumber number = parse_number(flag.value);
-    if (number.error != NumberError::none) {
-      return Error(invalid_value(flag.value, flag.name, error_word(number.error)));
-    }
-    line.values[flag.index] = number.value;
-    return {};
-  });
+  line.scan = scan_table<kOptions>(args, line, ScanRules{});
   return line;
 }

@@ -1,11 +1,11 @@
 #include "console/usage.h"
 
 #include "console/command_line.h"
-#include "options/flags.h"
+#include "options/option_table.h"
 
 std::string usage_listing(std::string_view program_name) {
   return std::string("Usage of ").append(program_name).append(":\n") +
-         input_usage_lines("float", {&kDocOption, 1});
+         table_usage_lines(kOptions, UsageLanguage::ru);
 }
 
 bool is_help_switch(std::string_view doc) { return doc == "?" || doc == "т"; }

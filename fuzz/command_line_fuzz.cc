@@ -218,7 +218,17 @@ void check_error(const Arguments& args, const CommandLine& line) {
   static constexpr std::string_view kUndefined = "flag provided but not defined: -";
   static constexpr std::string_view kNeedsArgument = "flag needs an argument: -";
   bool needs_argument = false;
+  // The code names the kind the message words, and an error concerns an option exactly when the
+  // option is named: its value is rejected, or missing.
+  const auto coded = [&line, message](ErrorCode code) {
+    if (line.scan.error.code != code) fail("an error whose code is not the kind its message words", message);
+    const bool about_option = code == ErrorCode::invalid || code == ErrorCode::missing_value;
+    if (line.scan.concerns.has_value() != about_option) {
+      fail("an error that concerns an option it does not name, or names one it does not concern", message);
+    }
+  };
   if (starts_with(message, kBadSyntax)) {
+    coded(ErrorCode::bad_option_syntax);
     const std::string_view arg = message.substr(kBadSyntax.size());
     bool found = false;
     for (const std::string& text : args.texts) {
@@ -227,6 +237,7 @@ void check_error(const Arguments& args, const CommandLine& line) {
     }
     if (!found) fail("\"bad flag syntax\" for no argument of that syntax", message);
   } else if (starts_with(message, kUndefined)) {
+    coded(ErrorCode::unknown_option);
     const std::string_view name = message.substr(kUndefined.size());
     bool found = false;
     for (const std::string& text : args.texts)
@@ -235,6 +246,7 @@ void check_error(const Arguments& args, const CommandLine& line) {
       fail("\"flag provided but not defined\" for a declared, empty or absent name", message);
     }
   } else if (starts_with(message, kNeedsArgument)) {
+    coded(ErrorCode::missing_value);
     const std::string_view name = message.substr(kNeedsArgument.size());
     const std::string_view last = args.texts.empty() ? std::string_view() : args.texts.back();
     if (!is_declared(name) || !option_like(last) || body_of(last) != name) {
@@ -242,6 +254,7 @@ void check_error(const Arguments& args, const CommandLine& line) {
     }
     needs_argument = true;
   } else if (starts_with(message, "invalid value ")) {
+    coded(ErrorCode::invalid);
     check_invalid_value(args, message);
   } else {
     fail("an error message of none of the four kinds", message);

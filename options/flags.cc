@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "options/quote.h"
-#include "report/format_number.h"
 
 namespace {
 
-// An error about the option `index`, or about none when `index` is the number of names.
-Flag error(std::string message, std::size_t index) {
+// An error of the scanner: `code`, about `name` (or the whole argument) and perhaps one option.
+Flag error(ErrorCode code, std::string_view name, std::optional<std::size_t> option = {}) {
   Flag flag;
   flag.kind = Flag::Kind::error;
-  flag.index = index;
-  flag.message = std::move(message);
+  flag.error = code;
+  flag.name = name;
+  flag.option = option;
   return flag;
 }
 
@@ -32,37 +32,47 @@ Flag FlagScanner::next() {
   }
   const std::string_view body = arg.substr(arg[1] == '-' ? 2 : 1);
   if (body.empty() || body[0] == '-' || body[0] == '=') {
-    return last_ = error(std::string("bad flag syntax: ").append(arg), names_.size());
+    return last_ = error(ErrorCode::bad_option_syntax, arg);
   }
   ++next_;
 
   Flag flag;
   flag.name = body;
-  bool has_value = false;
   if (const std::size_t equals = body.find('='); equals != std::string_view::npos) {
     flag.name = body.substr(0, equals);
     flag.value = body.substr(equals + 1);
-    has_value = true;
+    flag.has_value = true;
   }
 
-  while (flag.index < names_.size() && names_[flag.index] != flag.name) ++flag.index;
-  if (flag.index == names_.size()) {
+  const auto known = std::find_if(names_.begin(), names_.end(),
+                                  [&flag](const OptionName& n) { return n.name == flag.name; });
+  if (known == names_.end()) {
     if (flag.name == "h" || flag.name == "help") {
       last_.kind = Flag::Kind::help_request;
       return last_;
     }
-    return last_ = error(std::string("flag provided but not defined: -").append(flag.name),
-                         names_.size());
+    return last_ = error(ErrorCode::unknown_option, flag.name);
   }
-  if (!has_value && flag.index < switches_) {
-    if (next_ == args_.size()) {
-      return last_ = error(std::string("flag needs an argument: -").append(flag.name), flag.index);
-    }
+  flag.option = static_cast<std::size_t>(known - names_.begin());
+  if (!flag.has_value && !known->is_switch) {
+    if (next_ == args_.size()) return last_ = error(ErrorCode::missing_value, flag.name, flag.option);
     flag.value = args_[next_++];
+    flag.has_value = true;
   }
   flag.kind = Flag::Kind::option;
   done_ = false;
   return flag;
+}
+
+std::string scanner_message(const Flag& flag, ShowText show) {
+  const auto shown = [show](std::string text) { return show ? show(text) : text; };
+  const std::string dashed = std::string("-").append(flag.name);
+  switch (flag.error) {
+    case ErrorCode::bad_option_syntax: return "bad flag syntax: " + shown(std::string(flag.name));
+    case ErrorCode::unknown_option: return "flag provided but not defined: " + shown(dashed);
+    case ErrorCode::missing_value: return "flag needs an argument: " + shown(dashed);
+    default: return {};
+  }
 }
 
 std::string usage_lines(std::span<FlagUsage> entries) {
@@ -80,23 +90,6 @@ std::string usage_lines(std::span<FlagUsage> entries) {
     lines.push_back('\n');
   }
   return lines;
-}
-
-std::string input_usage_lines(std::string_view argument, std::span<const FlagUsage> own) {
-  static constexpr auto kName = input_column(&Input::name);
-  static constexpr auto kUsage = input_column(&Input::usage);
-  static constexpr auto kDefault = input_column(&Input::value);
-  std::array<NumberText, kInputCount> defaults;
-  std::vector<FlagUsage> entries;
-  entries.reserve(kInputCount + own.size());
-  for (std::size_t i = 0; i < kInputCount; ++i) {
-    defaults[i] = format_number(kDefault[i]);
-    // A default equal to the zero value of its kind is not shown.
-    const std::string_view shown = defaults[i].view() == "0" ? std::string_view() : defaults[i].view();
-    entries.push_back({kName[i], argument, kUsage[i], shown});
-  }
-  entries.insert(entries.end(), own.begin(), own.end());
-  return usage_lines(entries);
 }
 
 std::string invalid_value(std::string_view value, std::string_view name, std::string_view word) {

@@ -4,53 +4,59 @@
 // Syntax, argument by argument:
 //   -name=value  --name=value   the value is everything after the first "=", possibly empty
 //   -name value  --name value   the next argument is the value, whatever it holds
-//   -name  --name               for a switch (declared so): an empty value
+//   -name  --name               for a switch (declared so): no value
 //   --                          consumed; ends the options, the rest is leftover
 //   x  -  ""                    a non-option, a lone dash or an empty argument ends the options
 //                               and stays, with everything after it, in the leftover list
 // -h and -help (any dashes, any value), unless declared, are a help request. Errors, each ending
-// the scan at once (the text is the `message` of the Flag):
-//   "bad flag syntax: %s"                    the text after the dashes starts with "-" or "="
-//   "flag provided but not defined: -%s"     an unknown name
-//   "flag needs an argument: -%s"            a name without "=" as the last argument
-// and, made by the caller with invalid_value() when it cannot convert a value:
-//   "invalid value %q for flag -%s: %v"      %q is the value quoted by quote()
+// the scan at once, are handed as their parts (the code and the name or argument they are about)
+// and worded by scanner_message():
+//   ErrorCode::bad_option_syntax  "bad flag syntax: %s"     the text after the dashes starts with
+//                                                           "-" or "="; %s the whole argument
+//   ErrorCode::unknown_option     "flag provided but not defined: -%s"     an unknown name
+//   ErrorCode::missing_value      "flag needs an argument: -%s"   a name without "=" that takes a
+//                                                           value, as the last argument
+// and, made by the caller (options/option_table.h) when it cannot convert a value:
+//   "invalid value %q for flag -%s: %v"      %q is the value quoted by quote(), or shown as the
+//                                            program shows values
 #ifndef KARVESTO2INV_OPTIONS_FLAGS_H_
 #define KARVESTO2INV_OPTIONS_FLAGS_H_
 
-#include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 
-#include "model/inputs.h"
 #include "options/error.h"
+
+// A name the scanner knows, and whether it is a switch, which takes no value of its own.
+struct OptionName {
+  std::string_view name;
+  bool is_switch = false;
+};
 
 struct Flag {
   enum class Kind {
-    option,        // a declared option: `index` into the names, `name`, `value`
+    option,        // a declared option: `option`, `name`, `value`, `has_value`
     end,           // no more options; FlagScanner::leftovers() holds the rest
     help_request,  // -h or -help
-    error,         // `message` says what is wrong; `index` the option it is about, or the
-                   // number of names when it is about none
+    error,         // `error` says what is wrong, `name` what it is about; `option` the option it
+                   // concerns, if any
   };
   Kind kind = Kind::end;
-  std::size_t index = 0;
-  std::string_view name;
-  std::string_view value;
-  std::string message;
+  std::optional<std::size_t> option;  // an index into the names
+  std::string_view name;   // the name as given; with ErrorCode::bad_option_syntax the argument
+  std::string_view value;  // empty for a switch given bare
+  bool has_value = false;  // a value was given: "=value", or the next argument
+  ErrorCode error = ErrorCode::none;
 };
 
 class FlagScanner {
  public:
   // REQUIRES: `args` and `names` outlive the scanner.
-  // Names from index `switches` on are switches: given bare ("-name") they take no value and give
-  // an empty one; "-name=value" still gives its value.
-  FlagScanner(std::span<const char* const> args, std::span<const std::string_view> names,
-              std::size_t switches = static_cast<std::size_t>(-1))
-      : args_(args), names_(names), switches_(switches) {}
+  FlagScanner(std::span<const char* const> args, std::span<const OptionName> names)
+      : args_(args), names_(names) {}
 
   // The next option, the end, a help request or an error. After the end, a help request or an
   // error, every further call gives the same kind again.
@@ -61,58 +67,28 @@ class FlagScanner {
 
  private:
   std::span<const char* const> args_;
-  std::span<const std::string_view> names_;
-  std::size_t switches_;
+  std::span<const OptionName> names_;
   std::size_t next_ = 0;
   bool done_ = false;
   Flag last_;
 };
 
+// The message of a scanner's error `flag` (Kind::error), the name or argument it is about shown
+// by `show` (the program's way of showing a text in a message; as it is when null).
+using ShowText = std::string (*)(std::string_view);
+std::string scanner_message(const Flag& flag, ShowText show = nullptr);
+
 // A whole command line scanned: ok (the leftovers are the arguments after the options), a help
 // request, or the first error.
 struct Scan {
   enum class Outcome { ok, help_request, error };
-  static constexpr std::size_t kNoOption = static_cast<std::size_t>(-1);
   Outcome outcome = Outcome::ok;
   Error error;
   std::span<const char* const> leftovers;
   // The option an error is about (an index into the names): its value does not read, or it has
-  // none; kNoOption for an unknown option, bad syntax, or no error.
-  std::size_t concerns = kNoOption;
+  // none; empty for an unknown option, bad syntax, an error about no option, or no error.
+  std::optional<std::size_t> concerns;
 };
-
-// Scans `args` to the end, handing each declared option to `take(const Flag&)`, which converts and
-// stores its value and returns an Error to end the scan with.
-template <class Take>
-Scan scan_options(std::span<const char* const> args, std::span<const std::string_view> names,
-                  Take take, std::size_t switches = static_cast<std::size_t>(-1)) {
-  FlagScanner scanner(args, names, switches);
-  for (;;) {
-    Flag flag = scanner.next();
-    switch (flag.kind) {
-      case Flag::Kind::end:
-        return {Scan::Outcome::ok, {}, scanner.leftovers()};
-      case Flag::Kind::help_request:
-        return {Scan::Outcome::help_request, {}, {}};
-      case Flag::Kind::error:
-        return {Scan::Outcome::error, Error(std::move(flag.message)), {},
-                flag.index < names.size() ? flag.index : Scan::kNoOption};
-      case Flag::Kind::option:
-        break;
-    }
-    if (Error error = take(flag)) return {Scan::Outcome::error, std::move(error), {}, flag.index};
-  }
-}
-
-// The option names of a program: the input table's, in its order, then the program's own.
-template <std::size_t N>
-constexpr std::array<std::string_view, kInputCount + N> option_names(
-    const std::array<std::string_view, N>& own) {
-  std::array<std::string_view, kInputCount + N> names{};
-  for (std::size_t i = 0; i < kInputCount; ++i) names[i] = kInputs[i].name;
-  for (std::size_t i = 0; i < N; ++i) names[kInputCount + i] = own[i];
-  return names;
-}
 
 // One option of a usage listing.
 struct FlagUsage {
@@ -128,11 +104,6 @@ struct FlagUsage {
 //   "    \t<usage>"                   followed by " (default <default_text>)" unless that is empty
 // Sorts `entries` in place.
 std::string usage_lines(std::span<FlagUsage> entries);
-
-// The option lines of a program's usage listing: one per input of the input table, with
-// `argument`, its usage text and its default by the number rule of the report (a default of 0 is
-// not shown), and the program's `own` options, all sorted as usage_lines() sorts them.
-std::string input_usage_lines(std::string_view argument, std::span<const FlagUsage> own);
 
 // "invalid value %q for flag -%s: %v" with `value` quoted, `name` and `word`.
 std::string invalid_value(std::string_view value, std::string_view name, std::string_view word);

@@ -1,23 +1,17 @@
 #include "sweep/command_line.h"
 
-#include <array>
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
 #include "model/inputs.h"
 #include "model/ring_core.h"
 #include "options/number_syntax.h"
+#include "sweep/axis.h"
 #include "sweep/cores.h"
 #include "sweep/shown.h"
 
 namespace {
-
-constexpr auto kNames = option_names(kSweepOptionNames);
-constexpr std::size_t kIn = kInputCount, kFormat = kInputCount + 1, kColumnList = kInputCount + 2,
-                      kShard = kInputCount + 3, kCore = kInputCount + 4,
-                      kFillLimit = kInputCount + 5, kBuild = kInputCount + 6;
-constexpr std::size_t kFirstSwitch = kNames.size() - kSweepSwitches;
-static_assert(kBuild == kFirstSwitch);
 
 // The input a ring's section takes the place of.
 constexpr std::size_t kSection = [] {
@@ -26,100 +20,94 @@ constexpr std::size_t kSection = [] {
   return i;
 }();
 
-constexpr std::uint64_t kMaxShards = 1'000'000'000'000'000'000;
+}  // namespace
 
-// What options/flags.h's invalid_value() says, with the value shown as sweep/shown.h shows it.
-Error invalid(const Flag& flag, std::string_view word) {
-  return Error(invalid_shown_value(shown_value(flag.value), flag.name, word));
+namespace sweep_option {
+
+Error axis(std::size_t input, std::string_view value, SweepCommandLine& line) {
+  Dimension dimension{input, {}, {}};
+  if (Error error = parse_axis(value, dimension.axis)) return error;
+  line.axes.push_back(std::move(dimension));
+  return {};
 }
 
-// The scanner's own errors end in the argument or option name as given ("bad flag syntax: ---b",
-// "flag provided but not defined: -x"): that name is shown as sweep/shown.h shows names.
-Error shown_scanner_error(const Error& error) {
-  const std::size_t colon = error.message.find(": ");
-  if (colon == std::string::npos) return error;
-  return Error(error.message.substr(0, colon + 2) + shown_name(error.message.substr(colon + 2)));
+Error in(std::string_view value, SweepCommandLine& line) {
+  line.has_in = true;
+  line.in = value;
+  return {};
 }
 
-// Converts and stores the value of one option.
-Error take(const Flag& flag, std::array<bool, kNames.size()>& given, SweepCommandLine& line) {
-  if (given[flag.index]) {
-    return Error(std::string("flag provided more than once: -").append(flag.name));
-  }
-  given[flag.index] = true;
-  if (flag.index < kInputCount) {
-    Dimension dimension{flag.index, {}, {}};
-    if (Error error = parse_axis(flag.value, dimension.axis)) {
-      return invalid(flag, error.message);
-    }
-    line.axes.push_back(std::move(dimension));
-  } else if (flag.index == kIn) {
-    line.has_in = true;
-    line.in = flag.value;
-  } else if (flag.index == kFormat) {
-    if (flag.value == "csv") {
-      line.format = TableFormat::csv;
-    } else if (flag.value == "jsonl") {
-      line.format = TableFormat::jsonl;
-    } else {
-      return invalid(flag, "want csv or jsonl");
-    }
-  } else if (flag.index == kColumnList) {
-    if (Error error = read_columns(flag.value, line.columns)) return invalid(flag, error.message);
-  } else if (flag.index == kCore) {
-    Dimension dimension{kSection, {}, {}};
-    if (Error error = read_cores(flag.value, dimension.rings)) return invalid(flag, error.message);
-    dimension.axis.count = dimension.rings.size();
-    for (const Ring_core& ring : dimension.rings) {
-      dimension.axis.values.push_back(ring_section_cm2(ring));
-    }
-    line.axes.push_back(std::move(dimension));
-  } else if (flag.index == kFillLimit) {
-    const ParsedNumber limit = parse_number(flag.value);
-    if (limit.error != NumberError::none) return invalid(flag, error_word(limit.error));
-    line.fill_limit = limit.value;
-  } else if (flag.index == kBuild) {
-    if (!flag.value.empty()) return invalid(flag, "a switch takes no value");
-    add_build_columns(line.columns);
-  } else if (flag.index == kShard) {
-    const std::size_t slash = flag.value.find('/');
-    if (slash == std::string_view::npos ||
-        !read_whole_number(flag.value.substr(0, slash), kMaxShards, line.shard) ||
-        !read_whole_number(flag.value.substr(slash + 1), kMaxShards, line.shards) ||
-        line.shard > line.shards) {
-      return invalid(flag, "want K/N with 1 <= K <= N");
-    }
+Error format(std::string_view value, SweepCommandLine& line) {
+  if (value == "csv") {
+    line.format = TableFormat::csv;
+  } else if (value == "jsonl") {
+    line.format = TableFormat::jsonl;
+  } else {
+    return Error("want csv or jsonl");
   }
   return {};
 }
 
-}  // namespace
+Error columns(std::string_view value, SweepCommandLine& line) {
+  return read_columns(value, line.columns);
+}
+
+Error shard(std::string_view value, SweepCommandLine& line) {
+  const std::size_t slash = value.find('/');
+  if (slash == std::string_view::npos ||
+      !read_whole_number(value.substr(0, slash), kMaxShards, line.shard) ||
+      !read_whole_number(value.substr(slash + 1), kMaxShards, line.shards) ||
+      line.shard > line.shards) {
+    return Error("want K/N with 1 <= K <= N <= 1000000000000000000");
+  }
+  return {};
+}
+
+Error core(std::string_view value, SweepCommandLine& line) {
+  Dimension dimension{kSection, {}, {}};
+  if (Error error = read_cores(value, dimension.rings)) return error;
+  dimension.axis.count = dimension.rings.size();
+  for (const Ring_core& ring : dimension.rings) {
+    dimension.axis.values.push_back(ring_section_cm2(ring));
+  }
+  line.axes.push_back(std::move(dimension));
+  return {};
+}
+
+Error fill_limit(std::string_view value, SweepCommandLine& line) {
+  const ParsedNumber limit = parse_number(value);
+  if (limit.error != NumberError::none) return Error(std::string(error_word(limit.error)));
+  line.fill_limit = limit.value;
+  return {};
+}
+
+Error build(std::string_view, SweepCommandLine& line) {
+  line.build = true;
+  return {};
+}
+
+}  // namespace sweep_option
 
 SweepCommandLine parse_sweep_command_line(std::span<const char* const> args) {
   SweepCommandLine line;
-  std::array<bool, kNames.size()> given{};
-  bool taken_error = false;  // the error, if any, is one of those below, not the scanner's
-  line.scan = scan_options(
-      args, kNames,
-      [&](const Flag& flag) -> Error {
-        Error error = take(flag, given, line);
-        taken_error = static_cast<bool>(error);
-        return error;
-      },
-      kFirstSwitch);
-  if (line.scan.outcome == Scan::Outcome::error && !taken_error) {
-    line.scan.error = shown_scanner_error(line.scan.error);
-  }
-  if (line.scan.outcome == Scan::Outcome::ok && given[kCore] && given[kSection]) {
+  line.scan = scan_table<kSweepOptions>(args, line, ScanRules{true, shown_value, shown_name});
+  if (line.scan.outcome != Scan::Outcome::ok) return line;
+  const auto on_section = [&line](bool ring) {
+    return std::any_of(line.axes.begin(), line.axes.end(), [ring](const Dimension& d) {
+      return d.input == kSection && d.rings.empty() != ring;
+    });
+  };
+  if (on_section(true) && on_section(false)) {
     line.scan.outcome = Scan::Outcome::error;
-    line.scan.error = Error("-core and -a both give the core's section: give one of them");
-  }
-  if (line.scan.outcome == Scan::Outcome::ok && !line.scan.leftovers.empty()) {
+    line.scan.error = Error(ErrorCode::conflict,
+                            "-core and -a both give the core's section: give one of them");
+  } else if (!line.scan.leftovers.empty()) {
     line.scan.outcome = Scan::Outcome::error;
-    line.scan.error = Error("unexpected argument " + shown_value(line.scan.leftovers[0]) +
-                            ": the sweep takes options only");
+    line.scan.error = Error(ErrorCode::unexpected_argument,
+                            "unexpected argument " + shown_value(line.scan.leftovers[0]) +
+                                ": the sweep takes options only");
   }
+  // The build columns follow whatever -columns chose, whichever of the two came first.
+  if (line.build) add_build_columns(line.columns);
   return line;
 }
-
-

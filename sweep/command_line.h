@@ -1,24 +1,30 @@
-// The command line of karvesto2inv-sweep, in the option syntax of options/flags.h:
+// The command line of karvesto2inv-sweep, declared in one option table (kSweepOptions below, in
+// the shape of options/option_table.h) and read in the option syntax of options/flags.h:
 //   -NAME VALUES     one per input of the input table, VALUES as sweep/axis.h reads them; each
 //                    becomes an axis of the grid, in the order given
 //   -in FILE         designs from a CSV file, "-" for standard input (sweep/design_table.h)
 //   -format F        csv (the default) or jsonl
 //   -columns A,B,C   only these columns of the table, in this order (sweep/rows.h)
-//   -shard K/N       only the K-th of N contiguous blocks of rows, 1 <= K <= N
+//   -shard K/N       only the K-th of N contiguous blocks of rows, 1 <= K <= N <= 10^18
 //   -core RINGS      ring cores as one axis of the grid (sweep/cores.h), in the order given among
 //                    the other axes; each ring's section takes the place of the input a, so -core
 //                    and -a are not given together
-//   -fill-limit X    the copper fill a ring's window may take before the flag says no (0.3)
-//   -build           a switch: the build columns after the others (sweep/rows.h)
+//   -fill-limit X    the copper fill a ring's window may take before fill_ok says no
+//                    (kDefaultFillLimit)
+//   -build           a switch: the build columns after the others (sweep/rows.h), whether it
+//                    stands before or after -columns; a switch is given bare, "-build=" and
+//                    "-build=true" alike are errors
 //   -h, -help        the usage listing
 // Every option may be given once; the sweep takes no operands, so an argument that is not an
 // option is an error. The first error ends parsing; its message is one line without the program
 // name, e.g. `invalid value "0:1:0" for flag -b: STEP is zero`, that shows the text it was given
 // as sweep/shown.h does: a value quoted and cut, an option name bare only when it prints as it is.
+//
+// Adding an option is one row of kSweepOptions and its setter: the scanner, the usage listing,
+// the completions, the page's exports and the manual page's check follow from the row.
 #ifndef KARVESTO2INV_SWEEP_COMMAND_LINE_H_
 #define KARVESTO2INV_SWEEP_COMMAND_LINE_H_
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -27,6 +33,7 @@
 
 #include "model/construction.h"
 #include "options/flags.h"
+#include "options/option_table.h"
 #include "sweep/grid.h"
 #include "sweep/rows.h"
 
@@ -36,18 +43,64 @@ struct SweepCommandLine {
   bool has_in = false;
   std::string_view in;                  // the -in FILE
   TableFormat format = TableFormat::csv;
-  Columns columns = all_columns();
+  Columns columns = all_columns();      // with the build columns once parsed, if -build
+  bool build = false;                   // -build
   std::uint64_t shard = 1, shards = 1;  // -shard K/N
   double fill_limit = kDefaultFillLimit;
 };
 
+// The most blocks -shard divides the rows into.
+inline constexpr std::uint64_t kMaxShards = 1'000'000'000'000'000'000;
+
+// The setters of the table's rows: each stores its value, or returns the reason it is rejected.
+namespace sweep_option {
+Error axis(std::size_t input, std::string_view value, SweepCommandLine& line);
+Error in(std::string_view value, SweepCommandLine& line);
+Error format(std::string_view value, SweepCommandLine& line);
+Error columns(std::string_view value, SweepCommandLine& line);
+Error shard(std::string_view value, SweepCommandLine& line);
+Error core(std::string_view value, SweepCommandLine& line);
+Error fill_limit(std::string_view value, SweepCommandLine& line);
+Error build(std::string_view value, SweepCommandLine& line);
+}  // namespace sweep_option
+
+inline constexpr OptionTable<SweepCommandLine, 7> kSweepOptions = {
+    "VALUES",
+    sweep_option::axis,
+    {{
+        {"in", "FILE",
+         "designs from a CSV file with a header of input names, - for standard input",
+         "расчёты из файла CSV с заголовком из имён входных данных, - для стандартного ввода",
+         no_default(), false, sweep_option::in},
+        {"format", "csv|jsonl", "the table's format", "формат таблицы", text_default("csv"), false,
+         sweep_option::format},
+        {"columns", "A,B,C",
+         "only these columns, in this order (by default the inputs, the results and check)",
+         "только эти столбцы, в этом порядке (по умолчанию входные данные, результаты и check)",
+         no_default(), false, sweep_option::columns},
+        {"shard", "K/N", "only the K-th of N equal contiguous blocks of rows",
+         "только K-й из N равных сплошных блоков строк", no_default(), false, sweep_option::shard},
+        {"core", "RINGS",
+         "ring cores as an axis, in place of -a: OD/ID/H in mm, a catalogue name (\"T 10/6/3\"), "
+         "all, or a list",
+         "кольцевые сердечники как ось, вместо -a: OD/ID/H в мм, имя по каталогу (\"T 10/6/3\"), "
+         "all или список",
+         no_default(), false, sweep_option::core},
+        {"fill-limit", "X", "the copper fill of a ring's window the fill_ok column allows",
+         "заполнение окна кольца медью, которое допускает столбец fill_ok",
+         number_default(kDefaultFillLimit), false, sweep_option::fill_limit},
+        {"build", "",
+         "add the build columns: whole turns, voltages as built, standard wires and parts, the "
+         "ring's fill",
+         "добавить столбцы конструкции: целые витки, получаемые напряжения, стандартные провода и "
+         "детали, заполнение окна кольца",
+         no_default(), true, sweep_option::build},
+    }},
+};
+
+static_assert(kSweepOptions.sound());
+
 // Parses `args`, the process arguments after the program name.
 SweepCommandLine parse_sweep_command_line(std::span<const char* const> args);
-
-// The names of the options after the inputs', in the order of the usage listing.
-// The switches come last.
-inline constexpr std::array<std::string_view, 7> kSweepOptionNames = {
-    "in", "format", "columns", "shard", "core", "fill-limit", "build"};
-inline constexpr std::size_t kSweepSwitches = 1;
 
 #endif  // KARVESTO2INV_SWEEP_COMMAND_LINE_H_

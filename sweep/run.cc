@@ -32,14 +32,16 @@ int fail(Sink& err, std::string_view message) {
   return 2;
 }
 
-// An input both a column of the file and an option: the message, or "".
-std::string both_column_and_option(const Designs& designs, const SweepCommandLine& line) {
+// An input both a column of the file and an option (or the section of -core's rings), or none.
+Error both_column_and_option(const Designs& designs, const SweepCommandLine& line) {
   for (const std::size_t input : designs.columns()) {
     for (const Dimension& dimension : line.axes) {
-      if (dimension.input == input) {
-        return "input " + std::string(kInputs[input].name) + " is both an option and a column of " +
-               designs.name();
-      }
+      if (dimension.input != input) continue;
+      const std::string name(kInputs[input].name);
+      // The rings of -core give the input a through their section, without an option -a.
+      const std::string option = dimension.rings.empty() ? "an option" : "the section of -core's rings";
+      return Error(ErrorCode::conflict,
+                   "input " + name + " is both " + option + " and a column of " + designs.name());
     }
   }
   return {};
@@ -57,9 +59,7 @@ int run(std::span<const char* const> argv, Sink& output, Sink& err) {
     if (Error error = designs.open(line.in, line.shards > 1)) {
       return fail(err, designs.message(error));
     }
-    if (const std::string error = both_column_and_option(designs, line); !error.empty()) {
-      return fail(err, error);
-    }
+    if (Error error = both_column_and_option(designs, line)) return fail(err, error.message);
   }
   const std::span<const Dimension> axes = line.axes;
   std::uint64_t per_design = 0, rows = 0;

@@ -181,3 +181,154 @@ TEST(Parse, AMebibyteInvalidValueIsQuotedWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- The error's code and the option it concerns ----
+
+struct CodeCase {
+  std::vector<const char*> args;
+  ErrorCode code;
+  std::optional<std::string_view> concerns;  // the option's name; none for no option
+};
+void PrintTo(const CodeCase& c, std::ostream* os) {
+  for (const char* arg : c.args) *os << " [" << arg << "]";
+}
+
+class Codes : public testing::TestWithParam<CodeCase> {};
+
+TEST_P(Codes, NameTheFaultAndItsOption) {
+  const CodeCase& c = GetParam();
+  const CommandLine line = parse_command_line(TextList(c.args));
+  EXPECT_EQ(line.scan.error.code, c.code);
+  EXPECT_EQ(static_cast<bool>(line.scan.error), c.code != ErrorCode::none);
+  ASSERT_EQ(line.scan.concerns.has_value(), c.concerns.has_value());
+  if (c.concerns) {
+    EXPECT_EQ(kOptionNames[*line.scan.concerns].name, *c.concerns);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ArgumentLists, Codes,
+    testing::Values(CodeCase{{"-b", "1", "x"}, ErrorCode::none, std::nullopt},
+                    CodeCase{{"-h"}, ErrorCode::none, std::nullopt},
+                    CodeCase{{"-b=x"}, ErrorCode::invalid, "b"},
+                    CodeCase{{"-u", "1", "-ibm=1e999"}, ErrorCode::invalid, "ibm"},
+                    CodeCase{{"-doc"}, ErrorCode::missing_value, "doc"},
+                    CodeCase{{"-u", "1", "-f"}, ErrorCode::missing_value, "f"},
+                    CodeCase{{"-zz=1"}, ErrorCode::unknown_option, std::nullopt},
+                    CodeCase{{"---b"}, ErrorCode::bad_option_syntax, std::nullopt},
+                    CodeCase{{"-=1"}, ErrorCode::bad_option_syntax, std::nullopt}));
+
+// ---- An option table of its own: what follows from its rows ----
+
+struct Toy {
+  std::string_view text;
+  bool flag = false;
+  std::vector<std::size_t> inputs;
+};
+Error set_toy_input(std::size_t input, std::string_view value, Toy& toy) {
+  if (value == "bad") return Error("not this one");
+  toy.inputs.push_back(input);
+  return {};
+}
+Error set_text(std::string_view value, Toy& toy) {
+  toy.text = value;
+  return {};
+}
+Error set_flag(std::string_view, Toy& toy) {
+  toy.flag = true;
+  return {};
+}
+
+// A switch between two value options, so that no rule of "switches last" can hold.
+constexpr OptionTable<Toy, 3> kToy = {
+    "V",
+    set_toy_input,
+    {{
+        {"zeta", "Z", "last by name", "последний", number_default(1e21), false, set_text},
+        {"flag", "", "a switch", "переключатель", no_default(), true, set_flag},
+        {"alpha", "A", "first by name", "первый", text_default("x y"), false, set_text},
+    }},
+};
+
+TEST(OptionTable, ItsNamesTellTheScannerWhichAreSwitches) {
+  constexpr auto names = kToy.names();
+  static_assert(names.size() == kInputCount + 3);
+  EXPECT_EQ(names[0].name, kInputs[0].name);
+  EXPECT_FALSE(names[0].is_switch);
+  EXPECT_EQ(names[kToy.index_of("flag")].name, "flag");
+  EXPECT_TRUE(names[kToy.index_of("flag")].is_switch);
+  EXPECT_FALSE(names[kToy.index_of("alpha")].is_switch);
+}
+
+struct ToyCase {
+  std::vector<const char*> args;
+  bool once;
+  std::string message;  // empty: accepted
+  std::string_view text;
+  bool flag;
+};
+void PrintTo(const ToyCase& c, std::ostream* os) {
+  for (const char* arg : c.args) *os << " [" << arg << "]";
+}
+
+class ToyScan : public testing::TestWithParam<ToyCase> {};
+
+TEST_P(ToyScan, StoresThroughTheSettersOrRefuses) {
+  const ToyCase& c = GetParam();
+  Toy toy;
+  const Scan scan = scan_table<kToy>(TextList(c.args), toy, ScanRules{c.once, nullptr, nullptr});
+  EXPECT_EQ(scan.error.message, c.message);
+  if (!c.message.empty()) return;
+  EXPECT_EQ(toy.text, c.text);
+  EXPECT_EQ(toy.flag, c.flag);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ArgumentLists, ToyScan,
+    testing::Values(
+        // A switch takes no value: the next argument stays an option, or a leftover.
+        ToyCase{{"-flag", "-zeta", "z"}, true, "", "z", true},
+        ToyCase{{"-zeta", "z", "--flag"}, true, "", "z", true},
+        ToyCase{{"-flag=", "-zeta", "z"}, true, "invalid value \"\" for flag -flag: a switch takes no value", {}, false},
+        ToyCase{{"-flag=1"}, false, "invalid value \"1\" for flag -flag: a switch takes no value", {}, false},
+        // A value option takes the next argument whatever it holds.
+        ToyCase{{"-alpha", "-flag"}, true, "", "-flag", false},
+        ToyCase{{"-alpha"}, true, "flag needs an argument: -alpha", {}, false},
+        // Once, or the later value.
+        ToyCase{{"-alpha=1", "-alpha=2"}, false, "", "2", false},
+        ToyCase{{"-alpha=1", "-alpha=2"}, true, "flag provided more than once: -alpha", {}, false},
+        // A setter's reason becomes the message about the value.
+        ToyCase{{"-b", "bad"}, true, "invalid value \"bad\" for flag -b: not this one", {}, false}));
+
+TEST(OptionTable, ItsUsageListingIsSortedWithDefaultsFormattedFromTheConstants) {
+  const std::string en = table_usage_lines(kToy, UsageLanguage::en);
+  const std::string ru = table_usage_lines(kToy, UsageLanguage::ru);
+  EXPECT_NE(en.find("  -alpha A\n    \tfirst by name (default x y)\n"), std::string::npos) << en;
+  EXPECT_NE(en.find("  -flag\n    \ta switch\n"), std::string::npos) << en;
+  EXPECT_NE(en.find("  -zeta Z\n    \tlast by name (default 1e+21)\n"), std::string::npos) << en;
+  EXPECT_NE(ru.find("  -zeta Z\n    \tпоследний (default 1e+21)\n"), std::string::npos) << ru;
+  EXPECT_LT(en.find("  -alpha"), en.find("  -b V"));
+  EXPECT_LT(en.find("  -u3 V"), en.find("  -zeta"));
+}
+
+}  // namespace
+
+namespace {
+
+// A table that could not be read as declared is refused while compiling.
+constexpr Option<Toy> kFlagRow = {"flag", "", "", "", no_default(), true, set_flag};
+constexpr Option<Toy> kTextRow = {"text", "T", "", "", no_default(), false, set_text};
+static_assert(OptionTable<Toy, 2>{"V", set_toy_input, {{kFlagRow, kTextRow}}}.sound());
+static_assert(!OptionTable<Toy, 2>{"V", set_toy_input, {{kFlagRow, kFlagRow}}}.sound());     // twice
+static_assert(!OptionTable<Toy, 1>{"V", set_toy_input, {{{"b", "B", "", "", {}, false, set_text}}}}
+                   .sound());                                                                  // an input's
+static_assert(!OptionTable<Toy, 1>{"V", set_toy_input, {{{"help", "", "", "", {}, true, set_flag}}}}
+                   .sound());                                                                  // the help request
+static_assert(!OptionTable<Toy, 1>{"V", set_toy_input, {{{"x", "", "", "", {}, false, set_text}}}}
+                   .sound());                                                                  // a switch unsaid
+static_assert(!OptionTable<Toy, 1>{"V", set_toy_input, {{{"x", "X", "", "", {}, true, set_flag}}}}
+                   .sound());                                                                  // a switch's argument
+
+}  // namespace

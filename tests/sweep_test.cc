@@ -254,6 +254,37 @@ TEST(Rows, ChosenColumnsInTheirOrder) {
   EXPECT_EQ(lines[8], "{\"check\":\"supply\",\"f\":100000,\"i1\":0.7442307692307691,\"u\":40}");
 }
 
+// -build adds the build columns after those -columns names, whichever of the two comes first.
+TEST(Rows, BuildColumnsFollowColumnsInEitherOrder) {
+  const std::vector<std::string> grid = {"-f", "50000", "-b", "2000", "-u", "24", "-ucm", "60",
+                                         "-core", "40/24/15"};
+  std::vector<std::string> before = grid, after = grid;
+  before.insert(before.end(), {"-build", "-columns", "N1,core"});
+  after.insert(after.end(), {"-columns=N1,core", "--build"});
+  const ProcessResult first = sweep(before), last = sweep(after);
+  ASSERT_EQ(first.status, 0) << first.err;
+  ASSERT_EQ(last.status, 0) << last.err;
+  EXPECT_EQ(first.out, last.out);
+  // N1 and core, then every build column but those two, in the build table's order.
+  std::vector<std::string> header;
+  std::stringstream names(first.out.substr(0, first.out.find('\n')));
+  for (std::string name; std::getline(names, name, ',');) header.push_back(name);
+  ASSERT_GT(header.size(), 2u);
+  EXPECT_EQ(header[0], "N1");
+  EXPECT_EQ(header[1], "core");
+  EXPECT_EQ(std::count(header.begin(), header.end(), "N1"), 1);
+  EXPECT_EQ(std::count(header.begin(), header.end(), "core"), 1);
+  EXPECT_NE(std::find(header.begin(), header.end(), "fill_ok"), header.end());
+  EXPECT_NE(first.out.find("\n3,40/24/15,1.2,"), std::string::npos) << first.out;
+}
+
+// The largest number of shards is taken: with one row, shard 1 of 10^18 is the header alone.
+TEST(Rows, TheLargestShardCountIsTaken) {
+  const ProcessResult run = sweep({"-shard", "1/1000000000000000000"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, kHeader);
+}
+
 // --- the design file ---------------------------------------------------------------------------
 
 TEST(DesignFile, EachFileRowIsCrossedWithTheGrid) {
@@ -297,6 +328,9 @@ void PrintTo(const ErrorCase& c, std::ostream* os) {
 
 class Errors : public testing::TestWithParam<ErrorCase> {};
 
+// What -shard asks for, with the largest N it takes.
+const std::string kShardRule = "want K/N with 1 <= K <= N <= 1000000000000000000";
+
 TEST_P(Errors, OneLineStatusTwoNothingWritten) {
   ProcessOptions options;
   options.in = GetParam().in;
@@ -329,9 +363,17 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{{"-columns="}, "", "invalid value \"\" for flag -columns: empty column name"},
         ErrorCase{{"-columns", "f,N9"}, "", "invalid value \"f,N9\" for flag -columns: no column \"N9\""},
         ErrorCase{{"-columns", "n1,f,n1"}, "", "invalid value \"n1,f,n1\" for flag -columns: column n1 named twice"},
-        ErrorCase{{"-shard", "3/2"}, "", "invalid value \"3/2\" for flag -shard: want K/N with 1 <= K <= N"},
-        ErrorCase{{"-shard", "0/2"}, "", "invalid value \"0/2\" for flag -shard: want K/N with 1 <= K <= N"},
-        ErrorCase{{"-shard", "1"}, "", "invalid value \"1\" for flag -shard: want K/N with 1 <= K <= N"},
+        ErrorCase{{"-shard", "3/2"}, "", "invalid value \"3/2\" for flag -shard: " + kShardRule},
+        ErrorCase{{"-shard", "0/2"}, "", "invalid value \"0/2\" for flag -shard: " + kShardRule},
+        ErrorCase{{"-shard", "1"}, "", "invalid value \"1\" for flag -shard: " + kShardRule},
+        // 1 <= K <= N holds; N is one above the most blocks there can be.
+        ErrorCase{{"-shard", "1/1000000000000000001"}, "",
+                  "invalid value \"1/1000000000000000001\" for flag -shard: " + kShardRule},
+        // A switch is given bare: any value, the empty one too, is refused alike.
+        ErrorCase{{"-build="}, "", "invalid value \"\" for flag -build: a switch takes no value"},
+        ErrorCase{{"-build=true"}, "", "invalid value \"true\" for flag -build: a switch takes no value"},
+        ErrorCase{{"--build=false"}, "", "invalid value \"false\" for flag -build: a switch takes no value"},
+        ErrorCase{{"-build", "-build"}, "", "flag provided more than once: -build"},
         ErrorCase{{"-b", "0:1e18:1", "-f", "0:1e18:1"}, "", "the grid has more than 2^64-1 rows"},
         ErrorCase{{"-in", "/nonexistent/designs.csv"}, "",
                   "cannot read /nonexistent/designs.csv: No such file or directory"},
@@ -340,7 +382,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{{"-in", "-"}, "f\n1\n2x\n", "<stdin>:3:1: invalid value \"2x\" for f: parse error"},
         ErrorCase{{"-in", "-"}, "u,a\r\n1,\"2\r\n", "<stdin>:2:3: quoted cell not closed"},
         ErrorCase{{"-a", "1,2", "-in", "-"}, "u,a\n1,2\n",
-                  "input a is both an option and a column of <stdin>"}));
+                  "input a is both an option and a column of <stdin>"},
+        ErrorCase{{"-in", "-", "-core", "40/24/15"}, "u,a\n1,2\n",
+                  "input a is both the section of -core's rings and a column of <stdin>"}));
 
 TEST(Errors, ADecimalCommaIsNoNumberWhateverTheLocale) {
   // The program never consults the locale: a decimal comma is no number.

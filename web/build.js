@@ -27,9 +27,10 @@
 
 function KarvestoBuild(app) {
   const { karvesto, inputs, results, checks, fmt } = app;
-  const { build, rings } = karvesto.tables;
+  const { build, rings, sweepOptions } = karvesto.tables;
   const $ = (id) => document.getElementById(id);
-  const DEFAULT_FILL = 0.3;
+  // The default fill limit, as karvesto2inv-sweep's option table declares it.
+  const DEFAULT_FILL = sweepOptions.find((o) => o.name === "fill-limit").value;
   const row = (name) => build.find((r) => r.name === name);
   const input = (name) => inputs.findIndex((r) => r.name === name);
   const result = (name) => results.findIndex((r) => r.name === name);

@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "console/command_line.h"
@@ -22,10 +24,12 @@
 #include "model/ring_catalogue.h"
 #include "model/ring_core.h"
 #include "options/flags.h"
+#include "options/option_table.h"
 #include "options/number_syntax.h"
 #include "report/format_number.h"
 #include "report/sink.h"
 #include "sweep/axis.h"
+#include "sweep/command_line.h"
 #include "sweep/grid.h"
 #include "sweep/rows.h"
 #include "sweep/run.h"
@@ -34,22 +38,52 @@
 
 namespace {
 
-// karvesto2inv's options: the inputs', then the help switch, as console/command_line.h declares them.
-constexpr std::size_t kOptionCount = kOptionNames.size();
+// karvesto2inv's options: the inputs', then its own, as console/command_line.h declares them.
+constexpr std::size_t kOptionCount = kOptions.size();
+constexpr std::size_t kSweepOptionCount = kSweepOptions.size();
 
 Text text_of(std::string_view text) { return {text.data(), text.size()}; }
 
-// The one Text each export hands out, with the bytes it points at when they are made here.
-Text handed;
-std::string message;
-std::string number;
-
-const Text* hand(std::string_view text) {
-  handed = text_of(text);
-  return &handed;
-}
-
 bool in_range(int i, std::size_t count) { return i >= 0 && static_cast<std::size_t>(i) < count; }
+
+// The text fields of a table's rows, by name, in the order the *_text exports number them.
+template <class Row>
+struct TextField {
+  std::string_view name;
+  std::string_view Row::*member;
+};
+constexpr TextField<Input> kInputFields[] = {
+    {"name", &Input::name},       {"usage", &Input::usage}, {"echo", &Input::echo},
+    {"unit_ru", &Input::unit_ru}, {"unit_en", &Input::unit_en}, {"ru", &Input::ru},
+    {"en", &Input::en},
+};
+constexpr TextField<Result> kResultFields[] = {
+    {"name", &Result::name}, {"unit_ru", &Result::unit_ru}, {"unit_en", &Result::unit_en},
+    {"ru", &Result::ru},     {"en", &Result::en},           {"report", &Result::report},
+};
+constexpr TextField<Build_result> kBuildFields[] = {
+    {"name", &Build_result::name}, {"unit_ru", &Build_result::unit_ru},
+    {"unit_en", &Build_result::unit_en}, {"ru", &Build_result::ru}, {"en", &Build_result::en},
+};
+// The fields of an option of either program; "switch" is "yes" or "".
+constexpr std::string_view kOptionFields[] = {"name", "argument", "usage", "default", "switch"};
+// The kinds of a build cell, in the order of Build_cell::Kind.
+constexpr std::string_view kCellKinds[] = {"none", "number", "word"};
+static_assert(std::size(kCellKinds) == static_cast<std::size_t>(Build_cell::Kind::word) + 1);
+
+// The names of `fields`, separated by commas.
+template <class Field, std::size_t N>
+std::string field_names(const Field (&fields)[N]) {
+  std::string names;
+  for (const Field& field : fields) {
+    if constexpr (std::is_same_v<Field, std::string_view>) {
+      names.append(names.empty() ? "" : ",").append(field);
+    } else {
+      names.append(names.empty() ? "" : ",").append(field.name);
+    }
+  }
+  return names;
+}
 
 // The last reading of karvesto2inv's command line.
 struct Reading {
@@ -61,10 +95,61 @@ struct Reading {
   std::array<int, kOptionCount> argument{}, offset{}, size{};
   std::array<double, kInputCount> values{};
 };
-Reading reading;
 
-// The axes of a grid: every input not on an axis holds its base value as a list of one.
-std::vector<double> cells;
+// Everything a call leaves behind for the host to read, until the next call of the same export:
+// the module's one piece of state.
+struct Handed {
+  Text text;                         // the Text every text export hands out
+  std::string message;               // the last rejection's message
+  std::string made;                  // a text made for one export (a number, a list of names)
+  Reading reading;                   // the last reading of karvesto2inv's command line
+  std::vector<double> cells;         // the last grid
+  std::string out_text, err_text;    // what the last program run wrote to its two streams
+  std::string typed_name;            // the name of the last typed ring
+  Construction built{};              // the last construction, whose words are handed out
+  std::vector<double> fitting;       // the last rings that fit
+};
+Handed state;
+
+const Text* hand(std::string_view text) {
+  state.text = text_of(text);
+  return &state.text;
+}
+
+// A text made here, kept until the next one is made.
+const Text* hand_made(std::string text) {
+  state.made = std::move(text);
+  return hand(state.made);
+}
+
+// Field `field` of option `option` of `table`.
+template <class Line, std::size_t N>
+const Text* option_text(const OptionTable<Line, N>& table, int option, int field, UsageLanguage language) {
+  if (!in_range(option, table.size()) || !in_range(field, std::size(kOptionFields))) return hand({});
+  const auto o = static_cast<std::size_t>(option);
+  const auto* row = table.own_row(o);
+  const std::string_view name = kOptionFields[static_cast<std::size_t>(field)];
+  if (name == "name") return hand(row ? row->name : kInputs[o].name);
+  if (name == "argument") return hand(row ? row->argument : table.input_argument);
+  if (name == "usage") {
+    if (!row) return hand(kInputs[o].usage);
+    return hand(language == UsageLanguage::en ? row->usage_en : row->usage_ru);
+  }
+  if (name == "default") {
+    return hand_made(default_text(row ? row->fallback : number_default(kInputs[o].value)));
+  }
+  return hand(row && row->is_switch ? "yes" : "");
+}
+
+// The number option `option` of `table` defaults to, NaN when its default is no number.
+template <class Line, std::size_t N>
+double option_default(const OptionTable<Line, N>& table, int option) {
+  if (!in_range(option, table.size())) return std::nan("");
+  const auto o = static_cast<std::size_t>(option);
+  const auto* row = table.own_row(o);
+  if (!row) return kInputs[o].value;
+  return row->fallback.kind == OptionDefault::Kind::number ? row->fallback.number : std::nan("");
+}
 
 }  // namespace
 
@@ -75,19 +160,13 @@ KARVESTO_EXPORT(karvesto_free) void karvesto_free(void* block) { std::free(block
 
 KARVESTO_EXPORT(karvesto_input_count) int karvesto_input_count() { return kInputCount; }
 
+KARVESTO_EXPORT(karvesto_input_fields) const Text* karvesto_input_fields() {
+  return hand_made(field_names(kInputFields));
+}
+
 KARVESTO_EXPORT(karvesto_input_text) const Text* karvesto_input_text(int input, int field) {
-  if (!in_range(input, kInputCount)) return hand({});
-  const Input& row = kInputs[static_cast<std::size_t>(input)];
-  switch (field) {
-    case input_name: return hand(row.name);
-    case input_usage: return hand(row.usage);
-    case input_echo: return hand(row.echo);
-    case input_unit_ru: return hand(row.unit_ru);
-    case input_unit_en: return hand(row.unit_en);
-    case input_ru: return hand(row.ru);
-    case input_en: return hand(row.en);
-  }
-  return hand({});
+  if (!in_range(input, kInputCount) || !in_range(field, std::size(kInputFields))) return hand({});
+  return hand(kInputs[static_cast<std::size_t>(input)].*kInputFields[field].member);
 }
 
 KARVESTO_EXPORT(karvesto_input_default) double karvesto_input_default(int input) {
@@ -96,18 +175,17 @@ KARVESTO_EXPORT(karvesto_input_default) double karvesto_input_default(int input)
 
 KARVESTO_EXPORT(karvesto_result_count) int karvesto_result_count() { return kResultCount; }
 
+KARVESTO_EXPORT(karvesto_result_fields) const Text* karvesto_result_fields() {
+  return hand_made(field_names(kResultFields));
+}
+
 KARVESTO_EXPORT(karvesto_result_text) const Text* karvesto_result_text(int result, int field) {
-  if (!in_range(result, kResultCount)) return hand({});
-  const Result& row = kResults[static_cast<std::size_t>(result)];
-  switch (field) {
-    case result_name: return hand(row.name);
-    case result_unit_ru: return hand(row.unit_ru);
-    case result_unit_en: return hand(row.unit_en);
-    case result_ru: return hand(row.ru);
-    case result_en: return hand(row.en);
-    case result_report: return hand(row.report);
-  }
-  return hand({});
+  if (!in_range(result, kResultCount) || !in_range(field, std::size(kResultFields))) return hand({});
+  return hand(kResults[static_cast<std::size_t>(result)].*kResultFields[field].member);
+}
+
+KARVESTO_EXPORT(karvesto_check_count) int karvesto_check_count() {
+  return static_cast<int>(Limit::current) + 1;
 }
 
 KARVESTO_EXPORT(karvesto_check_name) const Text* karvesto_check_name(int limit) {
@@ -115,18 +193,31 @@ KARVESTO_EXPORT(karvesto_check_name) const Text* karvesto_check_name(int limit) 
   return hand(limit_name(static_cast<Limit>(limit)));
 }
 
+KARVESTO_EXPORT(karvesto_option_fields) const Text* karvesto_option_fields() {
+  return hand_made(field_names(kOptionFields));
+}
+
 KARVESTO_EXPORT(karvesto_option_count) int karvesto_option_count() { return kOptionCount; }
 
 KARVESTO_EXPORT(karvesto_option_text) const Text* karvesto_option_text(int option, int field) {
-  if (!in_range(option, kOptionCount)) return hand({});
-  const bool input = static_cast<std::size_t>(option) < kInputCount;
-  switch (field) {
-    case option_name: return hand(kOptionNames[static_cast<std::size_t>(option)]);
-    case option_argument: return hand(input ? "float" : kDocOption.argument);
-    case option_usage:
-      return hand(input ? kInputs[static_cast<std::size_t>(option)].usage : kDocOption.usage);
-  }
-  return hand({});
+  return option_text(kOptions, option, field, UsageLanguage::ru);
+}
+
+KARVESTO_EXPORT(karvesto_option_default) double karvesto_option_default(int option) {
+  return option_default(kOptions, option);
+}
+
+KARVESTO_EXPORT(karvesto_sweep_option_count) int karvesto_sweep_option_count() {
+  return kSweepOptionCount;
+}
+
+KARVESTO_EXPORT(karvesto_sweep_option_text)
+const Text* karvesto_sweep_option_text(int option, int field) {
+  return option_text(kSweepOptions, option, field, UsageLanguage::en);
+}
+
+KARVESTO_EXPORT(karvesto_sweep_option_default) double karvesto_sweep_option_default(int option) {
+  return option_default(kSweepOptions, option);
 }
 
 // ---- One design, one number ----
@@ -142,46 +233,45 @@ KARVESTO_EXPORT(karvesto_compute) int karvesto_compute(const double* inputs, dou
 }
 
 KARVESTO_EXPORT(karvesto_format_number) const Text* karvesto_format_number(double x) {
-  number = format_number(x).view();
-  return hand(number);
+  return hand_made(std::string(format_number(x).view()));
 }
 
 KARVESTO_EXPORT(karvesto_parse_value)
 int karvesto_parse_value(int input, const char* text, std::size_t size, double* value) {
   const std::string_view value_text(text, size);
   const ParsedNumber parsed = parse_number(value_text);
-  message.clear();
+  state.message.clear();
   if (parsed.error == NumberError::none) {
     *value = parsed.value;
     return 0;
   }
   if (in_range(input, kInputCount)) {
-    message = invalid_value(value_text, kInputs[static_cast<std::size_t>(input)].name,
+    state.message = invalid_value(value_text, kInputs[static_cast<std::size_t>(input)].name,
                             error_word(parsed.error));
   }
   return static_cast<int>(parsed.error);
 }
 
-KARVESTO_EXPORT(karvesto_message) const Text* karvesto_message() { return hand(message); }
+KARVESTO_EXPORT(karvesto_message) const Text* karvesto_message() { return hand(state.message); }
 
 // ---- karvesto2inv's command line ----
 
 KARVESTO_EXPORT(karvesto_read_arguments)
 int karvesto_read_arguments(int argc, const char* const* argv) {
   const TextList args(argv, static_cast<std::size_t>(argc > 0 ? argc : 0));
-  reading = Reading{};
-  reading.argument.fill(-1);
+  state.reading = Reading{};
+  state.reading.argument.fill(-1);
 
   // What the program reads, and its message.
   const CommandLine line = parse_command_line(args);
-  reading.values = line.values;
-  message = line.scan.error.message;
-  reading.outcome = static_cast<int>(line.scan.outcome);
-  reading.help = is_help_switch(line.doc);
+  state.reading.values = line.values;
+  state.message = line.scan.error.message;
+  state.reading.outcome = static_cast<int>(line.scan.outcome);
+  state.reading.help = is_help_switch(line.doc);
   if (line.scan.outcome == Scan::Outcome::ok) {
-    reading.end = static_cast<int>(line.scan.leftovers.data() - args.data());
+    state.reading.end = static_cast<int>(line.scan.leftovers.data() - args.data());
   }
-  if (line.scan.concerns != Scan::kNoOption) reading.concerns = static_cast<int>(line.scan.concerns);
+  if (line.scan.concerns) state.reading.concerns = static_cast<int>(*line.scan.concerns);
 
   // Where each value comes from: the same scanner over the same names, value by value.
   FlagScanner scanner(args, kOptionNames);
@@ -189,54 +279,52 @@ int karvesto_read_arguments(int argc, const char* const* argv) {
     for (std::size_t a = 0; a < args.size(); ++a) {
       const std::string_view arg = args[a];
       if (flag.value.data() < arg.data() || flag.value.data() > arg.data() + arg.size()) continue;
-      reading.argument[flag.index] = static_cast<int>(a);
-      reading.offset[flag.index] = static_cast<int>(flag.value.data() - arg.data());
-      reading.size[flag.index] = static_cast<int>(flag.value.size());
+      state.reading.argument[*flag.option] = static_cast<int>(a);
+      state.reading.offset[*flag.option] = static_cast<int>(flag.value.data() - arg.data());
+      state.reading.size[*flag.option] = static_cast<int>(flag.value.size());
       break;
     }
-    if (flag.index < kInputCount) {
+    if (*flag.option < kInputCount) {
       const NumberError error = parse_number(flag.value).error;
       if (error != NumberError::none) {
-        reading.value_error = static_cast<int>(error);
+        state.reading.value_error = static_cast<int>(error);
         break;
       }
     }
   }
-  return reading.outcome;
+  return state.reading.outcome;
 }
 
-KARVESTO_EXPORT(karvesto_reading_outcome) int karvesto_reading_outcome() { return reading.outcome; }
-KARVESTO_EXPORT(karvesto_reading_concerns) int karvesto_reading_concerns() { return reading.concerns; }
+KARVESTO_EXPORT(karvesto_reading_outcome) int karvesto_reading_outcome() { return state.reading.outcome; }
+KARVESTO_EXPORT(karvesto_reading_concerns) int karvesto_reading_concerns() { return state.reading.concerns; }
 KARVESTO_EXPORT(karvesto_reading_value_error) int karvesto_reading_value_error() {
-  return reading.value_error;
+  return state.reading.value_error;
 }
-KARVESTO_EXPORT(karvesto_reading_end) int karvesto_reading_end() { return reading.end; }
-KARVESTO_EXPORT(karvesto_reading_help) int karvesto_reading_help() { return reading.help ? 1 : 0; }
+KARVESTO_EXPORT(karvesto_reading_end) int karvesto_reading_end() { return state.reading.end; }
+KARVESTO_EXPORT(karvesto_reading_help) int karvesto_reading_help() { return state.reading.help ? 1 : 0; }
 KARVESTO_EXPORT(karvesto_reading_argument) int karvesto_reading_argument(int option) {
-  return in_range(option, kOptionCount) ? reading.argument[static_cast<std::size_t>(option)] : -1;
+  return in_range(option, kOptionCount) ? state.reading.argument[static_cast<std::size_t>(option)] : -1;
 }
 KARVESTO_EXPORT(karvesto_reading_offset) int karvesto_reading_offset(int option) {
-  return in_range(option, kOptionCount) ? reading.offset[static_cast<std::size_t>(option)] : 0;
+  return in_range(option, kOptionCount) ? state.reading.offset[static_cast<std::size_t>(option)] : 0;
 }
 KARVESTO_EXPORT(karvesto_reading_size) int karvesto_reading_size(int option) {
-  return in_range(option, kOptionCount) ? reading.size[static_cast<std::size_t>(option)] : 0;
+  return in_range(option, kOptionCount) ? state.reading.size[static_cast<std::size_t>(option)] : 0;
 }
 KARVESTO_EXPORT(karvesto_reading_value) double karvesto_reading_value(int input) {
-  return in_range(input, kInputCount) ? reading.values[static_cast<std::size_t>(input)] : 0;
+  return in_range(input, kInputCount) ? state.reading.values[static_cast<std::size_t>(input)] : 0;
 }
 
 // ---- The programs ----
 
 namespace {
 
-// What the last program run wrote to its standard output and standard error.
-std::string out_text, err_text;
 
 template <class Program>
 int run_program(Program program, int argc, const char* const* argv) {
-  out_text.clear();
-  err_text.clear();
-  Sink out(out_text), err(err_text);
+  state.out_text.clear();
+  state.err_text.clear();
+  Sink out(state.out_text), err(state.err_text);
   return program(std::span<const char* const>(argv, static_cast<std::size_t>(argc)), out, err);
 }
 
@@ -251,20 +339,19 @@ KARVESTO_EXPORT(karvesto_sweep) int karvesto_sweep(int argc, const char* const* 
 }
 
 KARVESTO_EXPORT(karvesto_output) const Text* karvesto_output(int stream) {
-  return hand(stream == 1 ? out_text : stream == 2 ? err_text : std::string_view());
+  return hand(stream == 1 ? state.out_text : stream == 2 ? state.err_text : std::string_view());
 }
 
 // ---- What to build, and the rings ----
 
 namespace {
 
-// The ring a call names (web/exports.h), its name kept in `typed_name` when typed.
-std::string typed_name;
+// The ring a call names (web/exports.h), its name kept in `state.typed_name` when typed.
 std::optional<Ring_core> ring_of(int ring, const double* size, std::string_view name) {
   if (in_range(ring, kRingCatalogue.size())) return kRingCatalogue[static_cast<std::size_t>(ring)];
   if (ring != -2) return std::nullopt;
-  typed_name = name;
-  return Ring_core{typed_name, size[0], size[1], size[2]};
+  state.typed_name = name;
+  return Ring_core{state.typed_name, size[0], size[1], size[2]};
 }
 
 // The design of `inputs`, on the ring's section when there is a ring.
@@ -282,8 +369,6 @@ InputValues input_values(const double* inputs) {
   return values;
 }
 
-// The last construction, whose words karvesto_construction_word() hands out.
-Construction built{};
 
 // The catalogue's rows smallest first: by outer diameter, then window, then height.
 std::vector<std::size_t> rings_by_size() {
@@ -300,23 +385,22 @@ std::vector<std::size_t> rings_by_size() {
   return order;
 }
 
-std::vector<double> fitting;
 
 }  // namespace
 
 KARVESTO_EXPORT(karvesto_build_count) int karvesto_build_count() { return kBuildResultCount; }
 
+KARVESTO_EXPORT(karvesto_build_fields) const Text* karvesto_build_fields() {
+  return hand_made(field_names(kBuildFields));
+}
+
 KARVESTO_EXPORT(karvesto_build_text) const Text* karvesto_build_text(int row, int field) {
-  if (!in_range(row, kBuildResultCount)) return hand({});
-  const Build_result& r = kBuildResults[static_cast<std::size_t>(row)];
-  switch (field) {
-    case build_name: return hand(r.name);
-    case build_unit_ru: return hand(r.unit_ru);
-    case build_unit_en: return hand(r.unit_en);
-    case build_ru: return hand(r.ru);
-    case build_en: return hand(r.en);
-  }
-  return hand({});
+  if (!in_range(row, kBuildResultCount) || !in_range(field, std::size(kBuildFields))) return hand({});
+  return hand(kBuildResults[static_cast<std::size_t>(row)].*kBuildFields[field].member);
+}
+
+KARVESTO_EXPORT(karvesto_cell_kinds) const Text* karvesto_cell_kinds() {
+  return hand_made(field_names(kCellKinds));
 }
 
 KARVESTO_EXPORT(karvesto_ring_count) int karvesto_ring_count() { return kRingCatalogue.size(); }
@@ -340,10 +424,10 @@ int karvesto_construct(const double* inputs, int ring, const double* size, const
                        std::size_t name_size, double fill_limit, double* results, double* build_cells) {
   const std::optional<Ring_core> core = ring_of(ring, size, {name, name_size});
   const Karvesto_invertor design = design_of(input_values(inputs), core);
-  built = construct(design, core, fill_limit);
+  state.built = construct(design, core, fill_limit);
   for (std::size_t r = 0; r < kResultCount; ++r) results[r] = kResults[r].value(design);
   for (std::size_t r = 0; r < kBuildResultCount; ++r) {
-    const Build_cell cell = kBuildResults[r].cell(built);
+    const Build_cell cell = kBuildResults[r].cell(state.built);
     build_cells[2 * r] = static_cast<double>(cell.kind);
     build_cells[2 * r + 1] = cell.number;
   }
@@ -352,48 +436,47 @@ int karvesto_construct(const double* inputs, int ring, const double* size, const
 
 KARVESTO_EXPORT(karvesto_construction_word) const Text* karvesto_construction_word(int row) {
   if (!in_range(row, kBuildResultCount)) return hand({});
-  return hand(kBuildResults[static_cast<std::size_t>(row)].cell(built).word);
+  return hand(kBuildResults[static_cast<std::size_t>(row)].cell(state.built).word);
 }
 
 KARVESTO_EXPORT(karvesto_rings_that_fit)
 const double* karvesto_rings_that_fit(const double* inputs, double fill_limit, double* count) {
   static const std::vector<std::size_t> order = rings_by_size();
   const InputValues values = input_values(inputs);
-  fitting.clear();
+  state.fitting.clear();
   for (const std::size_t i : order) {
     const Karvesto_invertor design = design_of(values, kRingCatalogue[i]);
     if (design.limit() != Limit::ok) continue;
     const Construction c = construct(design, kRingCatalogue[i], fill_limit);
     if (!c.fill_ok.value_or(false)) continue;
-    fitting.insert(fitting.end(), {static_cast<double>(i), *c.fill});
+    state.fitting.insert(state.fitting.end(), {static_cast<double>(i), *c.fill});
   }
-  *count = static_cast<double>(fitting.size() / 2);
-  return fitting.data();
+  *count = static_cast<double>(state.fitting.size() / 2);
+  return state.fitting.data();
 }
 
 // ---- Grids ----
 
 namespace {
 
-// The axis of input `input` from `text`, or false with the sweep's message.
-bool read_axis(int input, std::string_view text, Axis& axis) {
-  if (!in_range(input, kInputCount)) {
-    message = "no input " + std::to_string(input);
-    return false;
-  }
+// The axis of input `input` from `text`, or the sweep's message.
+Error read_axis(int input, std::string_view text, Axis& axis) {
+  if (!in_range(input, kInputCount)) return Error("no input " + std::to_string(input));
   if (Error error = parse_axis(text, axis)) {
-    message = invalid_value(text, kInputs[static_cast<std::size_t>(input)].name, error.message);
-    return false;
+    return Error(invalid_value(text, kInputs[static_cast<std::size_t>(input)].name, error.message));
   }
-  return true;
+  return {};
 }
 
 }  // namespace
 
 KARVESTO_EXPORT(karvesto_axis) double karvesto_axis(int input, const char* text, std::size_t size) {
-  message.clear();
+  state.message.clear();
   Axis axis;
-  if (!read_axis(input, {text, size}, axis)) return 0;
+  if (Error error = read_axis(input, {text, size}, axis)) {
+    state.message = std::move(error.message);
+    return 0;
+  }
   return static_cast<double>(axis.count);
 }
 
@@ -413,14 +496,17 @@ const double* karvesto_grid(const double* base, int count, const int* inputs,
                             const char* const* texts, const std::size_t* sizes,
                             const char* columns, std::size_t columns_size, int ring,
                             const double* ring_size, double fill_limit, double* rows) {
-  message.clear();
+  state.message.clear();
   *rows = 0;
   std::vector<Dimension> grid;
   std::array<bool, kInputCount> on_axis{};
   std::vector<Dimension> axes;
   for (int k = 0; k < count; ++k) {
     Axis axis;
-    if (!read_axis(inputs[k], {texts[k], sizes[k]}, axis)) return nullptr;
+    if (Error error = read_axis(inputs[k], {texts[k], sizes[k]}, axis)) {
+      state.message = std::move(error.message);
+      return nullptr;
+    }
     on_axis[static_cast<std::size_t>(inputs[k])] = true;
     axes.push_back({static_cast<std::size_t>(inputs[k]), std::move(axis), {}});
   }
@@ -435,20 +521,20 @@ const double* karvesto_grid(const double* base, int count, const int* inputs,
 
   Columns chosen;
   if (Error error = read_columns({columns, columns_size}, chosen)) {
-    message = invalid_value({columns, columns_size}, "columns", error.message);
+    state.message = invalid_value({columns, columns_size}, "columns", error.message);
     return nullptr;
   }
   const bool build = std::any_of(chosen.begin(), chosen.end(), [](std::size_t c) { return c > kCheckColumn; });
   const std::optional<Ring_core> core = ring_of(ring, ring_size, {});
   std::uint64_t total = 0;
   if (!combinations(grid, total) || total > (std::uint64_t{1} << 24)) {
-    message = "the grid has more than 16777216 rows";
+    state.message = "the grid has more than 16777216 rows";
     return nullptr;
   }
 
-  cells.assign(total * chosen.size(), 0);
+  state.cells.assign(total * chosen.size(), 0);
   GridWalk walk(grid, 0);
-  double* out = cells.data();
+  double* out = state.cells.data();
   for (std::uint64_t row = 0; row < total; ++row) {
     if (row != 0) walk.next();
     const Karvesto_invertor design = design_of(walk.inputs(), core);
@@ -466,5 +552,5 @@ const double* karvesto_grid(const double* base, int count, const int* inputs,
     }
   }
   *rows = static_cast<double>(total);
-  return cells.data();
+  return state.cells.data();
 }

@@ -6,18 +6,29 @@
 // next call of the same export; texts come in as (pointer, size) of UTF-8 bytes the host copied into
 // a block from karvesto_alloc. Numbers go both ways as binary64 arrays in module memory.
 //
-// The tables (model/inputs.h, model/results.h):
-//   karvesto_input_count()                    15
-//   karvesto_input_text(i, field)             InputField of input i
+// The tables (model/inputs.h, model/results.h, model/build_results.h, the option tables of
+// console/command_line.h and sweep/command_line.h). Each table hands the names of its text fields,
+// separated by commas, in the order its *_text export numbers them; a host reads the fields by
+// those names, never by a number of its own:
+//   karvesto_input_count()                    every input of the input table
+//   karvesto_input_fields()                   "name,usage,echo,unit_ru,unit_en,ru,en"
+//   karvesto_input_text(i, field)             that field of input i
 //   karvesto_input_default(i)                 its built-in default
-//   karvesto_result_count()                   22
-//   karvesto_result_text(r, field)            ResultField of result r
-//   karvesto_check_name(limit)                "ok", "supply", "current" (Limit 0, 1, 2)
-//   karvesto_option_count()                   karvesto2inv's options: the inputs, then the rest
-//   karvesto_option_text(o, field)            OptionField of option o
+//   karvesto_result_count()                   every result of the results table
+//   karvesto_result_fields(), karvesto_result_text(r, field)
+//   karvesto_check_count()                    the outcomes of the limit checks
+//   karvesto_check_name(limit)                "ok", "supply", "current", in the order of Limit
+//   karvesto_option_fields()                  "name,argument,usage,default,switch" (default as
+//                                             the usage listing shows it; switch "yes" or "")
+//   karvesto_option_count(), karvesto_option_text(o, field), karvesto_option_default(o)
+//                                             karvesto2inv's options: the inputs, then the rest;
+//                                             the default as a number, NaN when it is none
+//   karvesto_sweep_option_count(), karvesto_sweep_option_text(o, field),
+//   karvesto_sweep_option_default(o)          the same for karvesto2inv-sweep's options (usage
+//                                             in English, as its listing shows it)
 //
 // One design, one number:
-//   karvesto_compute(inputs, results)         the 15 inputs in table order -> the 22 results in
+//   karvesto_compute(inputs, results)         every input in table order -> every result in
 //                                             table order; returns the Limit of the checks
 //   karvesto_format_number(x)                 x by the report's number rule
 //   karvesto_parse_value(i, text, size, out)  the value of input i's option: the NumberError (0 and
@@ -44,15 +55,17 @@
 // named by `ring`: -1 none, -2 the ring of `size` (OD, ID, H in mm; its name the text `name`), or
 // row `ring` of the catalogue. With a ring, a design is computed on the ring's section in place of
 // its input a.
-//   karvesto_build_count()                    20
-//   karvesto_build_text(r, field)             BuildField of row r of the build table
-//   karvesto_ring_count()                     434
+//   karvesto_build_count()                    every row of the build table
+//   karvesto_build_fields(), karvesto_build_text(r, field)
+//   karvesto_cell_kinds()                     "none,number,word": the kinds of a build cell, in
+//                                             the order of Build_cell::Kind
+//   karvesto_ring_count()                     the rows of the catalogue
 //   karvesto_ring_name(i)                     the name of catalogue row i
 //   karvesto_ring_sizes()                     OD, ID, H of every row, three numbers a row
 //   karvesto_construct(inputs, ring, size, name, name_size, fill_limit, results, cells)
-//                                             the design of the 15 inputs (on the ring): its 22
+//                                             the design of the inputs (on the ring): all its
 //                                             results; per build row two numbers, the cell's
-//                                             Build_cell::Kind (0 none, 1 number, 2 word) and its
+//                                             kind (its place in karvesto_cell_kinds()) and its
 //                                             number; returns the Limit of the checks.
 //                                             karvesto_construction_word(r) is row r's word
 //   karvesto_rings_that_fit(inputs, fill_limit, count)
@@ -68,7 +81,7 @@
 //                                     dec:FROM:TO:N); 0 when rejected, with its message
 //   karvesto_grid(base, count, inputs, texts, sizes, columns, columns_size, ring, ring_size,
 //                 fill_limit, rows)
-//                                     the designs of `base` (15 inputs) with `count` inputs
+//                                     the designs of `base` (every input) with `count` inputs
 //                                     (inputs[k]) taking the values of their axes (texts[k],
 //                                     sizes[k]), the first varying slowest; per row, in row order,
 //                                     the cells of `columns` ("f,n1,check": the sweep's column
@@ -83,11 +96,6 @@
 
 #include <cstddef>
 
-enum InputField { input_name, input_usage, input_echo, input_unit_ru, input_unit_en, input_ru, input_en };
-enum ResultField { result_name, result_unit_ru, result_unit_en, result_ru, result_en, result_report };
-enum OptionField { option_name, option_argument, option_usage };
-enum BuildField { build_name, build_unit_ru, build_unit_en, build_ru, build_en };
-
 struct Text {
   const char* data;
   std::size_t size;
@@ -98,13 +106,21 @@ void* karvesto_alloc(std::size_t size);
 void karvesto_free(void* block);
 
 int karvesto_input_count();
+const Text* karvesto_input_fields();
 const Text* karvesto_input_text(int input, int field);
 double karvesto_input_default(int input);
 int karvesto_result_count();
+const Text* karvesto_result_fields();
 const Text* karvesto_result_text(int result, int field);
+int karvesto_check_count();
 const Text* karvesto_check_name(int limit);
+const Text* karvesto_option_fields();
 int karvesto_option_count();
 const Text* karvesto_option_text(int option, int field);
+double karvesto_option_default(int option);
+int karvesto_sweep_option_count();
+const Text* karvesto_sweep_option_text(int option, int field);
+double karvesto_sweep_option_default(int option);
 
 int karvesto_compute(const double* inputs, double* results);
 const Text* karvesto_format_number(double x);
@@ -127,7 +143,9 @@ int karvesto_sweep(int argc, const char* const* argv);
 const Text* karvesto_output(int stream);
 
 int karvesto_build_count();
+const Text* karvesto_build_fields();
 const Text* karvesto_build_text(int row, int field);
+const Text* karvesto_cell_kinds();
 int karvesto_ring_count();
 const Text* karvesto_ring_name(int ring);
 const double* karvesto_ring_sizes();

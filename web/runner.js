@@ -39,8 +39,8 @@ const KarvestoModule = (() => {
     const imported = WebAssembly.Module.imports(module);
     let memory = null;
     let exports = null;
-    let scratch = 0;  // inputs, results and a few more binary64 numbers
-    let buildScratch = 0;  // inputs, a ring's size, results and the build cells
+    let scratch = 0;  // room for binary64 numbers, grown as a call asks for more
+    let scratchSize = 0;
 
     const wasi = {
       fd_fdstat_get(fd, stat) {
@@ -86,8 +86,8 @@ const KarvestoModule = (() => {
         }
       }
       exports._initialize();
-      scratch = exports.karvesto_alloc(8 * (exports.karvesto_input_count() + exports.karvesto_result_count() + 2));
-      buildScratch = exports.karvesto_alloc(8 * (exports.karvesto_input_count() + 3 + exports.karvesto_result_count() + 2 * exports.karvesto_build_count() + 1));
+      scratch = 0;
+      scratchSize = 0;
     }
     instantiate();
 
@@ -140,10 +140,27 @@ const KarvestoModule = (() => {
       }
     }
 
-    // Room for the numbers of one design and its results, made once per instance.
-    function withDoubles(count, body) {
-      return body(scratch);
+    // Room in module memory for binary64 numbers laid out by name: `parts` is {name: count}, the
+    // result {name: address} in that order. The room is kept for the instance and grown when a
+    // call asks for more; the addresses hold until the next call of doublesAt.
+    function doublesAt(parts) {
+      const total = Object.values(parts).reduce((sum, count) => sum + count, 0);
+      if (total > scratchSize) {
+        if (scratch) exports.karvesto_free(scratch);
+        scratch = exports.karvesto_alloc(8 * total);
+        scratchSize = total;
+      }
+      const at = {};
+      let next = scratch;
+      for (const [name, count] of Object.entries(parts)) {
+        at[name] = next;
+        next += 8 * count;
+      }
+      return at;
     }
+
+    // A list of names the module hands as one text, "a,b,c".
+    const names = (at) => text(at).split(",");
 
     const doubles = (at, count) => new Float64Array(memory.buffer, at, count);
 
@@ -170,36 +187,29 @@ const KarvestoModule = (() => {
     // ---- The tables, read once ----
     const inputCount = exports.karvesto_input_count();
     const resultCount = exports.karvesto_result_count();
+    // Row `row` of a table with its text fields by the names the module gives them.
+    const row = (fields, textAt, index) =>
+      Object.fromEntries([["index", index], ...fields.map((field, f) => [field, text(textAt(index, f))])]);
+    const rows = (count, fieldsAt, textAt) => {
+      const fields = names(fieldsAt());
+      return Array.from({ length: count }, (_, i) => row(fields, textAt, i));
+    };
+    // An option of either program: its texts, "switch" as a boolean, and `value` the number it
+    // defaults to (null when its default is none or no number).
+    const options = (count, textAt, defaultAt) =>
+      rows(count, exports.karvesto_option_fields, textAt).map((o) => {
+        const value = defaultAt(o.index);
+        return { ...o, switch: o.switch === "yes", value: Number.isNaN(value) ? null : value };
+      });
     const tables = {
-      inputs: Array.from({ length: inputCount }, (_, i) => ({
-        index: i,
-        name: text(exports.karvesto_input_text(i, 0)),
-        usage: text(exports.karvesto_input_text(i, 1)),
-        echo: text(exports.karvesto_input_text(i, 2)),
-        unit_ru: text(exports.karvesto_input_text(i, 3)),
-        unit_en: text(exports.karvesto_input_text(i, 4)),
-        ru: text(exports.karvesto_input_text(i, 5)),
-        en: text(exports.karvesto_input_text(i, 6)),
-        value: exports.karvesto_input_default(i),
+      inputs: rows(inputCount, exports.karvesto_input_fields, exports.karvesto_input_text).map((input) => ({
+        ...input,
+        value: exports.karvesto_input_default(input.index),
       })),
-      results: Array.from({ length: resultCount }, (_, r) => ({
-        index: r,
-        name: text(exports.karvesto_result_text(r, 0)),
-        unit_ru: text(exports.karvesto_result_text(r, 1)),
-        unit_en: text(exports.karvesto_result_text(r, 2)),
-        ru: text(exports.karvesto_result_text(r, 3)),
-        en: text(exports.karvesto_result_text(r, 4)),
-        report: text(exports.karvesto_result_text(r, 5)),
-      })),
-      checks: [0, 1, 2].map((limit) => text(exports.karvesto_check_name(limit))),
-      build: Array.from({ length: exports.karvesto_build_count() }, (_, r) => ({
-        index: r,
-        name: text(exports.karvesto_build_text(r, 0)),
-        unit_ru: text(exports.karvesto_build_text(r, 1)),
-        unit_en: text(exports.karvesto_build_text(r, 2)),
-        ru: text(exports.karvesto_build_text(r, 3)),
-        en: text(exports.karvesto_build_text(r, 4)),
-      })),
+      results: rows(resultCount, exports.karvesto_result_fields, exports.karvesto_result_text),
+      checks: Array.from({ length: exports.karvesto_check_count() }, (_, limit) => text(exports.karvesto_check_name(limit))),
+      build: rows(exports.karvesto_build_count(), exports.karvesto_build_fields, exports.karvesto_build_text),
+      cellKinds: names(exports.karvesto_cell_kinds()),
       rings: (() => {
         const count = exports.karvesto_ring_count();
         const sizes = new Float64Array(memory.buffer, exports.karvesto_ring_sizes(), 3 * count).slice();
@@ -211,13 +221,13 @@ const KarvestoModule = (() => {
           h: sizes[3 * i + 2],
         }));
       })(),
-      options: Array.from({ length: exports.karvesto_option_count() }, (_, o) => ({
-        index: o,
-        name: text(exports.karvesto_option_text(o, 0)),
-        argument: text(exports.karvesto_option_text(o, 1)),
-        usage: text(exports.karvesto_option_text(o, 2)),
-      })),
+      // karvesto2inv's options (the inputs, then its own) and karvesto2inv-sweep's.
+      options: options(exports.karvesto_option_count(), exports.karvesto_option_text, exports.karvesto_option_default),
+      sweepOptions: options(exports.karvesto_sweep_option_count(), exports.karvesto_sweep_option_text,
+                            exports.karvesto_sweep_option_default),
     };
+    // The sweep's default fill limit, as its option table declares it.
+    const defaultFillLimit = tables.sweepOptions.find((o) => o.name === "fill-limit").value;
 
     return {
       tables,
@@ -227,24 +237,22 @@ const KarvestoModule = (() => {
 
       // The results and the check of the design `inputs` (table order).
       compute: (inputs) =>
-        guarded((e) =>
-          withDoubles(inputCount + resultCount, (block) => {
-            doubles(block, inputCount).set(inputs);
-            const check = e.karvesto_compute(block, block + 8 * inputCount);
-            return { results: doubles(block + 8 * inputCount, resultCount).slice(), check };
-          }),
-        ),
+        guarded((e) => {
+          const at = doublesAt({ inputs: inputCount, results: resultCount });
+          doubles(at.inputs, inputCount).set(inputs);
+          const check = e.karvesto_compute(at.inputs, at.results);
+          return { results: doubles(at.results, resultCount).slice(), check };
+        }),
 
       // Input i's option value `value`: {value} or {error: 1 syntax | 2 out of range, message}.
       parseValue: (i, value) =>
         guarded((e) =>
-          withTexts([value], ({ table, sizes }) =>
-            withDoubles(1, (out) => {
-              const v = view();
-              const error = e.karvesto_parse_value(i, v.getUint32(table, true), v.getUint32(sizes, true), out);
-              return error === 0 ? { value: doubles(out, 1)[0] } : { error, message: text(e.karvesto_message()) };
-            }),
-          ),
+          withTexts([value], ({ table, sizes }) => {
+            const { out } = doublesAt({ out: 1 });
+            const v = view();
+            const error = e.karvesto_parse_value(i, v.getUint32(table, true), v.getUint32(sizes, true), out);
+            return error === 0 ? { value: doubles(out, 1)[0] } : { error, message: text(e.karvesto_message()) };
+          }),
         ),
 
       // karvesto2inv's reading of `args` (after the program name); see web/exports.h.
@@ -289,32 +297,29 @@ const KarvestoModule = (() => {
       // slowest); per row the cells of `columns` ("f,n1,check", or a build row's name: its number,
       // fill_ok 1 or 0, NaN for none), on `ring` with fills against `fillLimit`:
       // {rows, width, cells} or {message}.
-      grid: (base, axes, columns, ring = null, fillLimit = 0.3) =>
+      grid: (base, axes, columns, ring = null, fillLimit = defaultFillLimit) =>
         guarded((e) =>
-          withTexts([...axes.map((a) => a.text), columns], (laid) =>
-            withDoubles(inputCount + 1, (block) => {
-              doubles(block, inputCount).set(base);
-              const inputs = e.karvesto_alloc(4 * Math.max(1, axes.length));
-              try {
-                axes.forEach((a, k) => view().setInt32(inputs + 4 * k, a.input, true));
-                const v = view();
-                const columnsAt = v.getUint32(laid.table + 4 * axes.length, true);
-                const columnsSize = v.getUint32(laid.sizes + 4 * axes.length, true);
-                const [ringIndex, size] = ringArguments(ring);
-                const sizeAt = buildScratch;
-                doubles(sizeAt, 3).set(size);
-                const rowsAt = block + 8 * inputCount;
-                const first = e.karvesto_grid(block, axes.length, inputs, laid.table, laid.sizes, columnsAt, columnsSize,
-                                              ringIndex, sizeAt, fillLimit, rowsAt);
-                if (first === 0) return { message: text(e.karvesto_message()) };
-                const rows = doubles(rowsAt, 1)[0];
-                const width = columns.split(",").length;
-                return { rows, width, cells: doubles(first, rows * width).slice() };
-              } finally {
-                e.karvesto_free(inputs);
-              }
-            }),
-          ),
+          withTexts([...axes.map((a) => a.text), columns], (laid) => {
+            const at = doublesAt({ base: inputCount, size: 3, rows: 1 });
+            doubles(at.base, inputCount).set(base);
+            const inputs = e.karvesto_alloc(4 * Math.max(1, axes.length));
+            try {
+              axes.forEach((a, k) => view().setInt32(inputs + 4 * k, a.input, true));
+              const v = view();
+              const columnsAt = v.getUint32(laid.table + 4 * axes.length, true);
+              const columnsSize = v.getUint32(laid.sizes + 4 * axes.length, true);
+              const [ringIndex, size] = ringArguments(ring);
+              doubles(at.size, 3).set(size);
+              const first = e.karvesto_grid(at.base, axes.length, inputs, laid.table, laid.sizes, columnsAt, columnsSize,
+                                            ringIndex, at.size, fillLimit, at.rows);
+              if (first === 0) return { message: text(e.karvesto_message()) };
+              const rows = doubles(at.rows, 1)[0];
+              const width = columns.split(",").length;
+              return { rows, width, cells: doubles(first, rows * width).slice() };
+            } finally {
+              e.karvesto_free(inputs);
+            }
+          }),
         ),
 
       // What to build for the design `inputs` on `ring` with the fill limit `fillLimit`:
@@ -323,22 +328,19 @@ const KarvestoModule = (() => {
       construct: (inputs, ring, fillLimit) =>
         guarded((e) => {
           const [ringIndex, size] = ringArguments(ring);
-          const inputsAt = buildScratch;
-          const sizeAt = inputsAt + 8 * inputCount;
-          const resultsAt = sizeAt + 8 * 3;
-          const cellsAt = resultsAt + 8 * resultCount;
-          doubles(inputsAt, inputCount).set(inputs);
-          doubles(sizeAt, 3).set(size);
           return withTexts([ring && ring.name !== undefined && ring.index === undefined ? ring.name : ""], ({ table, sizes }) => {
+            const at = doublesAt({ inputs: inputCount, size: 3, results: resultCount, cells: 2 * tables.build.length });
+            doubles(at.inputs, inputCount).set(inputs);
+            doubles(at.size, 3).set(size);
             const v = view();
-            const check = e.karvesto_construct(inputsAt, ringIndex, sizeAt, v.getUint32(table, true), v.getUint32(sizes, true),
-                                               fillLimit, resultsAt, cellsAt);
-            const raw = doubles(cellsAt, 2 * tables.build.length).slice();
+            const check = e.karvesto_construct(at.inputs, ringIndex, at.size, v.getUint32(table, true), v.getUint32(sizes, true),
+                                               fillLimit, at.results, at.cells);
+            const raw = doubles(at.cells, 2 * tables.build.length).slice();
             const cells = tables.build.map((row, r) => {
-              const kind = ["none", "number", "word"][raw[2 * r]];
+              const kind = tables.cellKinds[raw[2 * r]];
               return { kind, value: kind === "number" ? raw[2 * r + 1] : kind === "word" ? text(e.karvesto_construction_word(r)) : null };
             });
-            return { results: doubles(resultsAt, resultCount).slice(), check, cells };
+            return { results: doubles(at.results, resultCount).slice(), check, cells };
           });
         }),
 
@@ -346,10 +348,10 @@ const KarvestoModule = (() => {
       // to at most `fillLimit`, smallest first: [{index, fill}].
       ringsThatFit: (inputs, fillLimit) =>
         guarded((e) => {
-          doubles(buildScratch, inputCount).set(inputs);
-          const countAt = buildScratch + 8 * inputCount;
-          const first = e.karvesto_rings_that_fit(buildScratch, fillLimit, countAt);
-          const count = doubles(countAt, 1)[0];
+          const at = doublesAt({ inputs: inputCount, count: 1 });
+          doubles(at.inputs, inputCount).set(inputs);
+          const first = e.karvesto_rings_that_fit(at.inputs, fillLimit, at.count);
+          const count = doubles(at.count, 1)[0];
           const pairs = doubles(first, 2 * count);
           return Array.from({ length: count }, (_, k) => ({ index: pairs[2 * k], fill: pairs[2 * k + 1] }));
         }),

@@ -44,7 +44,7 @@ self.onmessage = ({ data }) => {
   const { id, kind } = data;
   try {
     if (kind === "grid") {
-      const grid = karvesto.grid(Float64Array.from(data.base), data.axes, data.columns, data.ring || null, data.fillLimit ?? 0.3);
+      const grid = karvesto.grid(Float64Array.from(data.base), data.axes, data.columns, data.ring || null, data.fillLimit ?? undefined);
       if (grid.message !== undefined) {
         self.postMessage({ id, message: grid.message });
         return;

@@ -175,6 +175,35 @@ if (nativeSweep) {
   });
 }
 
+// Both programs' option tables as the module hands them: each option of a usage listing, with its
+// argument, usage text and default, is a row, and every row is in the listing.
+const listingRows = (listing) =>
+  [...listing.matchAll(/^ {2}-(\S+)(?: (\S+))?\n {4}\t(.*?)(?: \(default (.*)\))?$/gm)]
+    .map((m) => `${m[1]}|${m[2] ?? ""}|${m[3]}|${m[4] ?? ""}`).sort();
+const tableRows = (table) => table.map((o) => `${o.name}|${o.argument}|${o.usage}|${o.default === "0" ? "" : o.default}`).sort();
+check("karvesto2inv's option table is its usage listing", () => {
+  assert.deepEqual(tableRows(options), listingRows(data("usage_listing.txt")));
+});
+if (nativeSweep) {
+  check("karvesto2inv-sweep's option table is its usage listing", () => {
+    const { sweepOptions } = runner.tables;
+    assert.deepEqual(tableRows(sweepOptions), listingRows(native(nativeSweep, "karvesto2inv-sweep", ["-h"]).stderr));
+    // A switch is the option without an argument; a number default is the number shown.
+    for (const o of sweepOptions) {
+      assert.equal(o.switch, o.argument === "", o.name);
+      if (o.value !== null) assert.equal(runner.formatNumber(o.value), o.default, o.name);
+    }
+    assert.equal(sweepOptions.find((o) => o.name === "fill-limit").value, 0.3);
+  });
+}
+check("the kinds of a build cell and the checks, by name", () => {
+  assert.deepEqual(runner.tables.cellKinds, ["none", "number", "word"]);
+  assert.deepEqual(runner.tables.checks, ["ok", "supply", "current"]);
+  for (const table of ["inputs", "results", "build"]) {
+    for (const row of runner.tables[table]) assert.ok(typeof row.name === "string" && row.name !== "", table);
+  }
+});
+
 // ---- What to build, and the rings ----
 
 const { build, rings } = runner.tables;
