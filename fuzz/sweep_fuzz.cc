@@ -29,20 +29,11 @@
 #include "sweep/axis.h"
 #include "sweep/design_table.h"
 #include "sweep/input_file.h"
+#include "sweep/split.h"
 
 namespace {
 
 bool same(double x, double y) { return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y); }
-
-std::vector<std::string_view> split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  for (;;) {
-    const std::size_t at = text.find(separator);
-    pieces.push_back(text.substr(0, at));
-    if (at == std::string_view::npos) return pieces;
-    text.remove_prefix(at + 1);
-  }
-}
 
 // Whether `x` lies beyond `to` going up (or down).
 bool beyond(double x, double to, bool down) { return down ? x < to : x > to; }

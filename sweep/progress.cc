@@ -5,9 +5,7 @@
 
 #include <string>
 
-#if !defined(__wasi__)
-#include <csignal>
-#endif
+#include "report/pipe_signal.h"
 
 namespace {
 
@@ -18,17 +16,6 @@ bool same_terminal(int a, int b) {
   return ::fstat(a, &x) == 0 && ::fstat(b, &y) == 0 && x.st_rdev == y.st_rdev;
 }
 
-#if !defined(__wasi__)
-// Blocks or unblocks SIGPIPE; returns whether it was blocked before.
-bool set_sigpipe_blocked(bool blocked) {
-  sigset_t pipe_only, before;
-  sigemptyset(&pipe_only);
-  sigaddset(&pipe_only, SIGPIPE);
-  sigprocmask(blocked ? SIG_BLOCK : SIG_UNBLOCK, &pipe_only, &before);
-  return sigismember(&before, SIGPIPE) == 1;
-}
-#endif
-
 }  // namespace
 
 Progress::Progress(std::uint64_t total, const Sink& out, Sink& err)
@@ -37,10 +24,8 @@ Progress::Progress(std::uint64_t total, const Sink& out, Sink& err)
       total_(total),
       start_(Clock::now()),
       last_(start_) {
-#if !defined(__wasi__)
   // Left alone when the caller blocked it already.
   if (enabled_) blocked_ = !set_sigpipe_blocked(true);
-#endif
 }
 
 void Progress::update(std::uint64_t done) {
@@ -70,8 +55,6 @@ void Progress::finish() {
   enabled_ = false;
   if (drawn_) err_.write("\r\x1b[K");
   drawn_ = false;
-#if !defined(__wasi__)
   if (blocked_) set_sigpipe_blocked(false);
   blocked_ = false;
-#endif
 }

@@ -34,7 +34,7 @@ class Progress {
   Sink& err_;
   bool enabled_;
   bool drawn_ = false;
-  [[maybe_unused]] bool blocked_ = false;  // SIGPIPE is blocked here (never in WebAssembly)
+  bool blocked_ = false;  // SIGPIPE was blocked here (never in WebAssembly, which has no signals)
   std::uint64_t total_;
   Clock::time_point start_, last_;
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "model/decimal_digits.h"
 #include "model/inputs.h"
 #include "options/program.h"
 #include "sweep/command_line.h"
@@ -19,8 +20,6 @@
 #include "sweep/usage.h"
 
 namespace {
-
-__extension__ typedef unsigned __int128 Uint128;
 
 // Output goes out in blocks of about this size, each ending with a whole row.
 constexpr std::size_t kBlock = 64 * 1024;
