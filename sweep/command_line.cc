@@ -68,11 +68,8 @@ Error take(const Flag& flag, std::array<bool, kNames.size()>& given, SweepComman
     if (Error error = read_columns(flag.value, line.columns)) return invalid(flag, error.message);
   } else if (flag.index == kCore) {
     Dimension dimension{kSection, {}, {}};
-    if (Error error = read_cores(flag.value, dimension.rings)) return invalid(flag, error.message);
-    dimension.axis.count = dimension.rings.size();
-    for (const Ring_core& ring : dimension.rings) {
-      dimension.axis.values.push_back(ring_section_cm2(ring));
-    }
+    if (Error error = read_cores(flag.value, dimension.cores)) return invalid(flag, error.message);
+    dimension.axis.count = dimension.cores.count();
     line.axes.push_back(std::move(dimension));
   } else if (flag.index == kFillLimit) {
     const ParsedNumber limit = parse_number(flag.value);

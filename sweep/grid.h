@@ -18,13 +18,19 @@
 #include "model/inputs.h"
 #include "model/ring_core.h"
 #include "sweep/axis.h"
+#include "sweep/cores.h"
 
 struct Dimension {
   std::size_t input;  // index into kInputs
   Axis axis;
-  // A ring-core axis (-core): the rings, one per value of the axis, which holds their sections
-  // and sets the input `a`. Empty for every other axis.
-  std::vector<Ring_core> rings;
+  // A ring-core axis (-core): the rings, one per value of the axis; their sections set the
+  // input `a`. Empty for every other axis.
+  Cores cores;
+
+  // The value of the input at index i of the axis. REQUIRES: i < axis.count.
+  double value(std::uint64_t i) const {
+    return cores.empty() ? axis.value(i) : ring_section_cm2(cores.ring(i));
+  }
 };
 
 // The number of combinations of `axes` (1 for none), or false when it does not fit 64 bits.

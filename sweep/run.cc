@@ -35,10 +35,13 @@ int fail(Sink& err, std::string_view message) {
 std::string both_column_and_option(const Designs& designs, const SweepCommandLine& line) {
   for (const std::size_t input : designs.columns()) {
     for (const Dimension& dimension : line.axes) {
-      if (dimension.input == input) {
-        return "input " + std::string(kInputs[input].name) + " is both an option and a column of " +
-               designs.name();
+      if (dimension.input != input) continue;
+      if (!dimension.cores.empty()) {
+        return "-core gives the core's section " + std::string(kInputs[input].name) +
+               ", which is also a column of " + designs.name() + ": give one of them";
       }
+      return "input " + std::string(kInputs[input].name) + " is both an option and a column of " +
+             designs.name();
     }
   }
   return {};
@@ -92,14 +95,14 @@ int run(std::span<const char* const> argv, Sink& output, Sink& err) {
   // The ring-core axis, if there is one: its rings go to the rows beside the inputs.
   std::size_t core_axis = axes.size();
   for (std::size_t d = 0; d < axes.size(); ++d) {
-    if (!axes[d].rings.empty()) core_axis = d;
+    if (!axes[d].cores.empty()) core_axis = d;
   }
   RowBlock block;
   Progress progress(designs.counted() ? end - begin : 0, output, err);
   Error failure;
   for (std::uint64_t row = begin;;) {
     writer.write(block, walk.inputs(),
-                 core_axis < axes.size() ? &axes[core_axis].rings[walk.position(core_axis)]
+                 core_axis < axes.size() ? &axes[core_axis].cores.ring(walk.position(core_axis))
                                          : nullptr);
     if (++row == end) break;
     if (!walk.next()) {
