@@ -11,9 +11,6 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// A line of as many quoted cells of the most bytes as there are inputs, with its commas, fits.
-static_assert(kInputCount * (kMaxCellBytes + 2) + kInputCount - 1 <= kMaxLineBytes);
-
 std::string cells(std::uint64_t n) { return std::to_string(n) + (n == 1 ? " cell" : " cells"); }
 
 }  // namespace

@@ -320,15 +320,16 @@ std::string repeat(const std::string& text, std::size_t times) {
   return all;
 }
 
-// The fifteen inputs' names as a header line, and a line of fourteen cells of the most bytes.
+// Every input's name as a header line, and a line of cells of the most bytes for all inputs but
+// one, each with its comma.
 std::string all_inputs_header() {
   std::string header;
   for (const Input& input : kInputs) header.append(header.empty() ? "" : ",").append(input.name);
   return header + "\n";
 }
-std::string fourteen_longest_cells() {
+std::string longest_cells_but_one() {
   std::string line;
-  for (int c = 0; c < 14; ++c) line.append("\"" + kZeroOf4096 + "\",");
+  for (std::size_t c = 0; c + 1 < kInputCount; ++c) line.append("\"" + kZeroOf4096 + "\",");
   return line;
 }
 
@@ -380,7 +381,9 @@ INSTANTIATE_TEST_SUITE_P(
         TableError{std::string(1 << 20, '\0'), 1, 1,
                    "cell longer than 4096 bytes: \"" + repeat("\\x00", 64) + "\"..."},
         TableError{"u" + repeat(",u", 1 << 20), 1, 3, "input \"u\" named twice"},
-        TableError{all_inputs_header() + fourteen_longest_cells() + "\"" + std::string(9000, '"'),
-                   2, 14 * 4099 + 1, "line longer than 65536 bytes"}));
+        // The last cell, of doubled quotes, passes the line's bound before its own.
+        TableError{all_inputs_header() + longest_cells_but_one() + "\"" + std::string(9000, '"'),
+                   2, (kInputCount - 1) * (kMaxCellBytes + 3) + 1,
+                   "line longer than " + std::to_string(kMaxLineBytes) + " bytes"}));
 
 }  // namespace
