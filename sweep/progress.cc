@@ -16,7 +16,29 @@ bool same_terminal(int a, int b) {
   return ::fstat(a, &x) == 0 && ::fstat(b, &y) == 0 && x.st_rdev == y.st_rdev;
 }
 
+// Whether x, a double, is a count a 64-bit unsigned integer holds: converting it is then defined.
+bool fits_64_bits(double x) { return x >= 0 && x < 0x1p64; }
+
 }  // namespace
+
+std::string progress_text(std::uint64_t done, std::uint64_t total, double seconds) {
+  std::string line = "  ";
+  line.append(std::to_string(done));
+  if (total != 0) line.append("/").append(std::to_string(total));
+  line.append(" rows");
+  const double rate = seconds > 0 ? static_cast<double>(done) / seconds : -1;
+  if (!fits_64_bits(rate)) return line;
+  const std::uint64_t whole_rate = static_cast<std::uint64_t>(rate);
+  line.append("  ").append(std::to_string(whole_rate)).append(" rows/s");
+  if (total == 0 || whole_rate == 0 || done > total) return line;
+  // Tenths of a second left, from the rate so far.
+  const double tenths = static_cast<double>(total - done) * 10 / static_cast<double>(whole_rate);
+  if (!fits_64_bits(tenths)) return line;
+  const std::uint64_t left = static_cast<std::uint64_t>(tenths);
+  line.append("  ").append(std::to_string(left / 10)).append(".");
+  line.append(std::to_string(left % 10)).append(" s left");
+  return line;
+}
 
 Progress::Progress(std::uint64_t total, const Sink& out, Sink& err)
     : err_(err),
@@ -34,18 +56,8 @@ void Progress::update(std::uint64_t done) {
   if (now - last_ < std::chrono::milliseconds(100)) return;
   last_ = now;
   const double seconds = std::chrono::duration<double>(now - start_).count();
-  const std::uint64_t rate = seconds > 0 ? static_cast<std::uint64_t>(done / seconds) : 0;
-  std::string line = "\r  ";
-  line.append(std::to_string(done));
-  if (total_ != 0) line.append("/").append(std::to_string(total_));
-  line.append(" rows  ").append(std::to_string(rate)).append(" rows/s");
-  if (total_ != 0) {
-    // Tenths of a second left, from the rate so far.
-    const std::uint64_t tenths =
-        rate > 0 ? static_cast<std::uint64_t>(static_cast<double>(total_ - done) * 10 / rate) : 0;
-    line.append("  ").append(std::to_string(tenths / 10)).append(".");
-    line.append(std::to_string(tenths % 10)).append(" s left");
-  }
+  std::string line = "\r";
+  line.append(progress_text(done, total_, seconds));
   line.append("\x1b[K");
   err_.write(line);
   drawn_ = true;
