@@ -4,7 +4,7 @@
 // the design nor an axis sets keep the defaults of the input table.
 //
 // A GridWalk visits the combinations of the axes from a given one on, starting over after the
-// last, and keeps the fifteen inputs of the current row; it computes an axis value only when that
+// last, and keeps every input of the current row; it computes an axis value only when that
 // axis moves. The caller sets the inputs of each design when it starts.
 #ifndef KARVESTO2INV_SWEEP_GRID_H_
 #define KARVESTO2INV_SWEEP_GRID_H_
