@@ -70,6 +70,8 @@ class DesignReader {
   Error read_cell(Cell& cell);
   Error read_unquoted(Cell& cell);
   Error read_quoted(Cell& cell);
+  void mark_last(Cell& cell) const;
+  Error end_of_file(Cell& cell) const;
   Error end_line(Cell& cell, const char* fault);
   Error advance(std::size_t bytes, const Cell& cell);
   Error take(std::size_t bytes, const Cell& cell);
