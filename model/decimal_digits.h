@@ -49,15 +49,17 @@ inline ShortestDecimal shortest_decimal(double x) {
                                        std::chars_format::scientific);
   (void)ec;  // 32 bytes hold every value
   d.size = static_cast<std::size_t>(end - d.text);
-  d.length = 0;
+  // Counted in locals: a store through a char may alias any member, which would keep them in memory.
+  std::size_t length = 0;
   const char* s = d.text;
   for (; *s != 'e'; ++s) {
-    if (*s != '.') d.digits[d.length++] = *s;
+    if (*s != '.') d.digits[length++] = *s;
   }
   ++s;  // past 'e'
   const bool negative = *s++ == '-';
   int e = 0;
   for (; s != end; ++s) e = e * 10 + (*s - '0');
+  d.length = length;
   d.exponent = negative ? -e : e;
   return d;
 }
