@@ -24,8 +24,8 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') + 1 - first);
 }
 
-// The three sizes of "OD/ID/H" or of "КODхIDхH" (without its prefix when `russian`), or an
-// empty vector when the text is neither.
+// The texts of the three sizes of "OD/ID/H" or of "КODхIDхH", or an empty vector when the text
+// is neither.
 std::vector<std::string_view> size_texts(std::string_view text) {
   std::vector<std::string_view> sizes = split(text, '/');
   if (sizes.size() == 3) return sizes;
