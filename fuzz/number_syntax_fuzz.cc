@@ -33,8 +33,9 @@
 #include <vector>
 #include <algorithm>
 
-#include "options/number_syntax.h"
 #include "fuzz/property.h"
+#include "model/decimal_digits.h"
+#include "options/number_syntax.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ bool exact_hex_subnormal(std::string_view text, double* result) {
   }
   // acc holds up to 30 significant digits; its last digit has the weight 16^(whole - first - taken).
   const std::size_t taken = std::min<std::size_t>(30, digits.size() - first);
-  unsigned __int128 acc = 0;
+  Uint128 acc = 0;
   for (std::size_t j = first; j < first + taken; ++j) acc = acc * 16 + static_cast<unsigned>(digits[j]);
   bool sticky = false;
   for (std::size_t j = first + taken; j < digits.size(); ++j) sticky = sticky || digits[j] != 0;
@@ -175,7 +176,7 @@ bool exact_hex_subnormal(std::string_view text, double* result) {
 
   // The value is acc · 2^e2; its top bit stands at 2^(width - 1 + e2).
   int width = 0;
-  for (unsigned __int128 rest = acc; rest != 0; rest >>= 1) ++width;
+  for (Uint128 rest = acc; rest != 0; rest >>= 1) ++width;
   if (width - 1 + e2 > -1023) return false;  // 2^-1022 or more: not subnormal
 
   // Units of 2^-1074: acc · 2^shift, rounded to nearest, ties to even.
@@ -185,13 +186,13 @@ bool exact_hex_subnormal(std::string_view text, double* result) {
     units = static_cast<std::uint64_t>(acc << shift);  // exact: fewer than 30 digits, no sticky
   } else if (-shift <= 127) {
     const int r = static_cast<int>(-shift);
-    const unsigned __int128 one = 1;
+    const Uint128 one = 1;
     units = static_cast<std::uint64_t>(acc >> r);
-    const unsigned __int128 remainder = acc & ((one << r) - 1);
-    const unsigned __int128 half = one << (r - 1);
+    const Uint128 remainder = acc & ((one << r) - 1);
+    const Uint128 half = one << (r - 1);
     if (remainder > half || (remainder == half && (sticky || (units & 1) != 0))) ++units;
   } else if (-shift == 128) {
-    const unsigned __int128 half = static_cast<unsigned __int128>(1) << 127;
+    const Uint128 half = static_cast<Uint128>(1) << 127;
     units = acc > half || (acc == half && sticky) ? 1 : 0;
   }
   const double magnitude = std::ldexp(static_cast<double>(units), -1074);

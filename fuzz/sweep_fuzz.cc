@@ -1,6 +1,6 @@
-// The sweep's two readers on arbitrary text. The first byte chooses the reader (even: the values
-// of an option, odd: a CSV design file) and, for the design file, the size of the pieces its
-// bytes come in; the rest is the text, in which the byte 0xFE followed by two bytes K and B
+// The sweep's readers on arbitrary text. The first byte chooses the reader (0xF0 and above: the
+// rings of -core; else even: the values of an option, odd: a CSV design file) and, for the design
+// file, the size of the pieces its bytes come in; the rest is the text, in which the byte 0xFE followed by two bytes K and B
 // stands for B repeated (K+1)·257 times (up to 65,792), so that short inputs reach the bounds of
 // a cell and of a line.
 //
@@ -9,6 +9,8 @@
 //   a range has at least one point, point 0 is FROM as the number syntax reads it, the points never
 //   go backwards, the last one has not passed TO and the one after it would have.
 // When rejected: a reason of one line, no points.
+// Rings (sweep/cores.h), when accepted: at least one ring, as many as the items ("all" counting
+// the catalogue), each one that can exist. When rejected: a reason of one short line.
 // Design file (sweep/design_table.h), read whole and in pieces alike. When accepted: one value
 // per column and row, each column a different input; written back as CSV by the number rule it
 // reads back to the same bits; every line within the bound of a line. When rejected: a reason of
@@ -26,23 +28,16 @@
 #include "model/inputs.h"
 #include "options/number_syntax.h"
 #include "report/format_number.h"
+#include "model/ring_catalogue.h"
 #include "sweep/axis.h"
+#include "sweep/cores.h"
 #include "sweep/design_table.h"
 #include "sweep/input_file.h"
+#include "sweep/split.h"
 
 namespace {
 
 bool same(double x, double y) { return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y); }
-
-std::vector<std::string_view> split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  for (;;) {
-    const std::size_t at = text.find(separator);
-    pieces.push_back(text.substr(0, at));
-    if (at == std::string_view::npos) return pieces;
-    text.remove_prefix(at + 1);
-  }
-}
 
 // Whether `x` lies beyond `to` going up (or down).
 bool beyond(double x, double to, bool down) { return down ? x < to : x > to; }
@@ -193,6 +188,25 @@ void check_table(std::string_view text, std::size_t piece) {
   }
 }
 
+void check_cores(std::string_view text) {
+  Cores cores;
+  if (const Error error = read_cores(text, cores)) {
+    if (!one_short_line(error.message)) violated("a reason of one short line", text);
+    return;
+  }
+  std::uint64_t count = 0;
+  for (const std::string_view item : split(text, ',')) count += item == "all" ? kRingCatalogue.size() : 1;
+  if (cores.count() == 0 || cores.count() != count) violated("one ring per item", text);
+  // Every ring of a short list; of a long one (thousands of "all") an even sample, and the last.
+  const std::uint64_t stride = 1 + cores.count() / 100000;
+  for (std::uint64_t i = 0; i < cores.count(); i += stride) {
+    if (ring_fault(cores.ring(i)) != Ring_fault::none) violated("every ring can exist", text);
+  }
+  if (ring_fault(cores.ring(cores.count() - 1)) != Ring_fault::none) {
+    violated("every ring can exist", text);
+  }
+}
+
 // `text` with every 0xFE K B expanded to B repeated (K+1)·257 times.
 std::string expanded(std::string_view text) {
   std::string out;
@@ -212,7 +226,9 @@ std::string expanded(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::string text = expanded({reinterpret_cast<const char*>(data) + 1, size - 1});
-  if (data[0] % 2 == 0) {
+  if (data[0] >= 0xF0) {
+    check_cores(text);
+  } else if (data[0] % 2 == 0) {
     check_axis(text);
   } else {
     check_table(text, 1 + data[0] / 2 % 8);

@@ -1,4 +1,4 @@
-// The input table: the fifteen numeric inputs of a design, one row each, in declaration order,
+// The input table: every numeric input of a design, one row each, in declaration order,
 // which is also the order of the echo lines of the report. Everything a face needs to know about
 // an input is in its row:
 //   name     the command-line option that sets the input (-name=value) and the table column

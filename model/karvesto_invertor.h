@@ -1,9 +1,12 @@
 // The design record of one inverter: every input and every result of a run, as IEEE 754 binary64
 // numbers in the unit each name carries (V, A, W, gauss, Hz, cm², Ω, nF, mm, turns).
 //
-// Exactly one record exists per process. It is reached through the global pointer `p`, which points
-// at it from before main() runs; every field starts at zero. The run copies the fifteen inputs in,
-// then the three steps fill the results in this order, each reading what the one before it stored:
+// A record is a plain value: a face makes as many as it needs (the sweep one per row, the page's
+// module one per design) and every function here works on the record it is called on. The global
+// pointer `p` is karvesto2inv's record, the one its run (console/run.cc) computes and reports; it
+// points at a record in static storage from before main() runs, and nothing but that run and the
+// tests uses it. A run copies every input in, then the three steps fill the results in this order,
+// each reading what the one before it stored:
 //   power     p_out, p_full, u1, i1           (transformer power, primary voltage and current)
 //   formator  n1, n2, n3, uu, nu, iu, d1...du (turns, control winding, wire diameters)
 //   invertor  rbe, rbc, cbc                   (base network of the transistors)
@@ -88,7 +91,7 @@ struct Karvesto_invertor {
   double l3() const;
 };
 
-// The one record of the process, all fields zero at start-up.
+// karvesto2inv's record (console/run.cc), all fields zero at start-up. No other face uses it.
 extern Karvesto_invertor* const p;
 
 // The program's version, printed in the report header.

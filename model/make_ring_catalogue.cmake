@@ -1,10 +1,13 @@
 # Writes the rows of the ring catalogue (model/ring_catalogue.h) as C++ initialisers, one a line,
 #   {"T 25/15/10", 25, 15, 10},
 # from data/ring-cores.csv: a header "name,od_mm,id_mm,h_mm", then one ring a line, its name (no
-# comma, quote, backslash or semicolon) and its outer diameter, inner diameter and height in millimetres as
-# plain decimals. The numbers are copied as they are written, so the compiler rounds each to its
+# comma, quote, backslash, semicolon or tilde) and its outer diameter, inner diameter and height
+# in millimetres as plain decimals. The numbers are copied as they are written, so the compiler rounds each to its
 # nearest binary64, as reading the file with std::from_chars would. A malformed line stops the
 # build with its line number.
+# Every ring gets a name of its own, the same on every face: a name the file gives to more than one
+# ring stays the first one's, and the k-th ring of that name is called NAME~k ("T 76/38/13.6~2").
+# A name in the file may not hold "~", so no name made so can be one written in the file.
 # Usage: cmake -DCSV=data/ring-cores.csv -DOUT=ring_catalogue_rows.inc -P make_ring_catalogue.cmake
 cmake_minimum_required(VERSION 3.25)
 file(STRINGS "${CSV}" lines ENCODING UTF-8)
@@ -20,7 +23,7 @@ set(line_number 1)
 foreach(line IN LISTS lines)
   math(EXPR line_number "${line_number} + 1")
   string(REGEX REPLACE "\r$" "" line "${line}")
-  if(NOT line MATCHES "^[^,\"\\\\;]+,[^,]*,[^,]*,[^,]*$")
+  if(NOT line MATCHES "^[^,\"\\\\;~]+,[^,]*,[^,]*,[^,]*$")
     message(FATAL_ERROR "${CSV}:${line_number}: not four fields or a bad name: ${line}")
   endif()
   string(REPLACE "," ";" fields "${line}")
@@ -31,6 +34,15 @@ foreach(line IN LISTS lines)
     endif()
   endforeach()
   list(JOIN fields ", " numbers)
+  # The k-th ring of a name the file has given before is NAME~k. The count of a name is kept in a
+  # variable named by the name's hexadecimal digits, whatever characters the name holds.
+  string(HEX "${name}" key)
+  if(DEFINED seen_${key})
+    math(EXPR seen_${key} "${seen_${key}} + 1")
+    string(APPEND name "~${seen_${key}}")
+  else()
+    set(seen_${key} 1)
+  endif()
   string(APPEND rows "{\"${name}\", ${numbers}},\n")
 endforeach()
 file(WRITE "${OUT}" "${rows}")

@@ -3,8 +3,8 @@
 // while building; see model/make_ring_catalogue.cmake). A name gives the nominal size; the
 // numbers are the smallest of the maker's tolerance band where it gives one.
 // The sizes come from the OpenMagnetics MAS data set under the Apache License 2.0 (NOTICE).
-// Names are unique but one: "T 76/38/13.6" names two rings whose outer diameters differ by
-// 0.2 mm; find_ring() gives the first.
+// Every name is unique, made so where the rows are generated: the file gives "T 76/38/13.6" to two
+// rings whose outer diameters differ by 0.2 mm, and the second is called "T 76/38/13.6~2".
 #ifndef KARVESTO2INV_MODEL_RING_CATALOGUE_H_
 #define KARVESTO2INV_MODEL_RING_CATALOGUE_H_
 
@@ -17,7 +17,7 @@ inline constexpr auto kRingCatalogue = std::to_array<Ring_core>({
 #include "model/ring_catalogue_rows.inc"
 });
 
-// The first ring of the catalogue called `name` (exactly, case and blanks included), or nullptr.
+// The ring of the catalogue called `name` (exactly, case and blanks included), or nullptr.
 constexpr const Ring_core* find_ring(std::string_view name) {
   for (const Ring_core& ring : kRingCatalogue) {
     if (ring.name == name) return &ring;

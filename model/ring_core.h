@@ -5,8 +5,9 @@
 //            the input `a` (a face sets Karvesto_invertor::a_sm2 to it before the steps run);
 //   window   π × ID² / 4 mm², the hole the copper of all windings must pass through.
 // Each is evaluated in the grouping written, one rounded binary64 operation at a time, like every
-// formula of the model. No value is checked: a ring with ID ≥ OD, a zero or negative size, an
-// infinity or NaN gives what the formulas give.
+// formula of the model. The formulas check nothing; ring_fault() says whether a ring can exist:
+// every size finite and above zero, and the hole inside the ring (ID < OD). A face refuses a ring
+// that cannot, wherever it reads one (the sweep's -core, the page's ring field).
 #ifndef KARVESTO2INV_MODEL_RING_CORE_H_
 #define KARVESTO2INV_MODEL_RING_CORE_H_
 
@@ -20,6 +21,15 @@ struct Ring_core {
   double id_mm;  // inner diameter, mm
   double h_mm;   // height, mm
 };
+
+// Why a ring cannot exist, the first that applies, or none.
+enum class Ring_fault {
+  none,
+  not_finite,    // a size is infinite or NaN
+  not_positive,  // a size is zero or negative
+  hole_too_big,  // ID ≥ OD
+};
+Ring_fault ring_fault(const Ring_core& ring);
 
 // ((OD − ID) / 2 × H) / 100, cm².
 double ring_section_cm2(const Ring_core& ring);

@@ -2,37 +2,22 @@
 #include "model/standard_series.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <utility>
 
+#include "model/decimal_digits.h"
+
 namespace {
 
-__extension__ typedef unsigned __int128 Wide;  // holds the squares of the tie test, < 10³⁴
-
-// A positive decimal d.ddd × 10^exponent: its `length` significant digits as one integer.
-struct Decimal {
+// A positive decimal d.ddd × 10^exponent of at most 17 significant digits, held as one integer:
+// what the program prints for a computed number (shortest_decimal) or a value of a table.
+struct SmallDecimal {
   std::uint64_t digits;
   int length;    // 1 to 17 digits
   int exponent;  // of the leading digit
 };
-
-constexpr std::array<std::uint64_t, 18> kTenPowers = [] {
-  std::array<std::uint64_t, 18> powers{};
-  std::uint64_t power = 1;
-  for (auto& p : powers) {
-    p = power;
-    power *= 10;
-  }
-  return powers;
-}();
-
-// Powers of ten exact in binary64: 10⁰ to 10²².
-constexpr std::array<double, 23> kExactTenPowers = {
-    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 int digit_count(std::uint64_t n) {
   int count = 1;
@@ -45,40 +30,30 @@ int digit_count(std::uint64_t n) {
 
 // The decimal the program prints for x: the shortest digits that read back as x.
 // REQUIRES: x > 0 and finite.
-Decimal printed(double x) {
-  char text[32];  // "1.7976931348623157e+308" has 23 characters
-  const auto [end, ec] = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific);
-  (void)ec;
-  Decimal d{0, 0, 0};
-  const char* s = text;
-  for (; *s != 'e'; ++s) {
-    if (*s == '.') continue;
-    d.digits = d.digits * 10 + static_cast<std::uint64_t>(*s - '0');
-    ++d.length;
+SmallDecimal printed(double x) {
+  const ShortestDecimal shortest = shortest_decimal(x);
+  SmallDecimal d{0, static_cast<int>(shortest.length), shortest.exponent};
+  for (std::size_t i = 0; i < shortest.length; ++i) {
+    d.digits = d.digits * 10 + static_cast<std::uint64_t>(shortest.digits[i] - '0');
   }
-  ++s;  // past 'e'
-  const bool negative = *s++ == '-';
-  int e = 0;
-  for (; s != end; ++s) e = e * 10 + (*s - '0');
-  d.exponent = negative ? -e : e;
   return d;
 }
 
-// digits × 10^scale as a Decimal. REQUIRES: 0 < digits < 10¹⁷.
-Decimal table_decimal(std::uint64_t digits, int scale) {
+// digits × 10^scale as a SmallDecimal. REQUIRES: 0 < digits < 10¹⁷.
+SmallDecimal table_decimal(std::uint64_t digits, int scale) {
   const int length = digit_count(digits);
   return {digits, length, scale + length - 1};
 }
 
 // The digits of a and b padded to the same length; compared they order a and b when their
 // exponents are equal.
-std::pair<std::uint64_t, std::uint64_t> aligned(const Decimal& a, const Decimal& b) {
+std::pair<std::uint64_t, std::uint64_t> aligned(const SmallDecimal& a, const SmallDecimal& b) {
   const int length = std::max(a.length, b.length);
   return {a.digits * kTenPowers[length - a.length], b.digits * kTenPowers[length - b.length]};
 }
 
 // −1, 0 or 1 as a is below, equal to or above b.
-int compare(const Decimal& a, const Decimal& b) {
+int compare(const SmallDecimal& a, const SmallDecimal& b) {
   if (a.exponent != b.exponent) return a.exponent < b.exponent ? -1 : 1;
   const auto [x, y] = aligned(a, b);
   return x < y ? -1 : x > y ? 1 : 0;
@@ -94,7 +69,7 @@ std::optional<double> series_value(int digits, int e) {
 // The index of the largest value of `series` whose digits, in the decade of x, are not above x's
 // (series[0] is 10, the first value of the decade, so one always is).
 template <std::size_t N>
-std::size_t floor_index(const std::array<int, N>& series, const Decimal& x) {
+std::size_t floor_index(const std::array<int, N>& series, const SmallDecimal& x) {
   std::size_t i = 0;
   while (i + 1 < N && compare(table_decimal(series[i + 1], x.exponent - 1), x) <= 0) ++i;
   return i;
@@ -109,7 +84,7 @@ std::optional<double> standard_wire_mm(double d_mm) {
   const double thinnest = static_cast<double>(kWireMicrometres.front()) / 1000;
   if (!(d_mm > 0)) return thinnest;
   if (!positive_finite(d_mm)) return std::nullopt;
-  const Decimal d = printed(d_mm);
+  const SmallDecimal d = printed(d_mm);
   for (int um : kWireMicrometres) {
     if (compare(d, table_decimal(static_cast<std::uint64_t>(um), -3)) <= 0) {
       return static_cast<double>(um) / 1000;
@@ -120,18 +95,18 @@ std::optional<double> standard_wire_mm(double d_mm) {
 
 std::optional<double> nearest_e24(double x) {
   if (!positive_finite(x)) return std::nullopt;
-  const Decimal d = printed(x);
+  const SmallDecimal d = printed(x);
   const std::size_t i = floor_index(kE24, d);
   const int lo = kE24[i];
   const int hi = i + 1 < kE24.size() ? kE24[i + 1] : 100;
-  const Decimal lo_decimal = table_decimal(static_cast<std::uint64_t>(lo), d.exponent - 1);
+  const SmallDecimal lo_decimal = table_decimal(static_cast<std::uint64_t>(lo), d.exponent - 1);
   if (compare(d, lo_decimal) == 0) return series_value(lo, d.exponent - 1);
   // x against √(lo × hi): the digits of x, y ∈ (lo, hi) shifted to L ≥ 2 digits, squared,
   // against lo × hi shifted alike.
   const std::uint64_t y = aligned(d, lo_decimal).first;
   const int shift = std::max(d.length, 2) - 2;
-  const Wide product = static_cast<Wide>(lo * hi) * kTenPowers[shift] * kTenPowers[shift];
-  if (static_cast<Wide>(y) * y >= product) {
+  const Uint128 product = static_cast<Uint128>(lo * hi) * kTenPowers[shift] * kTenPowers[shift];
+  if (static_cast<Uint128>(y) * y >= product) {
     return hi == 100 ? series_value(10, d.exponent) : series_value(hi, d.exponent - 1);
   }
   return series_value(lo, d.exponent - 1);
@@ -139,6 +114,6 @@ std::optional<double> nearest_e24(double x) {
 
 std::optional<double> largest_e12_not_above(double bound) {
   if (!positive_finite(bound)) return std::nullopt;
-  const Decimal d = printed(bound);
+  const SmallDecimal d = printed(bound);
   return series_value(kE12[floor_index(kE12, d)], d.exponent - 1);
 }

@@ -1,9 +1,9 @@
 #include "report/format_number.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
-#include <system_error>
+
+#include "model/decimal_digits.h"
 
 namespace {
 
@@ -33,28 +33,17 @@ NumberText format_number(double x) {
     if (magnitude == 0) {
       *out++ = '0';
     } else {
-      // The shortest round-trip digits in scientific form, "d[.ddd]e±XX[X]", from the library.
-      // The plain form is laid out from them here: the library's fixed notation would give it
-      // directly, but its code path touches about 140 KiB more of the binary at run time.
-      char sci[32];
-      const auto [end, ec] = std::to_chars(sci, sci + sizeof sci, magnitude,
-                                           std::chars_format::scientific);
-      (void)ec;  // 32 bytes hold every value: "1.7976931348623157e+308" has 23.
-      char digits[17];
-      std::size_t n = 0;
-      const char* s = sci;
-      for (; *s != 'e'; ++s) {
-        if (*s != '.') digits[n++] = *s;
-      }
-      ++s;  // past 'e'
-      const bool negative_exponent = *s++ == '-';
-      int e = 0;
-      for (; s != end; ++s) e = e * 10 + (*s - '0');
-      if (negative_exponent) e = -e;
+      // The shortest round-trip digits, from the library in scientific form. The plain form is
+      // laid out from them here: the library's fixed notation would give it directly, but its
+      // code path touches about 140 KiB more of the binary at run time.
+      const ShortestDecimal d = shortest_decimal(magnitude);
+      const char* const digits = d.digits;
+      const std::size_t n = d.length;
+      const int e = d.exponent;
 
       if (e >= 6 || e < -4) {
         // Exponent form: the library's text already is it ("1e+06", "1.2e-05", "1e+100").
-        out = copy(out, sci, static_cast<std::size_t>(end - sci));
+        out = copy(out, d.text, d.size);
       } else if (e >= 0) {
         const std::size_t whole = static_cast<std::size_t>(e) + 1;
         if (n <= whole) {

@@ -6,11 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-// WebAssembly under WASI has no signals: there a reader that has gone is an ordinary write error.
-#if !defined(__wasi__)
-#include <csignal>
-#define KARVESTO_HAS_SIGNALS 1
-#endif
+#include "report/pipe_signal.h"
 
 namespace {
 
@@ -54,9 +50,7 @@ void Sink::write(std::string_view bytes) {
   error_ = write_all(fd_, bytes.data(), bytes.size());
   // A pipe without a reader ends the process by its signal, like every other writer to a pipe,
   // even should the kernel's own signal not have ended it.
-#if defined(KARVESTO_HAS_SIGNALS)
-  if (error_ == EPIPE) std::raise(SIGPIPE);
-#endif
+  if (error_ == EPIPE) raise_sigpipe();
 }
 
 int exit_status(std::string_view program, const Sink& out, Sink& err) {
@@ -65,14 +59,4 @@ int exit_status(std::string_view program, const Sink& out, Sink& err) {
   message.append(": write error: ").append(std::strerror(out.error())).push_back('\n');
   err.write(message);
   return 1;
-}
-
-void reset_sigpipe() {
-#if defined(KARVESTO_HAS_SIGNALS)
-  std::signal(SIGPIPE, SIG_DFL);
-  sigset_t pipe_only;
-  sigemptyset(&pipe_only);
-  sigaddset(&pipe_only, SIGPIPE);
-  sigprocmask(SIG_UNBLOCK, &pipe_only, nullptr);
-#endif
 }

@@ -10,7 +10,7 @@
 // program ends the same way however many writes follow a failure: with exit_status().
 //
 // Built for WebAssembly (WASI), where there are no signals, a reader that has gone is an ordinary
-// write error and reset_sigpipe() does nothing.
+// write error (report/pipe_signal.h).
 #ifndef KARVESTO2INV_REPORT_SINK_H_
 #define KARVESTO2INV_REPORT_SINK_H_
 
@@ -49,10 +49,5 @@ int write_all(int fd, const char* data, std::size_t size);
 // How a program ends after its output: status 0, or, when a write to `out` failed, status 1 with
 // the one line "<program>: write error: <reason>" on `err`.
 int exit_status(std::string_view program, const Sink& out, Sink& err);
-
-// Puts SIGPIPE back to its default action and unblocks it, so that a write to a pipe whose reader
-// has gone ends the process by that signal even when the process inherited it ignored or blocked.
-// A process-wide setting: the programs' main() calls it, nothing else does.
-void reset_sigpipe();
 
 #endif  // KARVESTO2INV_REPORT_SINK_H_

@@ -11,20 +11,16 @@
 
 #include "options/number_syntax.h"
 #include "sweep/decimal.h"
+#include "sweep/split.h"
 #include "sweep/ten_power.h"
 
 namespace {
-
-__extension__ typedef unsigned __int128 Uint128;
 
 constexpr int kMaxDigits = 38;  // every integer below 10^38 fits an Int128
 constexpr std::uint64_t kMaxPerDecade = 1'000'000'000;
 
 constexpr Uint128 kExactInteger = Uint128{1} << 53;
-constexpr std::int64_t kExactPower = 22;
-constexpr double kPowers[kExactPower + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::int64_t kExactPower = static_cast<std::int64_t>(kExactTenPowers.size()) - 1;
 
 // The decimal digits of `value`, at most 39; "" for zero.
 std::string digits_of(Uint128 value) {
@@ -36,16 +32,6 @@ std::string digits_of(Uint128 value) {
     value /= 10;
   }
   return std::string(out, end);
-}
-
-std::vector<std::string_view> split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  for (;;) {
-    const std::size_t at = text.find(separator);
-    pieces.push_back(text.substr(0, at));
-    if (at == std::string_view::npos) return pieces;
-    text.remove_prefix(at + 1);
-  }
 }
 
 // One number of an axis's text, its parts when `parts` is given. Returns "" or the error word.
@@ -216,7 +202,7 @@ double Axis::value(std::uint64_t i) const {
       // of ten up to 10^22 are both exact binary64 values.
       if (magnitude <= kExactInteger && scale >= -kExactPower && scale <= kExactPower) {
         const double whole = static_cast<double>(x);
-        return scale >= 0 ? whole * kPowers[scale] : whole / kPowers[-scale];
+        return scale >= 0 ? whole * kExactTenPowers[scale] : whole / kExactTenPowers[-scale];
       }
       return to_double(x < 0, digits_of(magnitude), scale);
     }

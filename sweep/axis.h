@@ -31,9 +31,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/decimal_digits.h"
 #include "options/error.h"
-
-__extension__ typedef __int128 Int128;
 
 struct Axis {
   enum class Kind { list, linear, decades };

@@ -65,11 +65,8 @@ Error shard(std::string_view value, SweepCommandLine& line) {
 
 Error core(std::string_view value, SweepCommandLine& line) {
   Dimension dimension{kSection, {}, {}};
-  if (Error error = read_cores(value, dimension.rings)) return error;
-  dimension.axis.count = dimension.rings.size();
-  for (const Ring_core& ring : dimension.rings) {
-    dimension.axis.values.push_back(ring_section_cm2(ring));
-  }
+  if (Error error = read_cores(value, dimension.cores)) return error;
+  dimension.axis.count = dimension.cores.count();
   line.axes.push_back(std::move(dimension));
   return {};
 }
@@ -94,7 +91,7 @@ SweepCommandLine parse_sweep_command_line(std::span<const char* const> args) {
   if (line.scan.outcome != Scan::Outcome::ok) return line;
   const auto on_section = [&line](bool ring) {
     return std::any_of(line.axes.begin(), line.axes.end(), [ring](const Dimension& d) {
-      return d.input == kSection && d.rings.empty() != ring;
+      return d.input == kSection && d.cores.empty() != ring;
     });
   };
   if (on_section(true) && on_section(false)) {

@@ -1,29 +1,69 @@
-// The values of the sweep's -core option: the ring cores of one axis of the grid.
+// The values of the sweep's -core option, the ring cores of one axis of the grid, and the one
+// reader of a ring that every face taking a ring uses (the page's module calls read_ring()).
 //
-// The text is a list of items separated by ",", each one of
-//   OD/ID/H     a ring typed by its outer diameter, inner diameter and height in millimetres, each
-//               in the number syntax of options/number_syntax.h ("40/24/15", "0x1p3/4/2.5");
-//               its name is the item as typed
-//   NAME        the ring of the catalogue (model/ring_catalogue.h) with exactly that name,
-//               e.g. "T 10/6/3"
-//   all         every ring of the catalogue, in the catalogue's order
-// The rings keep the order written; an item may repeat. Errors (the reason alone; the command
-// line adds the option and the value):
-//   "empty item"                                       ",," or a "," at either end
-//   "ITEM is neither a ring of the catalogue nor OD/ID/H"  ITEM quoted
-//   "OD/ID/H: value out of range"                      a typed size beyond binary64
-// Sizes are not checked: like every input, an odd ring gives what the formulas give.
+// A ring is one of
+//   OD/ID/H       typed by its outer diameter, inner diameter and height in millimetres, each in
+//                 the number syntax of options/number_syntax.h ("40/24/15", "0x1p3/4/2.5")
+//   КODхIDхH      the same sizes as Russian engineers write them: "К40х24х16" is 40/24/16. The
+//                 prefix is К or к (Cyrillic) or K or k (Latin), the separators х or Х (Cyrillic)
+//                 or x or X (Latin); blanks may stand around the prefix, the separators and the
+//                 sizes ("К 40 х 24 х 16"). The sizes are decimal here: a hexadecimal one would hold
+//                 an x.
+//   NAME          the ring of the catalogue (model/ring_catalogue.h) with exactly that name,
+//                 e.g. "T 10/6/3"
+// A typed ring's name is the text as given. A typed ring must be able to exist (model/ring_core.h,
+// ring_fault()): its sizes finite, above zero, and ID below OD.
+//
+// The text of -core is a list of items separated by ",", each a ring or
+//   all           every ring of the catalogue, in the catalogue's order
+// The rings keep the order written; an item may repeat. What a list takes in memory follows its
+// text, not the rings it stands for: "all" is one entry, however often it is written.
+//
+// Errors are the reason alone (the command line adds the option and the value). In a list of more
+// than one item the reason names the item first: "T 10/6/9": not a ring ...
+//   empty item                                          ",," or a "," at either end
+//   not a ring of the catalogue, OD/ID/H or КODхIDхH    none of the forms above
+//   value out of range                                  a typed size beyond binary64
+//   sizes must be finite                                a size is inf or nan
+//   sizes must be above zero                            a size is zero or negative
+//   ID must be below OD                                 the hole is not inside the ring
 #ifndef KARVESTO2INV_SWEEP_CORES_H_
 #define KARVESTO2INV_SWEEP_CORES_H_
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "model/ring_core.h"
 #include "options/error.h"
 
-// Appends the rings of `text` to `rings`. The names of typed rings are views of `text`.
-// REQUIRES: `text` outlives `rings`.
-Error read_cores(std::string_view text, std::vector<Ring_core>& rings);
+// The rings of one -core axis, as runs: each item of the list is one ring or the whole catalogue.
+class Cores {
+ public:
+  // The number of rings.
+  std::uint64_t count() const { return items_.empty() ? 0 : items_.back().end; }
+  bool empty() const { return items_.empty(); }
+
+  // Ring `i` of the axis. REQUIRES: i < count().
+  const Ring_core& ring(std::uint64_t i) const;
+
+  void add_ring(const Ring_core& ring);
+  void add_catalogue();
+
+ private:
+  struct Item {
+    std::uint64_t end;  // the count of rings up to and including this item
+    Ring_core ring;     // unless `catalogue`
+    bool catalogue;     // the whole catalogue
+  };
+  std::vector<Item> items_;
+};
+
+// Reads one ring: a catalogue name or a typed ring. The name of a typed ring is a view of `text`.
+// REQUIRES: `text` outlives `ring`.
+Error read_ring(std::string_view text, Ring_core& ring);
+
+// Appends the rings of the -core text `text` to `cores`. REQUIRES: `text` outlives `cores`.
+Error read_cores(std::string_view text, Cores& cores);
 
 #endif  // KARVESTO2INV_SWEEP_CORES_H_

@@ -11,9 +11,6 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// A line of as many quoted cells of the most bytes as there are inputs, with its commas, fits.
-static_assert(kInputCount * (kMaxCellBytes + 2) + kInputCount - 1 <= kMaxLineBytes);
-
 std::string cells(std::uint64_t n) { return std::to_string(n) + (n == 1 ? " cell" : " cells"); }
 
 }  // namespace
@@ -65,11 +62,23 @@ Error DesignReader::take(std::size_t bytes, const Cell& cell) {
   return advance(bytes, cell);
 }
 
-// At a LF, or a CR that must be followed by a LF: the cell is the line's last.
-Error DesignReader::end_line(Cell& cell, const char* fault) {
+// The cell is the line's last: the line ends here.
+void DesignReader::mark_last(Cell& cell) const {
   cell.last = true;
   cell.end_line = line_;
   cell.end_column = column();
+}
+
+// At the end of the bytes: the cell is the last line's last, unless a read failed.
+Error DesignReader::end_of_file(Cell& cell) const {
+  if (read_error_) return read_error_;
+  mark_last(cell);
+  return {};
+}
+
+// At a LF, or a CR that must be followed by a LF: the cell is the line's last.
+Error DesignReader::end_line(Cell& cell, const char* fault) {
+  mark_last(cell);
   if (chunk_[0] == '\r') {
     chunk_.remove_prefix(1);
     ++offset_;
@@ -85,13 +94,7 @@ Error DesignReader::end_line(Cell& cell, const char* fault) {
 
 Error DesignReader::read_unquoted(Cell& cell) {
   for (;;) {
-    if (!refill()) {
-      if (read_error_) return read_error_;
-      cell.last = true;
-      cell.end_line = line_;
-      cell.end_column = column();
-      return {};
-    }
+    if (!refill()) return end_of_file(cell);
     std::size_t n = 0;
     while (n < chunk_.size()) {
       const char c = chunk_[n];
@@ -131,13 +134,7 @@ Error DesignReader::read_quoted(Cell& cell) {
       continue;
     }
     if (Error error = advance(1, cell)) return error;  // a quote: doubled, or the closing one
-    if (!refill()) {
-      if (read_error_) return read_error_;
-      cell.last = true;
-      cell.end_line = line_;
-      cell.end_column = column();
-      return {};
-    }
+    if (!refill()) return end_of_file(cell);
     switch (chunk_[0]) {
       case '"':
         if (Error error = take(1, cell)) return error;

@@ -4,14 +4,14 @@
 // The text is CSV as RFC 4180 has it: cells separated by ",", a cell in double quotes may hold
 // commas, line ends and doubled quotes ("" for one "); lines end in LF or CR LF, the last one may
 // lack its line end, and empty lines at the very end are no designs; a UTF-8 byte order mark at
-// the very start is skipped. The header names any subset of the fifteen inputs (model/inputs.h),
+// the very start is skipped. The header names any subset of the inputs (model/inputs.h),
 // each at most once, in any order; every further line has exactly as many cells, each one number
 // in the syntax of options/number_syntax.h. A file that is only a header holds no designs.
 //
 // Bounds, checked as the bytes arrive: a cell holds at most kMaxCellBytes bytes (its text, without
 // its quotes, a doubled quote counting one), a line at most kMaxLineBytes (without its line end).
-// A number needs far fewer (about 770 digits write out any binary64 exactly), and a line of
-// fifteen such cells fits.
+// A number needs far fewer (about 770 digits write out any binary64 exactly), and a line of such
+// cells for every input fits.
 //
 // Errors carry the line (1-based, counting every line end, also those inside quotes) and the
 // column: the byte of that line, 1-based, where the cell in which the fault was found begins (its
@@ -21,17 +21,22 @@
 #ifndef KARVESTO2INV_SWEEP_DESIGN_TABLE_H_
 #define KARVESTO2INV_SWEEP_DESIGN_TABLE_H_
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/inputs.h"
 #include "options/error.h"
 #include "sweep/input_file.h"
 
 inline constexpr std::size_t kMaxCellBytes = 4096;
-inline constexpr std::size_t kMaxLineBytes = 65536;
+// At least 64 KiB, and always a line of as many quoted cells of the most bytes as there are inputs,
+// with their commas.
+inline constexpr std::size_t kMaxLineBytes =
+    std::max<std::size_t>(65536, kInputCount * (kMaxCellBytes + 2) + kInputCount - 1);
 
 class DesignReader {
  public:
@@ -65,6 +70,8 @@ class DesignReader {
   Error read_cell(Cell& cell);
   Error read_unquoted(Cell& cell);
   Error read_quoted(Cell& cell);
+  void mark_last(Cell& cell) const;
+  Error end_of_file(Cell& cell) const;
   Error end_line(Cell& cell, const char* fault);
   Error advance(std::size_t bytes, const Cell& cell);
   Error take(std::size_t bytes, const Cell& cell);

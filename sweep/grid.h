@@ -4,7 +4,7 @@
 // the design nor an axis sets keep the defaults of the input table.
 //
 // A GridWalk visits the combinations of the axes from a given one on, starting over after the
-// last, and keeps the fifteen inputs of the current row; it computes an axis value only when that
+// last, and keeps every input of the current row; it computes an axis value only when that
 // axis moves. The caller sets the inputs of each design when it starts.
 #ifndef KARVESTO2INV_SWEEP_GRID_H_
 #define KARVESTO2INV_SWEEP_GRID_H_
@@ -18,13 +18,19 @@
 #include "model/inputs.h"
 #include "model/ring_core.h"
 #include "sweep/axis.h"
+#include "sweep/cores.h"
 
 struct Dimension {
   std::size_t input;  // index into kInputs
   Axis axis;
-  // A ring-core axis (-core): the rings, one per value of the axis, which holds their sections
-  // and sets the input `a`. Empty for every other axis.
-  std::vector<Ring_core> rings;
+  // A ring-core axis (-core): the rings, one per value of the axis; their sections set the
+  // input `a`. Empty for every other axis.
+  Cores cores;
+
+  // The value of the input at index i of the axis. REQUIRES: i < axis.count.
+  double value(std::uint64_t i) const {
+    return cores.empty() ? axis.value(i) : ring_section_cm2(cores.ring(i));
+  }
 };
 
 // The number of combinations of `axes` (1 for none), or false when it does not fit 64 bits.

@@ -39,8 +39,6 @@ Error InputFile::open(std::string_view path) {
 
 Error InputFile::hold(std::size_t limit) {
   if (regular_ || whole_) return {};
-  // At once, so that holding never needs more than the bound and one read.
-  holding_.reserve(limit + kBlockBytes);
   for (;;) {
     std::string_view bytes;
     if (Error error = read(bytes)) return error;
@@ -48,10 +46,16 @@ Error InputFile::hold(std::size_t limit) {
       whole_ = true;
       break;
     }
-    holding_.append(bytes);
+    // Memory follows what was read: the room doubles as it fills, but never beyond the bound and
+    // one read, which is all that holding can need.
+    if (holding_.size() + bytes.size() > holding_.capacity()) {
+      holding_.reserve(std::min(std::max(2 * holding_.capacity(), holding_.size() + bytes.size()),
+                                limit + kBlockBytes));
+    }
+    holding_.insert(holding_.end(), bytes.begin(), bytes.end());
     if (holding_.size() > limit) break;
   }
-  held_ = holding_;
+  held_ = {holding_.data(), holding_.size()};
   return {};
 }
 

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "options/error.h"
 
@@ -42,7 +43,8 @@ class InputFile {
   bool can_start_over() const { return regular_ || whole_; }
 
   // Reads ahead until the end or until more than `limit` bytes are held, and keeps them; after
-  // it, can_start_over() says whether the whole file was held. REQUIRES: nothing read yet.
+  // it, can_start_over() says whether the whole file was held. The memory it takes grows with
+  // what it read, up to `limit` and one read. REQUIRES: nothing read yet.
   Error hold(std::size_t limit);
 
   // The next bytes, at most kBlockBytes of a file; empty at the end. They stay valid until the
@@ -60,7 +62,7 @@ class InputFile {
   bool regular_ = false;  // a regular file: it can be read again
   long long start_ = 0;   // its offset where reading began
   std::string name_ = "<stdin>";
-  std::string holding_;   // what hold() read
+  std::vector<char> holding_;  // what hold() read (a vector: it reserves no more than asked)
   std::string_view held_; // what is held: holding_, or the text in memory
   bool whole_ = false;    // the whole file is held
   std::size_t at_ = 0;    // the next byte of held_ to give

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "sweep/run.h"
+#include "report/pipe_signal.h"
 
 int main(int argc, char** argv) {
   reset_sigpipe();

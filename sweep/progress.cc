@@ -5,9 +5,7 @@
 
 #include <string>
 
-#if !defined(__wasi__)
-#include <csignal>
-#endif
+#include "report/pipe_signal.h"
 
 namespace {
 
@@ -18,18 +16,29 @@ bool same_terminal(int a, int b) {
   return ::fstat(a, &x) == 0 && ::fstat(b, &y) == 0 && x.st_rdev == y.st_rdev;
 }
 
-#if !defined(__wasi__)
-// Blocks or unblocks SIGPIPE; returns whether it was blocked before.
-bool set_sigpipe_blocked(bool blocked) {
-  sigset_t pipe_only, before;
-  sigemptyset(&pipe_only);
-  sigaddset(&pipe_only, SIGPIPE);
-  sigprocmask(blocked ? SIG_BLOCK : SIG_UNBLOCK, &pipe_only, &before);
-  return sigismember(&before, SIGPIPE) == 1;
-}
-#endif
+// Whether x, a double, is a count a 64-bit unsigned integer holds: converting it is then defined.
+bool fits_64_bits(double x) { return x >= 0 && x < 0x1p64; }
 
 }  // namespace
+
+std::string progress_text(std::uint64_t done, std::uint64_t total, double seconds) {
+  std::string line = "  ";
+  line.append(std::to_string(done));
+  if (total != 0) line.append("/").append(std::to_string(total));
+  line.append(" rows");
+  const double rate = seconds > 0 ? static_cast<double>(done) / seconds : -1;
+  if (!fits_64_bits(rate)) return line;
+  const std::uint64_t whole_rate = static_cast<std::uint64_t>(rate);
+  line.append("  ").append(std::to_string(whole_rate)).append(" rows/s");
+  if (total == 0 || whole_rate == 0 || done > total) return line;
+  // Tenths of a second left, from the rate so far.
+  const double tenths = static_cast<double>(total - done) * 10 / static_cast<double>(whole_rate);
+  if (!fits_64_bits(tenths)) return line;
+  const std::uint64_t left = static_cast<std::uint64_t>(tenths);
+  line.append("  ").append(std::to_string(left / 10)).append(".");
+  line.append(std::to_string(left % 10)).append(" s left");
+  return line;
+}
 
 Progress::Progress(std::uint64_t total, const Sink& out, Sink& err)
     : err_(err),
@@ -37,10 +46,8 @@ Progress::Progress(std::uint64_t total, const Sink& out, Sink& err)
       total_(total),
       start_(Clock::now()),
       last_(start_) {
-#if !defined(__wasi__)
   // Left alone when the caller blocked it already.
   if (enabled_) blocked_ = !set_sigpipe_blocked(true);
-#endif
 }
 
 void Progress::update(std::uint64_t done) {
@@ -49,18 +56,8 @@ void Progress::update(std::uint64_t done) {
   if (now - last_ < std::chrono::milliseconds(100)) return;
   last_ = now;
   const double seconds = std::chrono::duration<double>(now - start_).count();
-  const std::uint64_t rate = seconds > 0 ? static_cast<std::uint64_t>(done / seconds) : 0;
-  std::string line = "\r  ";
-  line.append(std::to_string(done));
-  if (total_ != 0) line.append("/").append(std::to_string(total_));
-  line.append(" rows  ").append(std::to_string(rate)).append(" rows/s");
-  if (total_ != 0) {
-    // Tenths of a second left, from the rate so far.
-    const std::uint64_t tenths =
-        rate > 0 ? static_cast<std::uint64_t>(static_cast<double>(total_ - done) * 10 / rate) : 0;
-    line.append("  ").append(std::to_string(tenths / 10)).append(".");
-    line.append(std::to_string(tenths % 10)).append(" s left");
-  }
+  std::string line = "\r";
+  line.append(progress_text(done, total_, seconds));
   line.append("\x1b[K");
   err_.write(line);
   drawn_ = true;
@@ -70,8 +67,6 @@ void Progress::finish() {
   enabled_ = false;
   if (drawn_) err_.write("\r\x1b[K");
   drawn_ = false;
-#if !defined(__wasi__)
   if (blocked_) set_sigpipe_blocked(false);
   blocked_ = false;
-#endif
 }

@@ -1,5 +1,5 @@
 // The progress line on standard error: rows written, of the total when it is known, the rate and
-// then the time left,
+// then the time left (each when there is one to say, progress_text()),
 //   "  123456/1000000 rows  612345 rows/s  1.4 s left"      "  123456 rows  612345 rows/s"
 // drawn over itself with a carriage return at most ten times a second, and only when standard
 // error is a terminal that standard output is not. finish() erases it, and so does the end of the
@@ -13,8 +13,15 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 #include "report/sink.h"
+
+// The line's text after `seconds` for `done` rows of `total` (0: not known), without the carriage
+// return and the erasure that draw it. The rate is left out when there is none to say (no time
+// has passed, or it is beyond 64 bits), and so is the time left when the rate is below one row a
+// second or the estimate is beyond 64 bits: nothing is said rather than a wrong time.
+std::string progress_text(std::uint64_t done, std::uint64_t total, double seconds);
 
 class Progress {
  public:
@@ -34,7 +41,7 @@ class Progress {
   Sink& err_;
   bool enabled_;
   bool drawn_ = false;
-  [[maybe_unused]] bool blocked_ = false;  // SIGPIPE is blocked here (never in WebAssembly)
+  bool blocked_ = false;  // SIGPIPE was blocked here (never in WebAssembly, which has no signals)
   std::uint64_t total_;
   Clock::time_point start_, last_;
 };

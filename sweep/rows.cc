@@ -10,6 +10,7 @@
 #include "model/build_results.h"
 #include "model/results.h"
 #include "sweep/shown.h"
+#include "sweep/split.h"
 
 namespace {
 
@@ -91,9 +92,7 @@ void add_build_columns(Columns& columns) {
 
 Error read_columns(std::string_view list, Columns& columns) {
   columns.clear();
-  for (std::size_t begin = 0;;) {
-    const std::size_t comma = std::min(list.find(',', begin), list.size());
-    const std::string_view name = list.substr(begin, comma - begin);
+  for (const std::string_view name : split(list, ',')) {
     if (name.empty()) return Error("empty column name");
     std::size_t c = 0;
     while (c < kColumns && column_name(c) != name) ++c;
@@ -102,9 +101,8 @@ Error read_columns(std::string_view list, Columns& columns) {
       return Error("column " + std::string(name) + " named twice");
     }
     columns.push_back(c);
-    if (comma == list.size()) return {};
-    begin = comma + 1;
   }
+  return {};
 }
 
 std::string table_header(TableFormat format, const Columns& columns) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "model/decimal_digits.h"
 #include "model/inputs.h"
 #include "options/program.h"
 #include "sweep/command_line.h"
@@ -19,8 +20,6 @@
 #include "sweep/usage.h"
 
 namespace {
-
-__extension__ typedef unsigned __int128 Uint128;
 
 // Output goes out in blocks of about this size, each ending with a whole row.
 constexpr std::size_t kBlock = 64 * 1024;
@@ -37,11 +36,14 @@ Error both_column_and_option(const Designs& designs, const SweepCommandLine& lin
   for (const std::size_t input : designs.columns()) {
     for (const Dimension& dimension : line.axes) {
       if (dimension.input != input) continue;
-      const std::string name(kInputs[input].name);
-      // The rings of -core give the input a through their section, without an option -a.
-      const std::string option = dimension.rings.empty() ? "an option" : "the section of -core's rings";
-      return Error(ErrorCode::conflict,
-                   "input " + name + " is both " + option + " and a column of " + designs.name());
+      if (!dimension.cores.empty()) {
+        return Error(ErrorCode::conflict, "-core gives the core's section " +
+                                              std::string(kInputs[input].name) +
+                                              ", which is also a column of " + designs.name() +
+                                              ": give one of them");
+      }
+      return Error(ErrorCode::conflict, "input " + std::string(kInputs[input].name) +
+                                            " is both an option and a column of " + designs.name());
     }
   }
   return {};
@@ -93,14 +95,14 @@ int run(std::span<const char* const> argv, Sink& output, Sink& err) {
   // The ring-core axis, if there is one: its rings go to the rows beside the inputs.
   std::size_t core_axis = axes.size();
   for (std::size_t d = 0; d < axes.size(); ++d) {
-    if (!axes[d].rings.empty()) core_axis = d;
+    if (!axes[d].cores.empty()) core_axis = d;
   }
   RowBlock block;
   Progress progress(designs.counted() ? end - begin : 0, output, err);
   Error failure;
   for (std::uint64_t row = begin;;) {
     writer.write(block, walk.inputs(),
-                 core_axis < axes.size() ? &axes[core_axis].rings[walk.position(core_axis)]
+                 core_axis < axes.size() ? &axes[core_axis].cores.ring(walk.position(core_axis))
                                          : nullptr);
     if (++row == end) break;
     if (!walk.next()) {

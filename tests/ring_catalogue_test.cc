@@ -56,7 +56,7 @@ TEST(RingCatalogue, IsTheFileRowByRow) {
   ASSERT_EQ(kRingCatalogue.size(), rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(rows[i].name);
-    EXPECT_EQ(kRingCatalogue[i].name, rows[i].name);
+    EXPECT_TRUE(kRingCatalogue[i].name.starts_with(rows[i].name));
     EXPECT_EQ(kRingCatalogue[i].od_mm, rows[i].od);
     EXPECT_EQ(kRingCatalogue[i].id_mm, rows[i].id);
     EXPECT_EQ(kRingCatalogue[i].h_mm, rows[i].h);
@@ -66,24 +66,21 @@ TEST(RingCatalogue, IsTheFileRowByRow) {
   }
 }
 
-// Every name finds its first row; the one name given to two rings is known.
-TEST(RingCatalogue, FindsEveryNameItsFirstRow) {
-  std::map<std::string_view, int> count;
-  for (const Ring_core& ring : kRingCatalogue) {
-    const Ring_core* found = find_ring(ring.name);
-    ASSERT_NE(found, nullptr) << ring.name;
-    EXPECT_EQ(found->name, ring.name);
-    EXPECT_LE(found, &ring);
-    ++count[ring.name];
-  }
-  for (const auto& [name, n] : count) {
-    if (name == "T 76/38/13.6") {
-      EXPECT_EQ(n, 2);
-    } else {
-      EXPECT_EQ(n, 1) << name;
-    }
+// Every name is unique and finds its row; the file's one name shared by two rings gives the
+// second "~2".
+TEST(RingCatalogue, EveryNameIsUniqueAndFindsItsRow) {
+  const std::vector<Row> rows = read_csv();
+  ASSERT_EQ(rows.size(), kRingCatalogue.size());
+  std::map<std::string, int> seen;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Ring_core& ring = kRingCatalogue[i];
+    const int k = ++seen[rows[i].name];
+    EXPECT_EQ(ring.name, k == 1 ? rows[i].name : rows[i].name + "~" + std::to_string(k));
+    EXPECT_EQ(find_ring(ring.name), &ring) << ring.name;
   }
   EXPECT_EQ(find_ring("T 76/38/13.6")->od_mm, 75.65);
+  EXPECT_EQ(find_ring("T 76/38/13.6~2")->od_mm, 75.85);
+  EXPECT_EQ(find_ring("T 76/38/13.6~3"), nullptr);
   EXPECT_EQ(find_ring("t 2.5/1.5/1"), nullptr);
   EXPECT_EQ(find_ring("T 2.5/1.5/1 "), nullptr);
   EXPECT_EQ(find_ring(""), nullptr);

@@ -266,7 +266,7 @@ Table read_in_pieces(const std::string& text) {
 
 struct TableCase {
   std::string text;
-  std::vector<std::size_t> inputs;
+  std::vector<std::string_view> inputs;  // by name: the table's order of inputs may change
   std::vector<double> values;
 };
 void PrintTo(const TableCase& c, std::ostream* os) { *os << testing::PrintToString(c.text); }
@@ -276,7 +276,9 @@ class DesignTableValues : public testing::TestWithParam<TableCase> {};
 TEST_P(DesignTableValues, AreReadWhateverPiecesTheyComeIn) {
   const Table table = read_in_pieces(GetParam().text);
   ASSERT_EQ(table.error.message, "");
-  EXPECT_EQ(table.inputs, GetParam().inputs);
+  std::vector<std::string_view> names;
+  for (const std::size_t input : table.inputs) names.push_back(kInputs[input].name);
+  EXPECT_EQ(names, GetParam().inputs);
   EXPECT_EQ(table.values, GetParam().values);
 }
 
@@ -286,15 +288,17 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, DesignTableValues,
     testing::Values(
         // Header subsets in any order, quotes, CR LF, a byte order mark, no final line end.
-        TableCase{"\xEF\xBB\xBFu,\"b\"\r\n1.5,\"2_000\"\r\n\"-3\",0x1p1", {3, 0}, {1.5, 2000, -3, 2}},
+        TableCase{"\xEF\xBB\xBFu,\"b\"\r\n1.5,\"2_000\"\r\n\"-3\",0x1p1", {"u", "b"}, {1.5, 2000, -3, 2}},
         // A header alone holds no designs.
-        TableCase{"f,a", {1, 2}, {}}, TableCase{"f,a\n", {1, 2}, {}}, TableCase{"f,a\r\n", {1, 2}, {}},
+        TableCase{"f,a", {"f", "a"}, {}}, TableCase{"f,a\n", {"f", "a"}, {}},
+        TableCase{"f,a\r\n", {"f", "a"}, {}},
         // Empty lines at the end are no designs.
-        TableCase{"f,a\n1,2\n\n", {1, 2}, {1, 2}}, TableCase{"f,a\r\n1,2\r\n\r\n", {1, 2}, {1, 2}},
-        TableCase{"f\n1\n\n\n\r\n", {1}, {1}}, TableCase{"f,a\n\n", {1, 2}, {}},
+        TableCase{"f,a\n1,2\n\n", {"f", "a"}, {1, 2}},
+        TableCase{"f,a\r\n1,2\r\n\r\n", {"f", "a"}, {1, 2}},
+        TableCase{"f\n1\n\n\n\r\n", {"f"}, {1}}, TableCase{"f,a\n\n", {"f", "a"}, {}},
         // A cell of the most bytes, quoted or not; a line end inside quotes.
-        TableCase{"f\n" + kZeroOf4096 + "\n\"" + kZeroOf4096 + "\"\n", {1}, {0, 0}},
-        TableCase{"f,a\n\"1\",\"2\"\n", {1, 2}, {1, 2}}));
+        TableCase{"f\n" + kZeroOf4096 + "\n\"" + kZeroOf4096 + "\"\n", {"f"}, {0, 0}},
+        TableCase{"f,a\n\"1\",\"2\"\n", {"f", "a"}, {1, 2}}));
 
 struct TableError {
   std::string text;
@@ -320,15 +324,16 @@ std::string repeat(const std::string& text, std::size_t times) {
   return all;
 }
 
-// The fifteen inputs' names as a header line, and a line of fourteen cells of the most bytes.
+// Every input's name as a header line, and a line of cells of the most bytes for all inputs but
+// one, each with its comma.
 std::string all_inputs_header() {
   std::string header;
   for (const Input& input : kInputs) header.append(header.empty() ? "" : ",").append(input.name);
   return header + "\n";
 }
-std::string fourteen_longest_cells() {
+std::string longest_cells_but_one() {
   std::string line;
-  for (int c = 0; c < 14; ++c) line.append("\"" + kZeroOf4096 + "\",");
+  for (std::size_t c = 0; c + 1 < kInputCount; ++c) line.append("\"" + kZeroOf4096 + "\",");
   return line;
 }
 
@@ -380,7 +385,9 @@ INSTANTIATE_TEST_SUITE_P(
         TableError{std::string(1 << 20, '\0'), 1, 1,
                    "cell longer than 4096 bytes: \"" + repeat("\\x00", 64) + "\"..."},
         TableError{"u" + repeat(",u", 1 << 20), 1, 3, "input \"u\" named twice"},
-        TableError{all_inputs_header() + fourteen_longest_cells() + "\"" + std::string(9000, '"'),
-                   2, 14 * 4099 + 1, "line longer than 65536 bytes"}));
+        // The last cell, of doubled quotes, passes the line's bound before its own.
+        TableError{all_inputs_header() + longest_cells_but_one() + "\"" + std::string(9000, '"'),
+                   2, (kInputCount - 1) * (kMaxCellBytes + 3) + 1,
+                   "line longer than " + std::to_string(kMaxLineBytes) + " bytes"}));
 
 }  // namespace

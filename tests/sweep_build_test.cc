@@ -3,7 +3,10 @@
 // the options' errors.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <charconv>
+#include <cstdlib>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -79,13 +82,15 @@ std::string expected_cell(const Build_cell& cell) {
   return "none";
 }
 
-// Rows on catalogue rings, typed rings and no ring at all, with ordinary and degenerate inputs:
+// Rows on catalogue rings, typed rings (the tiniest, one whose section is infinite, a thin one)
+// and no ring at all, with ordinary and degenerate inputs:
 // each build cell equals the construction the model gives for the row's inputs and ring.
 TEST(BuildColumns, EveryCellIsTheModelsConstruction) {
   const std::vector<std::vector<std::string>> grids = {
       {"-f", "50000", "-b", "2000", "-u", "24", "-ucm", "60", "-core",
        "40/24/15,T 38/19/13,T 10/6/3,T 2.5/1.5/1", "-build"},
-      {"-u", "1,15,40", "-h21e", "0,60", "-i2", "0,1e-9,7", "-core", "T 25/15/10,0/0/0,-1/inf/nan",
+      {"-u", "1,15,40", "-h21e", "0,60", "-i2", "0,1e-9,7", "-core",
+       "T 25/15/10,1e-300/1e-301/1e-300,1e300/1/1e300,10/9.999999/0.001",
        "-fill-limit", "0.25", "-build"},
       {"-f", "dec:1e3:1e7:3", "-u2", "-6.3,6.3", "-build"},
   };
@@ -201,6 +206,42 @@ TEST(BuildColumns, TheStageOnTheRing) {
   EXPECT_EQ(table.rows[1], small);
 }
 
+// A ring written as Russian engineers write it is the ring of its sizes, named as given.
+TEST(BuildColumns, TheRussianFormIsTheRingOfItsSizes) {
+  const ProcessResult typed = sweep({"-core", "40/24/16", "-build", "-format", "jsonl"});
+  ASSERT_EQ(typed.status, 0) << typed.err;
+  for (const std::string form : {"К40х24х16", "k 40 x 24 x 16"}) {
+    const ProcessResult run = sweep({"-core", form, "-build", "-format", "jsonl"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::string expected = typed.out;
+    expected.replace(expected.find("\"40/24/16\""), 10, "\"" + form + "\"");
+    EXPECT_EQ(run.out, expected);
+  }
+}
+
+// Both rings the data file calls "T 76/38/13.6" can be chosen by name: the second is "~2".
+TEST(BuildColumns, EveryCatalogueRingHasItsOwnName) {
+  const ProcessResult run = sweep({"-core", "T 76/38/13.6,T 76/38/13.6~2", "-columns", "core,a"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  // (75.65 − 37.6)/2 × 13.6 / 100 and (75.85 − 37.6)/2 × 13.6 / 100, cm².
+  EXPECT_EQ(run.out, "core,a\nT 76/38/13.6,2.5874\nT 76/38/13.6~2,2.6009999999999995\n");
+}
+
+// -core and a design file's column a both give the core's section: the message says so.
+TEST(BuildColumns, CoreAndAColumnOfTheFile) {
+  char path[] = "/tmp/sweep-core-column-XXXXXX";
+  const int fd = ::mkstemp(path);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, "a\n1\n", 4), 4);
+  ::close(fd);
+  const ProcessResult run = sweep({"-in", path, "-core", "40/24/15"});
+  ::unlink(path);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "karvesto2inv-sweep: -core gives the core's section a, which is also a column "
+                     "of " + std::string(path) + ": give one of them\n");
+}
+
 TEST(BuildColumns, OptionErrors) {
   struct Case {
     std::vector<std::string> args;
@@ -210,8 +251,17 @@ TEST(BuildColumns, OptionErrors) {
       {{"-core", "10/6/3", "-a", "1"}, "-core and -a both give the core's section: give one of them"},
       {{"-a", "1", "-core", "10/6/3"}, "-core and -a both give the core's section: give one of them"},
       {{"-core", "T 10/6/9"},
-       "invalid value \"T 10/6/9\" for flag -core: \"T 10/6/9\" is neither a ring of the catalogue "
-       "nor OD/ID/H"},
+       "invalid value \"T 10/6/9\" for flag -core: not a ring of the catalogue, OD/ID/H or КODхIDхH"},
+      {{"-core", "40/24/15,T 10/6/9"},
+       "invalid value \"40/24/15,T 10/6/9\" for flag -core: \"T 10/6/9\": not a ring of the "
+       "catalogue, OD/ID/H or КODхIDхH"},
+      // Rings that cannot exist, in both forms.
+      {{"-core", "10/12/5"}, "invalid value \"10/12/5\" for flag -core: ID must be below OD"},
+      {{"-core", "К10х12х5"}, "invalid value \"К10х12х5\" for flag -core: ID must be below OD"},
+      {{"-core", "0/0/0"}, "invalid value \"0/0/0\" for flag -core: sizes must be above zero"},
+      {{"-core", "all,40/24/-15"},
+       "invalid value \"all,40/24/-15\" for flag -core: \"40/24/-15\": sizes must be above zero"},
+      {{"-core", "-1/inf/nan"}, "invalid value \"-1/inf/nan\" for flag -core: sizes must be finite"},
       {{"-core", "all", "-core", "all"}, "flag provided more than once: -core"},
       {{"-build=yes"}, "invalid value \"yes\" for flag -build: a switch takes no value"},
       {{"-fill-limit", "30%"}, "invalid value \"30%\" for flag -fill-limit: parse error"},

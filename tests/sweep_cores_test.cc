@@ -1,9 +1,9 @@
-// The values of -core: typed rings, catalogue names, the whole catalogue, lists, and the errors.
+// The values of -core: typed rings in both forms, catalogue names, the whole catalogue, lists, and
+// the errors, those of rings that cannot exist among them.
 #include "sweep/cores.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,9 +11,16 @@
 
 namespace {
 
-TEST(Cores, ReadsTypedRingsNamesAndListsInOrder) {
+std::vector<Ring_core> rings_of(const Cores& cores) {
   std::vector<Ring_core> rings;
-  ASSERT_FALSE(read_cores("40/24/15,T 10/6/3,0x1p3/4/2.5,40/24/15", rings));
+  for (std::uint64_t i = 0; i < cores.count(); ++i) rings.push_back(cores.ring(i));
+  return rings;
+}
+
+TEST(Cores, ReadsTypedRingsNamesAndListsInOrder) {
+  Cores cores;
+  ASSERT_FALSE(read_cores("40/24/15,T 10/6/3,0x1p3/4/2.5,40/24/15", cores));
+  const std::vector<Ring_core> rings = rings_of(cores);
   ASSERT_EQ(rings.size(), 4u);
   EXPECT_EQ(rings[0].name, "40/24/15");
   EXPECT_EQ(rings[0].od_mm, 40);
@@ -26,46 +33,84 @@ TEST(Cores, ReadsTypedRingsNamesAndListsInOrder) {
   EXPECT_EQ(rings[3].name, "40/24/15");
 }
 
+// Each "all" is the whole catalogue in its order, between the rings around it.
 TEST(Cores, AllIsTheWholeCatalogueInItsOrder) {
-  std::vector<Ring_core> rings;
-  ASSERT_FALSE(read_cores("12/6/4,all", rings));
-  ASSERT_EQ(rings.size(), 1 + kRingCatalogue.size());
-  EXPECT_EQ(rings[1].name, kRingCatalogue.front().name);
-  EXPECT_EQ(rings.back().name, kRingCatalogue.back().name);
+  Cores cores;
+  ASSERT_FALSE(read_cores("12/6/4,all,T 10/6/3,all", cores));
+  const std::uint64_t n = kRingCatalogue.size();
+  ASSERT_EQ(cores.count(), 2 + 2 * n);
+  EXPECT_EQ(cores.ring(0).name, "12/6/4");
+  EXPECT_EQ(&cores.ring(1), &kRingCatalogue.front());
+  EXPECT_EQ(&cores.ring(n), &kRingCatalogue.back());
+  EXPECT_EQ(cores.ring(n + 1).name, "T 10/6/3");
+  EXPECT_EQ(&cores.ring(n + 2), &kRingCatalogue.front());
+  EXPECT_EQ(&cores.ring(2 * n + 1), &kRingCatalogue.back());
 }
 
-// Sizes are inputs like any other: nothing is checked, odd values flow into the formulas.
-TEST(Cores, OddSizesAreNotRejected) {
-  std::vector<Ring_core> rings;
-  ASSERT_FALSE(read_cores("10/20/0,-1/inf/nan", rings));
-  EXPECT_EQ(rings[0].id_mm, 20);
-  EXPECT_TRUE(std::isinf(rings[1].id_mm));
-  EXPECT_TRUE(std::isnan(rings[1].h_mm));
+// The form К40х24х16: Cyrillic or Latin prefix and crosses, either case, blanks or none.
+TEST(Cores, ReadsTheRussianForm) {
+  for (const std::string text : {"К40х24х16", "к40х24х16", "K40x24x16", "k40X24X16", "К40Х24Х16",
+                                 "К 40 х 24 х 16", " К40 x 24х16 ", "К40х24x16", "К1.5х0.5х1e1"}) {
+    Ring_core ring{};
+    ASSERT_FALSE(read_ring(text, ring)) << text;
+    EXPECT_EQ(ring.name, text);
+    if (text == "К1.5х0.5х1e1") {
+      EXPECT_EQ(ring.od_mm, 1.5);
+      EXPECT_EQ(ring.id_mm, 0.5);
+      EXPECT_EQ(ring.h_mm, 10);
+    } else {
+      EXPECT_EQ(ring.od_mm, 40) << text;
+      EXPECT_EQ(ring.id_mm, 24) << text;
+      EXPECT_EQ(ring.h_mm, 16) << text;
+    }
+  }
 }
 
-TEST(Cores, RejectsWhatIsNeitherANameNorThreeSizes) {
+TEST(Cores, RejectsWhatIsNotARingOrCannotExist) {
   struct Case {
     std::string text;
     std::string message;
   };
+  const std::string not_a_ring = "not a ring of the catalogue, OD/ID/H or КODхIDхH";
   const Case cases[] = {
       {"", "empty item"},
       {"T 10/6/3,", "empty item"},
       {",T 10/6/3", "empty item"},
       {"T 10/6/3,,all", "empty item"},
-      {"T 10/6/9", "\"T 10/6/9\" is neither a ring of the catalogue nor OD/ID/H"},
-      {"t 10/6/3", "\"t 10/6/3\" is neither a ring of the catalogue nor OD/ID/H"},
-      {"10/6", "\"10/6\" is neither a ring of the catalogue nor OD/ID/H"},
-      {"10/6/3/1", "\"10/6/3/1\" is neither a ring of the catalogue nor OD/ID/H"},
-      {"10/6/3mm", "\"10/6/3mm\" is neither a ring of the catalogue nor OD/ID/H"},
-      {"10//3", "\"10//3\" is neither a ring of the catalogue nor OD/ID/H"},
-      {"ALL", "\"ALL\" is neither a ring of the catalogue nor OD/ID/H"},
-      {"1e999/6/3", "OD/ID/H: value out of range"},
-      {"x\n/1/1", "\"x\\n/1/1\" is neither a ring of the catalogue nor OD/ID/H"},
+      {"T 10/6/9", not_a_ring},
+      {"t 10/6/3", not_a_ring},
+      {"10/6", not_a_ring},
+      {"10/6/3/1", not_a_ring},
+      {"10/6/3mm", not_a_ring},
+      {"10//3", not_a_ring},
+      {"ALL", not_a_ring},
+      {"x\n/1/1", not_a_ring},
+      {"К40х24", not_a_ring},
+      {"К40х24х16х1", not_a_ring},
+      {"40х24х16", not_a_ring},
+      {"Ж40х24х16", not_a_ring},
+      {"К40хх16", not_a_ring},
+      {"К0x10х4х2", not_a_ring},  // sizes of this form are decimal
+      {"1e999/6/3", "value out of range"},
+      // Rings that cannot exist.
+      {"10/12/5", "ID must be below OD"},
+      {"10/10/5", "ID must be below OD"},
+      {"К10х12х5", "ID must be below OD"},
+      {"10/6/0", "sizes must be above zero"},
+      {"10/-6/3", "sizes must be above zero"},
+      {"0/0/0", "sizes must be above zero"},
+      {"10/6/-0", "sizes must be above zero"},
+      {"inf/6/3", "sizes must be finite"},
+      {"-1/inf/nan", "sizes must be finite"},
+      {"10/6/nan", "sizes must be finite"},
+      // In a list, the reason names its item.
+      {"40/24/15,T 10/6/9", "\"T 10/6/9\": " + not_a_ring},
+      {"all,10/12/5", "\"10/12/5\": ID must be below OD"},
+      {"1e999/6/3,all", "\"1e999/6/3\": value out of range"},
   };
   for (const Case& c : cases) {
-    std::vector<Ring_core> rings;
-    EXPECT_EQ(read_cores(c.text, rings).message, c.message) << c.text;
+    Cores cores;
+    EXPECT_EQ(read_cores(c.text, cores).message, c.message) << c.text;
   }
 }
 

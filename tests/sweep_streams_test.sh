@@ -106,6 +106,12 @@ if [[ $limited == yes ]]; then
         echo $? >"$work/status"; }; } 2>/dev/null
   check "out of memory" "$(cat "$work/status")" 1 "$(head -c 10000 "$work/err")" \
     "karvesto2inv-sweep: out of memory" "$(head -c 10000 "$work/out")" ""
+  # What -shard holds of a stream grows with what it read: six bytes need no 64 MiB.
+  { printf 'u\n1\n2\n' |
+      { ulimit -v 40000; "$sweep" -in - -shard 2/2 -columns u >"$work/out" 2>"$work/err"
+        echo $? >"$work/status"; }; } 2>/dev/null
+  check "-shard of a short stream in little memory" "$(cat "$work/status")" 0 \
+    "$(head -c 10000 "$work/err")" "" "$(head -c 10000 "$work/out")" "$(printf 'u\n2')"
 else
   echo "the limits of the address space are left out: the build uses AddressSanitizer"
 fi

@@ -384,7 +384,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{{"-a", "1,2", "-in", "-"}, "u,a\n1,2\n",
                   "input a is both an option and a column of <stdin>"},
         ErrorCase{{"-in", "-", "-core", "40/24/15"}, "u,a\n1,2\n",
-                  "input a is both the section of -core's rings and a column of <stdin>"}));
+                  "-core gives the core's section a, which is also a column of <stdin>: give one of them"}));
 
 TEST(Errors, ADecimalCommaIsNoNumberWhateverTheLocale) {
   // The program never consults the locale: a decimal comma is no number.

@@ -51,6 +51,8 @@ function KarvestoBuild(app) {
   function readRing(text) {
     const trimmed = text.trim();
     if (trimmed === "") return { ring: null };
+    const exact = rings.find((r) => r.name === trimmed);  // every catalogue name is unique
+    if (exact) return { ring: { index: exact.index } };
     const [, name, k] = /^(.*?)(?:~(\d+))?$/.exec(trimmed);
     const named = rings.filter((r) => r.name === name);
     if (named.length && (k === undefined || (Number(k) >= 1 && Number(k) <= named.length))) {

@@ -614,7 +614,7 @@ async function check(what, body) {
   });
   await check("the second of two rings of one name keeps its place", async () => {
     await open("#en");
-    const second = await page.evaluate(() => window.karvestoPage.karvesto.tables.rings.filter((r) => r.name === "T 76/38/13.6")[1].index);
+    const second = await page.evaluate(() => window.karvestoPage.karvesto.tables.rings.find((r) => r.name === "T 76/38/13.6~2").index);
     await page.selectOption("#ring-catalogue", String(second));
     assert.equal(await page.evaluate(() => location.hash), "#en&core=T%2076/38/13.6~2");
     await open("#en&core=T%2076/38/13.6~2");

@@ -225,12 +225,16 @@ check("the build table and the catalogue", () => {
   assert.deepEqual(build.map((row) => row.name), ["core", "a_core", "window", "Nu", "N1", "N2", "N3", "Bpk", "Uub", "U2b", "U3b",
     "dwu", "dw1", "dw2", "dw3", "fill", "fill_ok", "R2E24", "R1E24", "C1E12"]);
   for (const row of build) assert.ok(row.ru !== "" && row.en !== "" && /[а-я]/.test(row.ru) && !/[а-я]/i.test(row.en), row.name);
-  // The catalogue is the committed file, row by row.
+  // The catalogue is the committed file, row by row; the k-th ring of a name the file repeats is
+  // called NAME~k.
   const csv = fs.readFileSync(path.join(dataDir, "..", "..", "data", "ring-cores.csv"), "utf8").trim().split("\n").slice(1);
   assert.equal(rings.length, 434);
+  const seen = new Map();
   assert.deepEqual(rings.map((r) => [r.name, r.od, r.id, r.h]), csv.map((line) => {
     const [name, od, id, h] = line.split(",");
-    return [name, Number(od), Number(id), Number(h)];
+    const k = (seen.get(name) ?? 0) + 1;
+    seen.set(name, k);
+    return [k > 1 ? `${name}~${k}` : name, Number(od), Number(id), Number(h)];
   }));
 });
 
@@ -289,7 +293,7 @@ if (nativeSweep) {
   const sweepBuilds = [
     [["-f=50000", "-b=2000", "-u=24", "-ucm=60", "-core=all", "-build"], (r) => ({ index: r })],
     [["-i2=1000", "-core=40/24/15", "-build", "-fill-limit=0.001"], () => ({ od: 40, id: 24, h: 15, name: "40/24/15" })],
-    [["-f=1e3,1e6", "-core=T 10/6/3,24/24/15", "-build"], (r) => (r % 2 === 0 ? { index: rings.findIndex((x) => x.name === "T 10/6/3") } : { od: 24, id: 24, h: 15, name: "24/24/15" })],
+    [["-f=1e3,1e6", "-core=T 10/6/3,24/23.9/0.5", "-build"], (r) => (r % 2 === 0 ? { index: rings.findIndex((x) => x.name === "T 10/6/3") } : { od: 24, id: 23.9, h: 0.5, name: "24/23.9/0.5" })],
   ];
   for (const [args, ringOf] of sweepBuilds) {
     check(`the sweep's build cells ${show(args)}`, () => {
