@@ -5,6 +5,9 @@
 //
 // Usage: node build-page.mjs OUTPUT.html MODULE.wasm SCHEMATIC.svg NODE_MODULES
 //   SCHEMATIC.svg is pdftocairo's rendering of the schematic; it is optimised here with svgo.
+// The page's own scripts are minified with terser and its styles with csso (comments and blanks
+// out, local names shortened; the names the tests and the benchmark reach, properties and
+// globals, are kept): the sources stay readable and the page small.
 // The output depends only on the inputs' bytes: the same inputs give the same page.
 import { createHash } from "node:crypto";
 import { gzipSync } from "node:zlib";
@@ -28,9 +31,15 @@ const svg = optimize(readFileSync(schematicPath, "utf8"), { multipass: true }).d
 // literally is escaped, which keeps it smaller than base64.
 const schematic = `data:image/svg+xml,${svg.replace(/[%#"&\n\r\t]/g, (c) => `%${c.charCodeAt(0).toString(16).toUpperCase().padStart(2, "0")}`)}`;
 
-const style = [dependency("uplot/dist/uPlot.min.css"), source("page.css")].join("\n");
-const script = [dependency("uplot/dist/uPlot.iife.min.js"), ...["runner.js", "words.js", "latest.js", "axis.js", "build.js", "plot.js", "map.js", "page.js"].map(source)].join("\n");
-const worker = [source("runner.js"), source("worker.js")].join("\n");
+const require = createRequire(join(nodeModules, "x"));
+const { minify } = await import(require.resolve("terser"));
+const { minify: minifyStyle } = await import(require.resolve("csso"));
+// Scripts joined as classic scripts share their top-level names: those are kept.
+const small = async (names) => (await minify(names.map(source).join("\n"), { ecma: 2020, compress: { passes: 2 }, mangle: true })).code;
+const style = [dependency("uplot/dist/uPlot.min.css"), minifyStyle(source("page.css")).css].join("\n");
+const script = [dependency("uplot/dist/uPlot.iife.min.js"),
+                await small(["runner.js", "words.js", "latest.js", "axis.js", "build.js", "plot.js", "map.js", "page.js"])].join("\n");
+const worker = await small(["runner.js", "worker.js"]);
 for (const [text, end] of [[style, "</style"], [script, "</script"], [worker, "</script"]]) {
   if (text.toLowerCase().includes(end)) throw new Error(`an inline part contains ${end}`);
 }

@@ -1,113 +1,127 @@
-// The "to build" panel: the design on the form turned into one that can be wound and assembled
-// (model/construction.h, through the module): the ring core, typed as OD/ID/H in mm or picked from
-// the catalogue; the whole turns, the peak flux density, the voltages as built beside those asked,
-// the standard wires, the copper fill drawn against its limit, and the standard parts, each row
-// named by the build table (model/build_results.h) with the computed or asked value beside it.
-// With a ring, the design is computed on the ring's section in place of -a; the report stays
-// karvesto2inv's own for the arguments. Below: every ring of the catalogue that fits the design,
-// smallest first, a click choosing it; and the rules with their reasons.
+// The "to build" panel: the design on the form turned into one that can be wound, assembled and
+// run (model/construction.h, through the module): the ring core, typed as OD/ID/H in mm or picked
+// from the catalogue, and its magnetic path; how the stage runs on the ring's ferrite (the
+// frequency the whole turns give, the one it runs at, the flux density and the magnetizing current
+// where a half-cycle ends, and what ends it); each winding's whole turns, voltage as built, wire
+// ("n × d" where it is stranded against the skin effect), layers and insulation; the hole left, the
+// copper fill drawn against its limit, and the standard parts. Every cell is the module's, named by
+// the build table (model/build_results.h), with the computed or asked value beside it; the page
+// computes none of them. With a ring, the design is computed on the ring's section in place of -a;
+// the report stays karvesto2inv's own for the arguments. Below: every ring of the catalogue that
+// fits the design, smallest first, a click choosing it; and the rules with their reasons.
 //
-// The ring and the fill limit are the fragment's "core=" and "fill=" (page.js): a catalogue ring
-// by its name ("T 40/24/16"; "~2" after the name for the second of a name that two rings share),
-// a typed one as "OD/ID/H"; the limit only when it is not the default.
+// The ring and the conditions the design is built in (the module's table: the ferrite, picked
+// from the module's ferrite table, the ambient temperature, the limit of the temperature rise, the
+// current density and the fill limit) are the fragment's (page.js): "core=" a catalogue ring by its
+// name ("T 40/24/16", "T 76/38/13.6~2") or a typed one as typed ("40/24/15", "К40х24х16"); "fill=" the fill limit and each other condition by its name ("material=N97",
+// "ambient=25"), each only when it is not the default. A condition the module refuses is the
+// field's message with the module's words.
 //
-// A ring is also read as Russian engineers write it, К40х24х16 (Cyrillic or Latin K and x, blanks
-// anywhere), and in Russian the catalogue's sizes are shown that way. A ring that cannot exist
-// (a size not above zero, the inner diameter not below the outer) and a fill limit outside
-// (0, 1] are the field's message; a design whose supply, b, f or section is not above zero has no
-// build, and the panel says which.
+// The ring is read by the module's one reader of a ring (a catalogue name, OD/ID/H, or К40х24х16 as
+// Russian engineers write it), and in Russian the catalogue's sizes are shown that way. A ring that
+// cannot exist (a size not finite or not above zero, the inner diameter not below the outer) is
+// the field's message with the module's reason; a design
+// the model builds nothing for (its `nobuild` cell: the supply, b, f or section not above zero)
+// has the panel say which.
 //
 // Numbers are shown as an engineer reads them: whole numbers (turns, E24/E12 values) as they are,
 // others to four significant digits; the exact value is the title (a hover) and what a copy takes.
 //
-// KarvestoBuild(app) returns {ring, onRing, shown, listed, noBuild}: ring() is {ring, fillLimit}
-// (ring as web/runner.js takes it, or null) or {problem}; onRing(listener) calls it after each
-// change; noBuild(values, section) names the input that leaves a design without a build, or null.
+// KarvestoBuild(app) returns {ring, onRing, shown, listed}: ring() is {ring, conditions} (ring as
+// web/runner.js takes it, or null; conditions as it takes them) or {problem}; onRing(listener)
+// calls it after each change.
 "use strict";
 
 function KarvestoBuild(app) {
   const { karvesto, inputs, results, checks, fmt } = app;
-  const { build, rings, sweepOptions } = karvesto.tables;
+  const { build, rings, conditions, ferrites } = karvesto.tables;
   const $ = (id) => document.getElementById(id);
-  // The default fill limit, as karvesto2inv-sweep's option table declares it.
-  const DEFAULT_FILL = sweepOptions.find((o) => o.name === "fill-limit").value;
-  const row = (name) => build.find((r) => r.name === name);
+  const rowAt = (name) => build.findIndex((r) => r.name === name);
   const input = (name) => inputs.findIndex((r) => r.name === name);
   const result = (name) => results.findIndex((r) => r.name === name);
+  const has = (name) => rowAt(name) >= 0;
 
-  // ---- The ring's name in the fragment ----
+  // ---- The ring ----
 
-  // The text of catalogue ring i: its name, with "~k" when it is the k-th (k > 1) of that name.
-  function ringText(i) {
-    const { name } = rings[i];
-    const k = rings.slice(0, i + 1).filter((r) => r.name === name).length;
-    return k > 1 ? `${name}~${k}` : name;
-  }
+  // The text of catalogue ring i: its name (every name of the catalogue is unique).
+  const ringText = (i) => rings[i].name;
   // The sizes of a ring as the page's language writes them: 40/24/16, or К40×24×16 in Russian.
   const sizeText = (od, id, h) => (app.lang() === "ru" ? `К${fmt(od)}×${fmt(id)}×${fmt(h)}` : `${fmt(od)}/${fmt(id)}/${fmt(h)}`);
 
-  // {ring, text} for a text: a catalogue name, "OD/ID/H" or "К OD х ID х H" in mm, or "" (none);
-  // else {problem}.
+  // {ring} for a text, read by the module as every face reads a ring (a catalogue name, OD/ID/H or
+  // КODхIDхH in mm; null for ""), or {problem, message}: the page's words for the kind of fault
+  // and the module's reason.
   function readRing(text) {
     const trimmed = text.trim();
     if (trimmed === "") return { ring: null };
-    const exact = rings.find((r) => r.name === trimmed);  // every catalogue name is unique
-    if (exact) return { ring: { index: exact.index } };
-    const [, name, k] = /^(.*?)(?:~(\d+))?$/.exec(trimmed);
-    const named = rings.filter((r) => r.name === name);
-    if (named.length && (k === undefined || (Number(k) >= 1 && Number(k) <= named.length))) {
-      return { ring: { index: named[k === undefined ? 0 : Number(k) - 1].index } };
-    }
-    const russian = /^[KkКк]\s*([^xXхХ×]+?)\s*[xXхХ×]\s*([^xXхХ×]+?)\s*[xXхХ×]\s*([^xXхХ×]+?)$/.exec(trimmed);
-    const sizes = russian ? russian.slice(1) : trimmed.split("/");
-    if (sizes.length === 3) {
-      const values = sizes.map((size) => karvesto.parseValue(input("a"), size.trim()));
-      if (values.every((v) => v.value !== undefined)) {
-        const [od, id, h] = values.map((v) => v.value);
-        if (![od, id, h].every((x) => x > 0 && Number.isFinite(x))) return { problem: app.words().build.ringSizes };
-        if (!(id < od)) return { problem: app.words().build.ringOrder };
-        return { ring: { od, id, h, name: `${fmt(od)}/${fmt(id)}/${fmt(h)}` } };
-      }
-    }
-    return { problem: app.words().build.ringProblem };
-  }
-  function readFill(text) {
-    if (text.trim() === "") return { problem: app.words().build.fillProblem };
-    const read = karvesto.parseValue(input("a"), text.trim());
-    if (read.value === undefined) return { problem: app.words().build.fillProblem };
-    if (!(read.value > 0 && read.value <= 1)) return { problem: app.words().build.fillRange };
-    return { fillLimit: read.value };
-  }
-
-  // The input that leaves the design `values` without a build (its section `section`): the supply,
-  // b, f or the section not above zero. Null when it has one.
-  function noBuild(values, section) {
-    for (const name of ["u", "b", "f"]) if (!(values[input(name)] > 0)) return name;
-    return section > 0 ? null : "a";
+    const read = karvesto.readRing(trimmed);
+    if (read.ring) return read;
+    const w = app.words().build;
+    return { problem: read.error === 4 ? w.ringOrder : read.error > 1 ? w.ringSizes : w.ringProblem, message: read.message };
   }
 
   // ---- The controls ----
 
   const ringField = $("ring");
   const catalogue = $("ring-catalogue");
-  const fillField = $("fill-limit");
   catalogue.append(new Option("", ""));
   for (const ring of rings) catalogue.append(new Option(ring.name, String(ring.index)));
-  for (const field of [ringField, fillField]) {
-    field.spellcheck = false;
-    field.autocapitalize = "off";
-  }
+  ringField.spellcheck = false;
+  ringField.autocapitalize = "off";
 
-  // The state: the texts of the two fields, as the fragment has them.
+  // The conditions' fields, one per condition of the module's table: the ferrite a choice of the
+  // ferrite table, the others numbers. Each keeps its text in the fragment under its key.
+  const MATERIAL = "material";
+  const keyOf = (condition) => (condition.name === "fill-limit" ? "fill" : condition.name);
+  const defaultText = (condition) => (condition.name === MATERIAL ? ferrites[condition.value].name : fmt(condition.value));
+  const unknownMaterial = { text: null };
+  const conditionFields = conditions.map((condition) => {
+    const label = document.createElement("label");
+    const caption = document.createElement("span");
+    let field;
+    if (condition.name === MATERIAL) {
+      field = document.createElement("select");
+      field.append(new Option("", ""));
+      for (const ferrite of ferrites) field.append(new Option(`${ferrite.name} (${ferrite.maker})`, ferrite.name));
+    } else {
+      field = document.createElement("input");
+      field.inputMode = "decimal";
+      field.dir = "ltr";
+      field.spellcheck = false;
+      field.autocapitalize = "off";
+    }
+    field.id = condition.name === "fill-limit" ? "fill-limit" : `condition-${condition.name}`;
+    label.append(caption, " ", field);
+    $("conditions").append(label);
+    field.addEventListener(condition.name === MATERIAL ? "change" : "input", () => {
+      if (condition.name === MATERIAL) unknownMaterial.text = null;
+      else app.pointForComma(field);
+      changed();
+    });
+    return { condition, field, caption, key: keyOf(condition) };
+  });
+  // The text of a condition's field; a ferrite the fragment names that the table has not is kept
+  // as its text until another is chosen.
+  const fieldText = ({ condition, field }) =>
+    condition.name === MATERIAL && field.value === "" && unknownMaterial.text !== null ? unknownMaterial.text : field.value;
+
+  // The state: the texts of the fields, as the fragment has them.
   function fromFragment() {
-    const { core, fill } = app.fragment();
-    ringField.value = core ?? "";
-    fillField.value = fill ?? fmt(DEFAULT_FILL);
+    const parts = app.fragment();
+    ringField.value = parts.core ?? "";
+    for (const c of conditionFields) {
+      const typed = parts[c.key] ?? defaultText(c.condition);
+      c.field.value = typed;
+      if (c.condition.name === MATERIAL) unknownMaterial.text = c.field.value === typed ? null : typed;
+    }
   }
   function toFragment() {
-    const core = ringField.value.trim() === "" ? null : ringField.value.trim();
-    const fill = fillField.value.trim() === fmt(DEFAULT_FILL) ? null : fillField.value;
-    app.keepFragment({ core, fill });
+    const parts = { core: ringField.value.trim() === "" ? null : ringField.value.trim() };
+    for (const c of conditionFields) {
+      const typed = fieldText(c);
+      parts[c.key] = typed.trim() === defaultText(c.condition) ? null : typed;
+    }
+    app.keepFragment(parts);
   }
 
   const listeners = [];
@@ -117,10 +131,6 @@ function KarvestoBuild(app) {
     for (const listener of listeners) listener();
   }
   ringField.addEventListener("input", changed);
-  fillField.addEventListener("input", () => {
-    app.pointForComma(fillField);
-    changed();
-  });
   catalogue.addEventListener("change", () => {
     ringField.value = catalogue.value === "" ? "" : ringText(Number(catalogue.value));
     changed();
@@ -131,19 +141,36 @@ function KarvestoBuild(app) {
   });
   $("build-form").addEventListener("submit", (event) => event.preventDefault());
   function followFragment() {
-    const { core, fill } = app.fragment();
-    if ((core ?? "") === ringField.value.trim() && (fill ?? fmt(DEFAULT_FILL)) === fillField.value) return;
+    const parts = app.fragment();
+    const same = (parts.core ?? "") === ringField.value.trim() &&
+      conditionFields.every((c) => (parts[c.key] ?? defaultText(c.condition)) === fieldText(c));
+    if (same) return;
     fromFragment();
     changed();
   }
   window.addEventListener("hashchange", followFragment);
   app.onAddress(followFragment);
 
+  // The conditions as the module takes them, or {problem}: the field's words and the module's.
+  function readConditions() {
+    const w = app.words().build;
+    const values = [];
+    for (const c of conditionFields) {
+      const typed = fieldText(c);
+      const read = karvesto.readCondition(c.condition.index, c.condition.name === MATERIAL ? typed : typed.trim());
+      if (read.value === undefined) {
+        return { problem: w.conditionProblem(c.condition.name, read.error, defaultText(c.condition)), message: read.message };
+      }
+      values.push(read.value);
+    }
+    return { conditions: values };
+  }
+
   function ring() {
     const read = readRing(ringField.value);
-    const limit = readFill(fillField.value);
-    if (read.problem || limit.problem) return { problem: read.problem || limit.problem };
-    return { ring: read.ring, fillLimit: limit.fillLimit };
+    const held = readConditions();
+    if (read.problem || held.problem) return { problem: read.problem || held.problem, message: read.problem ? read.message : held.message };
+    return { ring: read.ring, conditions: held.conditions };
   }
 
   // ---- The panel ----
@@ -151,20 +178,42 @@ function KarvestoBuild(app) {
   // What stands beside a build row: the value computed or asked that it is built from.
   const beside = {
     Nu: ["computed", "result", "nu"], N1: ["computed", "result", "n1"], N2: ["computed", "result", "n2"],
-    N3: ["computed", "result", "n3"], Bpk: ["asked", "input", "b"], Uub: ["asked", "result", "uu"],
-    U2b: ["asked", "input", "u2"], U3b: ["asked", "input", "u3"], dwu: ["computed", "result", "du"],
-    dw1: ["computed", "result", "d1"], dw2: ["computed", "result", "d2"], dw3: ["computed", "result", "d3"],
+    N3: ["computed", "result", "n3"], Uub: ["asked", "result", "uu"], U2b: ["asked", "input", "u2"],
+    U3b: ["asked", "input", "u3"], dwu: ["computed", "result", "du"], dw1: ["computed", "result", "d1"],
+    dw2: ["computed", "result", "d2"], dw3: ["computed", "result", "d3"], fb: ["asked", "input", "f"],
+    fop: ["asked", "input", "f"], Bop: ["asked", "input", "b"], ipk: ["limit", "input", "icm"],
     R2E24: ["computed", "result", "rbe"], R1E24: ["computed", "result", "rbc"], C1E12: ["computed", "result", "cbc"],
   };
-  const ringRows = new Set(["core", "a_core", "window"]);
-  const wireOf = { dwu: "du", dw1: "d1", dw2: "d2", dw3: "d3" };
+  // The groups of rows the panel shows, in order; the windings are a table of their own. A build
+  // row of the table that no group names (a column the model adds) is shown at the end.
+  const groups = [
+    ["ringGroup", ["core", "a_core", "window", "material", "Ae", "le", "Ve"]],
+    ["stageGroup", ["fb", "fop", "Bop", "Im", "ipk", "ends", "stage"]],
+    ["roomGroup", ["hole", "fits", "fill", "fill_ok"]],
+    ["partsGroup", ["R2E24", "R1E24", "C1E12"]],
+  ];
+  // The windings' table: per winding its rows, by column.
+  const windings = [
+    ["u", { turns: "Nu", volts: "Uub", wire: "dwu", strands: "su", layers: "layu", insulation: "insu" }],
+    ["1", { turns: "N1", wire: "dw1", strands: "s1", layers: "lay1", insulation: "ins1" }],
+    ["2", { turns: "N2", volts: "U2b", wire: "dw2", strands: "s2", layers: "lay2", insulation: "ins2" }],
+    ["3", { turns: "N3", volts: "U3b", wire: "dw3", strands: "s3", layers: "lay3", insulation: "ins3" }],
+  ];
+  const windingColumns = ["turns", "volts", "wire", "layers", "insulation"];
+  const ringRows = new Set(["core", "a_core", "window", "Ae", "le", "Ve", "hole", "fits", "fill", "fill_ok"]);
+  const placed = new Set([...groups.flatMap(([, names]) => names), ...windings.flatMap(([, w]) => Object.values(w)), "nobuild"]);
+  const others = build.map((r) => r.name).filter((name) => !placed.has(name));
 
-  let shown = null;  // {design, ring, fillLimit, check, cells, results, fits}
+  let shown = null;  // {design, ring, conditions, check, cells, results, fits}
+
+  // The cell of build row `name` in the shown construction.
+  const cellOf = (name) => (has(name) ? shown.cells[rowAt(name)] : { kind: "none", value: null });
+  const fillLimitOf = (values) => values[conditions.findIndex((c) => c.name === "fill-limit")];
 
   // x as an engineer reads it, with its unit: a whole number as it is, else four significant digits.
   function workshop(x, row) {
-    const shown = Number.isInteger(x) || !Number.isFinite(x) ? fmt(x) : fmt(Number(x.toPrecision(4)));
-    return app.unitOf(row) ? `${shown} ${app.unitOf(row)}` : shown;
+    const shownNumber = Number.isInteger(x) || !Number.isFinite(x) ? fmt(x) : fmt(Number(x.toPrecision(4)));
+    return row && app.unitOf(row) ? `${shownNumber} ${app.unitOf(row)}` : shownNumber;
   }
 
   function text(tag, content, className) {
@@ -174,15 +223,145 @@ function KarvestoBuild(app) {
     return element;
   }
 
-  // The cell of a build row as text.
-  function cellText(r, cell, values) {
+  // The strands cell of the winding whose wire is build row `name`, or null.
+  const strandsOf = (name) => {
+    const winding = windings.find(([, names]) => names.wire === name);
+    return winding ? cellOf(winding[1].strands) : null;
+  };
+
+  // The value of build row `name` as an element: its text in the page's words, its exact number
+  // the title and what a copy takes; "ok" or "bad" for a flag. `bare`: a number without its unit
+  // (the windings' table has it in the column's head).
+  function valueOf(name, bare = false) {
     const w = app.words().build;
-    const buildRow = build[r];
-    if (cell.kind === "number") return workshop(cell.value, buildRow);
-    if (cell.kind === "word") return buildRow.name === "fill_ok" ? w.fillOk[cell.value](fmt(shown.fillLimit)) : cell.value;
-    if (wireOf[buildRow.name] && values[result(wireOf[buildRow.name])] > 5) return w.noWire;
-    if (buildRow.name === "fill" || buildRow.name === "fill_ok") return shown.ring ? w.none : w.noRing;
-    return w.none;
+    const cell = cellOf(name);
+    const row = build[rowAt(name)];
+    const without = cellOf("nobuild").kind === "word" && !ringRows.has(name);
+    if (cell.kind === "none" || without) {
+      return text("span", name === "fill" || name === "fill_ok" ? (shown.ring ? w.none : w.noRing) : w.none, "value none");
+    }
+    let content;
+    if (cell.kind === "number") {
+      content = workshop(cell.value, bare ? null : row);
+      const strands = strandsOf(name);
+      if (strands && strands.kind === "number" && strands.value !== 1) content = `${fmt(strands.value)} × ${content}`;
+    } else if (name === "fill_ok") {
+      content = w.fillOk[cell.value](fmt(fillLimitOf(shown.conditions)));
+    } else {
+      content = (w.words[name] && w.words[name][cell.value]) || cell.value;
+    }
+    const value = text("span", content, "value");
+    if (cell.kind === "number") {
+      value.title = app.withUnit(cell.value, row);
+      value.dataset.exact = fmt(cell.value);
+      const strands = strandsOf(name);
+      if (strands && strands.kind === "number") value.dataset.strands = fmt(strands.value);
+    } else {
+      value.dataset.word = cell.value;
+    }
+    if (cell.kind === "word" && (cell.value === "yes" || cell.value === "no")) value.classList.add(cell.value === "yes" ? "ok" : "bad");
+    if (name === "stage" && cell.value !== "runs") value.classList.add("bad");
+    if (name === "core" && shown.ring && shown.ring.index !== undefined) {
+      const r = rings[shown.ring.index];
+      value.textContent = `${r.name} (${sizeText(r.od, r.id, r.h)} ${w.mm})`;
+    } else if (name === "core" && shown.ring) {
+      value.textContent = `${sizeText(shown.ring.od, shown.ring.id, shown.ring.h)} ${w.mm}`;
+    }
+    return value;
+  }
+
+  // The computed or asked value that build row `name` is built from, or null; `bare`: only the
+  // name and the number.
+  function besideOf(name, bare = false) {
+    const from = beside[name];
+    if (!from) return null;
+    const [how, table, source] = from;
+    const row = table === "input" ? inputs[input(source)] : results[result(source)];
+    const x = table === "input" ? shown.design.values[input(source)] : shown.results[result(source)];
+    const what = bare ? `${source} = ${workshop(x, null)}` : `${source} = ${workshop(x, row)}`;
+    const element = text("span", bare ? what : app.words().build[how](what), "beside");
+    element.title = `${source} = ${app.withUnit(x, row)}`;
+    return element;
+  }
+
+  // One row of a group: its name, its value, what it is built from, and the fill's bar.
+  function rowItem(name) {
+    const item = document.createElement("div");
+    item.className = `build-row build-${name}`;
+    item.dataset.name = name;
+    const value = valueOf(name);
+    item.append(text("span", app.nameOf(build[rowAt(name)]), "name"), value);
+    const from = besideOf(name);
+    if (from) item.append(from);
+    const cell = cellOf(name);
+    const limit = fillLimitOf(shown.conditions);
+    if (name === "fill" && !value.classList.contains("none") && Number.isFinite(cell.value)) item.append(fillBar(cell.value, limit));
+    return item;
+  }
+
+  // The windings as a table: a row per winding, its turns, voltage, wire, layers and insulation.
+  function windingTable() {
+    const w = app.words().build;
+    const table = document.createElement("table");
+    table.className = "windings";
+    const head = document.createElement("tr");
+    head.append(text("th", w.winding), ...windingColumns.map((column) => text("th", w.windingColumn[column])));
+    const body = document.createElement("tbody");
+    for (const [winding, names] of windings) {
+      const tr = document.createElement("tr");
+      tr.append(text("th", w.windingName[winding]));
+      for (const column of windingColumns) {
+        const td = document.createElement("td");
+        const name = names[column];
+        if (name && has(name)) {
+          td.dataset.name = name;
+          td.title = app.nameOf(build[rowAt(name)]);
+          td.append(valueOf(name, true));
+          const from = besideOf(name, true);
+          if (from) td.append(from);
+        }
+        tr.append(td);
+      }
+      body.append(tr);
+    }
+    const thead = document.createElement("thead");
+    thead.append(head);
+    table.append(thead, body);
+    return table;
+  }
+
+  // How the stage runs, in words: at what frequency, what ends each half-cycle, how far from the
+  // f asked; or why it does not run.
+  function stageSummary() {
+    const w = app.words().build;
+    const f = shown.design.values[input("f")];
+    const stage = cellOf("stage");
+    const number = (name, unit) => {
+      const cell = cellOf(name);
+      return cell.kind === "number" ? workshop(cell.value, build[rowAt(name)]) : null;
+    };
+    if (cellOf("nobuild").kind === "word") return null;
+    if (stage.kind === "word" && stage.value === "stopped") {
+      const i1 = shown.results[result("i1")];
+      return { text: w.stageStopped(workshop(i1, results[result("i1")]), app.withUnit(shown.design.values[input("icm")], inputs[input("icm")])), bad: true };
+    }
+    if (!shown.ring) return { text: w.stageNoRing, bad: false };
+    if (stage.kind !== "word") return { text: w.stageUnknown, bad: true };
+    const fop = cellOf("fop").value;
+    const ambient = conditions.findIndex((c) => c.name === "ambient");
+    const t = has("T") && cellOf("T").kind === "number" ? cellOf("T").value : shown.conditions[ambient];
+    const ends = cellOf("ends").value;
+    const parts = {
+      material: cellOf("material").value,
+      t: fmt(Number(t.toPrecision(4))),
+      fop: number("fop"),
+      ratio: fmt(Number((fop / f).toPrecision(3))),
+      bop: number("Bop"),
+      im: number("Im"),
+      ipk: number("ipk"),
+      icm: app.withUnit(shown.design.values[input("icm")], inputs[input("icm")]),
+    };
+    return { text: `${w.stageRuns(parts, stage.value === "far")} ${ends === "core" ? w.endsCore(parts) : w.endsTransistor(parts)} ${w.initialPermeability}`, bad: stage.value === "far" };
   }
 
   // The bar of the fill against its limit.
@@ -208,6 +387,7 @@ function KarvestoBuild(app) {
     const box = $("build-rows");
     const note = $("build-note");
     $("ring-error").textContent = "";
+    for (const c of conditionFields) c.caption.textContent = w.conditionLabel[c.condition.name];
     if (!design) return;
     const wanted = ring();
     const problems = [];
@@ -215,6 +395,11 @@ function KarvestoBuild(app) {
     if (!design.valid) problems.push(app.words().plotProblem.design);
     if (problems.length) {
       $("ring-error").textContent = problems.join(" ");
+      if (wanted.message) {
+        const theirs = text("span", wanted.message, "theirs");
+        theirs.lang = "en";
+        $("ring-error").append(" ", theirs);
+      }
       if (!design.valid || !shown) {
         shown = null;
         box.replaceChildren();
@@ -232,12 +417,12 @@ function KarvestoBuild(app) {
       return;
     }
     markStale(false);
-    const { ring: core, fillLimit } = wanted;
-    const built = karvesto.construct(design.values, core, fillLimit);
-    shown = { design, ring: core, fillLimit, ...built };
+    const { ring: core, conditions: held } = wanted;
+    const built = karvesto.construct(design.values, core, held);
+    shown = { design, ring: core, conditions: held, ...built };
     catalogue.value = core && core.index !== undefined ? String(core.index) : "";
     const a = input("a");
-    const sectionRow = build.findIndex((r) => r.name === "a_core");
+    const sectionRow = rowAt("a_core");
     const section = core ? built.cells[sectionRow].value : design.values[a];
     const sectionText = core ? app.withUnit(section, build[sectionRow]) : "";
     const aText = app.withUnit(design.values[a], inputs[a]);
@@ -254,45 +439,39 @@ function KarvestoBuild(app) {
     }
     note.className = differs ? "note warn" : "note small";
     $("report-note").textContent = differs ? w.reportOther(aText, core.index !== undefined ? ringText(core.index) : core.name, sectionText) : "";
-    const without = noBuild(design.values, section);
-    shown.noBuild = without;
-    $("build-check").textContent = without ? w.noBuild(w.noBuildWhat[without]) : built.check === 0 ? "" : app.words().check[checks[built.check]];
+    const without = cellOf("nobuild");
+    shown.noBuild = without.kind === "word" ? without.value : null;
+    $("build-check").textContent = shown.noBuild ? w.noBuild(w.noBuildWhat[shown.noBuild]) : built.check === 0 ? "" : app.words().check[checks[built.check]];
 
     const items = [];
-    build.forEach((buildRow, r) => {
-      if (ringRows.has(buildRow.name) && !core) return;
-      const cell = built.cells[r];
-      const item = document.createElement("div");
-      item.className = `build-row build-${buildRow.name}`;
-      item.dataset.name = buildRow.name;
-      const none = cell.kind === "none" || (without && !ringRows.has(buildRow.name));
-      const value = text("span", none && without ? w.none : cellText(r, cell, built.results), none ? "value none" : "value");
-      if (cell.kind === "number" && !none) {
-        value.title = app.withUnit(cell.value, buildRow);
-        value.dataset.exact = fmt(cell.value);
+    for (const [title, names] of groups) {
+      const shownNames = names.filter((name) => has(name) && (core || !ringRows.has(name)));
+      if (!shownNames.length) continue;
+      const group = document.createElement("div");
+      group.className = `build-group build-${title}`;
+      group.append(text("h4", w[title]));
+      if (title === "stageGroup") {
+        const summary = stageSummary();
+        if (summary) group.append(text("p", summary.text, summary.bad ? "stage-summary warn" : "stage-summary"));
       }
-      if (buildRow.name === "core" && core && core.index !== undefined) {
-        const ringRow = rings[core.index];
-        value.textContent = `${ringRow.name} (${sizeText(ringRow.od, ringRow.id, ringRow.h)} ${w.mm})`;
-      } else if (buildRow.name === "core" && core) {
-        value.textContent = `${sizeText(core.od, core.id, core.h)} ${w.mm}`;
+      const rowsBox = document.createElement("div");
+      rowsBox.className = "build-list";
+      rowsBox.append(...shownNames.map(rowItem));
+      group.append(rowsBox);
+      items.push(group);
+      if (title === "stageGroup") {
+        const table = document.createElement("div");
+        table.className = "build-group build-windings";
+        table.append(text("h4", w.windingsGroup), windingTable());
+        items.push(table);
       }
-      if (buildRow.name === "fill_ok" && cell.kind === "word" && !none) value.classList.add(cell.value === "yes" ? "ok" : "bad");
-      item.append(text("span", app.nameOf(buildRow), "name"), value);
-      const from = beside[buildRow.name];
-      if (from) {
-        const [how, table, name] = from;
-        const source = table === "input" ? inputs[input(name)] : results[result(name)];
-        const x = table === "input" ? design.values[input(name)] : built.results[result(name)];
-        const besideText = text("span", w[how](`${name} = ${workshop(x, source)}`), "beside");
-        besideText.title = `${name} = ${app.withUnit(x, source)}`;
-        item.append(besideText);
-      }
-      if (buildRow.name === "fill" && !none && cell.kind === "number" && Number.isFinite(cell.value) && Number.isFinite(fillLimit) && fillLimit > 0) {
-        item.append(fillBar(cell.value, fillLimit));
-      }
-      items.push(item);
-    });
+    }
+    if (others.length) {
+      const rest = document.createElement("div");
+      rest.className = "build-group build-list";
+      rest.append(...others.map(rowItem));
+      items.push(rest);
+    }
     box.replaceChildren(...items);
     listSoon(true);
   }
@@ -322,7 +501,7 @@ function KarvestoBuild(app) {
     if (wanted) {
       listing = setTimeout(() => {
         listing = 0;
-        if (shown) showFits(karvesto.ringsThatFit(shown.design.values, shown.fillLimit), shown.check);
+        if (shown) showFits(karvesto.ringsThatFit(shown.design.values, shown.conditions), shown.check);
         while (whenListed.length) whenListed.shift()();
       }, 0);
     } else {
@@ -365,25 +544,22 @@ function KarvestoBuild(app) {
     to.focus();
   });
 
-  // Why the other rings do not fit: {wire: [winding, d]} when a winding has no standard wire (no
-  // ring helps), else the counts of rings that fail a check and that fill over the limit.
+  // Why the other rings do not fit, counted from the module's construction of the design on each:
+  // a failed check, no fill (a winding without turns or wire), a fill over the limit.
   function causes(fits) {
-    const dw = Object.keys(wireOf).find((name) => shown.cells[build.findIndex((r) => r.name === name)].kind === "none");
-    if (dw) {
-      const d = shown.results[result(wireOf[dw])];
-      return { wire: [dw, app.withUnit(Number(d.toPrecision(4)), results[result(wireOf[dw])])] };
-    }
     const fitting = new Set(fits.map((f) => f.index));
-    const fillAt = build.findIndex((r) => r.name === "fill");
+    const fillAt = rowAt("fill");
     const counts = new Map();
     let over = 0;
+    let none = 0;
     for (const ring of rings) {
       if (fitting.has(ring.index)) continue;
-      const got = karvesto.construct(shown.design.values, { index: ring.index }, shown.fillLimit);
+      const got = karvesto.construct(shown.design.values, { index: ring.index }, shown.conditions);
       if (got.check !== 0) counts.set(got.check, (counts.get(got.check) || 0) + 1);
-      else if (!(got.cells[fillAt].value <= shown.fillLimit)) ++over;
+      else if (got.cells[fillAt].kind !== "number") ++none;
+      else ++over;
     }
-    return { counts, over };
+    return { counts, over, none };
   }
 
   function showFits(fits, check) {
@@ -394,6 +570,7 @@ function KarvestoBuild(app) {
       list.replaceChildren();
       return;
     }
+    const limit = fmt(fillLimitOf(shown.conditions));
     let count;
     if (shown.noBuild) {
       count = w.noFitBuild(w.noBuildWhat[shown.noBuild]);
@@ -402,15 +579,11 @@ function KarvestoBuild(app) {
       count = w.noFitCheck(app.words().check[checks[check]]);
     } else {
       const why = causes(fits);
-      if (why.wire) {
-        count = w.noFitWire(...why.wire);
-        fits = [];
-      } else {
-        count = w.fitCount(fits.length, rings.length, fmt(shown.fillLimit));
-        const parts = [...why.counts].map(([k, n]) => w.causeCheck(n, app.words().check[checks[k]]));
-        if (why.over) parts.push(w.causeFill(why.over, fmt(shown.fillLimit)));
-        if (parts.length) count += ` ${w.fitOthers(parts)}`;
-      }
+      count = w.fitCount(fits.length, rings.length, limit);
+      const parts = [...why.counts].map(([k, n]) => w.causeCheck(n, app.words().check[checks[k]]));
+      if (why.none) parts.push(w.causeNone(why.none));
+      if (why.over) parts.push(w.causeFill(why.over, limit));
+      if (parts.length) count += ` ${w.fitOthers(parts)}`;
     }
     $("fits-count").textContent = count;
     const chosen = shown.ring && shown.ring.index;
@@ -439,6 +612,8 @@ function KarvestoBuild(app) {
     const w = app.words().build;
     catalogue.options[0].textContent = w.typed;
     ringField.placeholder = w.ringPlaceholder;
+    const material = conditionFields.find((c) => c.condition.name === MATERIAL);
+    if (material) material.field.options[0].textContent = w.noMaterial;
     const rules = $("rules-text");
     rules.replaceChildren(...w.rules.map(([title, body]) => {
       const p = document.createElement("p");
@@ -455,7 +630,6 @@ function KarvestoBuild(app) {
 
   return {
     ring,
-    noBuild,
     onRing: (listener) => listeners.push(listener),
     shown: () => shown,
     // For the tests and the benchmark: settled when the rings that fit are listed.

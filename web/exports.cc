@@ -17,7 +17,9 @@
 #include "console/run.h"
 #include "console/usage.h"
 #include "model/build_results.h"
+#include "model/conditions.h"
 #include "model/construction.h"
+#include "model/ferrite.h"
 #include "model/inputs.h"
 #include "model/karvesto_invertor.h"
 #include "model/results.h"
@@ -29,6 +31,7 @@
 #include "report/format_number.h"
 #include "report/sink.h"
 #include "sweep/axis.h"
+#include "sweep/cores.h"
 #include "sweep/command_line.h"
 #include "sweep/grid.h"
 #include "sweep/rows.h"
@@ -64,6 +67,9 @@ constexpr TextField<Result> kResultFields[] = {
 constexpr TextField<Build_result> kBuildFields[] = {
     {"name", &Build_result::name}, {"unit_ru", &Build_result::unit_ru},
     {"unit_en", &Build_result::unit_en}, {"ru", &Build_result::ru}, {"en", &Build_result::en},
+};
+constexpr TextField<Ferrite> kFerriteFields[] = {
+    {"name", &Ferrite::name}, {"maker", &Ferrite::maker},
 };
 // The fields of an option of either program; "switch" is "yes" or "".
 constexpr std::string_view kOptionFields[] = {"name", "argument", "usage", "default", "switch"};
@@ -369,6 +375,52 @@ InputValues input_values(const double* inputs) {
   return values;
 }
 
+// The conditions a design is built in (model/conditions.h), one row each in the order the exports
+// number them: the material (a row of the ferrite table), then the numbers, each with its member
+// of Conditions and the bounds a value must keep (the reason when it does not).
+struct ConditionRow {
+  std::string_view name;                // as a sweep option would be called
+  double Conditions::*member;           // null for the material
+  bool (*within)(double value);
+  std::string_view bounds;              // the reason a value outside them is refused
+};
+constexpr ConditionRow kConditions[] = {
+    {"material", nullptr, nullptr, {}},
+    {"ambient", &Conditions::ambient_c, [](double x) { return std::isfinite(x); },
+     "want a finite temperature"},
+    {"rise-limit", &Conditions::rise_limit_k, [](double x) { return std::isfinite(x) && x > 0; },
+     "want a finite number above 0"},
+    {"current-density", &Conditions::current_density_a_mm2,
+     [](double x) { return std::isfinite(x) && x > 0; }, "want a finite number above 0"},
+    {"fill-limit", &Conditions::fill_limit, [](double x) { return x > 0 && x <= 1; },
+     "want a number above 0 and at most 1"},
+};
+constexpr std::size_t kConditionCount = std::size(kConditions);
+
+// The row of the ferrite table called `name`, or -1.
+int ferrite_index(std::string_view name) {
+  for (std::size_t i = 0; i < kFerrites.size(); ++i) {
+    if (kFerrites[i].name == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// The conditions of `values`, one number per row of kConditions (the material as its row of the
+// ferrite table; no material of the table when out of range).
+Conditions conditions_of(const double* values) {
+  Conditions conditions;
+  for (std::size_t c = 0; c < kConditionCount; ++c) {
+    if (kConditions[c].member != nullptr) {
+      conditions.*kConditions[c].member = values[c];
+    } else if (values[c] >= 0 && values[c] < static_cast<double>(kFerrites.size())) {
+      conditions.material = kFerrites[static_cast<std::size_t>(values[c])].name;
+    } else {
+      conditions.material = {};
+    }
+  }
+  return conditions;
+}
+
 
 // The catalogue's rows smallest first: by outer diameter, then window, then height.
 std::vector<std::size_t> rings_by_size() {
@@ -419,12 +471,38 @@ KARVESTO_EXPORT(karvesto_ring_sizes) const double* karvesto_ring_sizes() {
   return sizes.data();
 }
 
+KARVESTO_EXPORT(karvesto_read_ring)
+int karvesto_read_ring(const char* text, std::size_t size, double* ring) {
+  state.message.clear();
+  const std::string_view typed(text, size);
+  if (const Ring_core* named = find_ring(typed)) {
+    ring[0] = static_cast<double>(named - kRingCatalogue.data());
+    ring[1] = named->od_mm;
+    ring[2] = named->id_mm;
+    ring[3] = named->h_mm;
+    return 0;
+  }
+  // read_ring() holds the sizes it read when it refuses a ring that cannot exist, so the fault
+  // is asked of them; a text it could not read leaves this ring, which can exist.
+  Ring_core read{{}, 2, 1, 1};
+  if (Error error = read_ring(typed, read)) {
+    state.message = std::move(error.message);
+    return 1 + static_cast<int>(ring_fault(read));
+  }
+  ring[0] = -2;
+  ring[1] = read.od_mm;
+  ring[2] = read.id_mm;
+  ring[3] = read.h_mm;
+  return 0;
+}
+
 KARVESTO_EXPORT(karvesto_construct)
 int karvesto_construct(const double* inputs, int ring, const double* size, const char* name,
-                       std::size_t name_size, double fill_limit, double* results, double* build_cells) {
+                       std::size_t name_size, const double* conditions, double* results,
+                       double* build_cells) {
   const std::optional<Ring_core> core = ring_of(ring, size, {name, name_size});
   const Karvesto_invertor design = design_of(input_values(inputs), core);
-  state.built = construct(design, core, fill_limit);
+  state.built = construct(design, core, conditions_of(conditions));
   for (std::size_t r = 0; r < kResultCount; ++r) results[r] = kResults[r].value(design);
   for (std::size_t r = 0; r < kBuildResultCount; ++r) {
     const Build_cell cell = kBuildResults[r].cell(state.built);
@@ -440,19 +518,85 @@ KARVESTO_EXPORT(karvesto_construction_word) const Text* karvesto_construction_wo
 }
 
 KARVESTO_EXPORT(karvesto_rings_that_fit)
-const double* karvesto_rings_that_fit(const double* inputs, double fill_limit, double* count) {
+const double* karvesto_rings_that_fit(const double* inputs, const double* conditions, double* count) {
   static const std::vector<std::size_t> order = rings_by_size();
   const InputValues values = input_values(inputs);
+  const Conditions in = conditions_of(conditions);
   state.fitting.clear();
   for (const std::size_t i : order) {
     const Karvesto_invertor design = design_of(values, kRingCatalogue[i]);
     if (design.limit() != Limit::ok) continue;
-    const Construction c = construct(design, kRingCatalogue[i], fill_limit);
+    const Construction c = construct(design, kRingCatalogue[i], in);
     if (!c.fill_ok.value_or(false)) continue;
     state.fitting.insert(state.fitting.end(), {static_cast<double>(i), *c.fill});
   }
   *count = static_cast<double>(state.fitting.size() / 2);
   return state.fitting.data();
+}
+
+// ---- The conditions and the ferrites ----
+
+KARVESTO_EXPORT(karvesto_condition_count) int karvesto_condition_count() { return kConditionCount; }
+
+KARVESTO_EXPORT(karvesto_condition_name) const Text* karvesto_condition_name(int condition) {
+  return hand(in_range(condition, kConditionCount) ? kConditions[condition].name : std::string_view());
+}
+
+KARVESTO_EXPORT(karvesto_condition_default) double karvesto_condition_default(int condition) {
+  if (!in_range(condition, kConditionCount)) return std::nan("");
+  const Conditions defaults;
+  const ConditionRow& row = kConditions[condition];
+  return row.member != nullptr ? defaults.*row.member : ferrite_index(defaults.material);
+}
+
+KARVESTO_EXPORT(karvesto_read_condition)
+int karvesto_read_condition(int condition, const char* text, std::size_t size, double* value) {
+  state.message.clear();
+  if (!in_range(condition, kConditionCount)) return 1;
+  const ConditionRow& row = kConditions[condition];
+  const std::string_view typed(text, size);
+  if (row.member == nullptr) {
+    const int found = ferrite_index(typed);
+    if (found < 0) {
+      state.message = invalid_value(typed, row.name, "no ferrite of that name");
+      return 4;
+    }
+    *value = found;
+    return 0;
+  }
+  const ParsedNumber parsed = parse_number(typed);
+  // An option of the sweep's is refused with the sweep's own message.
+  const auto& names = kSweepOptions.names();
+  if (std::any_of(names.begin(), names.end(), [&row](const OptionName& n) { return n.name == row.name; })) {
+    const std::string arg = "-" + std::string(row.name) + "=" + std::string(typed);
+    const char* args[] = {arg.c_str()};
+    const SweepCommandLine line = parse_sweep_command_line(args);
+    if (line.scan.outcome != Scan::Outcome::ok) {
+      state.message = line.scan.error.message;
+      return parsed.error != NumberError::none ? static_cast<int>(parsed.error) : 3;
+    }
+  }
+  if (parsed.error != NumberError::none) {
+    state.message = invalid_value(typed, row.name, error_word(parsed.error));
+    return static_cast<int>(parsed.error);
+  }
+  if (!row.within(parsed.value)) {
+    state.message = invalid_value(typed, row.name, row.bounds);
+    return 3;
+  }
+  *value = parsed.value;
+  return 0;
+}
+
+KARVESTO_EXPORT(karvesto_ferrite_count) int karvesto_ferrite_count() { return kFerrites.size(); }
+
+KARVESTO_EXPORT(karvesto_ferrite_fields) const Text* karvesto_ferrite_fields() {
+  return hand_made(field_names(kFerriteFields));
+}
+
+KARVESTO_EXPORT(karvesto_ferrite_text) const Text* karvesto_ferrite_text(int ferrite, int field) {
+  if (!in_range(ferrite, kFerrites.size()) || !in_range(field, std::size(kFerriteFields))) return hand({});
+  return hand(kFerrites[static_cast<std::size_t>(ferrite)].*kFerriteFields[field].member);
 }
 
 // ---- Grids ----
@@ -483,19 +627,21 @@ KARVESTO_EXPORT(karvesto_axis) double karvesto_axis(int input, const char* text,
 // The sweep's columns: the inputs, the results, the check, then the build rows.
 constexpr std::size_t kCheckColumn = kInputCount + kResultCount;
 
-// A build cell as a number: fill_ok 1 or 0, NaN where there is none or a word.
+// A build cell as a number: a flag 1 for "yes" and 0 for "no", 2 for any other word, NaN where
+// there is none.
 double build_number(const Build_cell& cell) {
   if (cell.kind == Build_cell::Kind::number) return cell.number;
+  if (cell.kind == Build_cell::Kind::none) return std::nan("");
   if (cell.word == "yes") return 1;
   if (cell.word == "no") return 0;
-  return std::nan("");
+  return 2;
 }
 
 KARVESTO_EXPORT(karvesto_grid)
 const double* karvesto_grid(const double* base, int count, const int* inputs,
                             const char* const* texts, const std::size_t* sizes,
                             const char* columns, std::size_t columns_size, int ring,
-                            const double* ring_size, double fill_limit, double* rows) {
+                            const double* ring_size, const double* conditions, double* rows) {
   state.message.clear();
   *rows = 0;
   std::vector<Dimension> grid;
@@ -526,6 +672,7 @@ const double* karvesto_grid(const double* base, int count, const int* inputs,
   }
   const bool build = std::any_of(chosen.begin(), chosen.end(), [](std::size_t c) { return c > kCheckColumn; });
   const std::optional<Ring_core> core = ring_of(ring, ring_size, {});
+  const Conditions in = conditions_of(conditions);
   std::uint64_t total = 0;
   if (!combinations(grid, total) || total > (std::uint64_t{1} << 24)) {
     state.message = "the grid has more than 16777216 rows";
@@ -538,7 +685,7 @@ const double* karvesto_grid(const double* base, int count, const int* inputs,
   for (std::uint64_t row = 0; row < total; ++row) {
     if (row != 0) walk.next();
     const Karvesto_invertor design = design_of(walk.inputs(), core);
-    const Construction c = build ? construct(design, core, fill_limit) : Construction{};
+    const Construction c = build ? construct(design, core, in) : Construction{};
     for (const std::size_t i : chosen) {
       if (i < kInputCount) {
         *out++ = walk.inputs()[i];

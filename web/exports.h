@@ -54,7 +54,22 @@
 // What to build (model/construction.h) and the ring catalogue (model/ring_catalogue.h). A ring is
 // named by `ring`: -1 none, -2 the ring of `size` (OD, ID, H in mm; its name the text `name`), or
 // row `ring` of the catalogue. With a ring, a design is computed on the ring's section in place of
-// its input a.
+// its input a. The conditions it is built in (model/conditions.h) are `conditions`, one number per
+// condition in the order below: the material as its row of the ferrite table, then the numbers.
+//   karvesto_condition_count()                the conditions: material, ambient (°C), rise-limit
+//   karvesto_condition_name(c)                (K), current-density (A/mm²), fill-limit
+//   karvesto_condition_default(c)             its default (the material's row for the material)
+//   karvesto_read_condition(c, text, size, out)
+//                                             the value of condition c typed as `text`: 0 and
+//                                             *out set when accepted, else 1 (not a number), 2
+//                                             (beyond binary64), 3 (outside its bounds: a finite
+//                                             ambient; a finite rise limit and current density
+//                                             above 0; a fill limit above 0 and at most 1) or 4 (no
+//                                             ferrite of that name), with karvesto_message() the
+//                                             message; the sweep's own where it has an option of
+//                                             that name and refuses the value
+//   karvesto_ferrite_count(), karvesto_ferrite_fields() ("name,maker"), karvesto_ferrite_text(i, f)
+//                                             the ferrite table (model/ferrite.h)
 //   karvesto_build_count()                    every row of the build table
 //   karvesto_build_fields(), karvesto_build_text(r, field)
 //   karvesto_cell_kinds()                     "none,number,word": the kinds of a build cell, in
@@ -62,16 +77,24 @@
 //   karvesto_ring_count()                     the rows of the catalogue
 //   karvesto_ring_name(i)                     the name of catalogue row i
 //   karvesto_ring_sizes()                     OD, ID, H of every row, three numbers a row
-//   karvesto_construct(inputs, ring, size, name, name_size, fill_limit, results, cells)
+//   karvesto_read_ring(text, size, ring)      the ring `text` names as every face reads a ring
+//                                             (sweep/cores.h, read_ring()): a catalogue name,
+//                                             OD/ID/H or КODхIDхH. 0 when it is one, ring[0] its
+//                                             row of the catalogue or -2 (typed), ring[1..3] OD,
+//                                             ID, H; else 1 + its Ring_fault (model/ring_core.h):
+//                                             1 not a ring, 2 a size not finite, 3 a size not
+//                                             above zero, 4 ID not below OD, with the reason as
+//                                             karvesto_message()
+//   karvesto_construct(inputs, ring, size, name, name_size, conditions, results, cells)
 //                                             the design of the inputs (on the ring): all its
 //                                             results; per build row two numbers, the cell's
 //                                             kind (its place in karvesto_cell_kinds()) and its
 //                                             number; returns the Limit of the checks.
 //                                             karvesto_construction_word(r) is row r's word
-//   karvesto_rings_that_fit(inputs, fill_limit, count)
+//   karvesto_rings_that_fit(inputs, conditions, count)
 //                                             every catalogue ring on which the design passes
 //                                             both checks and fills the window to at most
-//                                             fill_limit, by outer diameter, then window, then
+//                                             the fill limit, by outer diameter, then window, then
 //                                             height (then catalogue order): per ring its row and
 //                                             its fill; *count rings
 //
@@ -80,15 +103,16 @@
 //                                     reads `text` (VALUE, A,B,C, lin:FROM:TO:STEP,
 //                                     dec:FROM:TO:N); 0 when rejected, with its message
 //   karvesto_grid(base, count, inputs, texts, sizes, columns, columns_size, ring, ring_size,
-//                 fill_limit, rows)
+//                 conditions, rows)
 //                                     the designs of `base` (every input) with `count` inputs
 //                                     (inputs[k]) taking the values of their axes (texts[k],
 //                                     sizes[k]), the first varying slowest; per row, in row order,
 //                                     the cells of `columns` ("f,n1,check": the sweep's column
 //                                     names; check as its Limit; or a build row's name: its
-//                                     number, fill_ok as 1 or 0, NaN where the cell is none).
-//                                     With a ring (see above; ring_size its OD, ID, H) every
-//                                     design is on its section and fills are against fill_limit.
+//                                     number, a flag as 1 ("yes") or 0 ("no"), any other word
+//                                     as 2, NaN where the cell is none). With a ring (see above;
+//                                     ring_size its OD, ID, H) every design is on its section;
+//                                     every build is in `conditions`.
 //                                     Returns the first cell and sets *rows, or null with the
 //                                     message when an axis or a column is rejected.
 #ifndef KARVESTO2INV_WEB_EXPORTS_H_
@@ -150,15 +174,24 @@ int karvesto_ring_count();
 const Text* karvesto_ring_name(int ring);
 const double* karvesto_ring_sizes();
 int karvesto_construct(const double* inputs, int ring, const double* size, const char* name,
-                       std::size_t name_size, double fill_limit, double* results, double* build_cells);
+                       std::size_t name_size, const double* conditions, double* results,
+                       double* build_cells);
 const Text* karvesto_construction_word(int row);
-const double* karvesto_rings_that_fit(const double* inputs, double fill_limit, double* count);
+const double* karvesto_rings_that_fit(const double* inputs, const double* conditions, double* count);
+int karvesto_read_ring(const char* text, std::size_t size, double* ring);
+int karvesto_condition_count();
+const Text* karvesto_condition_name(int condition);
+double karvesto_condition_default(int condition);
+int karvesto_read_condition(int condition, const char* text, std::size_t size, double* value);
+int karvesto_ferrite_count();
+const Text* karvesto_ferrite_fields();
+const Text* karvesto_ferrite_text(int ferrite, int field);
 
 double karvesto_axis(int input, const char* text, std::size_t size);
 const double* karvesto_grid(const double* base, int count, const int* inputs,
                             const char* const* texts, const std::size_t* sizes,
                             const char* columns, std::size_t columns_size, int ring,
-                            const double* ring_size, double fill_limit, double* rows);
+                            const double* ring_size, const double* conditions, double* rows);
 }
 
 #endif  // KARVESTO2INV_WEB_EXPORTS_H_

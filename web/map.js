@@ -1,12 +1,14 @@
 // The feasibility map: two inputs of the design on the form as the axes of a grid of designs, each
 // cell coloured by the outcome of the limit checks (ok, supply, current) or by a chosen result on a
 // colour scale with its legend and unit (cells that fail a check stay in their check's colour), or
-// by the copper fill of the ring chosen under "To build" (build.js; every design then on the ring's
-// section, and cells over the fill limit in a colour of their own).
+// by a quantity of the build on the ring chosen under "To build" (build.js; every design then on
+// the ring's section, in the panel's conditions): the frequency the stage runs at, the ring's
+// temperature, the efficiency, the copper fill (cells over the fill limit in a colour of their
+// own), as far as the module's build table has them.
 // Computed in the worker by the sweep's core; hovering (or the arrow keys) shows a cell's design
-// and numbers, a click (or Enter) loads it into the form. A design without a build (a supply, b, f
-// or section not above zero) is not feasible: it has a colour of its own, as has a cell whose value
-// is infinite or undefined; the colour scale is the finite values'. Ticks fall on round values.
+// and numbers, a click (or Enter) loads it into the form. A design the model builds nothing for (its
+// `nobuild` cell) is not feasible: it has a colour of its own, as has a cell whose value is
+// infinite or undefined; the colour scale is the finite values'. Ticks fall on round values.
 "use strict";
 
 function KarvestoMap(app) {
@@ -21,12 +23,15 @@ function KarvestoMap(app) {
   const colour = $("map-colour");
   colour.append(new Option("", ""));
   for (const row of results) colour.append(new Option("", row.name));
-  const fillRow = app.karvesto.tables.build.find((row) => row.name === "fill");
-  colour.append(new Option("", fillRow.name));
-  const rowOf = (name) => (name === fillRow.name ? fillRow : results.find((r) => r.name === name));
+  // The build's quantities a map can be coloured by, each on the chosen ring.
+  const buildTable = app.karvesto.tables.build;
+  const onRing = ["fop", "T", "eff", "fill"].map((name) => buildTable.find((row) => row.name === name)).filter(Boolean);
+  for (const row of onRing) colour.append(new Option("", row.name));
+  const fillRow = buildTable.find((row) => row.name === "fill");
+  const rowOf = (name) => onRing.find((r) => r.name === name) || results.find((r) => r.name === name);
   colour.addEventListener("change", () => request());
   app.onRing(() => {
-    if (colour.value === fillRow.name) request();
+    if (onRing.some((row) => row.name === colour.value)) request();
   });
   $("map-form").addEventListener("submit", (event) => event.preventDefault());
 
@@ -76,13 +81,13 @@ function KarvestoMap(app) {
     const result = colour.value ? rowOf(colour.value) : null;
     const fill = result === fillRow;
     let ring = null;
-    if (fill) {
+    if (onRing.includes(result)) {
       const chosen = app.ring();
-      if (chosen.problem || !chosen.ring) return { problem: w.build.mapNeedsRing };
+      if (chosen.problem || !chosen.ring) return { problem: w.build.mapNeedsRing(app.nameOf(result)) };
       if (inputs[x.input].name === "a" || inputs[y.input].name === "a") return { problem: w.build.mapRingA };
       ring = chosen;
     }
-    const columns = [inputs[x.input].name, inputs[y.input].name, ...(result ? [result.name] : []), "check"].join(",");
+    const columns = [inputs[x.input].name, inputs[y.input].name, ...(result ? [result.name] : []), "nobuild", "check"].join(",");
     return { plan: { x, y, result, fill, ring, columns, base: Array.from(design.values) } };
   }
 
@@ -98,7 +103,7 @@ function KarvestoMap(app) {
       columns: plan.columns,
       keep: 0,
       ring: plan.ring && plan.ring.ring,
-      fillLimit: plan.ring ? plan.ring.fillLimit : undefined,
+      conditions: plan.ring ? plan.ring.conditions : null,
     }),
     show: (plan, answer) => {
       shown = { plan, ...answer, nx: plan.x.count, ny: plan.y.count };
@@ -129,21 +134,18 @@ function KarvestoMap(app) {
     return [1, 3, 5].map((at) => parseInt(hex.slice(at, at + 2), 16));
   }
 
-  // Page-side kinds beside the module's checks: no build, and a value that is not finite.
+  // The kinds of a cell beside the module's checks: no build (the model's `nobuild` cell has a
+  // reason, 2 in the grid).
   const NO_BUILD = checks.length;
-  const sectionIndex = index("a");
-  // The cell's kind: the module's check, or no build.
   function kindOf(r) {
-    const { nx, width, cells, plan } = shown;
-    const design = Float64Array.from(plan.base);
-    design[plan.x.input] = cells[r * width];
-    design[plan.y.input] = cells[r * width + 1];
-    const section = plan.fill ? 1 : design[sectionIndex];  // a ring's section is above zero
-    return app.noBuild(design, section) ? NO_BUILD : cells[r * width + width - 1];
+    const { width, cells } = shown;
+    return Number.isNaN(cells[r * width + width - 2]) ? cells[r * width + width - 1] : NO_BUILD;
   }
 
+  // The fill limit of the conditions the map's builds are in.
+  const fillLimit = () => shown.plan.ring.conditions[app.karvesto.tables.conditions.findIndex((c) => c.name === "fill-limit")];
   // Colouring by the fill: a cell that passes both checks but fills over the limit.
-  const over = (v) => shown.plan.fill && v > shown.plan.ring.fillLimit;
+  const over = (v) => shown.plan.fill && v > fillLimit();
 
   // The range of the chosen result over the cells that pass both checks (and, for the fill, are
   // within its limit).
@@ -328,7 +330,7 @@ function KarvestoMap(app) {
     if (range && shown.plan.fill) {
       const item = document.createElement("div");
       item.className = "swatch swatch-over";
-      item.textContent = w.build.fillOver(fmt(shown.plan.ring.fillLimit));
+      item.textContent = w.build.fillOver(fmt(fillLimit()));
       items.push(item);
     }
     if (range && shown.gaps) {
@@ -389,7 +391,7 @@ function KarvestoMap(app) {
         : w.why.current(app.withUnit(values[i1], results[i1]), app.withUnit(design[index("icm")], input("icm")))}`;
     } else if (plan.result) {
       text += `; ${plan.result.name} = ${app.withUnit(c.value, plan.result)}`;
-      if (plan.fill) text += ` ${w.build.onRing(plan.ring.ring.index !== undefined ? app.karvesto.tables.rings[plan.ring.ring.index].name : plan.ring.ring.name)}${over(c.value) ? `: ${w.build.fillOver(fmt(plan.ring.fillLimit))}` : ""}`;
+      if (plan.ring) text += ` ${w.build.onRing(plan.ring.ring.index !== undefined ? app.karvesto.tables.rings[plan.ring.ring.index].name : plan.ring.ring.name)}${over(c.value) ? `: ${w.build.fillOver(fmt(fillLimit()))}` : ""}`;
     }
     $("map-info").textContent = `${text}. ${w.clickToLoad}`;
   }

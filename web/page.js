@@ -9,7 +9,7 @@
 // them; editing a field changes the pair the program read that input from (or adds one where the
 // options end) and brings the address up to date at once. The fragment holds what is the page's
 // own, never the program's: parts joined by "&", the language ("en" or "ru"; without it, the
-// browser's) and the "to build" panel's ring and fill limit (build.js), as "#en&core=40/24/15".
+// browser's) and the "to build" panel's ring and conditions (build.js), as "#en&core=40/24/15".
 "use strict";
 
 (async () => {
@@ -154,32 +154,31 @@
 
   // ---- The fragment: the page's own state ----
 
-  // {lang, core, fill}: each the text of its part, or null when the fragment has none.
+  // {lang, ...}: the language, or null when the fragment has none, and the text of every other
+  // part "key=value" by its key.
   function fragment() {
-    const parts = { lang: null, core: null, fill: null };
+    const parts = { lang: null };
     for (const part of location.hash.replace(/^#/, "").split("&")) {
+      const at = part.indexOf("=");
       if (part === "en" || part === "ru") parts.lang = part;
-      else if (part.startsWith("core=")) parts.core = decode(part.slice(5));
-      else if (part.startsWith("fill=")) parts.fill = decode(part.slice(5));
+      else if (at > 0) parts[decode(part.slice(0, at))] = decode(part.slice(at + 1));
     }
     return parts;
   }
-  function fragmentText({ lang: language, core, fill }) {
-    const parts = [];
-    if (language) parts.push(language);
-    if (core !== null) parts.push(`core=${encode(core)}`);
-    if (fill !== null) parts.push(`fill=${encode(fill)}`);
-    return parts.length ? `#${parts.join("&")}` : "";
+  // The fragment of the language and of `parts` ({key: text or null (left out)}, in their order).
+  function fragmentText(language, parts) {
+    const texts = language ? [language] : [];
+    for (const [key, value] of Object.entries(parts)) if (value !== null && value !== undefined) texts.push(`${encode(key)}=${encode(value)}`);
+    return texts.length ? `#${texts.join("&")}` : "";
   }
-  // The panel's part of the fragment becomes {core, fill} (null: left out); the language links
-  // keep it.
-  function keepFragment({ core, fill }) {
-    const hash = fragmentText({ lang: fragment().lang, core, fill });
+  // The panel's part of the fragment becomes `parts`; the language links keep it.
+  function keepFragment(parts) {
+    const hash = fragmentText(fragment().lang, parts);
     if (hash !== location.hash && !(hash === "" && location.hash === "#")) {
       history.replaceState(null, "", `${location.pathname}${location.search}${hash}`);
     }
     for (const link of document.querySelectorAll("#languages a")) {
-      link.setAttribute("href", fragmentText({ lang: link.hreflang, core, fill }));
+      link.setAttribute("href", fragmentText(link.hreflang, parts));
     }
   }
 
@@ -488,7 +487,6 @@
   };
   const build = KarvestoBuild(app);
   app.ring = build.ring;
-  app.noBuild = build.noBuild;
   app.onRing = build.onRing;
   const plot = KarvestoPlot(app);
   const map = KarvestoMap(app);

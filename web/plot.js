@@ -1,7 +1,7 @@
 // The plot: chosen results over one input of the design on the form, computed in the worker by the
 // sweep's core and drawn by uPlot, one small chart per unit so that curves of different units
-// never share an axis. Designs that fail a limit check, or have no build (a supply, b, f or a not
-// above zero), are not drawn as values: their interval is shaded and labelled with the reason. An
+// never share an axis. Designs that fail a limit check, or that the model builds nothing for (its
+// `nobuild` cell), are not drawn as values: their interval is shaded and labelled with the reason. An
 // infinite or undefined value is a gap, counted in the legend; the scales are the finite values'.
 // The ticks fall on round values, one notation per axis. The design on the form is marked; a click (or Enter) on a
 // point loads that design into the form; arrow keys move along the curves. The CSV download is what
@@ -104,7 +104,9 @@ function KarvestoPlot(app) {
         return k ? [" ", span] : [span];
       }));
     },
-    ask: (plan) => app.ask({ kind: "grid", base: plan.base, axes: [{ input: plan.x.input, text: plan.x.text }], columns: plan.columns, keep: KEEP }),
+    // The grid has the model's `nobuild` before the check; the command's table has not.
+    ask: (plan) => app.ask({ kind: "grid", base: plan.base, axes: [{ input: plan.x.input, text: plan.x.text }],
+                             columns: plan.columns.replace(/check$/, "nobuild,check"), keep: KEEP }),
     show: (plan, answer) => draw({ plan, answer }, false),
   });
   const request = latest.request;
@@ -135,12 +137,9 @@ function KarvestoPlot(app) {
     const { rows, width, cells } = answer;
     const xs = new Float64Array(rows);
     const check = new Uint8Array(rows);
-    const design = Float64Array.from(plan.base);
     for (let r = 0; r < rows; ++r) {
       xs[r] = cells[r * width];
-      check[r] = cells[r * width + width - 1];
-      design[plan.x.input] = xs[r];
-      if (app.noBuild(design, design[inputs.findIndex((row) => row.name === "a")])) check[r] = NO_BUILD;
+      check[r] = Number.isNaN(cells[r * width + width - 2]) ? cells[r * width + width - 1] : NO_BUILD;
     }
     const parts = groups(plan.chosen);
     const gaps = parts.map((part) => part.map(() => 0));
@@ -392,6 +391,7 @@ function KarvestoPlot(app) {
     for (let r = 0; r < answer.rows; ++r) {
       const tr = document.createElement("tr");
       for (let c = 0; c < answer.width; ++c) {
+        if (c === answer.width - 2) continue;  // the model's nobuild, told by the check's word
         const cell = document.createElement(c === 0 ? "th" : "td");
         const v = answer.cells[r * answer.width + c];
         cell.textContent = c === answer.width - 1 ? kindName(shown.check[r]) : fmt(v);

@@ -4,7 +4,9 @@
 // build on a ring core with the catalogue of rings.
 //
 // A ring is given as null (none), {index} (a row of the catalogue) or {od, id, h, name} (typed,
-// mm); with a ring, a design is computed on the ring's section in place of its input a.
+// mm); with a ring, a design is computed on the ring's section in place of its input a. The
+// conditions a design is built in are an array of numbers in the order of tables.conditions (the
+// material as its row of tables.ferrites); left out, the defaults.
 //
 // The module is a WASI reactor; the programs write into texts in memory, and this is the small
 // part of WASI that its C library may still ask for:
@@ -221,13 +223,22 @@ const KarvestoModule = (() => {
           h: sizes[3 * i + 2],
         }));
       })(),
+      // The conditions a design is built in, with their defaults, and the ferrites.
+      conditions: Array.from({ length: exports.karvesto_condition_count() }, (_, c) => ({
+        index: c,
+        name: text(exports.karvesto_condition_name(c)),
+        value: exports.karvesto_condition_default(c),
+      })),
+      ferrites: rows(exports.karvesto_ferrite_count(), exports.karvesto_ferrite_fields, exports.karvesto_ferrite_text),
       // karvesto2inv's options (the inputs, then its own) and karvesto2inv-sweep's.
       options: options(exports.karvesto_option_count(), exports.karvesto_option_text, exports.karvesto_option_default),
       sweepOptions: options(exports.karvesto_sweep_option_count(), exports.karvesto_sweep_option_text,
                             exports.karvesto_sweep_option_default),
     };
-    // The sweep's default fill limit, as its option table declares it.
-    const defaultFillLimit = tables.sweepOptions.find((o) => o.name === "fill-limit").value;
+    const conditionCount = tables.conditions.length;
+    const defaultConditions = tables.conditions.map((c) => c.value);
+    // The conditions as the module takes them, laid into `at`.
+    const setConditions = (at, conditions) => doubles(at, conditionCount).set(conditions || defaultConditions);
 
     return {
       tables,
@@ -283,6 +294,33 @@ const KarvestoModule = (() => {
       sweep: (args) => decoded(program("karvesto_sweep", ["karvesto2inv-sweep", ...args])),
       sweepBytes: (args) => program("karvesto_sweep", ["karvesto2inv-sweep", ...args]),
 
+      // The ring `value` names, read as every face reads one: {ring} as the exports take it, or
+      // {error: 1 not a ring | 2 a size not finite | 3 a size not above zero | 4 ID not below OD,
+      // message}.
+      readRing: (value) =>
+        guarded((e) =>
+          withTexts([value], ({ table, sizes }) => {
+            const { out } = doublesAt({ out: 4 });
+            const v = view();
+            const error = e.karvesto_read_ring(v.getUint32(table, true), v.getUint32(sizes, true), out);
+            if (error !== 0) return { error, message: text(e.karvesto_message()) };
+            const [index, od, id, h] = doubles(out, 4);
+            return { ring: index >= 0 ? { index } : { od, id, h, name: value } };
+          }),
+        ),
+
+      // Condition c typed as `value`: {value} or {error: 1 syntax | 2 out of range | 3 outside its
+      // bounds | 4 no such ferrite, message}.
+      readCondition: (c, value) =>
+        guarded((e) =>
+          withTexts([value], ({ table, sizes }) => {
+            const { out } = doublesAt({ out: 1 });
+            const v = view();
+            const error = e.karvesto_read_condition(c, v.getUint32(table, true), v.getUint32(sizes, true), out);
+            return error === 0 ? { value: doubles(out, 1)[0] } : { error, message: text(e.karvesto_message()) };
+          }),
+        ),
+
       // The number of values of input i's axis `text`: {count} or {message}.
       axis: (i, axisText) =>
         guarded((e) =>
@@ -295,12 +333,13 @@ const KarvestoModule = (() => {
 
       // The designs of `base` (inputs in table order) with `axes` ([{input, text}], the first
       // slowest); per row the cells of `columns` ("f,n1,check", or a build row's name: its number,
-      // fill_ok 1 or 0, NaN for none), on `ring` with fills against `fillLimit`:
+      // a flag 1 or 0, another word 2, NaN for none), on `ring` in `conditions`:
       // {rows, width, cells} or {message}.
-      grid: (base, axes, columns, ring = null, fillLimit = defaultFillLimit) =>
+      grid: (base, axes, columns, ring = null, conditions = null) =>
         guarded((e) =>
           withTexts([...axes.map((a) => a.text), columns], (laid) => {
-            const at = doublesAt({ base: inputCount, size: 3, rows: 1 });
+            const at = doublesAt({ base: inputCount, size: 3, conditions: conditionCount, rows: 1 });
+            setConditions(at.conditions, conditions);
             doubles(at.base, inputCount).set(base);
             const inputs = e.karvesto_alloc(4 * Math.max(1, axes.length));
             try {
@@ -311,7 +350,7 @@ const KarvestoModule = (() => {
               const [ringIndex, size] = ringArguments(ring);
               doubles(at.size, 3).set(size);
               const first = e.karvesto_grid(at.base, axes.length, inputs, laid.table, laid.sizes, columnsAt, columnsSize,
-                                            ringIndex, at.size, fillLimit, at.rows);
+                                            ringIndex, at.size, at.conditions, at.rows);
               if (first === 0) return { message: text(e.karvesto_message()) };
               const rows = doubles(at.rows, 1)[0];
               const width = columns.split(",").length;
@@ -322,19 +361,21 @@ const KarvestoModule = (() => {
           }),
         ),
 
-      // What to build for the design `inputs` on `ring` with the fill limit `fillLimit`:
-      // {results, check} of the design (on the ring's section) and per build row its cell,
+      // What to build for the design `inputs` on `ring` in `conditions`: {results, check} of the
+      // design (on the ring's section) and per build row its cell,
       // {kind: "none" | "number" | "word", value}.
-      construct: (inputs, ring, fillLimit) =>
+      construct: (inputs, ring, conditions = null) =>
         guarded((e) => {
           const [ringIndex, size] = ringArguments(ring);
           return withTexts([ring && ring.name !== undefined && ring.index === undefined ? ring.name : ""], ({ table, sizes }) => {
-            const at = doublesAt({ inputs: inputCount, size: 3, results: resultCount, cells: 2 * tables.build.length });
+            const at = doublesAt({ inputs: inputCount, size: 3, conditions: conditionCount, results: resultCount,
+                                   cells: 2 * tables.build.length });
             doubles(at.inputs, inputCount).set(inputs);
+            setConditions(at.conditions, conditions);
             doubles(at.size, 3).set(size);
             const v = view();
             const check = e.karvesto_construct(at.inputs, ringIndex, at.size, v.getUint32(table, true), v.getUint32(sizes, true),
-                                               fillLimit, at.results, at.cells);
+                                               at.conditions, at.results, at.cells);
             const raw = doubles(at.cells, 2 * tables.build.length).slice();
             const cells = tables.build.map((row, r) => {
               const kind = tables.cellKinds[raw[2 * r]];
@@ -345,12 +386,13 @@ const KarvestoModule = (() => {
         }),
 
       // The catalogue's rings on which the design `inputs` passes both checks and fills the window
-      // to at most `fillLimit`, smallest first: [{index, fill}].
-      ringsThatFit: (inputs, fillLimit) =>
+      // to at most the fill limit of `conditions`, smallest first: [{index, fill}].
+      ringsThatFit: (inputs, conditions = null) =>
         guarded((e) => {
-          const at = doublesAt({ inputs: inputCount, count: 1 });
+          const at = doublesAt({ inputs: inputCount, conditions: conditionCount, count: 1 });
           doubles(at.inputs, inputCount).set(inputs);
-          const first = e.karvesto_rings_that_fit(at.inputs, fillLimit, at.count);
+          setConditions(at.conditions, conditions);
+          const first = e.karvesto_rings_that_fit(at.inputs, at.conditions, at.count);
           const count = doubles(at.count, 1)[0];
           const pairs = doubles(first, 2 * count);
           return Array.from({ length: count }, (_, k) => ({ index: pairs[2 * k], fill: pairs[2 * k + 1] }));

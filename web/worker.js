@@ -3,10 +3,12 @@
 //
 // Messages in, each answered by one message with the same id:
 //   {module}                                    the compiled module; sent once, first
-//   {id, kind: "grid", base, axes, columns, keep, ring, fillLimit}
-//       the grid's cells (runner.grid, on `ring` when given) as {rows, width, cells}; with `keep` > 0 only about that
+//   {id, kind: "grid", base, axes, columns, keep, ring, conditions}
+//       the grid's cells (runner.grid, on `ring` when given, in `conditions`) as {rows, width,
+//       cells}; with `keep` > 0 only about that
 //       many rows, evenly spaced, the first and the last among them, and `runs`: [first, last,
-//       check] for every run of rows of one check, over all rows (every row is computed)
+//       check] for every run of rows of one check (-1: no build, the column before the check not
+//       NaN), over all rows (every row is computed)
 //   {id, kind: "sweep", args}                   karvesto2inv-sweep's bytes for `args`: {status, stdout, stderr}
 // An answer that failed carries {message}.
 "use strict";
@@ -18,7 +20,8 @@ function thin(grid, keep, checkColumn) {
   const { rows, width, cells } = grid;
   const runs = [];
   for (let r = 0; r < rows; ++r) {
-    const check = cells[r * width + checkColumn];
+    // A run is one check and one answer of the model's nobuild, the column before the check.
+    const check = Number.isNaN(cells[r * width + checkColumn - 1]) ? cells[r * width + checkColumn] : -1;
     const last = runs[runs.length - 1];
     if (last && last[2] === check) last[1] = r;
     else runs.push([r, r, check]);
@@ -44,7 +47,7 @@ self.onmessage = ({ data }) => {
   const { id, kind } = data;
   try {
     if (kind === "grid") {
-      const grid = karvesto.grid(Float64Array.from(data.base), data.axes, data.columns, data.ring || null, data.fillLimit ?? undefined);
+      const grid = karvesto.grid(Float64Array.from(data.base), data.axes, data.columns, data.ring || null, data.conditions || null);
       if (grid.message !== undefined) {
         self.postMessage({ id, message: grid.message });
         return;

@@ -519,17 +519,26 @@ async function check(what, body) {
   // ---- What to build ----
   // The panel's rows as shown, and the module's construction of the same design, as the panel
   // should show it.
-  const panel = () => page.$$eval("#build-rows .build-row", (found) => found.map((e) => [e.dataset.name, e.querySelector(".value").textContent]));
-  // The panel's numbers as the exact values that a hover shows.
-  const panelExact = () => page.$$eval("#build-rows .build-row .value[title]", (found) => found.map((e) => [e.parentElement.dataset.name, e.title]));
+  // Every cell the panel shows (a row or a cell of the windings' table): [build row, its text].
+  const panel = () => page.$$eval("#build-rows [data-name]", (found) => found.map((e) => [e.dataset.name, e.querySelector(".value").textContent]));
+  // The panel's cells as the module hands them: the exact number (the title's), the strands of a
+  // wire, the word; [build row, {exact, strands, word}], "none" where the panel says there is none.
+  const panelCells = () => page.$$eval("#build-rows [data-name]", (found) => found.map((e) => {
+    const value = e.querySelector(".value");
+    return [e.dataset.name, value.classList.contains("none") ? "none" : value.dataset.exact ?? value.dataset.word, value.dataset.strands ?? null, e.tagName];
+  }));
+  // The module's construction of the design on the form, as the panel should show it.
   const expectedPanel = () =>
     page.evaluate(() => {
       const { karvesto, app, build } = window.karvestoPage;
       const wanted = build.ring();
-      const built = karvesto.construct(app.design().values, wanted.ring, wanted.fillLimit);
+      const built = karvesto.construct(app.design().values, wanted.ring, wanted.conditions);
+      const noBuild = built.cells[karvesto.tables.build.findIndex((r) => r.name === "nobuild")].kind === "word";
       return karvesto.tables.build.flatMap((row, r) => {
         const cell = built.cells[r];
-        if (["core", "a_core", "window"].includes(row.name) && !wanted.ring) return [];
+        const onRing = ["core", "a_core", "window", "Ae", "le", "Ve", "hole", "fits", "fill", "fill_ok"].includes(row.name);
+        if ((onRing && !wanted.ring) || /^s[u123]$/.test(row.name) || row.name === "nobuild") return [];
+        if (noBuild && !onRing) return [[row.name, null]];
         if (cell.kind === "number") return [[row.name, app.withUnit(cell.value, row), cell.value]];
         return [[row.name, cell.kind === "word" ? cell.value : null]];
       });
@@ -537,43 +546,127 @@ async function check(what, body) {
   // A number as the panel shows it: a whole number as it is, else four significant digits; the
   // exact value in its title.
   const workshop = (exact, x) => (Number.isInteger(x) ? exact : exact.replace(/^\S+/, String(Number(x.toPrecision(4)))));
+  // Every build row is shown (the strands within their wire, the reason of no build as the
+  // panel's flag), each number as an engineer reads it with the module's exact value a hover away.
   const sameAsModule = async () => {
-    const shownRows = await panel();
-    const exact = Object.fromEntries(await panelExact());
+    const shownRows = Object.fromEntries(await panel());
+    const cells = Object.fromEntries((await panelCells()).map(([name, exact, strands, tag]) => [name, { exact, strands, tag }]));
     const expected = await expectedPanel();
-    const noBuild = (await text("#build-check")).match(/^(No build|Не построить)/);
-    assert.deepEqual(shownRows.map(([name]) => name), expected.map(([name]) => name));
-    shownRows.forEach(([name, shownText], k) => {
-      const [, want, x] = expected[k];
+    assert.deepEqual(Object.keys(shownRows).sort(), expected.map(([name]) => name).sort());
+    for (const [name, want, x] of expected) {
+      const shownText = shownRows[name];
       if (name === "core") assert.ok(shownText.replace(/^К/, "").replace(/×/g, "/").startsWith(want), `${name}: ${shownText}`);
-      else if (noBuild && !["a_core", "window"].includes(name)) assert.match(shownText, /^(none|нет)$/, name);
-      else if (want === null) assert.match(shownText, /^(none|none above 5 mm|choose a ring|нет|нет толще 5 мм|выберите кольцо)$/, name);
-      else if (name === "fill_ok") assert.match(shownText, want === "yes" ? /^(yes|да), / : /^(no|нет), /, name);
+      else if (want === null) assert.match(shownText, /^(none|choose a ring|нет|выберите кольцо)$/, name);
+      else if (x === undefined) assert.equal(cells[name].exact, want, name);
       else {
-        assert.equal(shownText, workshop(want, x), name);
-        assert.equal(exact[name], want, name);
+        const strands = cells[name].strands;
+        // The windings' table has the unit in its head.
+        const number = cells[name].tag === "TD" ? workshop(want, x).split(" ")[0] : workshop(want, x);
+        assert.equal(shownText, `${strands && strands !== "1" ? `${strands} × ` : ""}${number}`, name);
+        assert.equal(cells[name].exact, want.split(" ")[0], name);
       }
-    });
+    }
   };
   const panelDesigns = [
-    ["?f=50000&b=2000&u=24&ucm=60#en&core=40/24/15", { N1: "3 turns", Bpk: "1597 G", dw1: "0.56 mm", R1E24: "1100 Ω", C1E12: "100 nF", fill_ok: "yes, within 0.3" }],
+    ["?f=50000&b=2000&u=24&ucm=60#en&core=40/24/15", { N1: "3", material: "N87", dw1: "2 × 0.63", R1E24: "1100 Ω", C1E12: "100 nF", fill_ok: "yes, within 0.3", fits: "yes" }],
     ["#en&core=T%2025/15/10&fill=0.00001", { core: "T 25/15/10 (", fill_ok: "no, over " }],
-    ["?i2=1000#en", { dw1: "none above 5 mm", dw2: "none above 5 mm", fill: "choose a ring" }],
+    ["?i2=1000#en", { fop: "none", fill: undefined, core: undefined }],
+    ["?icm=0.1#en&core=T%2025/15/10", { stage: "no oscillation", fop: "none" }],
     ["?u=40#en&core=10/6/4", {}],
     ["?a=0#en", { N1: "none" }],
-    ["?f=50000&b=2000&u=24&ucm=60#ru&core=40/24/15", { N1: "3 вит.", fill_ok: "да, не больше 0.3" }],
+    ["?f=50000&b=2000&u=24&ucm=60#ru&core=40/24/15", { N1: "3", material: "N87", fill_ok: "да, не больше 0.3", ends: "транзистор" }],
   ];
   for (const [query, cells] of panelDesigns) {
     await check(`the panel of ${query} is the module's construction`, async () => {
       await open(query);
       await sameAsModule();
       const shownRows = Object.fromEntries(await panel());
-      for (const [name, want] of Object.entries(cells)) assert.ok(shownRows[name].startsWith(want), `${name}: ${shownRows[name]}`);
+      for (const [name, want] of Object.entries(cells)) {
+        if (want === undefined) assert.equal(shownRows[name], undefined, name);
+        else assert.ok(shownRows[name].startsWith(want), `${name}: ${shownRows[name]}`);
+      }
       // The report is karvesto2inv's own for the query, which knows no ring.
       const args = (await page.evaluate(() => location.search)).replace(/^\?/, "").split("&").filter(Boolean).map((p) => `-${decodeURIComponent(p)}`);
       assert.deepEqual(await shown(), native(args));
     });
   }
+  // Every cell the panel shows is the native sweep's for the same design on the same ring: the
+  // exact number behind each, a wire's strands, each word, and "none" where the sweep has none.
+  const sweptDesigns = [
+    ["?f=50000&b=2000&u=24&ucm=60", "T 40/24/16"], ["?f=50000&b=2000&u=24&ucm=60", "T 10/6/7"],
+    ["?f=50000&b=2000&u=24&ucm=60&i2=20", "40/24/15"], ["?f=20000&u=70&ucm=60&b=2000", "К25х15х10"],
+    ["?icm=0.1", "T 25/15/10"], ["?u=-24", "T 40/24/16"], ["?f=1e6&i3=3", "T 58/41/18"],
+  ];
+  for (const [query, core] of sweptDesigns) {
+    await check(`the panel of ${query} on ${core} is the sweep's build`, async () => {
+      await open(`${query}#en&core=${encodeURIComponent(core)}`);
+      const args = query.replace(/^\?/, "").split("&").map((p) => `-${p}`);
+      const swept = run(nativeSweep, "karvesto2inv-sweep", [...args, `-core=${core}`, "-build"]).stdout.toString().trim().split("\n");
+      assert.equal(swept.length, 2);
+      const header = swept[0].split(",");
+      const row = swept[1].split(",");
+      const cell = (name) => row[header.indexOf(name)];
+      const shownCells = await panelCells();
+      assert.ok(shownCells.length > 30, String(shownCells.length));
+      for (const [name, exact, strands] of shownCells) {
+        if (name === "core") continue;  // the ring's name as shown
+        assert.equal(exact, cell(name), name);
+        if (strands !== null) assert.equal(strands, cell(name.replace(/^dw/, "s")), `strands of ${name}`);
+      }
+      assert.equal(await page.$eval("#build-check", (e) => e.textContent !== ""), cell("nobuild") !== "none" || cell("check") !== "ok");
+    });
+  }
+  // How the stage runs, said in words from the module's cells.
+  const stages = [
+    ["?f=50000&b=2000&u=24&ucm=60#en&core=T%2040/24/16", /^On N87 at 40 °C the stage runs at \S+ Hz, \S+ × the f asked\. Each half-cycle ends when the collector current i1 \+ Im = /, false],
+    ["?f=50000&b=2000&u=24&ucm=60#en&core=T%2025/15/10", /^On N87 at 40 °C the stage runs at \S+ Hz, \S+ × the f asked: far from it, .* Each half-cycle ends when the core saturates, at Bop = /, true],
+    ["?f=50000&b=2000&u=24&ucm=60#ru&core=T%2025/15/10", /^На N87 при 40 °C каскад работает на частоте \S+ Гц, .*насыщением сердечника/, true],
+    ["?icm=0.1#en&core=T%2025/15/10", /^No oscillation to speak of: the primary current i1 = \S+ A is not below what the base drive carries, icm = 0\.1 A/, true],
+    ["?f=50000#en", /^Choose a ring: how the stage runs depends on its ferrite/, false],
+  ];
+  for (const [query, said, warned] of stages) {
+    await check(`how the stage runs on ${query}`, async () => {
+      await open(query);
+      const summary = await page.$eval(".stage-summary", (e) => [e.textContent, e.classList.contains("warn")]);
+      assert.match(summary[0], said);
+      assert.equal(summary[1], warned);
+      const rows = Object.fromEntries(await panel());
+      if (rows.fop !== "none" && rows.fop !== "нет") assert.ok(summary[0].includes(rows.fop), `${rows.fop} in ${summary[0]}`);
+    });
+  }
+  await check("the ferrite and the conditions are the fragment, each refused with the module's reason", async () => {
+    await open("?f=50000&b=2000&u=24&ucm=60#en&core=T%2025/15/10");
+    const before = Object.fromEntries(await panel());
+    await page.selectOption("#condition-material", "N97");
+    await page.fill("#condition-ambient", "80");
+    await page.fill("#condition-current-density", "2,5");
+    assert.equal(await value("#condition-current-density"), "2.5");
+    assert.equal(await page.evaluate(() => location.hash), "#en&core=T%2025/15/10&material=N97&ambient=80&current-density=2.5");
+    const after = Object.fromEntries(await panel());
+    assert.equal(after.material, "N97");
+    assert.notEqual(after.Bop, before.Bop);
+    await sameAsModule();
+    // Reloaded, and through the language links, the same.
+    await open("?f=50000&b=2000&u=24&ucm=60#en&core=T%2025/15/10&material=N97&ambient=80&current-density=2.5");
+    assert.deepEqual([await value("#condition-material"), await value("#condition-ambient"), await value("#condition-current-density")], ["N97", "80", "2.5"]);
+    assert.deepEqual(Object.fromEntries(await panel()), after);
+    await page.click("#languages a[hreflang=ru]");
+    await page.waitForFunction(() => document.documentElement.lang === "ru");
+    assert.equal(await page.evaluate(() => location.hash), "#ru&core=T%2025/15/10&material=N97&ambient=80&current-density=2.5");
+    // Back to the defaults: out of the fragment.
+    await page.selectOption("#condition-material", "N87");
+    await page.fill("#condition-ambient", "40");
+    await page.fill("#condition-current-density", "4");
+    assert.equal(await page.evaluate(() => location.hash), "#ru&core=T%2025/15/10");
+    // A ferrite the table has not: the field's message, and no panel from it.
+    await open("?f=50000#en&material=N999");
+    assert.equal(await text("#ring-error"), `The ferrite: a ferrite of the table. invalid value "N999" for flag -material: no ferrite of that name`);
+    assert.equal(await page.$$eval("#build-rows [data-name]", (found) => found.length), 0);
+    assert.equal(await page.evaluate(() => location.hash), "#en&material=N999");
+    await page.selectOption("#condition-material", "3C90");
+    assert.equal(await text("#ring-error"), "");
+    assert.equal(Object.fromEntries(await panel()).material, "3C90");
+  });
   await check("a ring with -a: the panel says which section it uses", async () => {
     await open("?a=1.5#en&core=40/24/15");
     assert.match(await text("#build-note"), /^The report, the plot and the map are for -a = 1\.5 cm², not for this ring's section 1\.2 cm²\./);
@@ -632,7 +725,7 @@ async function check(what, body) {
       const fillAt = build.findIndex((r) => r.name === "fill");
       const okAt = build.findIndex((r) => r.name === "fill_ok");
       const each = list.map(([index, fill]) => {
-        const got = karvesto.construct(app.design().values, { index }, 0.2);
+        const got = karvesto.construct(app.design().values, { index }, window.karvestoPage.build.ring().conditions);
         return got.check === 0 && got.cells[okAt].value === "yes" && got.cells[fillAt].value === fill && fill <= 0.2;
       });
       // Smallest first: by outer diameter, then window (inner diameter), then height.
@@ -642,7 +735,7 @@ async function check(what, body) {
         const b = rings[index];
         return a.od < b.od || (a.od === b.od && (a.id < b.id || (a.id === b.id && a.h <= b.h)));
       });
-      return { each, sorted, module: karvesto.ringsThatFit(app.design().values, 0.2).map((f) => f.index) };
+      return { each, sorted, module: karvesto.ringsThatFit(app.design().values, window.karvestoPage.build.ring().conditions).map((f) => f.index) };
     }, listed);
     assert.ok(listed.length > 10, String(listed.length));
     assert.deepEqual(verdict.each, listed.map(() => true));
@@ -673,7 +766,7 @@ async function check(what, body) {
     }, values);
     await setMap({ "map-x-input": "f", "map-x-scale": "log", "map-x-from": "10000", "map-x-to": "100000", "map-x-step": "10",
                    "map-y-input": "i2", "map-y-scale": "lin", "map-y-from": "0.1", "map-y-to": "3", "map-y-step": "0.1", "map-colour": "fill" });
-    assert.equal(await text("#map-error"), "Colouring by the fill needs a ring: choose one under “To build”.");
+    assert.equal(await text("#map-error"), "Colouring by the copper fill of the window needs a ring: choose one under “To build”.");
     // The ring chosen, and the drawing that follows it waited for in the same task.
     await page.evaluate(async () => {
       const ring = document.getElementById("ring");
@@ -694,7 +787,7 @@ async function check(what, body) {
         const design = Float64Array.from(app.design().values);
         design[index("f")] = c.x;
         design[index("i2")] = c.y;
-        out.push([c.value, karvesto.construct(design, ring, 0.3).cells[fillAt].value]);
+        out.push([c.value, karvesto.construct(design, ring).cells[fillAt].value]);
       }
       return out;
     });
@@ -790,7 +883,7 @@ async function check(what, body) {
     assert.match(await text("#plot-command"), / -a=1\.2 /);
     // The report's primary turns, rounded up, are the panel's.
     const n1 = Number(/ I {3}= (\S+)/.exec(await text("#report"))[1]);
-    assert.equal(Object.fromEntries(await panel()).N1, `${Math.ceil(n1)} turns`);
+    assert.equal(Object.fromEntries(await panel()).N1, `${Math.ceil(n1)}`);
   });
   for (const [field, bad, clear] of [["#fill-limit", "0.3x", true], ["#ring", "40/24/15/", false]]) {
     await check(`a panel kept while ${field} is ${bad} is marked stale`, async () => {
@@ -810,25 +903,34 @@ async function check(what, body) {
   await check("a ring or a fill limit that cannot be is the field's message", async () => {
     await open("?f=50000&b=2000&u=24&ucm=60#en");
     const cases = [
-      ["#ring", "10/12/5", "The ring: the inner diameter must be below the outer one."],
-      ["#ring", "24/24/10", "The ring: the inner diameter must be below the outer one."],
-      ["#ring", "40/24/0", "The ring: every size is a number above zero."],
-      ["#ring", "40/-24/15", "The ring: every size is a number above zero."],
-      ["#ring", "40/24/inf", "The ring: every size is a number above zero."],
+      ["#ring", "10/12/5", "The ring: the inner diameter must be below the outer one. ID must be below OD"],
+      ["#ring", "24/24/10", "The ring: the inner diameter must be below the outer one. ID must be below OD"],
+      ["#ring", "40/24/0", "The ring: every size is a number above zero. sizes must be above zero"],
+      ["#ring", "40/-24/15", "The ring: every size is a number above zero. sizes must be above zero"],
+      ["#ring", "40/24/inf", "The ring: every size is a number above zero. sizes must be finite"],
       ["#ring", "40/24/15", ""],
-      ["#fill-limit", "nan", "The fill limit: a number above 0 and at most 1, as 0.3."],
-      ["#fill-limit", "inf", "The fill limit: a number above 0 and at most 1, as 0.3."],
-      ["#fill-limit", "0", "The fill limit: a number above 0 and at most 1, as 0.3."],
-      ["#fill-limit", "-0.1", "The fill limit: a number above 0 and at most 1, as 0.3."],
-      ["#fill-limit", "1.5", "The fill limit: a number above 0 and at most 1, as 0.3."],
+      ["#fill-limit", "nan", `The fill limit: a number above 0 and at most 1, as 0.3. invalid value "nan" for flag -fill-limit: want a number above 0 and at most 1`],
+      ["#fill-limit", "inf", `The fill limit: a number above 0 and at most 1, as 0.3. invalid value "inf" for flag -fill-limit: want a number above 0 and at most 1`],
+      ["#fill-limit", "0", `The fill limit: a number above 0 and at most 1, as 0.3. invalid value "0" for flag -fill-limit: want a number above 0 and at most 1`],
+      ["#fill-limit", "-0.1", `The fill limit: a number above 0 and at most 1, as 0.3. invalid value "-0.1" for flag -fill-limit: want a number above 0 and at most 1`],
+      ["#fill-limit", "1.5", `The fill limit: a number above 0 and at most 1, as 0.3. invalid value "1.5" for flag -fill-limit: want a number above 0 and at most 1`],
       ["#fill-limit", "1", ""],
+      ["#fill-limit", "0.3x", `The fill limit: a number, as 0.3. invalid value "0.3x" for flag -fill-limit: parse error`],
+      ["#fill-limit", "0.3", ""],
+      ["#condition-ambient", "x", `The ambient temperature: a number, as 40. invalid value "x" for flag -ambient: parse error`],
+      ["#condition-ambient", "-inf", `The ambient temperature: a finite number, as 40. invalid value "-inf" for flag -ambient: want a finite temperature`],
+      ["#condition-ambient", "-20", ""],
+      ["#condition-rise-limit", "0", `The rise limit: a finite number above 0, as 40. invalid value "0" for flag -rise-limit: want a finite number above 0`],
+      ["#condition-rise-limit", "30", ""],
+      ["#condition-current-density", "1e400", `The current density: a finite number above 0, as 4. invalid value "1e400" for flag -current-density: value out of range`],
+      ["#condition-current-density", "5", ""],
     ];
     for (const [field, typed, message] of cases) {
       await page.fill(field, typed);
       assert.equal(await text("#ring-error"), message, `${field} ${typed}`);
     }
   });
-  for (const [query, what, row] of [["?u=-24", "the supply voltage", "N1"], ["?b=-2000", "the saturation flux density b", "Bpk"],
+  for (const [query, what, row] of [["?u=-24", "the supply voltage", "N1"], ["?b=-2000", "the saturation flux density b", "fop"],
                                      ["?f=0", "the frequency", "N1"], ["?a=-1", "the core section", "N1"]]) {
     await check(`${query}: no build, and the panel says why`, async () => {
       await open(`${query}#en${query === "?a=-1" ? "" : "&core=40/24/15"}`);
@@ -881,7 +983,7 @@ async function check(what, body) {
     assert.ok(drawn.some(([x, valid]) => valid && x > 0));
   });
   for (const [query, pattern] of [
-    ["?i2=20&icm=100#en", /^None: no standard wire is as thick as 10\.47 mm \(dw1\), whatever the ring\.$/],
+    ["?i2=20&icm=100#en", /^(\d+) of 434 rings: .* The others: (\d+) have no fill \(a winding without turns or wire\)\.$/],
     ["?f=50000&b=2000&u=24&ucm=60#en&fill=0.2", /^(\d+) of 434 rings: .* The others: (\d+) fill the window over 0\.2\.$/],
   ]) {
     await check(`the rings that fit of ${query} name the cause`, async () => {
@@ -1002,8 +1104,8 @@ async function check(what, body) {
   await check("the panel's numbers as an engineer reads them, the exact value a hover or a copy away", async () => {
     await open("?f=50000&b=2000&u=24&ucm=60#en&core=10/6/4");
     const rows = Object.fromEntries(await panel());
-    assert.deepEqual([rows.window, rows.N1, rows.R1E24], ["28.27 mm²", `${rows.N1.split(" ")[0]} turns`, "1100 Ω"]);
-    assert.ok(/^\d+ turns$/.test(rows.N1), rows.N1);
+    assert.deepEqual([rows.window, rows.R1E24], ["28.27 mm²", "1100 Ω"]);
+    assert.ok(/^\d+$/.test(rows.N1), rows.N1);
     assert.equal(await page.$eval('.build-window .value', (e) => e.title), "28.274333882308138 mm²");
     const copied = await page.evaluate(async () => {
       const value = document.querySelector(".build-window .value");

@@ -220,10 +220,21 @@ const cellsOf = (built) =>
     return [row.name, cell.kind === "number" ? runner.formatNumber(cell.value) : cell.kind === "word" ? cell.value : null];
   }));
 const worked = designOf({ f: 50000, b: 2000, u: 24, ucm: 60 });
+// The conditions as the module takes them: the defaults, with some by name.
+const { conditions, ferrites } = runner.tables;
+const conditionsOf = (values = {}) =>
+  conditions.map((c) => (c.name in values ? (c.name === "material" ? ferrites.findIndex((f) => f.name === values.material) : values[c.name]) : c.value));
 
 check("the build table and the catalogue", () => {
-  assert.deepEqual(build.map((row) => row.name), ["core", "a_core", "window", "Nu", "N1", "N2", "N3", "Bpk", "Uub", "U2b", "U3b",
-    "dwu", "dw1", "dw2", "dw3", "fill", "fill_ok", "R2E24", "R1E24", "C1E12"]);
+  // The build table is the sweep's build columns, in their order.
+  if (nativeSweep) {
+    const [header] = nativeSweepRows(["-core=40/24/15", "-build"]);
+    assert.deepEqual(build.map((row) => row.name), header.slice(header.indexOf("check") + 1));
+  }
+  for (const name of ["fb", "fop", "Bop", "Im", "ipk", "ends", "stage", "s1", "lay1", "hole", "fits", "ins3", "nobuild"]) {
+    assert.ok(build.some((row) => row.name === name), name);
+  }
+  assert.ok(!build.some((row) => row.name === "Bpk"));
   for (const row of build) assert.ok(row.ru !== "" && row.en !== "" && /[а-я]/.test(row.ru) && !/[а-я]/i.test(row.en), row.name);
   // The catalogue is the committed file, row by row; the k-th ring of a name the file repeats is
   // called NAME~k.
@@ -241,24 +252,26 @@ check("the build table and the catalogue", () => {
 // Designs and rings, with the cells the rules give (the rest left unchecked here).
 const built = [
   ["the worked example on 40/24/15", worked, { od: 40, id: 24, h: 15, name: "40/24/15" }, 0.3, {
-    core: "40/24/15", a_core: "1.2", window: "452.3893421169302", Nu: "3", N1: "3", N2: "2", N3: "52", Bpk: "1597.2222222222224",
-    Uub: "11.5", U2b: "7.301587301587302", dwu: "0.025", dw1: "0.56", dw2: "0.25", dw3: "0.014", fill_ok: "yes",
+    core: "40/24/15", a_core: "1.2", window: "452.3893421169302", material: "N87", Nu: "3", N1: "3", N2: "2", N3: "52",
+    Uub: "11.5", U2b: "7.3015873015873005", fill_ok: "yes", fits: "yes", nobuild: null,
     R2E24: "100", R1E24: "1100", C1E12: "100" }],
-  ["no ring: no fill", designOf({ f: 50000, a: 1.2, b: 2000, u: 24, ucm: 60 }), null, 0.3,
-   { core: null, a_core: null, window: null, fill: null, fill_ok: null, N1: "3", Bpk: "1597.2222222222224" }],
-  ["a catalogue ring by its row", worked, { index: rings.findIndex((r) => r.name === "T 40/24/16") }, 0.3, { core: "T 40/24/16" }],
+  ["no ring: no fill, no path, no operating point", designOf({ f: 50000, a: 1.2, b: 2000, u: 24, ucm: 60 }), null, 0.3,
+   { core: null, a_core: null, window: null, fill: null, fill_ok: null, N1: "3", Ae: null, fop: null, Bop: null, hole: null, fb: "39930.555555555555" }],
+  ["a catalogue ring by its row", worked, { index: rings.findIndex((r) => r.name === "T 40/24/16") }, 0.3,
+   { core: "T 40/24/16", Ae: "125.2525525900385", ends: "transistor", stage: "runs" }],
   ["a fill over the limit", worked, { od: 40, id: 24, h: 15, name: "" }, 0.001, { core: null, fill_ok: "no" }],
-  ["a fill exactly at the limit", worked, { od: 40, id: 24, h: 15, name: "" }, 0.0018745520833333335, { fill: "0.0018745520833333335", fill_ok: "yes" }],
-  ["no wire above 5 mm", designOf({ i2: 1000 }), null, 0.3, { dw1: null, dw2: null, dw3: "0.014", N2: "1", fill: null }],
-  ["a ring without section: no whole turns", worked, { od: 24, id: 24, h: 15, name: "" }, 0.3, { a_core: "0", N1: null, Nu: null, Bpk: null, fill: null, fill_ok: null, dw1: "0.56" }],
-  ["a negative limit", worked, { od: 40, id: 24, h: 15, name: "" }, -0.3, { fill_ok: "no" }],
+  ["a ring without section: no build", worked, { od: 24, id: 24, h: 15, name: "" }, 0.3, { core: null, a_core: null, N1: null, Nu: null, fill: null, fill_ok: null, dw1: null, nobuild: "a" }],
+  ["no supply: no build", designOf({ u: -24 }), { od: 40, id: 24, h: 15, name: "" }, 0.3, { a_core: null, N1: null, fop: null, nobuild: "u" }],
+  ["i1 at least icm: no oscillation", designOf({ icm: 0.1 }), { od: 40, id: 24, h: 15, name: "" }, 0.3, { stage: "stopped", fop: null, ends: null }],
 ];
 for (const [what, design, ring, limit, expected] of built) {
   check(`the construction: ${what}`, () => {
-    const got = runner.construct(design, ring, limit);
+    const got = runner.construct(design, ring, conditionsOf({ "fill-limit": limit }));
     const cells = cellsOf(got);
     for (const [name, cell] of Object.entries(expected)) assert.equal(cells[name], cell, name);
-    // The design's results are those of the inputs with the ring's section as a.
+    // The design's results are those of the inputs with the ring's section as a (which a design
+    // without a build does not give).
+    if (ring && got.cells[buildIndex("a_core")].kind !== "number") return;
     const section = ring ? got.cells[buildIndex("a_core")].value : design[inputs.findIndex((i) => i.name === "a")];
     const onRing = Float64Array.from(design);
     onRing[inputs.findIndex((i) => i.name === "a")] = section;
@@ -269,10 +282,10 @@ for (const [what, design, ring, limit, expected] of built) {
 
 check("rings that fit: every ring that passes and fits, smallest first", () => {
   for (const [design, limit] of [[worked, 0.3], [worked, 0.05], [designOf({ i2: 3, u2: 24 }), 0.3], [designOf({ u: 40 }), 0.3]]) {
-    const fits = runner.ringsThatFit(design, limit);
+    const fits = runner.ringsThatFit(design, conditionsOf({ "fill-limit": limit }));
     const expected = [];
     rings.forEach((ring, i) => {
-      const got = runner.construct(design, { index: i }, limit);
+      const got = runner.construct(design, { index: i }, conditionsOf({ "fill-limit": limit }));
       const fill = got.cells[buildIndex("fill")];
       if (got.check === 0 && got.cells[buildIndex("fill_ok")].value === "yes") expected.push({ index: i, fill: fill.value });
     });
@@ -305,26 +318,107 @@ if (nativeSweep) {
         const design = defaults();
         inputs.forEach((input, i) => (design[i] = Number(row[header.indexOf(input.name)])));
         design[inputs.findIndex((i) => i.name === "a")] = Number(row[header.indexOf("a_core")]);
-        const ours = cellsOf(runner.construct(design, ringOf(r), limit));
+        const ours = cellsOf(runner.construct(design, ringOf(r), conditionsOf({ "fill-limit": limit })));
         for (const { name } of build) assert.equal(ours[name] ?? "none", row[header.indexOf(name)], `row ${r} ${name}`);
       });
     });
   }
 }
 
+// A ring as every face reads it: what the sweep's -core takes, the page takes, and what it refuses
+// the page refuses with its reason, kind by kind.
+const ringTexts = [
+  ["T 40/24/16", 0], ["40/24/15", 0], ["К40х24х16", 0], ["k 40 x 24 x 16", 0], ["T 76/38/13.6~2", 0], ["0x1p3/4/2.5", 0],
+  ["40/24", 1], ["T 40/24/99", 1], ["40/24/1e400", 1], ["40/24/inf", 2], ["40/24/nan", 2], ["40/24/0", 3],
+  ["40/-24/15", 3], ["10/12/5", 4], ["24/24/10", 4],
+];
+for (const [typed, kind] of ringTexts) {
+  check(`the ring ${show(typed)}`, () => {
+    const read = runner.readRing(typed);
+    assert.equal(read.ring ? 0 : read.error, kind);
+    if (!nativeSweep) return;
+    const theirs = native(nativeSweep, "karvesto2inv-sweep", [`-core=${typed}`, "-columns=a,a_core,core"]);
+    if (kind !== 0) {
+      assert.equal(theirs.status, 2);
+      assert.ok(theirs.stderr.startsWith(`karvesto2inv-sweep: invalid value "${typed}" for flag -core: ${read.message}\n`), theirs.stderr);
+      return;
+    }
+    const [, a, section, name] = /^a,a_core,core\n([^,]*),([^,]*),(.*)\n$/.exec(theirs.stdout);
+    const ring = read.ring.index !== undefined ? rings[read.ring.index] : read.ring;
+    assert.equal(read.ring.index !== undefined ? ring.name : typed, name);
+    assert.equal(runner.formatNumber(runner.construct(defaults(), read.ring).cells[buildIndex("a_core")].value), a);
+    assert.equal(a, section);
+  });
+}
+
+// The conditions: each value is read or refused with its kind, and each reaches the model.
+const conditionIndex = (name) => conditions.findIndex((c) => c.name === name);
+check("the conditions and their defaults", () => {
+  assert.deepEqual(conditions.map((c) => c.name), ["material", "ambient", "rise-limit", "current-density", "fill-limit"]);
+  assert.deepEqual(conditions.map((c) => (c.name === "material" ? ferrites[c.value].name : c.value)), ["N87", 40, 40, 4, 0.3]);
+  assert.ok(ferrites.length > 40 && ferrites.every((f) => f.name !== "" && f.maker !== ""));
+  if (nativeSweep) assert.equal(conditions[conditionIndex("fill-limit")].value, runner.tables.sweepOptions.find((o) => o.name === "fill-limit").value);
+});
+const conditionTexts = [
+  ["material", "N97", { value: ferrites.findIndex((f) => f.name === "N97") }], ["material", "n97", { error: 4 }], ["material", "", { error: 4 }],
+  ["ambient", "-40", { value: -40 }], ["ambient", "1e3", { value: 1000 }], ["ambient", "inf", { error: 3 }], ["ambient", "x", { error: 1 }],
+  ["rise-limit", "0", { error: 3 }], ["rise-limit", "0x1p4", { value: 16 }], ["rise-limit", "1e400", { error: 2 }],
+  ["current-density", "-4", { error: 3 }], ["current-density", "2.5", { value: 2.5 }], ["current-density", "nan", { error: 3 }],
+  ["fill-limit", "1", { value: 1 }], ["fill-limit", "0", { error: 3 }], ["fill-limit", "1.5", { error: 3 }], ["fill-limit", "0,3", { error: 1 }],
+];
+for (const [name, typed, expected] of conditionTexts) {
+  check(`the condition ${name} ${show(typed)}`, () => {
+    const read = runner.readCondition(conditionIndex(name), typed);
+    if (expected.value !== undefined) {
+      assert.deepEqual(read, expected);
+      return;
+    }
+    assert.equal(read.error, expected.error);
+    assert.ok(read.message.startsWith(`invalid value "${typed}" for flag -${name}: `), read.message);
+    // Where the sweep has the option, its refusal is the sweep's own message.
+    if (nativeSweep && runner.tables.sweepOptions.some((o) => o.name === name)) {
+      const theirs = native(nativeSweep, "karvesto2inv-sweep", [`-${name}=${typed}`]);
+      if (theirs.status === 2) assert.equal(`karvesto2inv-sweep: ${read.message}\n`, theirs.stderr.split("\n")[0] + "\n");
+    }
+  });
+}
+check("each condition reaches the model", () => {
+  const ring = { index: rings.findIndex((r) => r.name === "T 25/15/10") };
+  const base = cellsOf(runner.construct(worked, ring, conditionsOf()));
+  assert.deepEqual(cellsOf(runner.construct(worked, ring)), base);
+  const changed = (values) => {
+    const got = cellsOf(runner.construct(worked, ring, conditionsOf(values)));
+    return Object.keys(base).filter((name) => got[name] !== base[name]).sort();
+  };
+  assert.ok(changed({ material: "3C90" }).includes("material"));
+  assert.ok(changed({ material: "3C90" }).includes("Bop"));
+  assert.ok(changed({ ambient: 100 }).includes("Bop"));
+  assert.ok(!changed({ ambient: 100 }).includes("material"));
+  assert.ok(changed({ "current-density": 0.5 }).includes("dw1"));
+  assert.ok(!changed({ "current-density": 0.5 }).includes("Bop"));
+  assert.deepEqual(changed({ "fill-limit": 1e-9 }), ["fill_ok"]);
+});
+
 check("a grid with build columns on a ring", () => {
   const ring = { index: rings.findIndex((r) => r.name === "T 25/15/10") };
-  const grid = runner.grid(worked, [{ input: inputs.findIndex((i) => i.name === "f"), text: "dec:1e3:1e6:5" }], "f,fill,fill_ok,N1,check", ring, 0.2);
+  const held = conditionsOf({ "fill-limit": 0.2, material: "N97", ambient: 80 });
+  const grid = runner.grid(worked, [{ input: inputs.findIndex((i) => i.name === "f"), text: "dec:1e3:1e6:5" }], "f,fill,fill_ok,N1,fop,ends,nobuild,check", ring, held);
   assert.equal(grid.rows, 16);
   for (let r = 0; r < grid.rows; ++r) {
-    const [f, fill, ok, n1, limit] = grid.cells.slice(5 * r, 5 * r + 5);
-    const got = runner.construct(designOf({ ...Object.fromEntries(inputs.map((i) => [i.name, worked[i.index]])), f }), ring, 0.2);
+    const [f, fill, ok, n1, fop, ends, nobuild, limit] = grid.cells.slice(8 * r, 8 * r + 8);
+    const got = runner.construct(designOf({ ...Object.fromEntries(inputs.map((i) => [i.name, worked[i.index]])), f }), ring, held);
     const cell = (name) => got.cells[buildIndex(name)];
     assert.equal(fill, cell("fill").value);
     assert.equal(ok, cell("fill_ok").value === "yes" ? 1 : 0);
     assert.ok(cell("N1").kind === "number" ? n1 === cell("N1").value : Number.isNaN(n1));
+    assert.ok(cell("fop").kind === "number" ? fop === cell("fop").value : Number.isNaN(fop));
+    // A word other than yes or no is 2, none is NaN.
+    assert.ok(cell("ends").kind === "word" ? ends === 2 : Number.isNaN(ends));
+    assert.ok(Number.isNaN(nobuild));
     assert.equal(limit, got.check);
   }
+  const without = runner.grid(designOf({ u: -1 }), [{ input: inputs.findIndex((i) => i.name === "f"), text: "1e3,0" }], "f,nobuild,check");
+  assert.deepEqual(Array.from(without.cells), [1e3, 2, 0, 0, 2, 0]);
   assert.match(runner.grid(worked, [], "f,fil").message, /no column "fil"/);
 });
 
