@@ -16,6 +16,7 @@
 #include "console/usage.h"
 #include "model/build_results.h"
 #include "model/construction.h"
+#include "model/on_the_bench.h"
 #include "model/inputs.h"
 #include "model/karvesto_invertor.h"
 #include "model/results.h"
@@ -340,7 +341,7 @@ int karvesto_construct(const double* inputs, int ring, const double* size, const
                        std::size_t name_size, double fill_limit, double* results, double* build_cells) {
   const std::optional<Ring_core> core = ring_of(ring, size, {name, name_size});
   const Karvesto_invertor design = design_of(input_values(inputs), core);
-  built = construct(design, core, fill_limit);
+  built = on_the_bench(design, core, Conditions{.fill_limit = fill_limit});
   for (std::size_t r = 0; r < kResultCount; ++r) results[r] = kResults[r].value(design);
   for (std::size_t r = 0; r < kBuildResultCount; ++r) {
     const Build_cell cell = kBuildResults[r].cell(built);
