@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <limits>
 #include <vector>
 
 #include "console/command_line.h"
@@ -20,6 +21,7 @@
 #include "model/inputs.h"
 #include "model/karvesto_invertor.h"
 #include "model/results.h"
+#include "model/ring_choice.h"
 #include "model/ring_catalogue.h"
 #include "model/ring_core.h"
 #include "options/flags.h"
@@ -369,6 +371,24 @@ const double* karvesto_rings_that_fit(const double* inputs, double fill_limit, d
     fitting.insert(fitting.end(), {static_cast<double>(i), *c.fill});
   }
   *count = static_cast<double>(fitting.size() / 2);
+  return fitting.data();
+}
+
+KARVESTO_EXPORT(karvesto_rings_that_stay_cool)
+const double* karvesto_rings_that_stay_cool(const double* inputs, double fill_limit, double* count) {
+  Karvesto_invertor design{};
+  set_inputs(design, input_values(inputs));
+  const std::vector<Ring_verdict> verdicts =
+      rings_that_stay_cool(design, Conditions{.fill_limit = fill_limit});
+  constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+  fitting.clear();
+  for (const Ring_verdict& v : verdicts) {
+    fitting.insert(fitting.end(), {static_cast<double>(v.ring),
+                                   v.miss ? static_cast<double>(*v.miss) : -1.0,
+                                   v.temperature_c.value_or(kNone), v.efficiency.value_or(kNone),
+                                   v.loss_w.value_or(kNone)});
+  }
+  *count = static_cast<double>(verdicts.size());
   return fitting.data();
 }
 
