@@ -210,6 +210,19 @@ TEST(OnTheBench, EdgesOfTheTemperature) {
   EXPECT_EQ(no_range.cool, false);
   EXPECT_FALSE(no_range.core_loss_w);
 
+  // No range on N87 itself: u = 10.69 V at 20 kHz (3800 G) on T 40/24/16 leaves u1 = 4.845 V and
+  // i1 = 14.5125 / 4.845 = 2.99536 A, just below icm = 3 A; the magnetizing current may reach only
+  // 4.64 mA, so Btr = μ0 × 2658 × N1 × 0.00464 / 0.09628836 is a few gauss (3.2 G) and
+  // f_op = f_b × 0.38 / Btr is 14.7 MHz, beyond N87's last range (to 10 MHz).
+  const Ring_core big = *find_ring("T 40/24/16");
+  const Construction brink = on_the_bench(
+      design({{"u", 10.69}, {"f", 20000}}, big), big, Conditions{});
+  ASSERT_TRUE(brink.heat);
+  ASSERT_TRUE(brink.run);
+  EXPECT_GT(brink.run->f_op_hz, 1e7);
+  EXPECT_EQ(brink.heat->outcome, Temperature_outcome::no_loss);
+  EXPECT_EQ(brink.cool, false);
+
   Conditions strict;
   strict.rise_limit_k = 20;
   const Construction over = worked_on("T 40/24/16", strict);
@@ -218,7 +231,6 @@ TEST(OnTheBench, EdgesOfTheTemperature) {
   EXPECT_EQ(over.cool, false);
   EXPECT_TRUE(over.core_loss_w && over.efficiency);  // the figures are given all the same
 
-  const Ring_core big = *find_ring("T 40/24/16");
   Conditions unknown;
   unknown.material = "N0";
   const Construction cases[] = {
