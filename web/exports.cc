@@ -11,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <limits>
 #include <vector>
 
 #include "console/command_line.h"
@@ -18,9 +19,11 @@
 #include "console/usage.h"
 #include "model/build_results.h"
 #include "model/construction.h"
+#include "model/on_the_bench.h"
 #include "model/inputs.h"
 #include "model/karvesto_invertor.h"
 #include "model/results.h"
+#include "model/ring_choice.h"
 #include "model/ring_catalogue.h"
 #include "model/ring_core.h"
 #include "options/flags.h"
@@ -424,7 +427,7 @@ int karvesto_construct(const double* inputs, int ring, const double* size, const
                        std::size_t name_size, double fill_limit, double* results, double* build_cells) {
   const std::optional<Ring_core> core = ring_of(ring, size, {name, name_size});
   const Karvesto_invertor design = design_of(input_values(inputs), core);
-  state.built = construct(design, core, fill_limit);
+  state.built = on_the_bench(design, core, Conditions{.fill_limit = fill_limit});
   for (std::size_t r = 0; r < kResultCount; ++r) results[r] = kResults[r].value(design);
   for (std::size_t r = 0; r < kBuildResultCount; ++r) {
     const Build_cell cell = kBuildResults[r].cell(state.built);
@@ -452,6 +455,24 @@ const double* karvesto_rings_that_fit(const double* inputs, double fill_limit, d
     state.fitting.insert(state.fitting.end(), {static_cast<double>(i), *c.fill});
   }
   *count = static_cast<double>(state.fitting.size() / 2);
+  return state.fitting.data();
+}
+
+KARVESTO_EXPORT(karvesto_rings_that_stay_cool)
+const double* karvesto_rings_that_stay_cool(const double* inputs, double fill_limit, double* count) {
+  Karvesto_invertor design{};
+  set_inputs(design, input_values(inputs));
+  const std::vector<Ring_verdict> verdicts =
+      rings_that_stay_cool(design, Conditions{.fill_limit = fill_limit});
+  constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+  state.fitting.clear();
+  for (const Ring_verdict& v : verdicts) {
+    state.fitting.insert(state.fitting.end(), {static_cast<double>(v.ring),
+                                   v.miss ? static_cast<double>(*v.miss) : -1.0,
+                                   v.temperature_c.value_or(kNone), v.efficiency.value_or(kNone),
+                                   v.loss_w.value_or(kNone)});
+  }
+  *count = static_cast<double>(verdicts.size());
   return state.fitting.data();
 }
 

@@ -74,6 +74,14 @@
 //                                             fill_limit, by outer diameter, then window, then
 //                                             height (then catalogue order): per ring its row and
 //                                             its fill; *count rings
+//   karvesto_rings_that_stay_cool(inputs, fill_limit, count)
+//                                             every catalogue ring, smallest first, run on the
+//                                             bench (model/ring_choice.h) in the default
+//                                             conditions with that fill limit: five numbers a
+//                                             ring, its catalogue row, the Ring_miss it misses
+//                                             first (-1: it fits and stays cool), and its
+//                                             temperature °C, efficiency and loss W (NaN where
+//                                             none); *count is the number of rings
 //
 // A grid of designs, computed by the sweep's core:
 //   karvesto_axis(i, text, size)      the number of values of input i's axis as karvesto2inv-sweep
@@ -153,6 +161,7 @@ int karvesto_construct(const double* inputs, int ring, const double* size, const
                        std::size_t name_size, double fill_limit, double* results, double* build_cells);
 const Text* karvesto_construction_word(int row);
 const double* karvesto_rings_that_fit(const double* inputs, double fill_limit, double* count);
+const double* karvesto_rings_that_stay_cool(const double* inputs, double fill_limit, double* count);
 
 double karvesto_axis(int input, const char* text, std::size_t size);
 const double* karvesto_grid(const double* base, int count, const int* inputs,
