@@ -24,6 +24,19 @@
 //   R2E24 R1E24 C1E12                 R2/R3 and R1/R4 from E24, Ω; C1 from E12, nF
 //   nobuild                           why the design has no build: "u", "b", "f" or "a" (the
 //                                     input that is zero, negative or NaN); none when it has one
+// On the bench (model/on_the_bench.h), none where the construction was not run to its temperature
+// or the temperature did not settle:
+//   Rdcu Rdc1 Rdc2 Rdc3               DC resistance at T, Ω (the control winding: each one, the
+//                                     inner one's)
+//   Fru Fr1 Fr2 Fr3                   Dowell's square-wave factor at f_op
+//   Pcuu Pcu1 Pcu2 Pcu3               copper loss, W (the control winding: both together)
+//   Pcore Pcu                         core loss and copper loss at T, W
+//   T dT                              the ring's temperature, °C, and its rise over the ambient, K
+//   eff                               the transformer's efficiency
+//   cool                              "yes" when the rise is within the limit, "no" when over it or
+//                                     the temperature did not settle
+//   heat                              how the temperature ended: "settled", "runaway", "noloss"
+//                                     (no loss at a temperature reached) or "unsettled"
 // A cell is a number, a word (the ring's name, the flag) or none, where the rule has no answer
 // (no ring given, no wire that thick, no turns for an infinite count, ...). Numbers are binary64
 // values: a face prints them as it prints the results.
@@ -82,6 +95,23 @@ constexpr std::string_view no_build_word(std::optional<No_build> why) {
     case No_build::section: return "a";
   }
   return "";
+}
+
+constexpr std::string_view heat_word(const Construction& c) {
+  if (!c.heat) return "";
+  switch (c.heat->outcome) {
+    case Temperature_outcome::settled: return "settled";
+    case Temperature_outcome::runaway: return "runaway";
+    case Temperature_outcome::no_loss: return "noloss";
+    case Temperature_outcome::unsettled: return "unsettled";
+  }
+  return "";
+}
+
+// The settled temperature's T or rise, none without one.
+constexpr std::optional<double> of_heat(const Construction& c, double Ring_temperature::*field) {
+  if (!c.heat || c.heat->outcome != Temperature_outcome::settled) return std::nullopt;
+  return (*c.heat).*field;
 }
 
 // A field of the operating point, none without one.
@@ -196,6 +226,44 @@ inline constexpr auto kBuildResults = std::to_array<Build_result>({
      "нФ", "nF", "C1 из ряда E12", "C1 from E12"},
     {"nobuild", [](const Construction& c) { return word_cell(no_build_word(c.no_build)); },
      "", "", "нет конструкции: вход", "no build: the input"},
+    {"Rdcu", [](const Construction& c) { return number_cell(c.control.rdc_ohm); },
+     "Ом", "Ω", "сопротивление управляющей обмотки", "control winding resistance"},
+    {"Rdc1", [](const Construction& c) { return number_cell(c.primary.rdc_ohm); },
+     "Ом", "Ω", "сопротивление обмотки I", "primary resistance"},
+    {"Rdc2", [](const Construction& c) { return number_cell(c.secondary.rdc_ohm); },
+     "Ом", "Ω", "сопротивление обмотки II", "secondary resistance"},
+    {"Rdc3", [](const Construction& c) { return number_cell(c.tertiary.rdc_ohm); },
+     "Ом", "Ω", "сопротивление обмотки III", "tertiary resistance"},
+    {"Fru", [](const Construction& c) { return number_cell(c.control.fr); },
+     "", "", "коэффициент Доуэлла управляющей обмотки", "control winding Dowell factor"},
+    {"Fr1", [](const Construction& c) { return number_cell(c.primary.fr); },
+     "", "", "коэффициент Доуэлла обмотки I", "primary Dowell factor"},
+    {"Fr2", [](const Construction& c) { return number_cell(c.secondary.fr); },
+     "", "", "коэффициент Доуэлла обмотки II", "secondary Dowell factor"},
+    {"Fr3", [](const Construction& c) { return number_cell(c.tertiary.fr); },
+     "", "", "коэффициент Доуэлла обмотки III", "tertiary Dowell factor"},
+    {"Pcuu", [](const Construction& c) { return number_cell(c.control.loss_w); },
+     "Вт", "W", "потери в меди управляющей обмотки", "control winding copper loss"},
+    {"Pcu1", [](const Construction& c) { return number_cell(c.primary.loss_w); },
+     "Вт", "W", "потери в меди обмотки I", "primary copper loss"},
+    {"Pcu2", [](const Construction& c) { return number_cell(c.secondary.loss_w); },
+     "Вт", "W", "потери в меди обмотки II", "secondary copper loss"},
+    {"Pcu3", [](const Construction& c) { return number_cell(c.tertiary.loss_w); },
+     "Вт", "W", "потери в меди обмотки III", "tertiary copper loss"},
+    {"Pcore", [](const Construction& c) { return number_cell(c.core_loss_w); },
+     "Вт", "W", "потери в сердечнике", "core loss"},
+    {"Pcu", [](const Construction& c) { return number_cell(c.copper_loss_w); },
+     "Вт", "W", "потери в меди", "copper loss"},
+    {"T", [](const Construction& c) { return number_cell(of_heat(c, &Ring_temperature::temperature_c)); },
+     "°C", "°C", "температура кольца", "ring temperature"},
+    {"dT", [](const Construction& c) { return number_cell(of_heat(c, &Ring_temperature::rise_k)); },
+     "К", "K", "перегрев", "temperature rise"},
+    {"eff", [](const Construction& c) { return number_cell(c.efficiency); },
+     "", "", "КПД трансформатора", "transformer efficiency"},
+    {"cool", [](const Construction& c) { return word_cell(yes_no_word(c.cool)); },
+     "", "", "перегрев в пределах", "stays cool"},
+    {"heat", [](const Construction& c) { return word_cell(heat_word(c)); },
+     "", "", "нагрев", "how the temperature ended"},
 });
 
 inline constexpr std::size_t kBuildResultCount = kBuildResults.size();

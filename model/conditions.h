@@ -6,8 +6,9 @@
 //   current_density   the limit of a winding's r.m.s. current density, A/mm²: 4, a usual figure
 //                     for a small transformer cooled by free air;
 //   fill_limit        the copper fill of the window a hand-wound ring takes: 0.3.
-// The operating temperature T of every quantity is the ambient here; a face that computes the
-// wound ring's own temperature passes that instead.
+// construct() decides and runs the stage at the ambient; on_the_bench() (model/on_the_bench.h)
+// runs it on to the wound ring's own temperature, which every quantity that depends on the
+// temperature then follows.
 #ifndef KARVESTO2INV_MODEL_CONDITIONS_H_
 #define KARVESTO2INV_MODEL_CONDITIONS_H_
 

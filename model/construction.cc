@@ -124,6 +124,7 @@ Construction construct(const Karvesto_invertor& record, const std::optional<Ring
                        const Conditions& conditions) {
   Construction c{};
   c.fill_limit = conditions.fill_limit;
+  c.rise_limit_k = conditions.rise_limit_k;
   c.temperature_c = conditions.ambient_c;
   c.ring = ring;
   c.no_build = no_build(record);
@@ -215,7 +216,10 @@ Construction construct(const Karvesto_invertor& record, const std::optional<Ring
         fit = false;  // the hole has closed: this winding and those after it have no room
         break;
       }
-      if (i == 2) continue;  // the second control winding: the same turns, further out
+      if (i == 2) {  // the second control winding: the same turns, further out
+        c.control_outer = wound;
+        continue;
+      }
       w.layers = wound->layers;
       w.eta = wound->eta;
       w.mlt_mm = wound->mlt_mm;

@@ -47,6 +47,8 @@
 #include "model/magnetic_path.h"
 #include "model/operating_point.h"
 #include "model/ring_core.h"
+#include "model/thermal.h"
+#include "model/winding_layout.h"
 
 // The relative tolerance within which a count is a whole number.
 inline constexpr double kWholeTolerance = 1e-12;
@@ -65,6 +67,10 @@ struct Built_winding {
   std::optional<double> mlt_mm;        // mean turn length, mm
   std::optional<double> no_load_v;     // turns × u1 / N1, V
   std::optional<bool> insulation_ok;   // no-load voltage ≤ the enamel's breakdown voltage
+  // On the bench (model/on_the_bench.h), at the ring's settled temperature; none otherwise.
+  std::optional<double> rdc_ohm;       // DC resistance at T, Ω (the control winding: the inner one)
+  std::optional<double> fr;            // Dowell's square-wave factor at f_op (likewise)
+  std::optional<double> loss_w;        // Fr × Rdc × I², W (the control winding: both together)
 };
 
 struct Construction {
@@ -89,10 +95,22 @@ struct Construction {
   std::optional<bool> oscillates;      // i1 < icm (none without a design to build)
   std::optional<double> hole_left_mm;  // after all windings
   std::optional<bool> windings_fit;    // every winding has room in the hole
+  std::optional<Wound_winding> control_outer;  // the second control winding: wound over the
+                                               // first, the same turns and wire, further out
 
   std::optional<double> rbe_e24;       // R2, R3, Ω
   std::optional<double> rbc_e24;       // R1, R4, Ω
   std::optional<double> cbc_e12;       // C1, nF
+
+  // On the bench (model/on_the_bench.h); none from construct() alone, and where the ring's
+  // temperature cannot be sought (no ring, no material, no oscillation, a winding that does not
+  // fit or has no wire).
+  std::optional<Ring_temperature> heat;  // the fixed point and how it ended
+  std::optional<double> core_loss_w;     // Pcore at T, W (settled only)
+  std::optional<double> copper_loss_w;   // Pcu at T, W (settled only)
+  std::optional<double> efficiency;      // Pout / (Pout + Pcore + Pcu) (settled only)
+  std::optional<bool> cool;              // settled with the rise within rise_limit_k
+  double rise_limit_k;
 };
 
 // The construction of a computed design, on `ring` when one is given, in `conditions`.

@@ -32,7 +32,10 @@
 // Numbers: Fr is evaluated from sinh Δ, cosh Δ, sin Δ and cos Δ alone, the first quotient as
 // (sinh Δ cosh Δ + sin Δ cos Δ) / (sinh² Δ + sin² Δ) (the same number by the double-angle
 // formulas, without the cancellation of cosh 2Δ − cos 2Δ near Δ = 0). Below Δ = 1e-4 it is its
-// Taylor expansion 1 + (5 m² − 1) / 45 × Δ⁴ (the next term is of order Δ⁸); above Δ = 50 the
+// Taylor expansion 1 + (5 m² − 1) / 45 × Δ⁴ (the next term is of order Δ⁸); below Δ = 1.5 the two
+// quotients times Δ are their power series in Δ⁴ to 25 terms (tools/dowell-series prints the
+// coefficients; the remainder is below 1e-17 of each), a polynomial in place of four
+// transcendental functions, where most of a thin wire's harmonics lie; above Δ = 50 the
 // two quotients are 1 to far below binary64's resolution (e^−50 ≈ 2e-22), so there
 // Fr = Δ × (1 + 2 (m² − 1)/3) (and sinh, which overflows above Δ ≈ 355, is never asked). Δ = 0 (DC) gives exactly 1.
 // Nothing else is checked: m is a count of layers ≥ 1 (below, what the formula gives), 0 ≤ η ≤ 1,

@@ -8,6 +8,7 @@
 
 #include "model/karvesto_invertor.h"
 #include "model/build_results.h"
+#include "model/on_the_bench.h"
 #include "model/results.h"
 #include "sweep/shown.h"
 #include "sweep/split.h"
@@ -117,7 +118,7 @@ std::string table_header(TableFormat format, const Columns& columns) {
 }
 
 RowWriter::RowWriter(TableFormat format, Columns columns, double fill_limit)
-    : format_(format), columns_(std::move(columns)), fill_limit_(fill_limit),
+    : format_(format), columns_(std::move(columns)), conditions_{.fill_limit = fill_limit},
       max_row_bytes_(2) {  // "}" and the line feed
   for (const std::size_t c : columns_) {
     if (c >= kDefaultColumns) build_ = true;
@@ -141,8 +142,8 @@ void RowWriter::write(RowBlock& block, const std::array<double, kInputCount>& in
   rendered_ = true;
   design.compute();
   const Construction built =
-      build_ ? construct(design, ring != nullptr ? std::optional<Ring_core>(*ring) : std::nullopt,
-                         fill_limit_)
+      build_ ? on_the_bench(design, ring != nullptr ? std::optional<Ring_core>(*ring) : std::nullopt,
+                            conditions_)
              : Construction{};
 
   for (std::size_t position = 0; position < columns_.size(); ++position) {

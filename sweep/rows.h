@@ -86,8 +86,8 @@ class RowWriter {
  private:
   TableFormat format_;
   Columns columns_;
-  double fill_limit_;
-  bool build_ = false;  // a build column is asked for: construct() each design
+  Conditions conditions_;  // the defaults but the fill limit
+  bool build_ = false;  // a build column is asked for: on_the_bench() each design
   std::size_t max_row_bytes_;
   // The text of each input column, rendered again only when its value changes.
   std::array<std::uint64_t, kInputCount> bits_{};

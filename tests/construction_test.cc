@@ -342,7 +342,8 @@ TEST(BuildResults, Cells) {
   }
   static constexpr auto kNames = build_result_column(&Build_result::name);
   EXPECT_EQ(kNames.front(), "core");
-  EXPECT_EQ(kNames.back(), "nobuild");
+  EXPECT_EQ(kNames[44], "nobuild");  // the construction's columns, then those on the bench
+  EXPECT_EQ(kNames.back(), "heat");
   auto cell = [](std::string_view name, const Construction& c) {
     for (const Build_result& row : kBuildResults) {
       if (row.name == name) return row.cell(c);

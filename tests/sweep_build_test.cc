@@ -15,6 +15,7 @@
 #include "model/build_results.h"
 #include "model/construction.h"
 #include "model/inputs.h"
+#include "model/on_the_bench.h"
 #include "model/ring_catalogue.h"
 #include "report/format_number.h"
 #include "tests/process.h"
@@ -119,7 +120,7 @@ TEST(BuildColumns, EveryCellIsTheModelsConstruction) {
           ring = Ring_core{core, number_of(sizes[0]), number_of(sizes[1]), number_of(sizes[2])};
         }
       }
-      const Construction built = construct(design, ring, fill_limit);
+      const Construction built = on_the_bench(design, ring, Conditions{.fill_limit = fill_limit});
       for (const Build_result& result : kBuildResults) {
         EXPECT_EQ(row[table.column(std::string(result.name))], expected_cell(result.cell(built)))
             << result.name << " of " << core << " in " << args.back();
@@ -188,8 +189,11 @@ TEST(BuildColumns, WholeTurnsOfExactMultiples) {
   }
 }
 
-// The stage on the ring as the sweep writes it, for the worked example on N87 at 40 °C (the
-// figures are worked in tests/stage_test.cc).
+// The stage on the ring as the sweep writes it, for the worked example on N87 at 40 °C ambient
+// (the figures at 40 °C are worked in tests/stage_test.cc). T 40/24/16 warms to 62.216 °C, where
+// μi is higher and the transistor ends the half-cycle at 2,204 G (tests/bench_test.cc works it):
+// f_op = 33,964 Hz, 0.68 of the 50 kHz asked, is far from it;
+// the windings do not fit T 10/6/7, which stays at the ambient's figures.
 TEST(BuildColumns, TheStageOnTheRing) {
   const ProcessResult run =
       sweep({"-f", "50000", "-b", "2000", "-u", "24", "-ucm", "60", "-core", "T 40/24/16,T 10/6/7",
@@ -198,7 +202,7 @@ TEST(BuildColumns, TheStageOnTheRing) {
   const Table table = read_table(run.out);
   ASSERT_EQ(table.rows.size(), 2u);
   const std::vector<std::string> big = {"T 40/24/16", "N87", "3", "37434.89583333333",
-                                        "1808.7266389160418", "transistor", "runs", "0.63", "2",
+                                        "2204.3613680666604", "transistor", "far", "0.63", "2",
                                         "1", "yes", "yes", "none"};
   const std::vector<std::string> small = {"T 10/6/7", "N87", "21", "48894.557823129246", "4741.6",
                                           "core", "far", "0.71", "1", "none", "no", "yes", "none"};
@@ -240,6 +244,30 @@ TEST(BuildColumns, CoreAndAColumnOfTheFile) {
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "karvesto2inv-sweep: -core gives the core's section a, which is also a column "
                      "of " + std::string(path) + ": give one of them\n");
+}
+
+// The losses on the bench as the sweep writes them (worked in tests/bench_test.cc): T 40/24/16
+// settles at 62.216 °C with 2.516 W in the core and 21.6 mW in the copper, η 0.8206; T 10/6/7's
+// windings do not fit, so it has no temperature and no losses (none), and no word on cooling.
+TEST(BuildColumns, TheLossesOnTheBench) {
+  const ProcessResult run =
+      sweep({"-f", "50000", "-b", "2000", "-u", "24", "-ucm", "60", "-core", "T 40/24/16,T 10/6/7",
+             "-columns", "core,T,dT,Pcore,Pcu,eff,cool,heat,Rdc3,Fr1,Pcuu,Pcu3", "-format", "jsonl"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "{\"core\":\"T 40/24/16\",\"T\":62.21648892223784,\"dT\":22.216488922237847,"
+            "\"Pcore\":2.5158245748499044,\"Pcu\":0.021644488370062696,\"eff\":0.8206414835133459,"
+            "\"cool\":\"yes\",\"heat\":\"settled\",\"Rdc3\":4.808368678346686,"
+            "\"Fr1\":1.0201313731733408,\"Pcuu\":0.0007937633032482152,"
+            "\"Pcu3\":0.007694884278860638}\n"
+            "{\"core\":\"T 10/6/7\",\"T\":null,\"dT\":null,\"Pcore\":null,\"Pcu\":null,"
+            "\"eff\":null,\"cool\":null,\"heat\":null,\"Rdc3\":null,\"Fr1\":null,"
+            "\"Pcuu\":null,\"Pcu3\":null}\n");
+  // The default design runs T 6.3/3.8/2.5 away: the word says so, and no number is made up.
+  const ProcessResult away =
+      sweep({"-core", "T 6.3/3.8/2.5", "-columns", "T,Pcore,eff,cool,heat"});
+  ASSERT_EQ(away.status, 0) << away.err;
+  EXPECT_EQ(away.out, "T,Pcore,eff,cool,heat\nnone,none,none,no,runaway\n");
 }
 
 TEST(BuildColumns, OptionErrors) {

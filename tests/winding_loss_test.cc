@@ -121,12 +121,12 @@ TEST(DowellFactor, SquareWaveAtItsLimits) {
   EXPECT_EQ(dowell_square_wave_factor(0.0, 5.0), 1.0);  // DC
 }
 
-// The three ways the factor is evaluated meet without a step: the Taylor expansion below
-// Δ = 1e-4, the formula, and its limit above Δ = 50; and sinh, which overflows above Δ ≈ 355, is
-// never asked there.
+// The four ways the factor is evaluated meet without a step: the Taylor expansion below
+// Δ = 1e-4, the power series below Δ = 1.5, the formula, and its limit above Δ = 50; and sinh,
+// which overflows above Δ ≈ 355, is never asked there.
 TEST(DowellFactor, WaysOfEvaluationMeet) {
   for (double layers : {1.0, 2.0, 7.0, 40.0}) {
-    for (double edge : {1e-4, 50.0}) {
+    for (double edge : {1e-4, 1.5, 50.0}) {
       const double below = dowell_factor(std::nextafter(edge, 0.0), layers);
       const double above = dowell_factor(std::nextafter(edge, 1e9), layers);
       EXPECT_NEAR(below, above, above * 1e-14) << "edge " << edge << ", m " << layers;
@@ -192,3 +192,26 @@ TEST(WindingLoss, CopperLossSumsTheWindings) {
 }
 
 }  // namespace
+
+// The square wave's factor sums the harmonics below Δ √n = 1.5 through the series' moments and
+// the rest one by one; it must be the plain weighted sum of Fr(Δ √n) over n = 1, 3, …, 99 (the
+// definition, written out here) for every Δ, wherever the split between the two falls, and for
+// one layer and many.
+TEST(DowellFactor, SquareWaveSumAsDefined) {
+  double weights = 0.0;
+  for (int n = 1; n <= kSquareWaveHighestHarmonic; n += 2) {
+    weights += 8.0 / (std::numbers::pi * std::numbers::pi * (n * n));
+  }
+  for (double layers : {1.0, 2.0, 5.0, 30.0}) {
+    for (double delta = 1e-3; delta < 60.0; delta *= 1.07) {
+      double sum = 0.0;
+      for (int n = 1; n <= kSquareWaveHighestHarmonic; n += 2) {
+        sum += 8.0 / (std::numbers::pi * std::numbers::pi * (n * n)) *
+               dowell_factor(delta * std::sqrt(static_cast<double>(n)), layers);
+      }
+      const double plain = sum / weights;
+      EXPECT_NEAR(dowell_square_wave_factor(delta, layers), plain, plain * 1e-13)
+          << "delta " << delta << ", m " << layers;
+    }
+  }
+}

@@ -8,7 +8,9 @@
 // the build table (model/build_results.h), with the computed or asked value beside it; the page
 // computes none of them. With a ring, the design is computed on the ring's section in place of -a;
 // the report stays karvesto2inv's own for the arguments. Below: every ring of the catalogue that
-// fits the design, smallest first, a click choosing it; and the rules with their reasons.
+// fits the design and stays cool (the module's verdict on every ring), smallest first or least loss
+// first, with its temperature and efficiency, a click choosing it; how many rings miss which
+// condition, and on request which each misses; and the rules with their reasons.
 //
 // The ring and the conditions the design is built in (the module's table: the ferrite, picked
 // from the module's ferrite table, the ambient temperature, the limit of the temperature rise, the
@@ -190,17 +192,20 @@ function KarvestoBuild(app) {
     ["ringGroup", ["core", "a_core", "window", "material", "Ae", "le", "Ve"]],
     ["stageGroup", ["fb", "fop", "Bop", "Im", "ipk", "ends", "stage"]],
     ["roomGroup", ["hole", "fits", "fill", "fill_ok"]],
+    ["heatGroup", ["Pcore", "Pcu", "T", "dT", "eff", "cool", "heat"]],
     ["partsGroup", ["R2E24", "R1E24", "C1E12"]],
   ];
   // The windings' table: per winding its rows, by column.
   const windings = [
-    ["u", { turns: "Nu", volts: "Uub", wire: "dwu", strands: "su", layers: "layu", insulation: "insu" }],
-    ["1", { turns: "N1", wire: "dw1", strands: "s1", layers: "lay1", insulation: "ins1" }],
-    ["2", { turns: "N2", volts: "U2b", wire: "dw2", strands: "s2", layers: "lay2", insulation: "ins2" }],
-    ["3", { turns: "N3", volts: "U3b", wire: "dw3", strands: "s3", layers: "lay3", insulation: "ins3" }],
+    ["u", { turns: "Nu", volts: "Uub", wire: "dwu", strands: "su", layers: "layu", insulation: "insu", rdc: "Rdcu", fr: "Fru", loss: "Pcuu" }],
+    ["1", { turns: "N1", wire: "dw1", strands: "s1", layers: "lay1", insulation: "ins1", rdc: "Rdc1", fr: "Fr1", loss: "Pcu1" }],
+    ["2", { turns: "N2", volts: "U2b", wire: "dw2", strands: "s2", layers: "lay2", insulation: "ins2", rdc: "Rdc2", fr: "Fr2", loss: "Pcu2" }],
+    ["3", { turns: "N3", volts: "U3b", wire: "dw3", strands: "s3", layers: "lay3", insulation: "ins3", rdc: "Rdc3", fr: "Fr3", loss: "Pcu3" }],
   ];
-  const windingColumns = ["turns", "volts", "wire", "layers", "insulation"];
-  const ringRows = new Set(["core", "a_core", "window", "Ae", "le", "Ve", "hole", "fits", "fill", "fill_ok"]);
+  // The two tables of the windings: how each is wound, and its copper at the ring's temperature.
+  const windingTables = [["windingsGroup", ["turns", "volts", "wire", "layers", "insulation"]], ["copperGroup", ["rdc", "fr", "loss"]]];
+  const ringRows = new Set(["core", "a_core", "window", "Ae", "le", "Ve", "hole", "fits", "fill", "fill_ok", "Pcore", "Pcu", "T", "dT", "eff", "cool", "heat",
+    ...windings.flatMap(([, names]) => [names.rdc, names.fr, names.loss])]);
   const placed = new Set([...groups.flatMap(([, names]) => names), ...windings.flatMap(([, w]) => Object.values(w)), "nobuild"]);
   const others = build.map((r) => r.name).filter((name) => !placed.has(name));
 
@@ -238,7 +243,7 @@ function KarvestoBuild(app) {
     const row = build[rowAt(name)];
     const without = cellOf("nobuild").kind === "word" && !ringRows.has(name);
     if (cell.kind === "none" || without) {
-      return text("span", name === "fill" || name === "fill_ok" ? (shown.ring ? w.none : w.noRing) : w.none, "value none");
+      return text("span", w.none, "value none");
     }
     let content;
     if (cell.kind === "number") {
@@ -296,11 +301,16 @@ function KarvestoBuild(app) {
     const cell = cellOf(name);
     const limit = fillLimitOf(shown.conditions);
     if (name === "fill" && !value.classList.contains("none") && Number.isFinite(cell.value)) item.append(fillBar(cell.value, limit));
+    if (name === "dT" && !value.classList.contains("none") && Number.isFinite(cell.value)) {
+      const rise = shown.conditions[conditions.findIndex((c) => c.name === "rise-limit")];
+      item.append(fillBar(cell.value, rise, app.words().build.riseBar(workshop(cell.value, build[rowAt("dT")]), fmt(rise))));
+    }
     return item;
   }
 
-  // The windings as a table: a row per winding, its turns, voltage, wire, layers and insulation.
-  function windingTable() {
+  // The windings as a table: a row per winding, the cells of `columns` (its turns, voltage, wire,
+  // layers and insulation; or its copper's resistance, AC factor and loss).
+  function windingTable(windingColumns) {
     const w = app.words().build;
     const table = document.createElement("table");
     table.className = "windings";
@@ -364,12 +374,27 @@ function KarvestoBuild(app) {
     return { text: `${w.stageRuns(parts, stage.value === "far")} ${ends === "core" ? w.endsCore(parts) : w.endsTransistor(parts)} ${w.initialPermeability}`, bad: stage.value === "far" };
   }
 
-  // The bar of the fill against its limit.
-  function fillBar(fill, limit) {
+  // Whether it stays cool, in words: the losses, the rise against its limit, the efficiency; or
+  // how the temperature did not settle.
+  function heatSummary() {
+    const w = app.words().build;
+    const heat = cellOf("heat");
+    if (cellOf("nobuild").kind === "word" || !shown.ring) return null;
+    const number = (name) => (cellOf(name).kind === "number" ? workshop(cellOf(name).value, build[rowAt(name)]) : null);
+    const rise = fmt(shown.conditions[conditions.findIndex((c) => c.name === "rise-limit")]);
+    if (heat.kind !== "word") return { text: w.heatNone, bad: false };
+    if (heat.value !== "settled") return { text: w.heatWords[heat.value], bad: true };
+    const cool = cellOf("cool").value === "yes";
+    const parts = { pcore: number("Pcore"), pcu: number("Pcu"), dt: number("dT"), t: number("T"), eff: number("eff"), rise };
+    return { text: cool ? w.staysCool(parts) : w.tooHot(parts), bad: !cool };
+  }
+
+  // The bar of a value against its limit: the fill, or the temperature rise.
+  function fillBar(fill, limit, label = app.words().build.fillBar(fmt(fill), fmt(limit))) {
     const bar = document.createElement("div");
     bar.className = "fill-bar";
     bar.setAttribute("role", "img");
-    bar.setAttribute("aria-label", app.words().build.fillBar(fmt(fill), fmt(limit)));
+    bar.setAttribute("aria-label", label);
     const scale = Math.max(fill, limit) * 1.25;
     const used = document.createElement("div");
     used.className = fill <= limit ? "fill-used" : "fill-used over";
@@ -460,10 +485,17 @@ function KarvestoBuild(app) {
       group.append(rowsBox);
       items.push(group);
       if (title === "stageGroup") {
-        const table = document.createElement("div");
-        table.className = "build-group build-windings";
-        table.append(text("h4", w.windingsGroup), windingTable());
-        items.push(table);
+        for (const [caption, columns] of windingTables) {
+          if (caption === "copperGroup" && (!core || !columns.some((column) => has(windings[0][1][column])))) continue;
+          const table = document.createElement("div");
+          table.className = "build-group build-windings";
+          table.append(text("h4", w[caption]), windingTable(columns));
+          items.push(table);
+        }
+      }
+      if (title === "heatGroup") {
+        const summary = heatSummary();
+        if (summary) group.insertBefore(text("p", summary.text, summary.bad ? "stage-summary warn" : "stage-summary"), group.children[1]);
       }
     }
     if (others.length) {
@@ -501,7 +533,7 @@ function KarvestoBuild(app) {
     if (wanted) {
       listing = setTimeout(() => {
         listing = 0;
-        if (shown) showFits(karvesto.ringsThatFit(shown.design.values, shown.conditions), shown.check);
+        if (shown) showFits(karvesto.ringsThatStayCool(shown.design.values, shown.conditions), shown.check);
         while (whenListed.length) whenListed.shift()();
       }, 0);
     } else {
@@ -544,61 +576,62 @@ function KarvestoBuild(app) {
     to.focus();
   });
 
-  // Why the other rings do not fit, counted from the module's construction of the design on each:
-  // a failed check, no fill (a winding without turns or wire), a fill over the limit.
-  function causes(fits) {
-    const fitting = new Set(fits.map((f) => f.index));
-    const fillAt = rowAt("fill");
-    const counts = new Map();
-    let over = 0;
-    let none = 0;
-    for (const ring of rings) {
-      if (fitting.has(ring.index)) continue;
-      const got = karvesto.construct(shown.design.values, { index: ring.index }, shown.conditions);
-      if (got.check !== 0) counts.set(got.check, (counts.get(got.check) || 0) + 1);
-      else if (got.cells[fillAt].kind !== "number") ++none;
-      else ++over;
-    }
-    return { counts, over, none };
+  // The order of the list: smallest first (the module's), or least loss first.
+  const sortBy = $("fits-sort");
+  sortBy.append(new Option("", "size"), new Option("", "loss"));
+  sortBy.addEventListener("change", () => shown && shown.verdicts && showFits(shown.verdicts, shown.check));
+  // Which condition each other ring misses, when asked.
+  const missList = $("fits-others");
+  missList.addEventListener("toggle", () => missList.open && listOthers());
+  function listOthers() {
+    const w = app.words().build;
+    const missed = shown && shown.verdicts ? shown.verdicts.filter((v) => v.miss !== null) : [];
+    missList.querySelector("ul").replaceChildren(...missed.map((v) => text("li", `${rings[v.index].name}: ${w.missWords[v.miss]}`)));
   }
 
-  function showFits(fits, check) {
+  // `verdicts`: every ring with the first condition it misses (the module's, model/ring_choice.h).
+  function showFits(verdicts, check) {
     const w = app.words().build;
-    if (shown) shown.fits = fits;
-    if (!fits) {
+    if (shown) shown.verdicts = verdicts;
+    if (!verdicts) {
       $("fits-count").textContent = "";
       list.replaceChildren();
+      missList.hidden = true;
       return;
     }
-    const limit = fmt(fillLimitOf(shown.conditions));
+    let fits = verdicts.filter((v) => v.miss === null);
+    const limits = { rise: fmt(shown.conditions[conditions.findIndex((c) => c.name === "rise-limit")]), fill: fmt(fillLimitOf(shown.conditions)) };
     let count;
     if (shown.noBuild) {
       count = w.noFitBuild(w.noBuildWhat[shown.noBuild]);
-      fits = [];
-    } else if (check) {
+    } else if (check && verdicts.every((v) => v.miss === "limit")) {
       count = w.noFitCheck(app.words().check[checks[check]]);
     } else {
-      const why = causes(fits);
-      count = w.fitCount(fits.length, rings.length, limit);
-      const parts = [...why.counts].map(([k, n]) => w.causeCheck(n, app.words().check[checks[k]]));
-      if (why.none) parts.push(w.causeNone(why.none));
-      if (why.over) parts.push(w.causeFill(why.over, limit));
+      count = w.fitCount(fits.length, rings.length, limits);
+      const counts = new Map();
+      for (const v of verdicts) if (v.miss !== null) counts.set(v.miss, (counts.get(v.miss) || 0) + 1);
+      const parts = karvesto.tables.ringMisses.filter((miss) => counts.has(miss)).map((miss) => w.causeCount(counts.get(miss), w.missWords[miss]));
       if (parts.length) count += ` ${w.fitOthers(parts)}`;
     }
     $("fits-count").textContent = count;
+    missList.hidden = shown.noBuild !== null || fits.length === verdicts.length;
+    if (missList.open) listOthers();
+    if (shown.noBuild) fits = [];
+    if (sortBy.value === "loss") fits = [...fits].sort((a, b) => a.loss - b.loss);
     const chosen = shown.ring && shown.ring.index;
-    const listed = fits.map(({ index, fill }) => {
+    const listed = fits.map(({ index, temperature, efficiency, loss }) => {
       const b = button(index);
       const r = rings[index];
       b.dataset.size = sizeText(r.od, r.id, r.h);
-      const label = `${b.dataset.size} ${w.mm}, ${w.fillShort} ${app.tick(fill)}`;
+      const label = w.fitLabel(`${b.dataset.size} ${w.mm}`, app.tick(temperature), app.tick(efficiency), app.tick(loss));
       if (b.lastChild.textContent !== label) b.lastChild.textContent = label;
-      b.dataset.fill = String(fill);
+      b.dataset.temperature = String(temperature);
+      b.dataset.loss = String(loss);
       const pressed = String(index === chosen);
       if (b.getAttribute("aria-pressed") !== pressed) b.setAttribute("aria-pressed", pressed);
       return b;
     });
-    // The buttons are moved only when the rings that fit are others than those shown.
+    // The buttons are moved only when the rings listed are others than those shown.
     const same = listed.length === list.children.length && listed.every((b, k) => list.children[k] === b);
     if (!same) list.replaceChildren(...listed);
     const stop = listed.find((b) => b.tabIndex === 0 && b.getAttribute("aria-pressed") === "true") ||
@@ -614,6 +647,9 @@ function KarvestoBuild(app) {
     ringField.placeholder = w.ringPlaceholder;
     const material = conditionFields.find((c) => c.condition.name === MATERIAL);
     if (material) material.field.options[0].textContent = w.noMaterial;
+    sortBy.options[0].textContent = w.sortSize;
+    sortBy.options[1].textContent = w.sortLoss;
+    missList.querySelector("summary").textContent = w.othersTitle;
     const rules = $("rules-text");
     rules.replaceChildren(...w.rules.map(([title, body]) => {
       const p = document.createElement("p");

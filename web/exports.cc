@@ -11,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <limits>
 #include <vector>
 
 #include "console/command_line.h"
@@ -20,9 +21,11 @@
 #include "model/conditions.h"
 #include "model/construction.h"
 #include "model/ferrite.h"
+#include "model/on_the_bench.h"
 #include "model/inputs.h"
 #include "model/karvesto_invertor.h"
 #include "model/results.h"
+#include "model/ring_choice.h"
 #include "model/ring_catalogue.h"
 #include "model/ring_core.h"
 #include "options/flags.h"
@@ -73,6 +76,10 @@ constexpr TextField<Ferrite> kFerriteFields[] = {
 };
 // The fields of an option of either program; "switch" is "yes" or "".
 constexpr std::string_view kOptionFields[] = {"name", "argument", "usage", "default", "switch"};
+// The conditions a ring misses (model/ring_choice.h), in the order of Ring_miss.
+constexpr std::string_view kRingMisses[] = {"limit", "build", "hole", "fill", "insulation",
+                                            "rise", "runaway", "no_loss", "unsettled"};
+static_assert(std::size(kRingMisses) == kRingMissCount);
 // The kinds of a build cell, in the order of Build_cell::Kind.
 constexpr std::string_view kCellKinds[] = {"none", "number", "word"};
 static_assert(std::size(kCellKinds) == static_cast<std::size_t>(Build_cell::Kind::word) + 1);
@@ -422,22 +429,6 @@ Conditions conditions_of(const double* values) {
 }
 
 
-// The catalogue's rows smallest first: by outer diameter, then window, then height.
-std::vector<std::size_t> rings_by_size() {
-  std::vector<std::size_t> order(kRingCatalogue.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [](std::size_t x, std::size_t y) {
-    const Ring_core& a = kRingCatalogue[x];
-    const Ring_core& b = kRingCatalogue[y];
-    if (a.od_mm != b.od_mm) return a.od_mm < b.od_mm;
-    const double wa = ring_window_mm2(a), wb = ring_window_mm2(b);
-    if (wa != wb) return wa < wb;
-    return a.h_mm < b.h_mm;
-  });
-  return order;
-}
-
-
 }  // namespace
 
 KARVESTO_EXPORT(karvesto_build_count) int karvesto_build_count() { return kBuildResultCount; }
@@ -502,7 +493,7 @@ int karvesto_construct(const double* inputs, int ring, const double* size, const
                        double* build_cells) {
   const std::optional<Ring_core> core = ring_of(ring, size, {name, name_size});
   const Karvesto_invertor design = design_of(input_values(inputs), core);
-  state.built = construct(design, core, conditions_of(conditions));
+  state.built = on_the_bench(design, core, conditions_of(conditions));
   for (std::size_t r = 0; r < kResultCount; ++r) results[r] = kResults[r].value(design);
   for (std::size_t r = 0; r < kBuildResultCount; ++r) {
     const Build_cell cell = kBuildResults[r].cell(state.built);
@@ -517,20 +508,25 @@ KARVESTO_EXPORT(karvesto_construction_word) const Text* karvesto_construction_wo
   return hand(kBuildResults[static_cast<std::size_t>(row)].cell(state.built).word);
 }
 
-KARVESTO_EXPORT(karvesto_rings_that_fit)
-const double* karvesto_rings_that_fit(const double* inputs, const double* conditions, double* count) {
-  static const std::vector<std::size_t> order = rings_by_size();
-  const InputValues values = input_values(inputs);
-  const Conditions in = conditions_of(conditions);
+KARVESTO_EXPORT(karvesto_ring_misses) const Text* karvesto_ring_misses() {
+  return hand_made(field_names(kRingMisses));
+}
+
+KARVESTO_EXPORT(karvesto_rings_that_stay_cool)
+const double* karvesto_rings_that_stay_cool(const double* inputs, const double* conditions, double* count) {
+  Karvesto_invertor design{};
+  set_inputs(design, input_values(inputs));
+  const std::vector<Ring_verdict> verdicts =
+      rings_that_stay_cool(design, conditions_of(conditions));
+  constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
   state.fitting.clear();
-  for (const std::size_t i : order) {
-    const Karvesto_invertor design = design_of(values, kRingCatalogue[i]);
-    if (design.limit() != Limit::ok) continue;
-    const Construction c = construct(design, kRingCatalogue[i], in);
-    if (!c.fill_ok.value_or(false)) continue;
-    state.fitting.insert(state.fitting.end(), {static_cast<double>(i), *c.fill});
+  for (const Ring_verdict& v : verdicts) {
+    state.fitting.insert(state.fitting.end(), {static_cast<double>(v.ring),
+                                   v.miss ? static_cast<double>(*v.miss) : -1.0,
+                                   v.temperature_c.value_or(kNone), v.efficiency.value_or(kNone),
+                                   v.loss_w.value_or(kNone)});
   }
-  *count = static_cast<double>(state.fitting.size() / 2);
+  *count = static_cast<double>(verdicts.size());
   return state.fitting.data();
 }
 
@@ -685,7 +681,7 @@ const double* karvesto_grid(const double* base, int count, const int* inputs,
   for (std::uint64_t row = 0; row < total; ++row) {
     if (row != 0) walk.next();
     const Karvesto_invertor design = design_of(walk.inputs(), core);
-    const Construction c = build ? construct(design, core, in) : Construction{};
+    const Construction c = build ? on_the_bench(design, core, in) : Construction{};
     for (const std::size_t i : chosen) {
       if (i < kInputCount) {
         *out++ = walk.inputs()[i];

@@ -86,17 +86,22 @@
 //                                             above zero, 4 ID not below OD, with the reason as
 //                                             karvesto_message()
 //   karvesto_construct(inputs, ring, size, name, name_size, conditions, results, cells)
-//                                             the design of the inputs (on the ring): all its
+//                                             the design of the inputs (on the ring, run on the
+//                                             bench to its temperature, model/on_the_bench.h): all its
 //                                             results; per build row two numbers, the cell's
 //                                             kind (its place in karvesto_cell_kinds()) and its
 //                                             number; returns the Limit of the checks.
 //                                             karvesto_construction_word(r) is row r's word
-//   karvesto_rings_that_fit(inputs, conditions, count)
-//                                             every catalogue ring on which the design passes
-//                                             both checks and fills the window to at most
-//                                             the fill limit, by outer diameter, then window, then
-//                                             height (then catalogue order): per ring its row and
-//                                             its fill; *count rings
+//   karvesto_ring_misses()                    "limit,build,hole,fill,insulation,rise,runaway,
+//                                             no_loss,unsettled": the conditions a ring misses,
+//                                             in the order of Ring_miss (model/ring_choice.h)
+//   karvesto_rings_that_stay_cool(inputs, conditions, count)
+//                                             every catalogue ring, smallest first, run on the
+//                                             bench (model/ring_choice.h) in the conditions:
+//                                             five numbers a ring, its catalogue row, the
+//                                             Ring_miss it misses first (-1: it fits and stays
+//                                             cool), and its temperature °C, efficiency and loss
+//                                             W (NaN where none); *count is the number of rings
 //
 // A grid of designs, computed by the sweep's core:
 //   karvesto_axis(i, text, size)      the number of values of input i's axis as karvesto2inv-sweep
@@ -112,7 +117,7 @@
 //                                     number, a flag as 1 ("yes") or 0 ("no"), any other word
 //                                     as 2, NaN where the cell is none). With a ring (see above;
 //                                     ring_size its OD, ID, H) every design is on its section;
-//                                     every build is in `conditions`.
+//                                     every build is run on the bench in `conditions`.
 //                                     Returns the first cell and sets *rows, or null with the
 //                                     message when an axis or a column is rejected.
 #ifndef KARVESTO2INV_WEB_EXPORTS_H_
@@ -177,7 +182,8 @@ int karvesto_construct(const double* inputs, int ring, const double* size, const
                        std::size_t name_size, const double* conditions, double* results,
                        double* build_cells);
 const Text* karvesto_construction_word(int row);
-const double* karvesto_rings_that_fit(const double* inputs, const double* conditions, double* count);
+const double* karvesto_rings_that_stay_cool(const double* inputs, const double* conditions, double* count);
+const Text* karvesto_ring_misses();
 int karvesto_read_ring(const char* text, std::size_t size, double* ring);
 int karvesto_condition_count();
 const Text* karvesto_condition_name(int condition);

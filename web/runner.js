@@ -212,6 +212,7 @@ const KarvestoModule = (() => {
       checks: Array.from({ length: exports.karvesto_check_count() }, (_, limit) => text(exports.karvesto_check_name(limit))),
       build: rows(exports.karvesto_build_count(), exports.karvesto_build_fields, exports.karvesto_build_text),
       cellKinds: names(exports.karvesto_cell_kinds()),
+      ringMisses: names(exports.karvesto_ring_misses()),
       rings: (() => {
         const count = exports.karvesto_ring_count();
         const sizes = new Float64Array(memory.buffer, exports.karvesto_ring_sizes(), 3 * count).slice();
@@ -385,17 +386,26 @@ const KarvestoModule = (() => {
           });
         }),
 
-      // The catalogue's rings on which the design `inputs` passes both checks and fills the window
-      // to at most the fill limit of `conditions`, smallest first: [{index, fill}].
-      ringsThatFit: (inputs, conditions = null) =>
+      // Every catalogue ring, smallest first, with the design `inputs` built on it and run on the
+      // bench in `conditions`: [{index, miss, temperature, efficiency, loss}], miss the name of
+      // the first condition it misses (tables.ringMisses) or null when it fits and stays cool,
+      // the numbers null where there are none.
+      ringsThatStayCool: (inputs, conditions = null) =>
         guarded((e) => {
           const at = doublesAt({ inputs: inputCount, conditions: conditionCount, count: 1 });
           doubles(at.inputs, inputCount).set(inputs);
           setConditions(at.conditions, conditions);
-          const first = e.karvesto_rings_that_fit(at.inputs, at.conditions, at.count);
+          const first = e.karvesto_rings_that_stay_cool(at.inputs, at.conditions, at.count);
           const count = doubles(at.count, 1)[0];
-          const pairs = doubles(first, 2 * count);
-          return Array.from({ length: count }, (_, k) => ({ index: pairs[2 * k], fill: pairs[2 * k + 1] }));
+          const cells = doubles(first, 5 * count);
+          const number = (x) => (Number.isNaN(x) ? null : x);
+          return Array.from({ length: count }, (_, k) => ({
+            index: cells[5 * k],
+            miss: cells[5 * k + 1] < 0 ? null : tables.ringMisses[cells[5 * k + 1]],
+            temperature: number(cells[5 * k + 2]),
+            efficiency: number(cells[5 * k + 3]),
+            loss: number(cells[5 * k + 4]),
+          }));
         }),
     };
   }

@@ -536,7 +536,8 @@ async function check(what, body) {
       const noBuild = built.cells[karvesto.tables.build.findIndex((r) => r.name === "nobuild")].kind === "word";
       return karvesto.tables.build.flatMap((row, r) => {
         const cell = built.cells[r];
-        const onRing = ["core", "a_core", "window", "Ae", "le", "Ve", "hole", "fits", "fill", "fill_ok"].includes(row.name);
+        const onRing = ["core", "a_core", "window", "Ae", "le", "Ve", "hole", "fits", "fill", "fill_ok", "Pcore", "Pcu", "T", "dT", "eff", "cool", "heat"]
+          .includes(row.name) || /^(Rdc|Fr|Pcu)[u123]$/.test(row.name);
         if ((onRing && !wanted.ring) || /^s[u123]$/.test(row.name) || row.name === "nobuild") return [];
         if (noBuild && !onRing) return [[row.name, null]];
         if (cell.kind === "number") return [[row.name, app.withUnit(cell.value, row), cell.value]];
@@ -608,8 +609,17 @@ async function check(what, body) {
       const cell = (name) => row[header.indexOf(name)];
       const shownCells = await panelCells();
       assert.ok(shownCells.length > 30, String(shownCells.length));
+      // The cells that follow the ring's temperature go through the C library's tgamma, pow, exp,
+      // sin and cos, whose last bits differ between the native build's and the module's: they are
+      // held to a relative 1e-13, every other cell to its bytes.
+      const warm = new Set(["fop", "Bop", "Im", "ipk", "Rdcu", "Rdc1", "Rdc2", "Rdc3", "Fru", "Fr1", "Fr2", "Fr3",
+                            "Pcuu", "Pcu1", "Pcu2", "Pcu3", "Pcore", "Pcu", "T", "dT", "eff"]);
       for (const [name, exact, strands] of shownCells) {
         if (name === "core") continue;  // the ring's name as shown
+        if (warm.has(name) && exact !== cell(name) && exact !== "none" && cell(name) !== "none") {
+          assert.ok(Math.abs(Number(exact) - Number(cell(name))) <= 1e-13 * Math.abs(Number(cell(name))), `${name}: ${exact} against ${cell(name)}`);
+          continue;
+        }
         assert.equal(exact, cell(name), name);
         if (strands !== null) assert.equal(strands, cell(name.replace(/^dw/, "s")), `strands of ${name}`);
       }
@@ -618,9 +628,9 @@ async function check(what, body) {
   }
   // How the stage runs, said in words from the module's cells.
   const stages = [
-    ["?f=50000&b=2000&u=24&ucm=60#en&core=T%2040/24/16", /^On N87 at 40 °C the stage runs at \S+ Hz, \S+ × the f asked\. Each half-cycle ends when the collector current i1 \+ Im = /, false],
-    ["?f=50000&b=2000&u=24&ucm=60#en&core=T%2025/15/10", /^On N87 at 40 °C the stage runs at \S+ Hz, \S+ × the f asked: far from it, .* Each half-cycle ends when the core saturates, at Bop = /, true],
-    ["?f=50000&b=2000&u=24&ucm=60#ru&core=T%2025/15/10", /^На N87 при 40 °C каскад работает на частоте \S+ Гц, .*насыщением сердечника/, true],
+    ["?f=50000&b=2000&u=24&ucm=60#en&core=T%2040/24/16", /^On N87 at 62\.22 °C the stage runs at 33960 Hz, 0\.679 × the f asked: far from it, .* Each half-cycle ends when the collector current i1 \+ Im = 3 A reaches what the base drive carries, 3 A, at Bop = 2204 G/, true],
+    ["?f=50000&b=2000&u=24&ucm=60#en&core=T%2025/15/10", /^On N87 at \S+ °C the stage runs at \S+ Hz, \S+ × the f asked: far from it, .* Each half-cycle ends when the core saturates, at Bop = /, true],
+    ["?f=50000&b=2000&u=24&ucm=60#ru&core=T%2025/15/10", /^На N87 при \S+ °C каскад работает на частоте \S+ Гц, .*насыщением сердечника/, true],
     ["?icm=0.1#en&core=T%2025/15/10", /^No oscillation to speak of: the primary current i1 = \S+ A is not below what the base drive carries, icm = 0\.1 A/, true],
     ["?f=50000#en", /^Choose a ring: how the stage runs depends on its ferrite/, false],
   ];
@@ -714,34 +724,37 @@ async function check(what, body) {
     assert.equal(await value("#ring-catalogue"), String(second));
     assert.match(Object.fromEntries(await panel()).core, /\(75\.85\/37\.6\/13\.6 mm\)$/);
   });
-  await check("rings that fit: sorted, each passing and fitting, a click choosing one", async () => {
+  await check("rings that fit and stay cool: the module's, sorted, each with its temperature, a click choosing one", async () => {
     const listedNow = () => page.evaluate(() => window.karvestoPage.build.listed());
     await open("?f=50000&b=2000&u=24&ucm=60#en&fill=0.2");
     await listedNow();
-    const listed = await page.$$eval("#fits button", (found) => found.map((b) => [Number(b.dataset.ring), Number(b.dataset.fill)]));
-    const verdict = await page.evaluate((list) => {
-      const { karvesto, app } = window.karvestoPage;
-      const { rings, build } = karvesto.tables;
-      const fillAt = build.findIndex((r) => r.name === "fill");
-      const okAt = build.findIndex((r) => r.name === "fill_ok");
-      const each = list.map(([index, fill]) => {
-        const got = karvesto.construct(app.design().values, { index }, window.karvestoPage.build.ring().conditions);
-        return got.check === 0 && got.cells[okAt].value === "yes" && got.cells[fillAt].value === fill && fill <= 0.2;
-      });
-      // Smallest first: by outer diameter, then window (inner diameter), then height.
-      const sorted = list.every(([index], k) => {
-        if (k === 0) return true;
-        const a = rings[list[k - 1][0]];
-        const b = rings[index];
-        return a.od < b.od || (a.od === b.od && (a.id < b.id || (a.id === b.id && a.h <= b.h)));
-      });
-      return { each, sorted, module: karvesto.ringsThatFit(app.design().values, window.karvestoPage.build.ring().conditions).map((f) => f.index) };
-    }, listed);
+    const listed = await page.$$eval("#fits button", (found) => found.map((b) => [Number(b.dataset.ring), Number(b.dataset.temperature), Number(b.dataset.loss)]));
+    const verdicts = await page.evaluate(() => {
+      const { karvesto, app, build } = window.karvestoPage;
+      return karvesto.ringsThatStayCool(app.design().values, build.ring().conditions);
+    });
+    const passing = verdicts.filter((v) => v.miss === null);
     assert.ok(listed.length > 10, String(listed.length));
-    assert.deepEqual(verdict.each, listed.map(() => true));
-    assert.ok(verdict.sorted);
-    assert.deepEqual(listed.map(([index]) => index), verdict.module);
-    assert.match(await text("#fits-count"), new RegExp(`^${listed.length} of 434 rings`));
+    assert.deepEqual(listed, passing.map((v) => [v.index, v.temperature, v.loss]));
+    // The count, and how many rings miss which condition: together the catalogue.
+    const said = await text("#fits-count");
+    const match = /^(\d+) of 434 rings: .* The others: (.*)\.$/.exec(said);
+    assert.ok(match, said);
+    const counts = [...match[2].matchAll(/(\d+) [a-z]/g)].map((m) => Number(m[1]));
+    assert.equal(Number(match[1]) + counts.reduce((a, b) => a + b, 0), 434, said);
+    assert.match(said, / \d+ fill the window over the limit/);
+    // Least loss first.
+    await page.selectOption("#fits-sort", "loss");
+    const byLoss = await page.$$eval("#fits button", (found) => found.map((b) => Number(b.dataset.loss)));
+    assert.deepEqual(byLoss, [...passing.map((v) => v.loss)].sort((a, b) => a - b));
+    // Which condition each other ring misses, when asked.
+    await page.click("#fits-others summary");
+    const missed = await page.$$eval("#fits-others li", (found) => found.map((e) => e.textContent));
+    assert.equal(missed.length, 434 - passing.length);
+    const first = verdicts.find((v) => v.miss !== null);
+    const firstName = await page.evaluate((i) => window.karvestoPage.karvesto.tables.rings[i].name, first.index);
+    assert.ok(missed.includes(`${firstName}: ${await page.evaluate((miss) => window.karvestoPage.app.words().build.missWords[miss], first.miss)}`), missed[0]);
+    await page.selectOption("#fits-sort", "size");
     await page.click("#fits button:nth-child(3)");
     await listedNow();
     const name = await page.evaluate((index) => window.karvestoPage.karvesto.tables.rings[index].name, listed[2][0]);
@@ -749,10 +762,27 @@ async function check(what, body) {
     assert.equal(await page.evaluate(() => decodeURIComponent(location.hash)), `#en&core=${name}&fill=0.2`);
     assert.equal(await page.$eval("#fits button:nth-child(3)", (b) => b.getAttribute("aria-pressed")), "true");
     assert.ok(Object.fromEntries(await panel()).core.startsWith(name));
+    assert.equal(Object.fromEntries(await panelCells().then((c) => c.map(([n, exact]) => [n, exact]))).T, String(listed[2][1]));
     await open("?u=40#en");
     await listedNow();
     assert.equal(await text("#fits-count"), "None: the supply check fails, whatever the ring.");
     assert.equal(await page.$$eval("#fits button", (found) => found.length), 0);
+  });
+  await check("does it stay cool: the losses, the rise against its limit, the efficiency", async () => {
+    await open("?f=50000&b=2000&u=24&ucm=60#en&core=T%2040/24/16");
+    const rows = Object.fromEntries(await panel());
+    const summary = await page.$eval(".build-heatGroup .stage-summary", (e) => [e.textContent, e.classList.contains("warn")]);
+    assert.match(summary[0], new RegExp(`^It stays cool: the core's ${rows.Pcore} and the copper's ${rows.Pcu} warm the ring by ${rows.dT} to ${rows.T}, within the rise limit 40 K; the efficiency is ${rows.eff}\\.$`));
+    assert.equal(summary[1], false);
+    assert.equal(rows.cool, "yes");
+    assert.match(await page.$eval(".build-dT .fill-bar", (e) => e.getAttribute("aria-label")), /^temperature rise \S+ K against the limit 40 K$/);
+    await sameAsModule();
+    // A rise limit below the rise: too hot, flagged.
+    await page.fill("#condition-rise-limit", "1");
+    const hot = await page.$eval(".build-heatGroup .stage-summary", (e) => [e.textContent, e.classList.contains("warn")]);
+    assert.match(hot[0], /^Too hot: .* over the rise limit 1 K;/);
+    assert.equal(hot[1], true);
+    assert.equal(Object.fromEntries(await panel()).cool, "no");
   });
   await check("the map coloured by the fill of the chosen ring", async () => {
     await open("?f=50000&b=2000&u=24&ucm=60#en");
@@ -849,7 +879,8 @@ async function check(what, body) {
       await page.keyboard.press("Tab");
       ++tabs;
     }
-    assert.ok(tabs < 12, `${tabs} Tabs from the ring field to the plot`);
+    // The ring's controls, the five conditions, the list, its order and the rules.
+    assert.ok(tabs < 16, `${tabs} Tabs from the ring field to the plot`);
     await page.focus(`#fits button[data-ring="${buttons[0][0]}"]`);
     await page.keyboard.press("ArrowRight");
     assert.equal(await page.evaluate(() => document.activeElement.dataset.ring), buttons[1][0]);
@@ -982,17 +1013,16 @@ async function check(what, body) {
     assert.deepEqual(drawn.filter(([x, valid]) => valid && x <= 0), []);
     assert.ok(drawn.some(([x, valid]) => valid && x > 0));
   });
-  for (const [query, pattern] of [
-    ["?i2=20&icm=100#en", /^(\d+) of 434 rings: .* The others: (\d+) have no fill \(a winding without turns or wire\)\.$/],
-    ["?f=50000&b=2000&u=24&ucm=60#en&fill=0.2", /^(\d+) of 434 rings: .* The others: (\d+) fill the window over 0\.2\.$/],
-  ]) {
+  for (const [query, cause] of [["?i2=20&icm=100#en", "have nothing to build or run"], ["?f=50000&b=2000&u=24&ucm=60#en&fill=0.2", "fill the window over the limit"]]) {
     await check(`the rings that fit of ${query} name the cause`, async () => {
       await open(query);
       await listedNow();
       const said = await text("#fits-count");
-      const match = pattern.exec(said);
+      const match = /^(\d+) of 434 rings: .* The others: (.*)\.$/.exec(said);
       assert.ok(match, said);
-      if (match[2]) assert.equal(Number(match[1]) + Number(match[2]), 434);
+      const counts = [...match[2].matchAll(/(\d+) ([^;]+)/g)];
+      assert.equal(Number(match[1]) + counts.reduce((sum, m) => sum + Number(m[1]), 0), 434, said);
+      assert.ok(counts.some((m) => m[2] === cause), said);
     });
   }
   await check("print: A4, headings with what follows, the report from the first page, legends in colour", async () => {

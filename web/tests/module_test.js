@@ -258,7 +258,7 @@ const built = [
   ["no ring: no fill, no path, no operating point", designOf({ f: 50000, a: 1.2, b: 2000, u: 24, ucm: 60 }), null, 0.3,
    { core: null, a_core: null, window: null, fill: null, fill_ok: null, N1: "3", Ae: null, fop: null, Bop: null, hole: null, fb: "39930.555555555555" }],
   ["a catalogue ring by its row", worked, { index: rings.findIndex((r) => r.name === "T 40/24/16") }, 0.3,
-   { core: "T 40/24/16", Ae: "125.2525525900385", ends: "transistor", stage: "runs" }],
+   { core: "T 40/24/16", Ae: "125.2525525900385", ends: "transistor", stage: "far", heat: "settled", cool: "yes" }],
   ["a fill over the limit", worked, { od: 40, id: 24, h: 15, name: "" }, 0.001, { core: null, fill_ok: "no" }],
   ["a ring without section: no build", worked, { od: 24, id: 24, h: 15, name: "" }, 0.3, { core: null, a_core: null, N1: null, Nu: null, fill: null, fill_ok: null, dw1: null, nobuild: "a" }],
   ["no supply: no build", designOf({ u: -24 }), { od: 40, id: 24, h: 15, name: "" }, 0.3, { a_core: null, N1: null, fop: null, nobuild: "u" }],
@@ -280,26 +280,68 @@ for (const [what, design, ring, limit, expected] of built) {
   });
 }
 
-check("rings that fit: every ring that passes and fits, smallest first", () => {
-  for (const [design, limit] of [[worked, 0.3], [worked, 0.05], [designOf({ i2: 3, u2: 24 }), 0.3], [designOf({ u: 40 }), 0.3]]) {
-    const fits = runner.ringsThatFit(design, conditionsOf({ "fill-limit": limit }));
-    const expected = [];
-    rings.forEach((ring, i) => {
-      const got = runner.construct(design, { index: i }, conditionsOf({ "fill-limit": limit }));
-      const fill = got.cells[buildIndex("fill")];
-      if (got.check === 0 && got.cells[buildIndex("fill_ok")].value === "yes") expected.push({ index: i, fill: fill.value });
-    });
+// Rings that fit and stay cool: every ring, smallest first, with the first condition it misses;
+// each verdict is what the construction on that ring shows, and a ring that passes has its
+// temperature, efficiency and loss.
+const missShown = {
+  limit: (got, cell) => got.check !== 0,
+  build: (got, cell) => cell("nobuild") !== null || cell("stage") === "stopped" || cell("fits") === null || cell("material") === null,
+  hole: (got, cell) => cell("fits") === "no",
+  fill: (got, cell) => cell("fill_ok") === "no",
+  insulation: (got, cell) => ["insu", "ins1", "ins2", "ins3"].some((name) => cell(name) === "no"),
+  rise: (got, cell) => cell("heat") === "settled" && cell("cool") === "no",
+  runaway: (got, cell) => cell("heat") === "runaway",
+  no_loss: (got, cell) => cell("heat") === "noloss",
+  unsettled: (got, cell) => cell("heat") === "unsettled",
+};
+check("rings that fit and stay cool: every ring with its verdict, smallest first", () => {
+  assert.deepEqual(runner.tables.ringMisses, Object.keys(missShown));
+  for (const [design, values] of [[worked, {}], [worked, { "fill-limit": 0.005, "rise-limit": 20 }], [designOf({ i2: 3, u2: 24 }), {}],
+                                   [designOf({ u: 40 }), {}], [worked, { material: "3C90", ambient: 70 }]]) {
+    const held = conditionsOf(values);
+    const verdicts = runner.ringsThatStayCool(design, held);
+    assert.deepEqual(verdicts.map((v) => v.index).sort((a, b) => a - b), rings.map((r) => r.index));
     const window = (r) => (Math.PI * (r.id * r.id)) / 4;
-    expected.sort((x, y) => {
-      const a = rings[x.index];
-      const b = rings[y.index];
-      return a.od - b.od || window(a) - window(b) || a.h - b.h || x.index - y.index;
+    verdicts.forEach((v, k) => {
+      if (k > 0) {
+        const a = rings[verdicts[k - 1].index];
+        const b = rings[v.index];
+        assert.ok(a.od < b.od || (a.od === b.od && (window(a) < window(b) || (window(a) === window(b) && a.h <= b.h))), `order at ${k}`);
+      }
+      const got = runner.construct(design, { index: v.index }, held);
+      const cell = (name) => {
+        const c = got.cells[buildIndex(name)];
+        return c.kind === "none" ? null : c.value;
+      };
+      if (v.miss === null) {
+        assert.deepEqual([got.check, cell("fits"), cell("fill_ok"), cell("cool")], [0, "yes", "yes", "yes"], rings[v.index].name);
+        assert.deepEqual([v.temperature, v.efficiency, v.loss], [cell("T"), cell("eff"), cell("Pcore") + cell("Pcu")]);
+      } else {
+        assert.ok(missShown[v.miss](got, cell), `${rings[v.index].name}: ${v.miss}`);
+      }
     });
-    assert.deepEqual(fits, expected);
-    if (limit === 0.3 && design === worked) assert.ok(fits.length > 100 && fits.length < 434, String(fits.length));
-    if (design[inputs.findIndex((i) => i.name === "u")] === 40) assert.deepEqual(fits, []);
+    const passing = verdicts.filter((v) => v.miss === null).length;
+    if (design === worked && !values["fill-limit"]) assert.ok(passing > 100 && passing < 434, String(passing));
+    if (design[inputs.findIndex((i) => i.name === "u")] === 40) assert.deepEqual(verdicts.filter((v) => v.miss !== "limit"), []);
+    if (values["rise-limit"]) assert.ok(verdicts.some((v) => v.miss === "fill") && verdicts.some((v) => v.miss === "rise"));
   }
 });
+
+// The cells that follow the ring's temperature: the operating point at T, the windings' copper at
+// T, the losses, the temperature and the efficiency. They go through the C library's tgamma, pow,
+// exp, sin and cos, whose last bits differ between the native build's library and the module's
+// (some 6 units in the last place at most over the whole catalogue, then carried through the
+// fixed point of the temperature), so they are held to a relative 1e-13; every other cell is the
+// same bytes.
+const warmCells = new Set(["fop", "Bop", "Im", "ipk", "Rdcu", "Rdc1", "Rdc2", "Rdc3", "Fru", "Fr1", "Fr2", "Fr3",
+                           "Pcuu", "Pcu1", "Pcu2", "Pcu3", "Pcore", "Pcu", "T", "dT", "eff"]);
+function assertSameCell(name, ours, theirs, what) {
+  if (warmCells.has(name) && ours !== theirs && ours !== "none" && theirs !== "none") {
+    assert.ok(Math.abs(Number(ours) - Number(theirs)) <= 1e-13 * Math.abs(Number(theirs)), `${what}: ${ours} against ${theirs}`);
+  } else {
+    assert.equal(ours, theirs, what);
+  }
+}
 
 // Every build cell of the native sweep, against the module's construction of the same design.
 if (nativeSweep) {
@@ -319,7 +361,7 @@ if (nativeSweep) {
         inputs.forEach((input, i) => (design[i] = Number(row[header.indexOf(input.name)])));
         design[inputs.findIndex((i) => i.name === "a")] = Number(row[header.indexOf("a_core")]);
         const ours = cellsOf(runner.construct(design, ringOf(r), conditionsOf({ "fill-limit": limit })));
-        for (const { name } of build) assert.equal(ours[name] ?? "none", row[header.indexOf(name)], `row ${r} ${name}`);
+        for (const { name } of build) assertSameCell(name, ours[name] ?? "none", row[header.indexOf(name)], `row ${r} ${name}`);
       });
     });
   }
@@ -395,8 +437,10 @@ check("each condition reaches the model", () => {
   assert.ok(changed({ ambient: 100 }).includes("Bop"));
   assert.ok(!changed({ ambient: 100 }).includes("material"));
   assert.ok(changed({ "current-density": 0.5 }).includes("dw1"));
-  assert.ok(!changed({ "current-density": 0.5 }).includes("Bop"));
+  assert.ok(!changed({ "current-density": 0.5 }).includes("material"));
+  assert.ok(changed({ "rise-limit": 1 }).includes("cool"));
   assert.deepEqual(changed({ "fill-limit": 1e-9 }), ["fill_ok"]);
+  assert.deepEqual(changed({ "rise-limit": 1 }), ["cool"]);
 });
 
 check("a grid with build columns on a ring", () => {

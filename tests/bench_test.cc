@@ -1,0 +1,371 @@
+// The design on the bench: built on its ring, run until its losses have warmed it (model/
+// on_the_bench.h), and the catalogue's rings that fit and stay cool (model/ring_choice.h).
+// The worked example (-f 50000 -b 2000 -u 24 -ucm 60) on N87 at 40 °C is worked by hand on three
+// rings; the iteration's edges are met by real designs; properties hold over random designs.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+#include <random>
+#include <string_view>
+#include <utility>
+
+#include "model/conditions.h"
+#include "model/construction.h"
+#include "model/inputs.h"
+#include "model/on_the_bench.h"
+#include "model/ring_catalogue.h"
+#include "model/ring_choice.h"
+#include "model/thermal.h"
+
+namespace {
+
+Karvesto_invertor design(std::initializer_list<std::pair<std::string_view, double>> changed,
+                         const std::optional<Ring_core>& ring) {
+  Karvesto_invertor record{};
+  for (const Input& input : kInputs) record.*input.field = input.value;
+  for (const auto& [name, value] : changed) {
+    for (const Input& input : kInputs) {
+      if (input.name == name) record.*input.field = value;
+    }
+  }
+  if (ring) record.a_sm2 = ring_section_cm2(*ring);
+  record.compute();
+  return record;
+}
+
+const std::initializer_list<std::pair<std::string_view, double>> kWorked = {
+    {"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}};
+
+Construction worked_on(std::string_view ring_name, const Conditions& conditions = {}) {
+  const Ring_core ring = *find_ring(ring_name);
+  return on_the_bench(design(kWorked, ring), ring, conditions);
+}
+
+void expect_close(std::optional<double> got, double want, const char* what, std::string_view on) {
+  ASSERT_TRUE(got) << what << " on " << on;
+  EXPECT_NEAR(*got, want, std::fabs(want) * 1e-9) << what << " on " << on;
+}
+
+// The worked example: u1 = 24/2 − 0.5 = 11.5 V, i1 = 14.5125 / 11.5 = 1.2619565 A, iu = 0.05 A
+// (each control winding carries iu/√2 = 0.0353553 A r.m.s.), i2 = 0.7 A, i3 = 0.04 A,
+// Pout = 0.7 × 6.3 + 0.04 × 180 = 11.61 W, icm = 3 A. N87 (Bsat 0.49525 T at 25 °C, 0.3898 T at
+// 100 °C; μi 3180 at 60 °C, 3448 at 70 °C, 3712 at 80 °C); ρ(T) = 1.678e-8 (1 + 0.004041 (T − 20)).
+// The turns, wires and layout are fixed at 40 °C (tests/stage_test.cc works them).
+//
+// T 40/24/16 (a = 1.28 cm², n1 = 2.24609, N1 = 3, f_b = 37,434.90 Hz; le = 96.28836 mm,
+// Ve = 12,060.363 mm³). Wound I 3 × (2 × 0.63 mm, d_o 0.679), u 3 × 0.112 (0.13) twice, II 2 × 0.5
+// (0.544), III 52 × 0.125 (0.144), one layer each: build t = 0.679 + 2 × 0.13 + 0.544 + 0.144
+// = 1.627 mm, ODw 43.254, IDw 20.746, Hw 19.254: A = (π/2)(43.254² − 20.746²) + π × 64 × 19.254
+// = 6133.997 mm² = 61.33997 cm². η and MLT: I 2 × 0.63 × 3 / (π (24 − 0.679)) = 0.0515935,
+// 2 (8 + 16) + 2π (0.679 / 2) = 50.13314 mm; u (inner) 0.0047509, 52.67469 mm; u (outer)
+// 0.0048064, 53.49150 mm; II 0.0147516, 55.60894 mm; III 52 × 0.125 / (π (24 − 2 × 1.483 −
+// 0.144)) = 0.0990433, 57.77035 mm.
+//   step 1, T = 40: μi 2658, Btr = μ0 × 2658 × 3 × (3 − 1.26196) / 0.09628836 = 0.180873 T <
+//     Bsat 0.474 T: f_op = 37,434.9 × 0.2 / 0.180873 = 41,394 Hz, P = 2.840869 W,
+//     ΔT = (2840.869 / 61.33997)^0.833 = 24.408 K → 64.408 °C;
+//   step 2: P = 2.507835 W → 62.000 °C; step 3: P = 2.540434 W → 62.238 °C; … settles at the 9th
+//     step at T = 62.216489 °C.
+//   At T: Bsat = 0.49525 + (0.3898 − 0.49525)(37.216489 / 75) = 0.442924 T; μi = 3180 + 268 ×
+//     0.2216489 = 3239.402; Btr = μ0 × 3239.402 × 3 × 1.7380435 / 0.09628836 = 0.220436 T < Bsat:
+//     the transistor ends the half-cycle at 2,204.36 G, f_op = 37,434.9 × 0.2 / 0.220436
+//     = 33,964.39 Hz. Pv = F(1.18895) k f^α B^β (ct0 − ct1 T + ct2 T²) = 208,602.7 W/m³,
+//     Pcore = 208,602.7 × 1.2060363e-5 = 2.515825 W. δ(62.2 °C, 33,964 Hz) = 0.38274 mm;
+//     I: Rdc = ρ × 3 × 0.05013314 / (2 × π 0.63² / 4 × 1e-6) = 4.738539 mΩ, Δ = (π/4)^0.75 ×
+//     0.63 / 0.38274 × √0.0515935 = 0.311923, Fr = 1.020131, P = 1.020131 × 4.738539e-3 × 1.2619565²
+//     = 7.698204 mW; u: 0.3150624 Ω and 0.3199480 Ω, Fr 1.0000003, 0.3938 + 0.3999 = 0.793763 mW;
+//     II: 11.126127 mΩ, Fr 1.0010703, 5.457637 mW; III: 4.808369 Ω, Fr 1.0001942, 7.694884 mW;
+//     Pcu = 21.644488 mW; P = 2.537469 W, 41.3673 mW/cm², ΔT = 41.3673^0.833 = 22.216489 K.
+//   η = 11.61 / (11.61 + 2.515825 + 0.021644) = 0.820641; 22.2 K is within 40 K: cool.
+//
+// T 25/15/10 (a = 0.5 cm², n1 = 5.75, N1 = 6, f_b = 47,916.67 Hz; le = 60.18023 mm,
+// Ve = 2944.4246 mm³): the primary's 0.71 mm is within 2δ at 40 °C, one wire; the windings one
+// layer each, t = 0.762 + 0.26 + 0.544 + 0.144 = 1.71 mm, A = 27.444953 cm². The steps swing
+// (40 → 99.75 → 64.05 → 78.45 → …: the core loses less as it warms) and settle at the 30th at
+// T = 72.997217 °C: Bsat = 0.49525 − 0.10545 × 47.997217 / 75 = 0.427766 T; μi = 3448 + 264 ×
+// 0.2997217 = 3527.127, Btr = μ0 × 3527.127 × 6 × 1.7380435 / 0.06018023 = 0.768049 T > Bsat: the
+// core ends the half-cycle at 4,277.66 G, f_op = 47,916.67 × 0.2 / 0.427766 = 22,403.22 Hz;
+// Pv = 607,557.1 W/m³, Pcore = 1.788906 W; Pcu = 36.520851 mW (I 16.483850 mW at Fr 1.034888,
+// u 1.104436 mW, II 7.790881 mW, III 11.141683 mW at 6.956795 Ω); P = 1.825427 W, 66.5123 mW/cm²,
+// ΔT = 32.997217 K, η = 11.61 / (11.61 + 1.788906 + 0.036521) = 0.864133; cool.
+//
+// So the stage runs near 34 kHz at 2,200 G with the transistor ending the half-cycle at 62 °C on
+// T 40/24/16, and near 22 kHz at 4,280 G with the core ending it at 73 °C on T 25/15/10.
+//
+// T 10/6/7: its 362 tertiary turns of 0.125 mm do not fit the 6 mm hole, so no temperature is
+// sought: the construction stays at 40 °C (f_op 20,623.65 Hz, Bop 4,741.6 G, the core ends it).
+TEST(OnTheBench, WorkedExampleByHand) {
+  struct Case {
+    std::string_view ring;
+    double t_c, rise_k, pcore_w, pcu_w, eff, fop_hz, bop_t;
+    Half_cycle_end ends;
+    int steps;
+    std::array<double, 4> rdc, fr, loss;  // u, I, II, III
+  };
+  const Case cases[] = {
+      {"T 40/24/16", 62.21648892223786, 22.216488922237847, 2.5158245748499044,
+       0.021644488370062685, 0.8206414835133458, 33964.39111629477, 0.22043613680666604,
+       Half_cycle_end::transistor, 9,
+       {0.3150624284491734, 0.004738539427605946, 0.011126126745477409, 4.808368678346687},
+       {1.0000002900199303, 1.0201313731733408, 1.0010703215537584, 1.000194243828558},
+       {0.0003938281497794462 + 0.00039993515346874766, 0.0076982035013698,
+        0.005457637286584041, 0.00769488427886062}},
+      {"T 25/15/10", 72.99721707318378, 32.99721707318377, 1.7889060315967882,
+       0.03652085081836909, 0.8641333172074829, 22403.218785512894, 0.42776591279510357,
+       Half_cycle_end::core, 30,
+       {0.43670637792751543, 0.010001757673105125, 0.015825973839313202, 6.956795332017155},
+       {1.0000013348504604, 1.0348884705272452, 1.0046621845267476, 1.0009712487465587},
+       {0.0005458837010815313 + 0.0005585523023635367, 0.016483850287365417,
+        0.007790881150337103, 0.011141683377221507}},
+  };
+  for (const Case& k : cases) {
+    const Construction c = worked_on(k.ring);
+    ASSERT_TRUE(c.heat) << k.ring;
+    ASSERT_EQ(c.heat->outcome, Temperature_outcome::settled) << k.ring;
+    EXPECT_EQ(c.heat->steps, k.steps) << k.ring;
+    expect_close(c.heat->temperature_c, k.t_c, "T", k.ring);
+    expect_close(c.temperature_c, k.t_c, "the construction's temperature", k.ring);
+    expect_close(c.heat->rise_k, k.rise_k, "dT", k.ring);
+    expect_close(c.core_loss_w, k.pcore_w, "Pcore", k.ring);
+    expect_close(c.copper_loss_w, k.pcu_w, "Pcu", k.ring);
+    expect_close(c.efficiency, k.eff, "eff", k.ring);
+    ASSERT_TRUE(c.run) << k.ring;
+    expect_close(c.run->f_op_hz, k.fop_hz, "fop", k.ring);
+    expect_close(c.run->b_op_t, k.bop_t, "Bop", k.ring);
+    EXPECT_EQ(c.run->ends, k.ends) << k.ring;
+    EXPECT_EQ(c.cool, true) << k.ring;
+    const Built_winding* w[] = {&c.control, &c.primary, &c.secondary, &c.tertiary};
+    for (std::size_t i = 0; i < 4; ++i) {
+      expect_close(w[i]->rdc_ohm, k.rdc[i], "Rdc", k.ring);
+      expect_close(w[i]->fr, k.fr[i], "Fr", k.ring);
+      expect_close(w[i]->loss_w, k.loss[i], "winding loss", k.ring);
+    }
+    // Pcu is the windings' losses, the two control windings counted in their own loss.
+    expect_close(c.copper_loss_w,
+                 ((*c.primary.loss_w + *c.control.loss_w) + *c.secondary.loss_w) +
+                     *c.tertiary.loss_w,
+                 "Pcu as the windings' sum", k.ring);
+  }
+
+  const Construction small = worked_on("T 10/6/7");
+  EXPECT_EQ(small.windings_fit, false);
+  EXPECT_FALSE(small.heat);
+  EXPECT_FALSE(small.cool);
+  EXPECT_FALSE(small.core_loss_w || small.copper_loss_w || small.efficiency);
+  EXPECT_EQ(small.temperature_c, 40.0);
+  ASSERT_TRUE(small.run);
+  EXPECT_EQ(small.run->b_op_t, 0.47416);  // Bsat at 40 °C: 0.49525 − 0.10545 × 15 / 75
+  EXPECT_EQ(small.run->ends, Half_cycle_end::core);
+}
+
+// The wire stays what the ambient chose while the ring warms: the construction on the bench and
+// the one at the ambient wind the same turns, wires, strands and layers.
+TEST(OnTheBench, TheBuildIsFixedAtTheAmbient) {
+  for (std::string_view ring : {"T 40/24/16", "T 25/15/10"}) {
+    const Ring_core r = *find_ring(ring);
+    const Karvesto_invertor record = design(kWorked, r);
+    const Construction cold = construct(record, r, Conditions{});
+    const Construction warm = on_the_bench(record, r, Conditions{});
+    for (auto member : {&Construction::control, &Construction::primary, &Construction::secondary,
+                        &Construction::tertiary}) {
+      EXPECT_EQ((cold.*member).turns, (warm.*member).turns) << ring;
+      EXPECT_EQ((cold.*member).wire_mm, (warm.*member).wire_mm) << ring;
+      EXPECT_EQ((cold.*member).strands, (warm.*member).strands) << ring;
+      EXPECT_EQ((cold.*member).layers, (warm.*member).layers) << ring;
+      EXPECT_EQ((cold.*member).mlt_mm, (warm.*member).mlt_mm) << ring;
+    }
+    EXPECT_EQ(cold.hole_left_mm, warm.hole_left_mm) << ring;
+    EXPECT_EQ(cold.fill, warm.fill) << ring;
+    EXPECT_FALSE(cold.heat) << ring;  // construct() alone seeks no temperature
+  }
+}
+
+// The iteration's edges with real designs, and where no temperature is sought.
+//   runaway: the default design (1 MHz, 3800 G) on T 6.3/3.8/2.5: f_op 688 kHz at 0.4071 T in
+//     N87's range from 300 kHz, Pv of the order of 10⁷ W/m³ on 52 mm³ and 1.6 cm²: the first
+//     step is past 200 °C;
+//   no loss: the worked example on ferrite 61, whose fits hold 2 … 15 MHz only, runs near 40 kHz:
+//     no range at the ambient, at the first step;
+//   a lower limit: T 40/24/16 rises 22.2 K, over a limit of 20 K: settled, not cool;
+//   not sought: no ring; a material the table has not; i1 ≥ icm (icm = 1 A < 1.262 A).
+TEST(OnTheBench, EdgesOfTheTemperature) {
+  const Ring_core tiny = *find_ring("T 6.3/3.8/2.5");
+  const Construction hot = on_the_bench(design({}, tiny), tiny, Conditions{});
+  ASSERT_TRUE(hot.heat);
+  EXPECT_EQ(hot.heat->outcome, Temperature_outcome::runaway);
+  EXPECT_EQ(hot.heat->steps, 1);
+  EXPECT_GT(hot.heat->temperature_c, kRunawayTemperatureC);
+  EXPECT_EQ(hot.cool, false);
+  EXPECT_FALSE(hot.core_loss_w || hot.copper_loss_w || hot.efficiency || hot.primary.loss_w);
+  EXPECT_EQ(hot.temperature_c, 40.0);  // the construction stays at the ambient
+
+  Conditions ferrite61;
+  ferrite61.material = "61";
+  const Construction no_range = worked_on("T 40/24/16", ferrite61);
+  ASSERT_TRUE(no_range.heat);
+  EXPECT_EQ(no_range.heat->outcome, Temperature_outcome::no_loss);
+  EXPECT_EQ(no_range.heat->steps, 1);
+  EXPECT_EQ(no_range.cool, false);
+  EXPECT_FALSE(no_range.core_loss_w);
+
+  // No range on N87 itself: u = 10.69 V at 20 kHz (3800 G) on T 40/24/16 leaves u1 = 4.845 V and
+  // i1 = 14.5125 / 4.845 = 2.99536 A, just below icm = 3 A; the magnetizing current may reach only
+  // 4.64 mA, so Btr = μ0 × 2658 × N1 × 0.00464 / 0.09628836 is a few gauss (3.2 G) and
+  // f_op = f_b × 0.38 / Btr is 14.7 MHz, beyond N87's last range (to 10 MHz).
+  const Ring_core big = *find_ring("T 40/24/16");
+  const Construction brink = on_the_bench(
+      design({{"u", 10.69}, {"f", 20000}}, big), big, Conditions{});
+  ASSERT_TRUE(brink.heat);
+  ASSERT_TRUE(brink.run);
+  EXPECT_GT(brink.run->f_op_hz, 1e7);
+  EXPECT_EQ(brink.heat->outcome, Temperature_outcome::no_loss);
+  EXPECT_EQ(brink.cool, false);
+
+  Conditions strict;
+  strict.rise_limit_k = 20;
+  const Construction over = worked_on("T 40/24/16", strict);
+  ASSERT_TRUE(over.heat);
+  EXPECT_EQ(over.heat->outcome, Temperature_outcome::settled);
+  EXPECT_EQ(over.cool, false);
+  EXPECT_TRUE(over.core_loss_w && over.efficiency);  // the figures are given all the same
+
+  Conditions unknown;
+  unknown.material = "N0";
+  const Construction cases[] = {
+      on_the_bench(design(kWorked, std::nullopt), std::nullopt, Conditions{}),
+      worked_on("T 40/24/16", unknown),
+      on_the_bench(design({{"icm", 1}}, big), big, Conditions{}),
+  };
+  for (const Construction& c : cases) {
+    EXPECT_FALSE(c.heat);
+    EXPECT_FALSE(c.cool);
+    EXPECT_FALSE(c.core_loss_w || c.copper_loss_w || c.efficiency);
+  }
+}
+
+// Over random designs on random rings: no loss below zero, a settled ring no colder than its air
+// and at the fixed point of its own losses, an efficiency within 0 … 1; and more load current on
+// the same wires never less copper loss in that winding.
+TEST(OnTheBench, PropertiesOverRandomDesigns) {
+  std::mt19937_64 random(20261215);
+  auto log_uniform = [&random](double low, double high) {
+    return std::exp(std::uniform_real_distribution<double>(std::log(low), std::log(high))(random));
+  };
+  std::uniform_int_distribution<std::size_t> pick_ring(0, kRingCatalogue.size() - 1);
+  int settled = 0, compared = 0;
+  for (int n = 0; n < 3000; ++n) {
+    const Ring_core ring = kRingCatalogue[pick_ring(random)];
+    Conditions conditions;
+    conditions.ambient_c = std::uniform_real_distribution<double>(-20.0, 85.0)(random);
+    conditions.fill_limit = 1;
+    const double i2 = log_uniform(0.01, 3);
+    const auto inputs = {std::pair<std::string_view, double>{"f", log_uniform(5e3, 5e5)},
+                         {"b", log_uniform(500, 4000)}, {"u", log_uniform(10, 60)},
+                         {"ucm", 100}, {"i2", i2}, {"i3", log_uniform(0.005, 0.2)}};
+    const Karvesto_invertor record = design(inputs, ring);
+    const Construction c = on_the_bench(record, ring, conditions);
+    if (!c.heat || c.heat->outcome != Temperature_outcome::settled) continue;
+    ++settled;
+    EXPECT_GE(c.heat->temperature_c, conditions.ambient_c) << n;
+    EXPECT_GE(*c.core_loss_w, 0.0) << n;
+    EXPECT_GE(*c.copper_loss_w, 0.0) << n;
+    for (const Built_winding* w : {&c.control, &c.primary, &c.secondary, &c.tertiary}) {
+      EXPECT_GE(*w->loss_w, 0.0) << n;
+      EXPECT_GE(*w->fr, 1.0) << n;
+    }
+    ASSERT_TRUE(c.efficiency) << n;
+    EXPECT_GT(*c.efficiency, 0.0) << n;
+    EXPECT_LE(*c.efficiency, 1.0) << n;
+    // At the fixed point: the rise the losses at T give is T − Ta, within the step that settled.
+    const double again = toroid_temperature_rise_k(
+        *c.core_loss_w + *c.copper_loss_w,
+        wound_ring_surface_cm2(ring.od_mm, ring.id_mm, ring.h_mm,
+                               (ring.id_mm - *c.hole_left_mm) / 2));
+    EXPECT_NEAR(conditions.ambient_c + again, c.heat->temperature_c, 1e-5) << n;
+
+    // A tenth more secondary current: where the wires stay the same, its loss is not less.
+    const auto more = {inputs.begin()[0], inputs.begin()[1], inputs.begin()[2], inputs.begin()[3],
+                       std::pair<std::string_view, double>{"i2", i2 * 1.1}, inputs.begin()[5]};
+    const Construction m = on_the_bench(design(more, ring), ring, conditions);
+    if (!m.heat || m.heat->outcome != Temperature_outcome::settled) continue;
+    if (m.secondary.wire_mm != c.secondary.wire_mm || m.secondary.strands != c.secondary.strands ||
+        m.secondary.layers != c.secondary.layers) {
+      continue;
+    }
+    ++compared;
+    EXPECT_GE(*m.secondary.loss_w, *c.secondary.loss_w) << n;
+  }
+  EXPECT_GT(settled, 300);  // the properties were met by enough settled rings to mean something
+  EXPECT_GT(compared, 100);
+}
+
+// Every catalogue ring once, smallest first, each with the first condition it misses.
+TEST(RingChoice, WorkedExampleOverTheCatalogue) {
+  const std::vector<Ring_verdict> verdicts =
+      rings_that_stay_cool(design(kWorked, std::nullopt), Conditions{});
+  ASSERT_EQ(verdicts.size(), kRingCatalogue.size());
+  std::vector<bool> seen(kRingCatalogue.size());
+  double last_od = 0;
+  int pass = 0;
+  for (const Ring_verdict& v : verdicts) {
+    ASSERT_LT(v.ring, seen.size());
+    EXPECT_FALSE(seen[v.ring]);
+    seen[v.ring] = true;
+    EXPECT_GE(kRingCatalogue[v.ring].od_mm, last_od);
+    last_od = kRingCatalogue[v.ring].od_mm;
+    // The verdict is the construction on the bench's.
+    const Ring_core& ring = kRingCatalogue[v.ring];
+    const Karvesto_invertor record = design(kWorked, ring);
+    const Construction c = on_the_bench(record, ring, Conditions{});
+    if (!v.miss) {
+      ++pass;
+      EXPECT_EQ(record.limit(), Limit::ok);
+      EXPECT_EQ(c.windings_fit, true);
+      EXPECT_EQ(c.fill_ok, true);
+      EXPECT_EQ(c.cool, true);
+      EXPECT_EQ(v.temperature_c, c.temperature_c);
+      EXPECT_EQ(v.efficiency, c.efficiency);
+    } else if (*v.miss == Ring_miss::hole) {
+      EXPECT_EQ(c.windings_fit, false) << ring.name;
+    } else if (*v.miss == Ring_miss::fill) {
+      EXPECT_EQ(c.fill_ok, false) << ring.name;
+    }
+  }
+  const auto named = [&](std::string_view name) {
+    for (const Ring_verdict& v : verdicts) {
+      if (kRingCatalogue[v.ring].name == name) return v;
+    }
+    ADD_FAILURE() << name;
+    return verdicts.front();
+  };
+  EXPECT_FALSE(named("T 40/24/16").miss);
+  EXPECT_NEAR(*named("T 40/24/16").temperature_c, 62.21648892223786, 1e-9);
+  EXPECT_NEAR(*named("T 40/24/16").loss_w, 2.5158245748499044 + 0.021644488370062685, 1e-9);
+  EXPECT_EQ(named("T 10/6/7").miss, Ring_miss::hole);
+  EXPECT_EQ(pass, 301);  // the catalogue as the sweep counts it: -core all, cool and fill_ok yes
+}
+
+// The causes as a face counts them: the default design (1 MHz, 3800 G) runs some rings away, and
+// with icm = 1 A every ring fails the current check.
+TEST(RingChoice, Causes) {
+  int runaway = 0;
+  for (const Ring_verdict& v : rings_that_stay_cool(design({}, std::nullopt), Conditions{})) {
+    if (v.miss == Ring_miss::runaway) {
+      ++runaway;
+      EXPECT_FALSE(v.temperature_c || v.efficiency || v.loss_w);
+    }
+  }
+  EXPECT_GT(runaway, 0);
+  for (const Ring_verdict& v : rings_that_stay_cool(design({{"icm", 1}}, std::nullopt), Conditions{})) {
+    EXPECT_EQ(v.miss, Ring_miss::limit);
+  }
+  Conditions unknown;
+  unknown.material = "N0";
+  for (const Ring_verdict& v : rings_that_stay_cool(design(kWorked, std::nullopt), unknown)) {
+    EXPECT_TRUE(v.miss == Ring_miss::build || v.miss == Ring_miss::limit);
+  }
+}
+
+}  // namespace
