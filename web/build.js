@@ -253,7 +253,7 @@ function KarvestoBuild(app) {
     } else if (name === "fill_ok") {
       content = w.fillOk[cell.value](fmt(fillLimitOf(shown.conditions)));
     } else {
-      content = (w.words[name] && w.words[name][cell.value]) || cell.value;
+      content = (w.words[name] && w.words[name][cell.value]) || (typeof w.words[cell.value] === "string" && w.words[cell.value]) || cell.value;
     }
     const value = text("span", content, "value");
     if (cell.kind === "number") {
@@ -523,22 +523,29 @@ function KarvestoBuild(app) {
     event.preventDefault();
   });
 
-  // The rings that fit follow in a task of their own, one for any number of edits before it, so
-  // that a key's work stays the report and the panel.
-  let listing = 0;
+  // The rings that fit and stay cool are computed in the worker (each ring run to its temperature
+  // takes a while), so that a key's work stays the report and the panel; the latest request wins,
+  // and an answer for a panel that no longer stands is not shown.
+  let asked = 0;      // the latest request
+  let answered = 0;   // the latest request answered or dropped
   const whenListed = [];
+  const settleListed = () => {
+    while (whenListed.length) whenListed.shift()();
+  };
   function listSoon(wanted) {
-    clearTimeout(listing);
-    listing = 0;
-    if (wanted) {
-      listing = setTimeout(() => {
-        listing = 0;
-        if (shown) showFits(karvesto.ringsThatStayCool(shown.design.values, shown.conditions), shown.check);
-        while (whenListed.length) whenListed.shift()();
-      }, 0);
-    } else {
-      while (whenListed.length) whenListed.shift()();
+    const id = ++asked;
+    if (!wanted || !shown) {
+      answered = id;
+      settleListed();
+      return;
     }
+    const design = shown.design;
+    app.ask({ kind: "cool", inputs: Array.from(design.values), conditions: shown.conditions }).then((answer) => {
+      if (id !== asked) return;
+      answered = id;
+      if (shown && shown.design === design && answer.verdicts) showFits(answer.verdicts, shown.check);
+      settleListed();
+    });
   }
 
   // ---- Rings that fit ----
@@ -669,6 +676,6 @@ function KarvestoBuild(app) {
     onRing: (listener) => listeners.push(listener),
     shown: () => shown,
     // For the tests and the benchmark: settled when the rings that fit are listed.
-    listed: () => new Promise((resolve) => (listing ? whenListed.push(resolve) : resolve())),
+    listed: () => new Promise((resolve) => (answered !== asked ? whenListed.push(resolve) : resolve())),
   };
 }

@@ -10,6 +10,8 @@
 //       check] for every run of rows of one check (-1: no build, the column before the check not
 //       NaN), over all rows (every row is computed)
 //   {id, kind: "sweep", args}                   karvesto2inv-sweep's bytes for `args`: {status, stdout, stderr}
+//   {id, kind: "cool", inputs, conditions}      every ring's verdict (runner.ringsThatStayCool):
+//                                               {verdicts}
 // An answer that failed carries {message}.
 "use strict";
 
@@ -56,6 +58,8 @@ self.onmessage = ({ data }) => {
       const transfer = [answer.cells.buffer];
       if (answer.indices) transfer.push(answer.indices.buffer);
       self.postMessage({ id, ...answer }, transfer);
+    } else if (kind === "cool") {
+      self.postMessage({ id, verdicts: karvesto.ringsThatStayCool(Float64Array.from(data.inputs), data.conditions) });
     } else if (kind === "sweep") {
       const run = karvesto.sweepBytes(data.args);
       self.postMessage({ id, ...run }, [run.stdout.buffer, run.stderr.buffer]);

@@ -980,6 +980,34 @@ async function check(what, body) {
     }
     await window.karvestoPage.map.mapped();
   }, values);
+  await check("the map coloured by the ring's temperature, the efficiency or f_op", async () => {
+    await open("?f=50000&b=2000&u=24&ucm=60#en&core=T%2040/24/16&ambient=30");
+    for (const colour of ["T", "eff", "fop"]) {
+      await setMapAxes({ "map-x-input": "f", "map-x-scale": "log", "map-x-from": "20000", "map-x-to": "200000", "map-x-step": "10",
+                         "map-y-input": "i2", "map-y-scale": "lin", "map-y-from": "0.1", "map-y-to": "2", "map-y-step": "0.1", "map-colour": colour });
+      assert.equal(await text("#map-error"), "", colour);
+      const cells = await page.evaluate((colour) => {
+        const { map, karvesto, app, build } = window.karvestoPage;
+        const index = (name) => app.inputs.findIndex((i) => i.name === name);
+        const at = karvesto.tables.build.findIndex((r) => r.name === colour);
+        const wanted = build.ring();
+        const out = [];
+        for (let k = 0; k < 12; ++k) {
+          const c = map.cell((k * 5) % 11, (k * 7) % 20);
+          if (c.check !== "ok") continue;
+          const design = Float64Array.from(app.design().values);
+          design[index("f")] = c.x;
+          design[index("i2")] = c.y;
+          const cell = karvesto.construct(design, wanted.ring, wanted.conditions).cells[at];
+          out.push([c.value, cell.kind === "number" ? cell.value : null]);
+        }
+        return out;
+      }, colour);
+      assert.ok(cells.length > 3, colour);
+      for (const [ours, theirs] of cells) assert.ok(ours === theirs || (Number.isNaN(ours) && theirs === null), `${colour}: ${ours} ${theirs}`);
+      assert.match(await page.$eval("#map-legend .map-scale", (e) => e.firstChild.textContent), colour === "T" ? /^ring temperature, °C$/ : /./);
+    }
+  });
   await check("an infinite value is a gap, named in the legend, the scales from the finite values", async () => {
     await open("#en");
     // ubm = 0 gives an infinite bound for C1.
@@ -1027,6 +1055,7 @@ async function check(what, body) {
   }
   await check("print: A4, headings with what follows, the report from the first page, legends in colour", async () => {
     await open("?f=50000&a=1.2&b=2000&u=24&ucm=60#en");
+    await page.evaluate(() => window.karvestoPage.map.mapped());
     await page.emulateMedia({ media: "print" });
     try {
       const style = await page.evaluate(() => {
