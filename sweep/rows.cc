@@ -77,6 +77,12 @@ char* word(char* out, TableFormat format, std::string_view text) {
   return out;
 }
 
+// The conditions with the ferrite `material`, when one is named.
+Conditions of_material(Conditions conditions, std::string_view material) {
+  if (!material.empty()) conditions.material = material;
+  return conditions;
+}
+
 }  // namespace
 
 Columns all_columns() {
@@ -141,11 +147,9 @@ void RowWriter::write(RowBlock& block, const std::array<double, kInputCount>& in
   }
   rendered_ = true;
   design.compute();
-  Conditions conditions = conditions_;
-  if (!material.empty()) conditions.material = material;
   const Construction built =
       build_ ? on_the_bench(design, ring != nullptr ? std::optional<Ring_core>(*ring) : std::nullopt,
-                            conditions)
+                            of_material(conditions_, material))
              : Construction{};
 
   for (std::size_t position = 0; position < columns_.size(); ++position) {
