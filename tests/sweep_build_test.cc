@@ -368,7 +368,8 @@ TEST(Conditions, OptionsReachTheColumns) {
        "dw1,s1,dw2,s2,dw3,s3,dwu,su\n0.63,2,0.5,1,0.125,1,0.112,1\n"},
       {{"-core", "40/24/15", "-current-density", "1", "-columns", "dw1,s1,dw2,s2,dw3,s3,dwu,su"},
        "dw1,s1,dw2,s2,dw3,s3,dwu,su\n0.63,5,0.63,3,0.25,1,0.224,1\n"},
-      // The ambient, on T 10/6/7, where the core ends the half-cycle at N87's Bsat(T): 0.47416 T
+      // The ambient, on T 10/6/7, whose windings do not fit: it has no temperature of its own and
+      // the stage runs at the ambient T, the core ending the half-cycle at N87's Bsat(T): 0.47416 T
       // at 40 °C, held at 0.49525 T below 25 °C and at 0.3898 T above 100 °C, halfway between at
       // 62.5 °C (0.442525 T); f_op = f_b × 0.2 / Bsat with f_b = 48,894.56 Hz. (Near and above
       // its Curie point, 210 °C, N87's μi falls so far that the transistor ends it first.)
@@ -379,6 +380,13 @@ TEST(Conditions, OptionsReachTheColumns) {
        "Bop,fop\n4425.25,22097.98670047082\n"},
       {{"-core", "T 10/6/7", "-ambient", "150", "-columns", "Bop,fop"},
        "Bop,fop\n3898,25086.99734383235\n"},
+      // The rise limit at its edges: the worked example on T 40/24/16 settles 22.216 K above the
+      // ambient (worked in tests/bench_test.cc): within 40 K and 22.3 K, over 22.2 K.
+      {{"-core", "T 40/24/16", "-columns", "dT,cool"}, "dT,cool\n22.216488922237847,yes\n"},
+      {{"-core", "T 40/24/16", "-rise-limit", "22.3", "-columns", "dT,cool"},
+       "dT,cool\n22.216488922237847,yes\n"},
+      {{"-core", "T 40/24/16", "-rise-limit", "22.2", "-columns", "dT,cool"},
+       "dT,cool\n22.216488922237847,no\n"},
       // The fill limit at its edges: the fill 0.0065436875 of the worked example passes up to 1
       // and fails below it.
       {{"-core", "40/24/15", "-fill-limit", "1", "-columns", "fill,fill_ok"},
