@@ -12,8 +12,10 @@
 //   -material NAMES  the ferrites as one axis of the grid (sweep/materials.h), in the order given
 //                    among the other axes; without it every row is on the default of
 //                    model/conditions.h
-//   -ambient T       the ambient temperature, °C: a finite number not below absolute zero
-//   -rise-limit K    the temperature rise allowed over the ambient, K: finite and above 0
+//   -ambient T       the ambient temperature, °C, from which the wound ring warms: a finite
+//                    number not below absolute zero
+//   -rise-limit K    the temperature rise over the ambient that the cool column allows, K:
+//                    finite and above 0
 //   -current-density J  the limit of a winding's r.m.s. current density, A/mm²: finite, above 0
 //   -fill-limit X    the copper fill a ring's window may take before fill_ok says no: above 0
 //                    and at most 1
