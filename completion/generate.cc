@@ -9,6 +9,7 @@
 //   @SWEEP_OPTIONS@   the options of karvesto2inv-sweep after the inputs' (sweep/command_line.h)
 //   @SWEEP_SWITCHES@  those of them that are switches, taking no value
 //   @COLUMNS@         the columns of karvesto2inv-sweep's table, in their order (sweep/rows.h)
+//   @MATERIALS@       the ferrites -material takes, in their order (model/ferrite.h)
 // A placeholder is "@", capital letters or "_", "@"; one not listed here is an error, so that a
 // misspelt one fails the build instead of completing nothing. Everything else, the shell's own
 // "$@" and "${a[@]}" included, is copied as it is. Status 0, or 1 with one line on standard
@@ -22,6 +23,7 @@
 #include <string_view>
 
 #include "console/command_line.h"
+#include "model/ferrite.h"
 #include "model/inputs.h"
 #include "sweep/command_line.h"
 #include "sweep/rows.h"
@@ -58,6 +60,12 @@ std::string columns() {
   return names;
 }
 
+std::string materials() {
+  std::string names;
+  for (const Ferrite& ferrite : kFerrites) names.append(names.empty() ? "" : " ").append(ferrite.name);
+  return names;
+}
+
 int fail(const std::string& message) {
   std::fprintf(stderr, "generate_completion: %s\n", message.c_str());
   return 1;
@@ -89,6 +97,8 @@ int main(int argc, char** argv) {
       script += own_options(kSweepOptions, Which::switches);
     } else if (name == "@COLUMNS@") {
       script += columns();
+    } else if (name == "@MATERIALS@") {
+      script += materials();
     } else {
       return fail(std::string(argv[1]) + ": unknown placeholder " + name);
     }

@@ -127,11 +127,11 @@ Construction construct(const Karvesto_invertor& record, const std::optional<Ring
   c.rise_limit_k = conditions.rise_limit_k;
   c.temperature_c = conditions.ambient_c;
   c.ring = ring;
+  const Ferrite* ferrite = find_ferrite(conditions.material);
+  if (ferrite != nullptr) c.material = ferrite->name;
   c.no_build = no_build(record);
   if (c.no_build) return c;
   const double temperature = conditions.ambient_c;
-  const Ferrite* ferrite = find_ferrite(conditions.material);
-  if (ferrite != nullptr) c.material = ferrite->name;
 
   // Whole turns and voltages as built.
   const std::optional<Whole> primary = whole_primary(record.n1);

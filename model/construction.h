@@ -6,8 +6,8 @@
 // rule has no answer. docs/construction-rules.md gives every rule with its reason and source.
 //
 // No build. A design whose supply u, flux density b, frequency f or section a is zero, negative or
-// NaN has no build: every field is none but the ring as given, and `no_build` says which input
-// (the first of u, b, f, a that fails).
+// NaN has no build: every field is none but the ring and the material as given, and `no_build`
+// says which input (the first of u, b, f, a that fails).
 //
 // Whole turns, decided exactly. A count c ≥ 0 in real numbers is whole W when W ≤ c ≤ W × (1 + τ),
 // τ = 1e-12: a count the calculation left a few units in the last place above a whole number is

@@ -9,8 +9,19 @@
 //   -core RINGS      ring cores as one axis of the grid (sweep/cores.h), in the order given among
 //                    the other axes; each ring's section takes the place of the input a, so -core
 //                    and -a are not given together
-//   -fill-limit X    the copper fill a ring's window may take before fill_ok says no
-//                    (kDefaultFillLimit)
+//   -material NAMES  the ferrites as one axis of the grid (sweep/materials.h), in the order given
+//                    among the other axes; without it every row is on the default of
+//                    model/conditions.h
+//   -ambient T       the ambient temperature, °C, from which the wound ring warms: a finite
+//                    number not below absolute zero
+//   -rise-limit K    the temperature rise over the ambient that the cool column allows, K:
+//                    finite and above 0
+//   -current-density J  the limit of a winding's r.m.s. current density, A/mm²: finite, above 0
+//   -fill-limit X    the copper fill a ring's window may take before fill_ok says no: above 0
+//                    and at most 1
+//                    The four conditions' defaults are those of model/conditions.h; a value
+//                    outside its bounds (NaN and the infinities among them) is rejected with the
+//                    bounds, e.g. "want a number above 0 and at most 1"
 //   -build           a switch: the build columns after the others (sweep/rows.h), whether it
 //                    stands before or after -columns; a switch is given bare, "-build=" and
 //                    "-build=true" alike are errors
@@ -31,6 +42,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/conditions.h"
 #include "model/construction.h"
 #include "options/flags.h"
 #include "options/option_table.h"
@@ -46,7 +58,8 @@ struct SweepCommandLine {
   Columns columns = all_columns();      // with the build columns once parsed, if -build
   bool build = false;                   // -build
   std::uint64_t shard = 1, shards = 1;  // -shard K/N
-  double fill_limit = kDefaultFillLimit;
+  Conditions conditions;                // -ambient, -rise-limit, -current-density, -fill-limit;
+                                        // the material of -material is on its axis
 };
 
 // The most blocks -shard divides the rows into.
@@ -60,11 +73,15 @@ Error format(std::string_view value, SweepCommandLine& line);
 Error columns(std::string_view value, SweepCommandLine& line);
 Error shard(std::string_view value, SweepCommandLine& line);
 Error core(std::string_view value, SweepCommandLine& line);
+Error material(std::string_view value, SweepCommandLine& line);
+Error ambient(std::string_view value, SweepCommandLine& line);
+Error rise_limit(std::string_view value, SweepCommandLine& line);
+Error current_density(std::string_view value, SweepCommandLine& line);
 Error fill_limit(std::string_view value, SweepCommandLine& line);
 Error build(std::string_view value, SweepCommandLine& line);
 }  // namespace sweep_option
 
-inline constexpr OptionTable<SweepCommandLine, 7> kSweepOptions = {
+inline constexpr OptionTable<SweepCommandLine, 11> kSweepOptions = {
     "VALUES",
     sweep_option::axis,
     {{
@@ -86,9 +103,21 @@ inline constexpr OptionTable<SweepCommandLine, 7> kSweepOptions = {
          "кольцевые сердечники как ось, вместо -a: OD/ID/H в мм, имя по каталогу (\"T 10/6/3\"), "
          "all или список",
          no_default(), false, sweep_option::core},
+        {"material", "NAMES",
+         "the ferrite of the rings, or a list of them as an axis (all: every one)",
+         "феррит колец или их список как ось (all: все)",
+         text_default(Conditions{}.material), false, sweep_option::material},
+        {"ambient", "T", "the ambient temperature, °C", "температура окружающей среды, °C",
+         number_default(Conditions{}.ambient_c), false, sweep_option::ambient},
+        {"rise-limit", "K", "the temperature rise allowed over the ambient, K",
+         "допустимый перегрев над окружающей средой, К", number_default(Conditions{}.rise_limit_k),
+         false, sweep_option::rise_limit},
+        {"current-density", "J", "the limit of a winding's r.m.s. current density, A/mm²",
+         "предел действующей плотности тока в обмотке, А/мм²",
+         number_default(Conditions{}.current_density_a_mm2), false, sweep_option::current_density},
         {"fill-limit", "X", "the copper fill of a ring's window the fill_ok column allows",
          "заполнение окна кольца медью, которое допускает столбец fill_ok",
-         number_default(kDefaultFillLimit), false, sweep_option::fill_limit},
+         number_default(Conditions{}.fill_limit), false, sweep_option::fill_limit},
         {"build", "",
          "add the build columns: whole turns, voltages as built, standard wires and parts, the "
          "ring's fill",

@@ -15,7 +15,7 @@ GridWalk::GridWalk(std::span<const Dimension> axes, std::uint64_t first)
     const Axis& axis = axes[d].axis;
     at_[d] = first % axis.count;
     first /= axis.count;
-    inputs_[axes[d].input] = axes[d].value(at_[d]);
+    if (axes[d].input != kNoInput) inputs_[axes[d].input] = axes[d].value(at_[d]);
   }
 }
 
@@ -23,7 +23,7 @@ bool GridWalk::next() {
   for (std::size_t d = axes_.size(); d-- > 0;) {
     const Dimension& dimension = axes_[d];
     if (++at_[d] == dimension.axis.count) at_[d] = 0;
-    inputs_[dimension.input] = dimension.value(at_[d]);
+    if (dimension.input != kNoInput) inputs_[dimension.input] = dimension.value(at_[d]);
     if (at_[d] != 0) return true;
   }
   return false;

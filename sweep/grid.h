@@ -1,7 +1,8 @@
 // The grid of designs: every design of the -in file (or one design that sets nothing, without
 // -in) crossed with every combination of the axes, in that order: the design varies slowest,
 // then the axes in the order their options were given, the last one fastest. Inputs that neither
-// the design nor an axis sets keep the defaults of the input table.
+// the design nor an axis sets keep the defaults of the input table. An axis of ferrites
+// (-material) sets no input: its position says each row's ferrite.
 //
 // A GridWalk visits the combinations of the axes from a given one on, starting over after the
 // last, and keeps every input of the current row; it computes an axis value only when that
@@ -19,9 +20,13 @@
 #include "model/ring_core.h"
 #include "sweep/axis.h"
 #include "sweep/cores.h"
+#include "sweep/materials.h"
+
+// The input of an axis that sets none.
+inline constexpr std::size_t kNoInput = kInputCount;
 
 struct Dimension {
-  std::size_t input;  // index into kInputs
+  std::size_t input;  // index into kInputs, or kNoInput
   Axis axis;
   // A ring-core axis (-core): the rings, one per value of the axis; their sections set the
   // input `a`. Empty for every other axis.
@@ -31,6 +36,9 @@ struct Dimension {
   double value(std::uint64_t i) const {
     return cores.empty() ? axis.value(i) : ring_section_cm2(cores.ring(i));
   }
+  // A ferrite axis (-material): the ferrites, one per position of the axis, whose input is
+  // kNoInput and whose count is theirs. Empty for every other axis.
+  Materials materials = {};
 };
 
 // The number of combinations of `axes` (1 for none), or false when it does not fit 64 bits.

@@ -77,6 +77,12 @@ char* word(char* out, TableFormat format, std::string_view text) {
   return out;
 }
 
+// The conditions with the ferrite `material`, when one is named.
+Conditions of_material(Conditions conditions, std::string_view material) {
+  if (!material.empty()) conditions.material = material;
+  return conditions;
+}
+
 }  // namespace
 
 Columns all_columns() {
@@ -117,8 +123,8 @@ std::string table_header(TableFormat format, const Columns& columns) {
   return header;
 }
 
-RowWriter::RowWriter(TableFormat format, Columns columns, double fill_limit)
-    : format_(format), columns_(std::move(columns)), conditions_{.fill_limit = fill_limit},
+RowWriter::RowWriter(TableFormat format, Columns columns, const Conditions& conditions)
+    : format_(format), columns_(std::move(columns)), conditions_(conditions),
       max_row_bytes_(2) {  // "}" and the line feed
   for (const std::size_t c : columns_) {
     if (c >= kDefaultColumns) build_ = true;
@@ -128,7 +134,7 @@ RowWriter::RowWriter(TableFormat format, Columns columns, double fill_limit)
 }
 
 void RowWriter::write(RowBlock& block, const std::array<double, kInputCount>& inputs,
-                      const Ring_core* ring) {
+                      const Ring_core* ring, std::string_view material) {
   char* out = block.room(max_row_bytes_ + (ring != nullptr ? ring->name.size() : 0));
   Karvesto_invertor design{};
   set_inputs(design, inputs);
@@ -143,7 +149,7 @@ void RowWriter::write(RowBlock& block, const std::array<double, kInputCount>& in
   design.compute();
   const Construction built =
       build_ ? on_the_bench(design, ring != nullptr ? std::optional<Ring_core>(*ring) : std::nullopt,
-                            conditions_)
+                            of_material(conditions_, material))
              : Construction{};
 
   for (std::size_t position = 0; position < columns_.size(); ++position) {

@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/conditions.h"
 #include "model/construction.h"
 #include "model/inputs.h"
 #include "model/ring_core.h"
@@ -73,20 +74,21 @@ class RowBlock {
 class RowWriter {
  public:
   // REQUIRES: `columns` is not empty.
-  RowWriter(TableFormat format, Columns columns, double fill_limit = kDefaultFillLimit);
+  RowWriter(TableFormat format, Columns columns, const Conditions& conditions = {});
 
   // The most bytes one row of these columns takes, its line feed included.
   std::size_t max_row_bytes() const { return max_row_bytes_; }
 
   // Computes the design of `inputs` (on `ring`, when one is given: its section is already the
-  // input a) and adds its row with its line feed to `out`.
+  // input a; of the ferrite `material`, when one is named, else of the conditions') and adds its
+  // row with its line feed to `out`.
   void write(RowBlock& out, const std::array<double, kInputCount>& inputs,
-             const Ring_core* ring = nullptr);
+             const Ring_core* ring = nullptr, std::string_view material = {});
 
  private:
   TableFormat format_;
   Columns columns_;
-  Conditions conditions_;  // the defaults but the fill limit
+  Conditions conditions_;
   bool build_ = false;  // a build column is asked for: on_the_bench() each design
   std::size_t max_row_bytes_;
   // The text of each input column, rendered again only when its value changes.

@@ -91,11 +91,13 @@ int run(std::span<const char* const> argv, Sink& output, Sink& err) {
   GridWalk walk(axes, begin % per_design);
   walk.set_design(designs.columns(), values);
 
-  RowWriter writer(line.format, std::move(line.columns), line.fill_limit);
-  // The ring-core axis, if there is one: its rings go to the rows beside the inputs.
-  std::size_t core_axis = axes.size();
+  RowWriter writer(line.format, std::move(line.columns), line.conditions);
+  // The ring-core axis and the ferrite axis, if there are: their rings and ferrites go to the
+  // rows beside the inputs.
+  std::size_t core_axis = axes.size(), material_axis = axes.size();
   for (std::size_t d = 0; d < axes.size(); ++d) {
     if (!axes[d].cores.empty()) core_axis = d;
+    if (!axes[d].materials.empty()) material_axis = d;
   }
   RowBlock block;
   Progress progress(designs.counted() ? end - begin : 0, output, err);
@@ -103,7 +105,10 @@ int run(std::span<const char* const> argv, Sink& output, Sink& err) {
   for (std::uint64_t row = begin;;) {
     writer.write(block, walk.inputs(),
                  core_axis < axes.size() ? &axes[core_axis].cores.ring(walk.position(core_axis))
-                                         : nullptr);
+                                         : nullptr,
+                 material_axis < axes.size()
+                     ? axes[material_axis].materials.name(walk.position(material_axis))
+                     : std::string_view());
     if (++row == end) break;
     if (!walk.next()) {
       if ((failure = designs.next(values, more)) || !more) break;

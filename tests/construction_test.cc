@@ -275,8 +275,9 @@ TEST(Construction, NoBuildWithItsReason) {
     EXPECT_EQ(c.no_build, k.why);
     EXPECT_FALSE(c.primary.turns || c.primary.volts || c.primary.wire_mm || c.control.turns ||
                  c.tertiary.wire_mm || c.f_b_hz || c.run || c.path || c.fill || c.fill_ok ||
-                 c.windings_fit || c.rbc_e24 || c.cbc_e12 || !c.material.empty());
-    EXPECT_TRUE(c.ring);  // the ring as given
+                 c.windings_fit || c.rbc_e24 || c.cbc_e12);
+    EXPECT_TRUE(c.ring);  // the ring and the ferrite as given, which a table's row names
+    EXPECT_EQ(c.material, "N87");
   }
   EXPECT_FALSE(construct(design({}, std::nullopt), std::nullopt).no_build);
 }

@@ -8,12 +8,16 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/build_results.h"
+#include "model/conditions.h"
 #include "model/construction.h"
+#include "model/ferrite.h"
 #include "model/inputs.h"
 #include "model/on_the_bench.h"
 #include "model/ring_catalogue.h"
@@ -84,8 +88,9 @@ std::string expected_cell(const Build_cell& cell) {
 }
 
 // Rows on catalogue rings, typed rings (the tiniest, one whose section is infinite, a thin one)
-// and no ring at all, with ordinary and degenerate inputs:
-// each build cell equals the construction the model gives for the row's inputs and ring.
+// and no ring at all, with ordinary and degenerate inputs, on the ferrites of -material and in the
+// conditions of the options: each build cell equals the construction the model gives for the
+// row's inputs, ring and ferrite in those conditions.
 TEST(BuildColumns, EveryCellIsTheModelsConstruction) {
   const std::vector<std::vector<std::string>> grids = {
       {"-f", "50000", "-b", "2000", "-u", "24", "-ucm", "60", "-core",
@@ -94,14 +99,22 @@ TEST(BuildColumns, EveryCellIsTheModelsConstruction) {
        "T 25/15/10,1e-300/1e-301/1e-300,1e300/1/1e300,10/9.999999/0.001",
        "-fill-limit", "0.25", "-build"},
       {"-f", "dec:1e3:1e7:3", "-u2", "-6.3,6.3", "-build"},
+      {"-f", "20000,50000", "-material", "all", "-b", "2000", "-u", "24", "-ucm", "60", "-core",
+       "T 25/15/10,T 40/24/16", "-ambient", "85", "-current-density", "2.5", "-fill-limit", "0.4",
+       "-build"},
+      {"-material", "3C90,N87,3C90", "-u", "0,24", "-ambient", "-20", "-core", "T 10/6/7",
+       "-current-density", "9.5", "-rise-limit", "60", "-build"},
   };
   for (const std::vector<std::string>& args : grids) {
     const ProcessResult run = sweep(args);
     ASSERT_EQ(run.status, 0) << run.err;
     const Table table = read_table(run.out);
-    double fill_limit = kDefaultFillLimit;
+    Conditions conditions;
     for (std::size_t a = 0; a + 1 < args.size(); ++a) {
-      if (args[a] == "-fill-limit") fill_limit = number_of(args[a + 1]);
+      if (args[a] == "-fill-limit") conditions.fill_limit = number_of(args[a + 1]);
+      if (args[a] == "-ambient") conditions.ambient_c = number_of(args[a + 1]);
+      if (args[a] == "-rise-limit") conditions.rise_limit_k = number_of(args[a + 1]);
+      if (args[a] == "-current-density") conditions.current_density_a_mm2 = number_of(args[a + 1]);
     }
     ASSERT_FALSE(table.rows.empty());
     for (const std::vector<std::string>& row : table.rows) {
@@ -120,7 +133,11 @@ TEST(BuildColumns, EveryCellIsTheModelsConstruction) {
           ring = Ring_core{core, number_of(sizes[0]), number_of(sizes[1]), number_of(sizes[2])};
         }
       }
-      const Construction built = on_the_bench(design, ring, Conditions{.fill_limit = fill_limit});
+      // The ferrite as the row names it; every row names one (tested below in the axis' order).
+      const Ferrite* ferrite = find_ferrite(row[table.column("material")]);
+      ASSERT_NE(ferrite, nullptr) << row[table.column("material")];
+      conditions.material = ferrite->name;
+      const Construction built = on_the_bench(design, ring, conditions);
       for (const Build_result& result : kBuildResults) {
         EXPECT_EQ(row[table.column(std::string(result.name))], expected_cell(result.cell(built)))
             << result.name << " of " << core << " in " << args.back();
@@ -270,6 +287,124 @@ TEST(BuildColumns, TheLossesOnTheBench) {
   EXPECT_EQ(away.out, "T,Pcore,eff,cool,heat\nnone,none,none,no,runaway\n");
 }
 
+// A ring × material grid: -material is an axis among the others, in the order the options were
+// given, the last varying fastest, and the material column names each row's ferrite.
+TEST(MaterialAxis, RingsByFerritesInTheOrderGiven) {
+  const std::vector<std::string> design = {"-f", "50000", "-b", "2000", "-u", "24", "-ucm", "60",
+                                           "-ambient", "60"};
+  const auto grid = [&](std::vector<std::string> axes) {
+    axes.insert(axes.begin(), design.begin(), design.end());
+    axes.insert(axes.end(), {"-columns", "core,material,T,Bop,fop,ends"});
+    const ProcessResult run = sweep(axes);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return read_table(run.out);
+  };
+  // T 10/6/7: its windings do not fit, so it has no temperature of its own and the stage runs at
+  // the ambient, 60 °C. The core ends the half-cycle at Bsat(60 °C), read between the points at
+  // 25 and 100 °C: N87 0.49525 − 0.10545 × 35/75 = 0.44604 T, 3C90 0.47 − 0.09 × 35/75 = 0.428 T;
+  // f_op = f_b × 0.2 / Bsat with f_b = 48,894.56 Hz: 21,923.84 and 22,847.92 Hz.
+  const Table small = grid({"-core", "T 10/6/7", "-material", "N87,3C90"});
+  const std::vector<std::vector<std::string>> at_ambient = {
+      {"T 10/6/7", "N87", "none", "4460.4", "21923.84441894415", "core"},
+      {"T 10/6/7", "3C90", "none", "4280", "22847.924216415537", "core"}};
+  EXPECT_EQ(small.rows, at_ambient);
+
+  // Rings that settle at their own temperature T, which each ferrite's losses make different:
+  // where the core ends the half-cycle, Bop is that ferrite's Bsat at the row's T.
+  const Table by_ring = grid({"-core", "T 25/15/10,T 40/24/16", "-material", "N87,3C90"});
+  const std::vector<std::pair<std::string, std::string>> order = {
+      {"T 25/15/10", "N87"}, {"T 25/15/10", "3C90"}, {"T 40/24/16", "N87"}, {"T 40/24/16", "3C90"}};
+  ASSERT_EQ(by_ring.rows.size(), order.size());
+  for (std::size_t r = 0; r < order.size(); ++r) {
+    const std::vector<std::string>& row = by_ring.rows[r];
+    EXPECT_EQ(std::make_pair(row[0], row[1]), order[r]);
+    if (row[5] != "core") continue;
+    const double t = number_of(row[2]);
+    EXPECT_GT(t, 60);
+    EXPECT_EQ(row[3], format_number(saturation_tesla(*find_ferrite(row[1]), t) * 10000).view())
+        << row[0] << " " << row[1];
+  }
+  // Given first, the ferrites vary slowest; a ferrite may repeat, in the order written.
+  const Table by_ferrite = grid({"-material", "3C90,N87,3C90", "-core", "T 40/24/16,T 25/15/10"});
+  // 3C90 on 40/24/16 and 25/15/10, N87 on both, 3C90 on both again: rows 3, 1, 2, 0, 3, 1 above.
+  const std::size_t same[] = {3, 1, 2, 0, 3, 1};
+  ASSERT_EQ(by_ferrite.rows.size(), std::size(same));
+  for (std::size_t r = 0; r < std::size(same); ++r) {
+    EXPECT_EQ(by_ferrite.rows[r], by_ring.rows[same[r]]) << "row " << r;
+  }
+
+  // all: every ferrite of the table, in its order, crossed with the other axes.
+  const ProcessResult all = sweep({"-u", "1,24", "-material", "all", "-columns", "u,material"});
+  ASSERT_EQ(all.status, 0) << all.err;
+  const Table table = read_table(all.out);
+  ASSERT_EQ(table.rows.size(), 2 * kFerrites.size());
+  for (std::size_t r = 0; r < table.rows.size(); ++r) {
+    const std::vector<std::string> want = {r < kFerrites.size() ? "1" : "24",
+                                           std::string(kFerrites[r % kFerrites.size()].name)};
+    EXPECT_EQ(table.rows[r], want) << "row " << r;
+  }
+}
+
+// Each condition reaches the build columns it governs, worked by hand.
+TEST(Conditions, OptionsReachTheColumns) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string out;
+  };
+  const std::vector<std::string> example = {"-f", "50000", "-b", "2000", "-u", "24", "-ucm", "60"};
+  const Case cases[] = {
+      // Current density, on the worked example's 40/24/15 (f_op 44,153 Hz: at 40 °C
+      // ρ = 1.678e-8 × 1.08082 = 1.81362e-8 Ω·m, δ = √(ρ / (π × 44153 × μ0)) = 0.3226 mm, so
+      // strands are of 0.63 mm, the largest R20 size not above 2δ = 0.645 mm). The wire is not
+      // below √(4 I / (π J)):
+      //   J = 4: i1 1.26196 A → 0.6338 → 0.71 > 2δ: ⌈(0.71 / 0.63)²⌉ = ⌈1.270⌉ = 2 strands;
+      //          i2 0.7 → 0.4720 → 0.5; i3 0.04 → 0.1128 → 0.125; iu / √2 = 0.035355 → 0.1061 → 0.112
+      //   J = 1: i1 → 1.2676 → 1.32: ⌈(1.32 / 0.63)²⌉ = ⌈4.390⌉ = 5 strands; i2 → 0.9441 → 1.0:
+      //          ⌈(1 / 0.63)²⌉ = ⌈2.520⌉ = 3 strands of 0.63; i3 → 0.2257 → 0.25; the control
+      //          winding → 0.2122 → 0.224
+      {{"-core", "40/24/15", "-columns", "dw1,s1,dw2,s2,dw3,s3,dwu,su"},
+       "dw1,s1,dw2,s2,dw3,s3,dwu,su\n0.63,2,0.5,1,0.125,1,0.112,1\n"},
+      {{"-core", "40/24/15", "-current-density", "4", "-columns", "dw1,s1,dw2,s2,dw3,s3,dwu,su"},
+       "dw1,s1,dw2,s2,dw3,s3,dwu,su\n0.63,2,0.5,1,0.125,1,0.112,1\n"},
+      {{"-core", "40/24/15", "-current-density", "1", "-columns", "dw1,s1,dw2,s2,dw3,s3,dwu,su"},
+       "dw1,s1,dw2,s2,dw3,s3,dwu,su\n0.63,5,0.63,3,0.25,1,0.224,1\n"},
+      // The ambient, on T 10/6/7, whose windings do not fit: it has no temperature of its own and
+      // the stage runs at the ambient T, the core ending the half-cycle at N87's Bsat(T): 0.47416 T
+      // at 40 °C, held at 0.49525 T below 25 °C and at 0.3898 T above 100 °C, halfway between at
+      // 62.5 °C (0.442525 T); f_op = f_b × 0.2 / Bsat with f_b = 48,894.56 Hz. (Near and above
+      // its Curie point, 210 °C, N87's μi falls so far that the transistor ends it first.)
+      {{"-core", "T 10/6/7", "-columns", "Bop,fop"}, "Bop,fop\n4741.6,20623.653544427725\n"},
+      {{"-core", "T 10/6/7", "-ambient", "-273.15", "-columns", "Bop,fop"},
+       "Bop,fop\n4952.5,19745.404471733164\n"},
+      {{"-core", "T 10/6/7", "-ambient", "62.5", "-columns", "Bop,fop"},
+       "Bop,fop\n4425.25,22097.98670047082\n"},
+      {{"-core", "T 10/6/7", "-ambient", "150", "-columns", "Bop,fop"},
+       "Bop,fop\n3898,25086.99734383235\n"},
+      // The rise limit at its edges: the worked example on T 40/24/16 settles 22.216 K above the
+      // ambient (worked in tests/bench_test.cc): within 40 K and 22.3 K, over 22.2 K.
+      {{"-core", "T 40/24/16", "-columns", "dT,cool"}, "dT,cool\n22.216488922237847,yes\n"},
+      {{"-core", "T 40/24/16", "-rise-limit", "22.3", "-columns", "dT,cool"},
+       "dT,cool\n22.216488922237847,yes\n"},
+      {{"-core", "T 40/24/16", "-rise-limit", "22.2", "-columns", "dT,cool"},
+       "dT,cool\n22.216488922237847,no\n"},
+      // The fill limit at its edges: the fill 0.0065436875 of the worked example passes up to 1
+      // and fails below it.
+      {{"-core", "40/24/15", "-fill-limit", "1", "-columns", "fill,fill_ok"},
+       "fill,fill_ok\n0.0065436875,yes\n"},
+      {{"-core", "40/24/15", "-fill-limit", "0.0065436875", "-columns", "fill,fill_ok"},
+       "fill,fill_ok\n0.0065436875,yes\n"},
+      {{"-core", "40/24/15", "-fill-limit", "0.006", "-columns", "fill,fill_ok"},
+       "fill,fill_ok\n0.0065436875,no\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = example;
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const ProcessResult run = sweep(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, c.out) << testing::PrintToString(c.args);
+  }
+}
+
 TEST(BuildColumns, OptionErrors) {
   struct Case {
     std::vector<std::string> args;
@@ -294,6 +429,18 @@ TEST(BuildColumns, OptionErrors) {
       {{"-build=yes"}, "invalid value \"yes\" for flag -build: a switch takes no value"},
       {{"-fill-limit", "30%"}, "invalid value \"30%\" for flag -fill-limit: parse error"},
       {{"-fill-limit"}, "flag needs an argument: -fill-limit"},
+      {{"-material", "N87", "-material", "3C90"}, "flag provided more than once: -material"},
+      {{"-material", "N87,,3C90"}, "invalid value \"N87,,3C90\" for flag -material: empty item"},
+      {{"-material="}, "invalid value \"\" for flag -material: empty item"},
+      {{"-material", "3C90,"}, "invalid value \"3C90,\" for flag -material: empty item"},
+      // Names are exact; one that differs only in case is pointed to.
+      {{"-material", "n87"}, "invalid value \"n87\" for flag -material: no ferrite \"n87\"; did you "
+                             "mean N87?"},
+      {{"-material", "N87,3c90"}, "invalid value \"N87,3c90\" for flag -material: no ferrite "
+                                  "\"3c90\"; did you mean 3C90?"},
+      {{"-ambient", "30C"}, "invalid value \"30C\" for flag -ambient: parse error"},
+      {{"-ambient", "20,40"}, "invalid value \"20,40\" for flag -ambient: parse error"},
+      {{"-current-density"}, "flag needs an argument: -current-density"},
   };
   for (const Case& c : cases) {
     const ProcessResult run = sweep(c.args);
@@ -301,6 +448,66 @@ TEST(BuildColumns, OptionErrors) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "karvesto2inv-sweep: " + c.message + "\n");
   }
+}
+
+// What cannot be is refused, with the bounds, status 2 and nothing written; the edges that can be
+// are taken.
+TEST(Conditions, ImpossibleValuesAreRefused) {
+  const std::string above_zero = "want a finite number above 0";
+  const std::string above_absolute_zero = "want a finite number not below -273.15, absolute zero";
+  const std::string fill = "want a number above 0 and at most 1";
+  struct Case {
+    std::string option;
+    std::vector<std::string> refused;
+    std::string message;
+    std::vector<std::string> taken;
+  };
+  const Case cases[] = {
+      {"ambient", {"nan", "inf", "-inf", "-273.16", "-1e300"}, above_absolute_zero,
+       {"-273.15", "-0x1.11266666666666p+8", "0", "1e300"}},
+      {"rise-limit", {"nan", "inf", "-inf", "0", "-0", "-1"}, above_zero, {"4.9e-324", "1e300"}},
+      {"current-density", {"nan", "inf", "-inf", "0", "-0", "-4"}, above_zero, {"4.9e-324", "1e300"}},
+      {"fill-limit", {"nan", "inf", "-inf", "0", "-0", "-0.3", "1.0000000000000002", "30"}, fill,
+       {"4.9e-324", "0.3", "1"}},
+  };
+  for (const Case& c : cases) {
+    for (const std::string& value : c.refused) {
+      const ProcessResult run = sweep({"-core", "40/24/15", "-" + c.option + "=" + value, "-build"});
+      EXPECT_EQ(run.status, 2) << c.option << " " << value;
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err, "karvesto2inv-sweep: invalid value \"" + value + "\" for flag -" + c.option +
+                             ": " + c.message + "\n");
+    }
+    for (const std::string& value : c.taken) {
+      const ProcessResult run = sweep({"-core", "40/24/15", "-" + c.option, value, "-build"});
+      EXPECT_EQ(run.status, 0) << c.option << " " << value << ": " << run.err;
+      EXPECT_EQ(read_table(run.out).rows.size(), 1u);
+    }
+  }
+}
+
+// An unknown ferrite is refused with every name the table holds, and one that the build left out
+// with the reason the build gave.
+TEST(MaterialAxis, UnknownAndLeftOutFerrites) {
+  std::string names;
+  for (const Ferrite& ferrite : kFerrites) names.append(names.empty() ? "" : ", ").append(ferrite.name);
+  const ProcessResult unknown = sweep({"-material", "N87,N99"});
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_EQ(unknown.out, "");
+  EXPECT_EQ(unknown.err, "karvesto2inv-sweep: invalid value \"N87,N99\" for flag -material: no "
+                         "ferrite \"N99\"; want all or some of " + names + "\n");
+  ASSERT_FALSE(kFerritesLeftOut.empty());
+  for (const Ferrite_left_out& left_out : kFerritesLeftOut) {
+    const std::string name(left_out.name);
+    const ProcessResult run = sweep({"-material", name});
+    EXPECT_EQ(run.status, 2) << name;
+    EXPECT_EQ(run.err, "karvesto2inv-sweep: invalid value \"" + name + "\" for flag -material: " +
+                           name + " is left out of the ferrite table: " + std::string(left_out.reason) +
+                           "\n");
+  }
+  // A name with a control byte is shown escaped, on the message's one line.
+  const ProcessResult odd = sweep({"-material", "N87\n"});
+  EXPECT_EQ(odd.err.find('\n'), odd.err.size() - 1) << odd.err;
 }
 
 }  // namespace

@@ -29,10 +29,13 @@ source "$(dirname "${BASH_SOURCE[0]}")/completion_harness.bash"
 # The values of -format as the listing gives them ("  -format csv|jsonl"), and the columns.
 IFS='|' read -r -a formats < <("$binary" -h 2>&1 | sed -n 's/^  -format \(.*\)$/\1/p')
 IFS=',' read -r -a columns < <("$binary" -build | head -n 1)
+# The ferrites of -material: all, then those of a table of every one.
+mapfile -t materials < <("$binary" -material all -columns material | tail -n +2)
+materials=(all "${materials[@]}")
 # The switches: options the listing shows without an argument ("  -build").
 mapfile -t switches < <("$binary" -h 2>&1 | sed -n 's/^  -\([^ ]*\)$/\1/p')
-if ((${#formats[@]} < 2 || ${#columns[@]} < 3)); then
-    echo "FAIL: no values of -format or no columns from $binary" >&2
+if ((${#formats[@]} < 2 || ${#columns[@]} < 3 || ${#materials[@]} < 3)); then
+    echo "FAIL: no values of -format, no columns or no ferrites from $binary" >&2
     exit 2
 fi
 first=${columns[0]} second=${columns[1]} last=${columns[-1]}
@@ -86,6 +89,20 @@ check "-columns=$last,$first,$second" -columns = "$last,$first,$second" \
 check "--columns=$second,$first" "--columns=$second,$first" \
       gives $(starting "--columns=$second,$first" "--columns=$second," "${columns[@]}")
 check '-columns x'      -columns x       gives
+
+# The ferrites of -material, as a list like the columns: all and every name, the one after the
+# last comma among those not yet listed.
+m1=${materials[1]} m2=${materials[2]}
+check '-material '      -material ''     gives "${materials[@]}"
+check '-material='      -material =      gives "${materials[@]}"
+for name in "${materials[@]}"; do
+    check "-material $name" -material "$name" gives $(starting "$name" '' "${materials[@]}")
+done
+check "-material $m1,"  -material "$m1," gives $(starting "$m1," "$m1," all "${materials[@]:2}")
+check "--material=$m2,$m1," "--material=$m2,$m1," \
+      gives $(starting "--material=$m2,$m1," "--material=$m2,$m1," all "${materials[@]:3}")
+check '-material x'     -material x      gives
+check '-ambient '       -ambient ''      gives
 
 # File names for -in; nothing for the values of the inputs.
 check "-in $work/d"     -in "$work/d"    gives "$work/designs.csv"

@@ -112,6 +112,14 @@ if [[ $limited == yes ]]; then
         echo $? >"$work/status"; }; } 2>/dev/null
   check "-shard of a short stream in little memory" "$(cat "$work/status")" 0 \
     "$(head -c 10000 "$work/err")" "" "$(head -c 10000 "$work/out")" "$(printf 'u\n2')"
+  # What -material holds follows its text, not the ferrites it stands for: 30,000 times "all" in
+  # one argument is 1,320,000 ferrites, one entry each "all" (names held one a ferrite would take
+  # some 21 MB, past the 20 MB of address space given here).
+  all=$(printf 'all,%.0s' $(seq 30000))
+  { ulimit -v 20000; "$sweep" -material "${all%,}" -shard 1/1000000 -columns material \
+      >"$work/out" 2>"$work/err"; echo $? >"$work/status"; } 2>/dev/null
+  check "-material all 30,000 times in little memory" "$(cat "$work/status")" 0 \
+    "$(head -c 10000 "$work/err")" "" "$(head -c 10000 "$work/out")" "$(printf 'material\nN27')"
 else
   echo "the limits of the address space are left out: the build uses AddressSanitizer"
 fi

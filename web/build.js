@@ -241,8 +241,7 @@ function KarvestoBuild(app) {
     const w = app.words().build;
     const cell = cellOf(name);
     const row = build[rowAt(name)];
-    const without = cellOf("nobuild").kind === "word" && !ringRows.has(name);
-    if (cell.kind === "none" || without) {
+    if (cell.kind === "none") {
       return text("span", w.none, "value none");
     }
     let content;

@@ -383,24 +383,18 @@ InputValues input_values(const double* inputs) {
 }
 
 // The conditions a design is built in (model/conditions.h), one row each in the order the exports
-// number them: the material (a row of the ferrite table), then the numbers, each with its member
-// of Conditions and the bounds a value must keep (the reason when it does not).
+// number them, named as karvesto2inv-sweep's options that set them: the material (a row of the
+// ferrite table), then the numbers, each with its member of Conditions.
 struct ConditionRow {
-  std::string_view name;                // as a sweep option would be called
-  double Conditions::*member;           // null for the material
-  bool (*within)(double value);
-  std::string_view bounds;              // the reason a value outside them is refused
+  std::string_view name;
+  double Conditions::*member;  // null for the material
 };
 constexpr ConditionRow kConditions[] = {
-    {"material", nullptr, nullptr, {}},
-    {"ambient", &Conditions::ambient_c, [](double x) { return std::isfinite(x); },
-     "want a finite temperature"},
-    {"rise-limit", &Conditions::rise_limit_k, [](double x) { return std::isfinite(x) && x > 0; },
-     "want a finite number above 0"},
-    {"current-density", &Conditions::current_density_a_mm2,
-     [](double x) { return std::isfinite(x) && x > 0; }, "want a finite number above 0"},
-    {"fill-limit", &Conditions::fill_limit, [](double x) { return x > 0 && x <= 1; },
-     "want a number above 0 and at most 1"},
+    {"material", nullptr},
+    {"ambient", &Conditions::ambient_c},
+    {"rise-limit", &Conditions::rise_limit_k},
+    {"current-density", &Conditions::current_density_a_mm2},
+    {"fill-limit", &Conditions::fill_limit},
 };
 constexpr std::size_t kConditionCount = std::size(kConditions);
 
@@ -551,36 +545,27 @@ int karvesto_read_condition(int condition, const char* text, std::size_t size, d
   if (!in_range(condition, kConditionCount)) return 1;
   const ConditionRow& row = kConditions[condition];
   const std::string_view typed(text, size);
-  if (row.member == nullptr) {
-    const int found = ferrite_index(typed);
-    if (found < 0) {
-      state.message = invalid_value(typed, row.name, "no ferrite of that name");
-      return 4;
-    }
-    *value = found;
+  // Read as karvesto2inv-sweep reads its option of that name, and refused with its message.
+  const std::string arg = "-" + std::string(row.name) + "=" + std::string(typed);
+  const char* args[] = {arg.c_str()};
+  const SweepCommandLine line = parse_sweep_command_line(args);
+  if (line.scan.outcome != Scan::Outcome::ok) {
+    state.message = line.scan.error.message;
+    if (row.member == nullptr) return 4;
+    const NumberError error = parse_number(typed).error;
+    return error != NumberError::none ? static_cast<int>(error) : 3;
+  }
+  if (row.member != nullptr) {
+    *value = line.conditions.*row.member;
     return 0;
   }
-  const ParsedNumber parsed = parse_number(typed);
-  // An option of the sweep's is refused with the sweep's own message.
-  const auto& names = kSweepOptions.names();
-  if (std::any_of(names.begin(), names.end(), [&row](const OptionName& n) { return n.name == row.name; })) {
-    const std::string arg = "-" + std::string(row.name) + "=" + std::string(typed);
-    const char* args[] = {arg.c_str()};
-    const SweepCommandLine line = parse_sweep_command_line(args);
-    if (line.scan.outcome != Scan::Outcome::ok) {
-      state.message = line.scan.error.message;
-      return parsed.error != NumberError::none ? static_cast<int>(parsed.error) : 3;
-    }
+  // The sweep's -material takes a list or all; a design here is built on one ferrite.
+  const int found = ferrite_index(typed);
+  if (found < 0) {
+    state.message = invalid_value(typed, row.name, "want one ferrite of the table");
+    return 4;
   }
-  if (parsed.error != NumberError::none) {
-    state.message = invalid_value(typed, row.name, error_word(parsed.error));
-    return static_cast<int>(parsed.error);
-  }
-  if (!row.within(parsed.value)) {
-    state.message = invalid_value(typed, row.name, row.bounds);
-    return 3;
-  }
-  *value = parsed.value;
+  *value = found;
   return 0;
 }
 

@@ -60,14 +60,13 @@
 //   karvesto_condition_name(c)                (K), current-density (A/mm²), fill-limit
 //   karvesto_condition_default(c)             its default (the material's row for the material)
 //   karvesto_read_condition(c, text, size, out)
-//                                             the value of condition c typed as `text`: 0 and
-//                                             *out set when accepted, else 1 (not a number), 2
-//                                             (beyond binary64), 3 (outside its bounds: a finite
-//                                             ambient; a finite rise limit and current density
-//                                             above 0; a fill limit above 0 and at most 1) or 4 (no
-//                                             ferrite of that name), with karvesto_message() the
-//                                             message; the sweep's own where it has an option of
-//                                             that name and refuses the value
+//                                             the value of condition c typed as `text`, read as
+//                                             karvesto2inv-sweep reads its option of that name
+//                                             (the material: one ferrite): 0 and *out set when
+//                                             accepted, else 1 (not a number), 2 (beyond
+//                                             binary64), 3 (outside the option's bounds) or 4 (not
+//                                             one ferrite of the table), with karvesto_message()
+//                                             the sweep's message
 //   karvesto_ferrite_count(), karvesto_ferrite_fields() ("name,maker"), karvesto_ferrite_text(i, f)
 //                                             the ferrite table (model/ferrite.h)
 //   karvesto_build_count()                    every row of the build table

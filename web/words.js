@@ -77,9 +77,9 @@ const KarvestoWords = {
       conditionLabel: { material: "ferrite", ambient: "ambient, °C", "rise-limit": "rise limit, K", "current-density": "current density, A/mm²", "fill-limit": "fill limit" },
       conditionProblem: (name, code, fallback) => {
         const label = { material: "The ferrite", ambient: "The ambient temperature", "rise-limit": "The rise limit", "current-density": "The current density", "fill-limit": "The fill limit" }[name];
-        if (code === 4) return `${label}: a ferrite of the table.`;
+        if (code === 4) return `${label}: one ferrite of the table.`;
         if (code === 1) return `${label}: a number, as ${fallback}.`;
-        const bounds = { ambient: "a finite number", "rise-limit": "a finite number above 0", "current-density": "a finite number above 0", "fill-limit": "a number above 0 and at most 1" }[name];
+        const bounds = { ambient: "a finite number not below absolute zero", "rise-limit": "a finite number above 0", "current-density": "a finite number above 0", "fill-limit": "a number above 0 and at most 1" }[name];
         return `${label}: ${bounds}, as ${fallback}.`;
       },
       noMaterial: "— (none)",
@@ -258,9 +258,9 @@ const KarvestoWords = {
       conditionLabel: { material: "феррит", ambient: "окружающая среда, °C", "rise-limit": "предел перегрева, К", "current-density": "плотность тока, А/мм²", "fill-limit": "предел заполнения" },
       conditionProblem: (name, code, fallback) => {
         const label = { material: "Феррит", ambient: "Температура среды", "rise-limit": "Предел перегрева", "current-density": "Плотность тока", "fill-limit": "Предел заполнения" }[name];
-        if (code === 4) return `${label}: феррит из таблицы.`;
+        if (code === 4) return `${label}: один феррит из таблицы.`;
         if (code === 1) return `${label}: число, например ${fallback}.`;
-        const bounds = { ambient: "конечное число", "rise-limit": "конечное число больше 0", "current-density": "конечное число больше 0", "fill-limit": "число больше 0 и не больше 1" }[name];
+        const bounds = { ambient: "конечное число не ниже абсолютного нуля", "rise-limit": "конечное число больше 0", "current-density": "конечное число больше 0", "fill-limit": "число больше 0 и не больше 1" }[name];
         return `${label}: ${bounds}, например ${fallback}.`;
       },
       noMaterial: "— (нет)",

@@ -533,13 +533,11 @@ async function check(what, body) {
       const { karvesto, app, build } = window.karvestoPage;
       const wanted = build.ring();
       const built = karvesto.construct(app.design().values, wanted.ring, wanted.conditions);
-      const noBuild = built.cells[karvesto.tables.build.findIndex((r) => r.name === "nobuild")].kind === "word";
       return karvesto.tables.build.flatMap((row, r) => {
         const cell = built.cells[r];
         const onRing = ["core", "a_core", "window", "Ae", "le", "Ve", "hole", "fits", "fill", "fill_ok", "Pcore", "Pcu", "T", "dT", "eff", "cool", "heat"]
           .includes(row.name) || /^(Rdc|Fr|Pcu)[u123]$/.test(row.name);
         if ((onRing && !wanted.ring) || /^s[u123]$/.test(row.name) || row.name === "nobuild") return [];
-        if (noBuild && !onRing) return [[row.name, null]];
         if (cell.kind === "number") return [[row.name, app.withUnit(cell.value, row), cell.value]];
         return [[row.name, cell.kind === "word" ? cell.value : null]];
       });
@@ -597,12 +595,15 @@ async function check(what, body) {
     ["?f=50000&b=2000&u=24&ucm=60", "T 40/24/16"], ["?f=50000&b=2000&u=24&ucm=60", "T 10/6/7"],
     ["?f=50000&b=2000&u=24&ucm=60&i2=20", "40/24/15"], ["?f=20000&u=70&ucm=60&b=2000", "К25х15х10"],
     ["?icm=0.1", "T 25/15/10"], ["?u=-24", "T 40/24/16"], ["?f=1e6&i3=3", "T 58/41/18"],
+    ["?f=50000&b=2000&u=24&ucm=60", "T 25/15/10", "&material=N97&ambient=25&rise-limit=30&current-density=5&fill=0.25"],
+    ["?f=50000&b=2000&u=24&ucm=60", "T 10/6/7", "&material=3C90&ambient=-10"],
   ];
-  for (const [query, core] of sweptDesigns) {
-    await check(`the panel of ${query} on ${core} is the sweep's build`, async () => {
-      await open(`${query}#en&core=${encodeURIComponent(core)}`);
+  for (const [query, core, conditions = ""] of sweptDesigns) {
+    await check(`the panel of ${query} on ${core}${conditions} is the sweep's build`, async () => {
+      await open(`${query}#en&core=${encodeURIComponent(core)}${conditions}`);
       const args = query.replace(/^\?/, "").split("&").map((p) => `-${p}`);
-      const swept = run(nativeSweep, "karvesto2inv-sweep", [...args, `-core=${core}`, "-build"]).stdout.toString().trim().split("\n");
+      const held = conditions.split("&").filter(Boolean).map((p) => `-${p.replace(/^fill=/, "fill-limit=")}`);
+      const swept = run(nativeSweep, "karvesto2inv-sweep", [...args, ...held, `-core=${core}`, "-build"]).stdout.toString().trim().split("\n");
       assert.equal(swept.length, 2);
       const header = swept[0].split(",");
       const row = swept[1].split(",");
@@ -670,7 +671,7 @@ async function check(what, body) {
     assert.equal(await page.evaluate(() => location.hash), "#ru&core=T%2025/15/10");
     // A ferrite the table has not: the field's message, and no panel from it.
     await open("?f=50000#en&material=N999");
-    assert.equal(await text("#ring-error"), `The ferrite: a ferrite of the table. invalid value "N999" for flag -material: no ferrite of that name`);
+    assert.match(await text("#ring-error"), /^The ferrite: one ferrite of the table\. invalid value "N999" for flag -material: no ferrite "N999"; want all or some of N27, N30, /);
     assert.equal(await page.$$eval("#build-rows [data-name]", (found) => found.length), 0);
     assert.equal(await page.evaluate(() => location.hash), "#en&material=N999");
     await page.selectOption("#condition-material", "3C90");
@@ -949,7 +950,8 @@ async function check(what, body) {
       ["#fill-limit", "0.3x", `The fill limit: a number, as 0.3. invalid value "0.3x" for flag -fill-limit: parse error`],
       ["#fill-limit", "0.3", ""],
       ["#condition-ambient", "x", `The ambient temperature: a number, as 40. invalid value "x" for flag -ambient: parse error`],
-      ["#condition-ambient", "-inf", `The ambient temperature: a finite number, as 40. invalid value "-inf" for flag -ambient: want a finite temperature`],
+      ["#condition-ambient", "-inf", `The ambient temperature: a finite number not below absolute zero, as 40. invalid value "-inf" for flag -ambient: want a finite number not below -273.15, absolute zero`],
+      ["#condition-ambient", "-300", `The ambient temperature: a finite number not below absolute zero, as 40. invalid value "-300" for flag -ambient: want a finite number not below -273.15, absolute zero`],
       ["#condition-ambient", "-20", ""],
       ["#condition-rise-limit", "0", `The rise limit: a finite number above 0, as 40. invalid value "0" for flag -rise-limit: want a finite number above 0`],
       ["#condition-rise-limit", "30", ""],

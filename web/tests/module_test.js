@@ -348,19 +348,23 @@ if (nativeSweep) {
   const sweepBuilds = [
     [["-f=50000", "-b=2000", "-u=24", "-ucm=60", "-core=all", "-build"], (r) => ({ index: r })],
     [["-i2=1000", "-core=40/24/15", "-build", "-fill-limit=0.001"], () => ({ od: 40, id: 24, h: 15, name: "40/24/15" })],
+    [["-f=50000", "-b=2000", "-u=24", "-ucm=60", "-core=all", "-build", "-material=3C90", "-ambient=60", "-rise-limit=25", "-current-density=3"],
+     (r) => ({ index: r })],
     [["-f=1e3,1e6", "-core=T 10/6/3,24/23.9/0.5", "-build"], (r) => (r % 2 === 0 ? { index: rings.findIndex((x) => x.name === "T 10/6/3") } : { od: 24, id: 23.9, h: 0.5, name: "24/23.9/0.5" })],
   ];
   for (const [args, ringOf] of sweepBuilds) {
     check(`the sweep's build cells ${show(args)}`, () => {
       const [header, ...rows] = nativeSweepRows(args);
-      const limitArg = args.find((a) => a.startsWith("-fill-limit="));
-      const limit = limitArg ? Number(limitArg.split("=")[1]) : 0.3;
+      // The conditions the arguments give, the others at their defaults.
+      const given = Object.fromEntries(args.filter((a) => conditions.some((c) => a.startsWith(`-${c.name}=`)))
+        .map((a) => [a.slice(1, a.indexOf("=")), a.slice(a.indexOf("=") + 1)]));
+      const held = conditionsOf(Object.fromEntries(Object.entries(given).map(([k, v]) => [k, k === "material" ? v : Number(v)])));
       assert.ok(rows.length > 0);
       rows.forEach((row, r) => {
         const design = defaults();
         inputs.forEach((input, i) => (design[i] = Number(row[header.indexOf(input.name)])));
         design[inputs.findIndex((i) => i.name === "a")] = Number(row[header.indexOf("a_core")]);
-        const ours = cellsOf(runner.construct(design, ringOf(r), conditionsOf({ "fill-limit": limit })));
+        const ours = cellsOf(runner.construct(design, ringOf(r), held));
         for (const { name } of build) assertSameCell(name, ours[name] ?? "none", row[header.indexOf(name)], `row ${r} ${name}`);
       });
     });
@@ -403,7 +407,9 @@ check("the conditions and their defaults", () => {
 });
 const conditionTexts = [
   ["material", "N97", { value: ferrites.findIndex((f) => f.name === "N97") }], ["material", "n97", { error: 4 }], ["material", "", { error: 4 }],
+  ["material", "all", { error: 4 }], ["material", "N87,N97", { error: 4 }],
   ["ambient", "-40", { value: -40 }], ["ambient", "1e3", { value: 1000 }], ["ambient", "inf", { error: 3 }], ["ambient", "x", { error: 1 }],
+  ["ambient", "-273.15", { value: -273.15 }], ["ambient", "-273.16", { error: 3 }],
   ["rise-limit", "0", { error: 3 }], ["rise-limit", "0x1p4", { value: 16 }], ["rise-limit", "1e400", { error: 2 }],
   ["current-density", "-4", { error: 3 }], ["current-density", "2.5", { value: 2.5 }], ["current-density", "nan", { error: 3 }],
   ["fill-limit", "1", { value: 1 }], ["fill-limit", "0", { error: 3 }], ["fill-limit", "1.5", { error: 3 }], ["fill-limit", "0,3", { error: 1 }],
@@ -417,10 +423,12 @@ for (const [name, typed, expected] of conditionTexts) {
     }
     assert.equal(read.error, expected.error);
     assert.ok(read.message.startsWith(`invalid value "${typed}" for flag -${name}: `), read.message);
-    // Where the sweep has the option, its refusal is the sweep's own message.
-    if (nativeSweep && runner.tables.sweepOptions.some((o) => o.name === name)) {
-      const theirs = native(nativeSweep, "karvesto2inv-sweep", [`-${name}=${typed}`]);
+    // The sweep's own message for its option, where the sweep refuses the value too (it takes a
+    // list of ferrites, or all).
+    if (nativeSweep) {
+      const theirs = native(nativeSweep, "karvesto2inv-sweep", [`-${name}=${typed}`, "-columns=u"]);
       if (theirs.status === 2) assert.equal(`karvesto2inv-sweep: ${read.message}\n`, theirs.stderr.split("\n")[0] + "\n");
+      else assert.equal(name, "material");
     }
   });
 }
