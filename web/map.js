@@ -87,7 +87,9 @@ function KarvestoMap(app) {
       if (inputs[x.input].name === "a" || inputs[y.input].name === "a") return { problem: w.build.mapRingA };
       ring = chosen;
     }
-    const columns = [inputs[x.input].name, inputs[y.input].name, ...(result ? [result.name] : []), "nobuild", "check"].join(",");
+    // Coloured by the fill, the model's fill_ok says which cells are over the limit.
+    const columns = [inputs[x.input].name, inputs[y.input].name, ...(result ? [result.name] : []), ...(fill ? ["fill_ok"] : []),
+                     "nobuild", "check"].join(",");
     return { plan: { x, y, result, fill, ring, columns, base: Array.from(design.values) } };
   }
 
@@ -144,8 +146,8 @@ function KarvestoMap(app) {
 
   // The fill limit of the conditions the map's builds are in.
   const fillLimit = () => shown.plan.ring.conditions[app.karvesto.tables.conditions.findIndex((c) => c.name === "fill-limit")];
-  // Colouring by the fill: a cell that passes both checks but fills over the limit.
-  const over = (v) => shown.plan.fill && v > fillLimit();
+  // Colouring by the fill: row r fills over the limit (the model's fill_ok is "no").
+  const over = (r) => shown.plan.fill && shown.cells[r * shown.width + 3] === 0;
 
   // The range of the chosen result over the cells that pass both checks (and, for the fill, are
   // within its limit).
@@ -156,7 +158,7 @@ function KarvestoMap(app) {
     for (let r = 0; r < rows; ++r) {
       if (kindOf(r) !== 0) continue;
       const v = cells[r * width + 2];
-      if (!Number.isFinite(v) || over(v)) continue;
+      if (!Number.isFinite(v) || over(r)) continue;
       if (v < low) low = v;
       if (v > high) high = v;
     }
@@ -175,7 +177,7 @@ function KarvestoMap(app) {
     for (let r = 0; r < rows; ++r) {
       kinds[r] = kindOf(r);
       shown.kinds.add(kinds[r]);
-      if (range && kinds[r] === 0 && !over(cells[r * width + 2]) && !Number.isFinite(cells[r * width + 2])) ++shown.gaps;
+      if (range && kinds[r] === 0 && !over(r) && !Number.isFinite(cells[r * width + 2])) ++shown.gaps;
     }
     legend(range);
     const ratio = devicePixelRatio || 1;
@@ -201,7 +203,7 @@ function KarvestoMap(app) {
     for (let r = 0; r < rows; ++r) {
       const check = kinds[r];
       let c = checkColours[check];
-      if (range && check === 0 && over(cells[r * width + 2])) {
+      if (range && check === 0 && over(r)) {
         c = overColour;
       } else if (range && check === 0 && !Number.isFinite(cells[r * width + 2])) {
         c = gapColour;
@@ -366,7 +368,7 @@ function KarvestoMap(app) {
     const { nx, width, cells } = shown;
     const at = (row * nx + column) * width;
     const kind = kindOf(row * nx + column);
-    return { x: cells[at], y: cells[at + 1], check: kind === NO_BUILD ? "none" : checks[kind], value: shown.plan.result ? cells[at + 2] : null };
+    return { x: cells[at], y: cells[at + 1], check: kind === NO_BUILD ? "none" : checks[kind], value: shown.plan.result ? cells[at + 2] : null, row: row * nx + column };
   }
 
   function describe(place) {
@@ -391,7 +393,7 @@ function KarvestoMap(app) {
         : w.why.current(app.withUnit(values[i1], results[i1]), app.withUnit(design[index("icm")], input("icm")))}`;
     } else if (plan.result) {
       text += `; ${plan.result.name} = ${app.withUnit(c.value, plan.result)}`;
-      if (plan.ring) text += ` ${w.build.onRing(plan.ring.ring.index !== undefined ? app.karvesto.tables.rings[plan.ring.ring.index].name : plan.ring.ring.name)}${over(c.value) ? `: ${w.build.fillOver(fmt(fillLimit()))}` : ""}`;
+      if (plan.ring) text += ` ${w.build.onRing(plan.ring.ring.index !== undefined ? app.karvesto.tables.rings[plan.ring.ring.index].name : plan.ring.ring.name)}${over(c.row) ? `: ${w.build.fillOver(fmt(fillLimit()))}` : ""}`;
     }
     $("map-info").textContent = `${text}. ${w.clickToLoad}`;
   }
