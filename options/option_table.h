@@ -50,7 +50,8 @@ struct Option {
   std::string_view usage_en, usage_ru;
   OptionDefault fallback;
   bool is_switch = false;
-  Error (*set)(std::string_view value, Line& line) = nullptr;
+  // Required: a row written without it is refused by -Wmissing-field-initializers (-Wextra).
+  Error (*set)(std::string_view value, Line& line);
 };
 
 template <class Line, std::size_t N>
@@ -73,7 +74,8 @@ struct OptionTable {
   }
   // Whether the rows can be told apart and read: every name not empty, unique among the inputs'
   // and the own, neither "h" nor "help" (the help request); a switch is exactly a row without an
-  // argument; every row has its setter.
+  // argument. (A setter is not compared with null here: the address of a function declared in
+  // another file is no constant under AddressSanitizer.)
   constexpr bool sound() const {
     const auto all = names();
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -83,9 +85,9 @@ struct OptionTable {
       }
     }
     for (const Option<Line>& row : own) {
-      if (row.is_switch != row.argument.empty() || row.set == nullptr) return false;
+      if (row.is_switch != row.argument.empty()) return false;
     }
-    return set_input != nullptr;
+    return true;
   }
   // The index of the own option named `name` in names(). REQUIRES: there is one.
   constexpr std::size_t index_of(std::string_view name) const {
