@@ -750,6 +750,8 @@ async function check(what, body) {
     assert.deepEqual(byLoss, [...passing.map((v) => v.loss)].sort((a, b) => a - b));
     // Which condition each other ring misses, when asked.
     await page.click("#fits-others summary");
+    // The list is made when the details open, on their toggle event, a task later.
+    await page.waitForFunction(() => document.querySelectorAll("#fits-others li").length > 0);
     const missed = await page.$$eval("#fits-others li", (found) => found.map((e) => e.textContent));
     assert.equal(missed.length, 434 - passing.length);
     const first = verdicts.find((v) => v.miss !== null);
