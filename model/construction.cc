@@ -103,6 +103,8 @@ std::optional<double> copper_of(const Built_winding& w) {
   return *w.turns * (*w.strands * wire_area_mm2(*w.wire_mm));
 }
 
+}  // namespace
+
 std::optional<No_build> no_build(const Karvesto_invertor& r) {
   if (!(r.u > 0)) return No_build::supply;
   if (!(r.b_gauss > 0)) return No_build::flux_density;
@@ -110,8 +112,6 @@ std::optional<No_build> no_build(const Karvesto_invertor& r) {
   if (!(r.a_sm2 > 0)) return No_build::section;
   return std::nullopt;
 }
-
-}  // namespace
 
 Construction construct(const Karvesto_invertor& record, const std::optional<Ring_core>& ring,
                        double fill_limit) {

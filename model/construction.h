@@ -113,6 +113,10 @@ struct Construction {
   double rise_limit_k;
 };
 
+// Why `design` has no build (its supply, b, f or section is zero, negative or NaN), or none when
+// it has one: the first rule of construct(), for a face that needs only this answer.
+std::optional<No_build> no_build(const Karvesto_invertor& design);
+
 // The construction of a computed design, on `ring` when one is given, in `conditions`.
 // REQUIRES: record.compute() has run; with a ring, on record.a_sm2 = ring_section_cm2(*ring)
 // (the section of the ring the windings are on).

@@ -651,7 +651,15 @@ const double* karvesto_grid(const double* base, int count, const int* inputs,
     state.message = invalid_value({columns, columns_size}, "columns", error.message);
     return nullptr;
   }
-  const bool build = std::any_of(chosen.begin(), chosen.end(), [](std::size_t c) { return c > kCheckColumn; });
+  // The build columns chosen, if any; when `nobuild` is the only one (the map asks it of every
+  // cell), the model's first rule answers without building the design.
+  constexpr std::size_t kNoBuildColumn = [] {
+    std::size_t i = 0;
+    while (kBuildResults[i].name != "nobuild") ++i;
+    return kCheckColumn + 1 + i;
+  }();
+  const bool build = std::any_of(chosen.begin(), chosen.end(),
+                                 [](std::size_t c) { return c > kCheckColumn && c != kNoBuildColumn; });
   const std::optional<Ring_core> core = ring_of(ring, ring_size, {});
   const Conditions in = conditions_of(conditions);
   std::uint64_t total = 0;
@@ -666,7 +674,12 @@ const double* karvesto_grid(const double* base, int count, const int* inputs,
   for (std::uint64_t row = 0; row < total; ++row) {
     if (row != 0) walk.next();
     const Karvesto_invertor design = design_of(walk.inputs(), core);
-    const Construction c = build ? on_the_bench(design, core, in) : Construction{};
+    Construction c{};
+    if (build) {
+      c = on_the_bench(design, core, in);
+    } else {
+      c.no_build = no_build(design);
+    }
     for (const std::size_t i : chosen) {
       if (i < kInputCount) {
         *out++ = walk.inputs()[i];
