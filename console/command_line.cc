@@ -1,10 +1,12 @@
 #include "console/command_line.h"
 
+#include <utility>
+
 #include "options/number_syntax.h"
 
 Error set_input_value(std::size_t input, std::string_view value, CommandLine& line) {
-  const ParsedNumber number = parse_number(value);
-  if (number.error != NumberError::none) return Error(std::string(error_word(number.error)));
+  ParsedNumber number = parse_number(value);
+  if (number.error) return std::move(number.error);
   line.values[input] = number.value;
   return {};
 }

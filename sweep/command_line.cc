@@ -54,11 +54,15 @@ Error columns(std::string_view value, SweepCommandLine& line) {
 
 Error shard(std::string_view value, SweepCommandLine& line) {
   const std::size_t slash = value.find('/');
-  if (slash == std::string_view::npos ||
-      !read_whole_number(value.substr(0, slash), kMaxShards, line.shard) ||
-      !read_whole_number(value.substr(slash + 1), kMaxShards, line.shards) ||
-      line.shard > line.shards) {
-    return Error("want K/N with 1 <= K <= N <= 1000000000000000000");
+  Error error = slash == std::string_view::npos
+                    ? Error(ErrorCode::number_syntax, "no slash")
+                    : read_whole_number(value.substr(0, slash), kMaxShards, line.shard);
+  if (!error) error = read_whole_number(value.substr(slash + 1), kMaxShards, line.shards);
+  if (!error && line.shard > line.shards) error = Error(ErrorCode::out_of_range, "K above N");
+  if (error) {
+    // One wording for every fault of the pair; the code keeps the kind.
+    error.message = "want K/N with 1 <= K <= N <= 1000000000000000000";
+    return error;
   }
   return {};
 }
@@ -72,8 +76,8 @@ Error core(std::string_view value, SweepCommandLine& line) {
 }
 
 Error fill_limit(std::string_view value, SweepCommandLine& line) {
-  const ParsedNumber limit = parse_number(value);
-  if (limit.error != NumberError::none) return Error(std::string(error_word(limit.error)));
+  ParsedNumber limit = parse_number(value);
+  if (limit.error) return std::move(limit.error);
   line.fill_limit = limit.value;
   return {};
 }

@@ -70,6 +70,16 @@ constexpr std::string_view kOptionFields[] = {"name", "argument", "usage", "defa
 // The kinds of a build cell, in the order of Build_cell::Kind.
 constexpr std::string_view kCellKinds[] = {"none", "number", "word"};
 static_assert(std::size(kCellKinds) == static_cast<std::size_t>(Build_cell::Kind::word) + 1);
+// The kinds of an error, in the order of ErrorCode (options/error.h).
+constexpr std::string_view kErrorCodes[] = {
+    "none",          "invalid",         "bad_option_syntax",   "unknown_option",
+    "missing_value", "repeated_option", "unexpected_argument", "conflict",
+    "number_syntax", "out_of_range",    "cannot_read",
+};
+static_assert(std::size(kErrorCodes) == static_cast<std::size_t>(ErrorCode::cannot_read) + 1);
+// The outcomes of reading a command line, in the order of Scan::Outcome.
+constexpr std::string_view kOutcomes[] = {"ok", "help_request", "error"};
+static_assert(std::size(kOutcomes) == static_cast<std::size_t>(Scan::Outcome::error) + 1);
 
 // The names of `fields`, separated by commas.
 template <class Field, std::size_t N>
@@ -241,15 +251,19 @@ int karvesto_parse_value(int input, const char* text, std::size_t size, double* 
   const std::string_view value_text(text, size);
   const ParsedNumber parsed = parse_number(value_text);
   state.message.clear();
-  if (parsed.error == NumberError::none) {
+  if (!parsed.error) {
     *value = parsed.value;
     return 0;
   }
   if (in_range(input, kInputCount)) {
     state.message = invalid_value(value_text, kInputs[static_cast<std::size_t>(input)].name,
-                            error_word(parsed.error));
+                                  parsed.error.message);
   }
-  return static_cast<int>(parsed.error);
+  return static_cast<int>(parsed.error.code);
+}
+
+KARVESTO_EXPORT(karvesto_error_codes) const Text* karvesto_error_codes() {
+  return hand_made(field_names(kErrorCodes));
 }
 
 KARVESTO_EXPORT(karvesto_message) const Text* karvesto_message() { return hand(state.message); }
@@ -285,9 +299,8 @@ int karvesto_read_arguments(int argc, const char* const* argv) {
       break;
     }
     if (*flag.option < kInputCount) {
-      const NumberError error = parse_number(flag.value).error;
-      if (error != NumberError::none) {
-        state.reading.value_error = static_cast<int>(error);
+      if (const Error error = parse_number(flag.value).error) {
+        state.reading.value_error = static_cast<int>(error.code);
         break;
       }
     }
@@ -296,6 +309,9 @@ int karvesto_read_arguments(int argc, const char* const* argv) {
 }
 
 KARVESTO_EXPORT(karvesto_reading_outcome) int karvesto_reading_outcome() { return state.reading.outcome; }
+KARVESTO_EXPORT(karvesto_reading_outcomes) const Text* karvesto_reading_outcomes() {
+  return hand_made(field_names(kOutcomes));
+}
 KARVESTO_EXPORT(karvesto_reading_concerns) int karvesto_reading_concerns() { return state.reading.concerns; }
 KARVESTO_EXPORT(karvesto_reading_value_error) int karvesto_reading_value_error() {
   return state.reading.value_error;
@@ -527,7 +543,7 @@ const double* karvesto_grid(const double* base, int count, const int* inputs,
   const bool build = std::any_of(chosen.begin(), chosen.end(), [](std::size_t c) { return c > kCheckColumn; });
   const std::optional<Ring_core> core = ring_of(ring, ring_size, {});
   std::uint64_t total = 0;
-  if (!combinations(grid, total) || total > (std::uint64_t{1} << 24)) {
+  if (combinations(grid, total) || total > (std::uint64_t{1} << 24)) {
     state.message = "the grid has more than 16777216 rows";
     return nullptr;
   }

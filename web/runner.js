@@ -210,6 +210,9 @@ const KarvestoModule = (() => {
       checks: Array.from({ length: exports.karvesto_check_count() }, (_, limit) => text(exports.karvesto_check_name(limit))),
       build: rows(exports.karvesto_build_count(), exports.karvesto_build_fields, exports.karvesto_build_text),
       cellKinds: names(exports.karvesto_cell_kinds()),
+      // The kinds of an error and the outcomes of reading a command line, by the module's names.
+      errorCodes: names(exports.karvesto_error_codes()),
+      outcomes: names(exports.karvesto_reading_outcomes()),
       rings: (() => {
         const count = exports.karvesto_ring_count();
         const sizes = new Float64Array(memory.buffer, exports.karvesto_ring_sizes(), 3 * count).slice();
@@ -244,27 +247,29 @@ const KarvestoModule = (() => {
           return { results: doubles(at.results, resultCount).slice(), check };
         }),
 
-      // Input i's option value `value`: {value} or {error: 1 syntax | 2 out of range, message}.
+      // Input i's option value `value`: {value} or {error: "number_syntax" | "out_of_range", message}.
       parseValue: (i, value) =>
         guarded((e) =>
           withTexts([value], ({ table, sizes }) => {
             const { out } = doublesAt({ out: 1 });
             const v = view();
             const error = e.karvesto_parse_value(i, v.getUint32(table, true), v.getUint32(sizes, true), out);
-            return error === 0 ? { value: doubles(out, 1)[0] } : { error, message: text(e.karvesto_message()) };
+            const code = tables.errorCodes[error];
+            return code === "none" ? { value: doubles(out, 1)[0] } : { error: code, message: text(e.karvesto_message()) };
           }),
         ),
 
-      // karvesto2inv's reading of `args` (after the program name); see web/exports.h.
+      // karvesto2inv's reading of `args` (after the program name); see web/exports.h. The outcome
+      // ("ok", "help_request", "error") and valueError (a code, "none" without one) by name.
       readArguments: (args) =>
         guarded((e) =>
           withTexts(args, ({ table, count }) => {
             const outcome = e.karvesto_read_arguments(count, table);
             return {
-              outcome,
+              outcome: tables.outcomes[outcome],
               message: text(e.karvesto_message()),
               concerns: e.karvesto_reading_concerns(),
-              valueError: e.karvesto_reading_value_error(),
+              valueError: tables.errorCodes[e.karvesto_reading_value_error()],
               end: e.karvesto_reading_end(),
               help: e.karvesto_reading_help() === 1,
               options: tables.options.map((o) => ({

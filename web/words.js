@@ -110,8 +110,8 @@ const KarvestoWords = {
     mapInput: "input",
     notFinite: (n) => `${n} infinite or undefined value${n === 1 ? "" : "s"}: gaps`,
     fix: {
-      1: "Not a number. Write it with a decimal point, as 0.5, 1e6 or 0x1p-2.",
-      2: "Too large for a binary64 number (more than about 1.8e308).",
+      number_syntax: "Not a number. Write it with a decimal point, as 0.5, 1e6 or 0x1p-2.",
+      out_of_range: "Too large for a binary64 number (more than about 1.8e308).",
       empty: "Empty: type a number, or reset to the defaults.",
       comma: "A comma is a decimal point only when it is the number's only separator: write 1000.5, without a separator of thousands.",
     },
@@ -239,8 +239,8 @@ const KarvestoWords = {
     mapInput: "величина",
     notFinite: (n) => `бесконечных или неопределённых значений: ${n}, пропущены`,
     fix: {
-      1: "Это не число. Пишите с десятичной точкой: 0.5, 1e6 или 0x1p-2.",
-      2: "Слишком большое число (больше примерно 1.8e308).",
+      number_syntax: "Это не число. Пишите с десятичной точкой: 0.5, 1e6 или 0x1p-2.",
+      out_of_range: "Слишком большое число (больше примерно 1.8e308).",
       empty: "Пусто: введите число или верните значения по умолчанию.",
       comma: "Запятая — десятичный знак, только когда она единственный разделитель в числе: пишите 1000.5, без разделителя тысяч.",
     },

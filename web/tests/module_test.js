@@ -82,6 +82,9 @@ check("the tables", () => {
     assert.ok(ru !== "" && en !== "", "names in both languages");
   }
   assert.deepEqual(runner.tables.checks, ["ok", "supply", "current"]);
+  assert.deepEqual(runner.tables.outcomes, ["ok", "help_request", "error"]);
+  assert.deepEqual(runner.tables.errorCodes.slice(0, 2), ["none", "invalid"]);
+  assert.ok(["number_syntax", "out_of_range"].every((code) => runner.tables.errorCodes.includes(code)));
 });
 
 // ---- The structured exports against the native programs ----
@@ -115,31 +118,36 @@ for (const text of values) {
     const uce = inputs.findIndex((i) => i.name === "uce");
     const ours = runner.parseValue(uce, text);
     if (theirs.status === 0) assert.equal(`   ${runner.formatNumber(ours.value)} ${inputs[uce].echo}`, theirs.stdout.split("\n")[6 + uce]);
-    else assert.equal(`${ours.message}\n`, theirs.stderr.slice(0, theirs.stderr.indexOf("\n") + 1));
+    else {
+      assert.equal(`${ours.message}\n`, theirs.stderr.slice(0, theirs.stderr.indexOf("\n") + 1));
+      assert.equal(ours.error, ours.message.endsWith(": value out of range") ? "out_of_range" : "number_syntax");
+    }
   });
 }
 const readings = [
-  [[], { outcome: 0, end: 0 }], [["-u=40", "x", "-f=1"], { outcome: 0, end: 1, u: [0, 3, "40"] }],
-  [["--u=40", "-f", "-a=1"], { outcome: 2, concerns: "f", f: [2, 0, "-a=1"] }], [["-f"], { outcome: 2, concerns: "f" }],
-  [["-u", "1", "-u=2", "--", "-f=1"], { outcome: 0, end: 4, u: [2, 3, "2"] }], [["-zz=1"], { outcome: 2, concerns: null }],
-  [["-uce=0,5"], { outcome: 2, concerns: "uce" }], [["-a=1e400"], { outcome: 2, concerns: "a" }], [["-h"], { outcome: 1 }],
-  [["-doc", "?"], { outcome: 0, end: 2, doc: [1, 0, "?"] }],
+  [[], { outcome: "ok", end: 0 }], [["-u=40", "x", "-f=1"], { outcome: "ok", end: 1, u: [0, 3, "40"] }],
+  [["--u=40", "-f", "-a=1"], { outcome: "error", concerns: "f", valueError: "number_syntax", f: [2, 0, "-a=1"] }], [["-f"], { outcome: "error", concerns: "f" }],
+  [["-u", "1", "-u=2", "--", "-f=1"], { outcome: "ok", end: 4, u: [2, 3, "2"] }], [["-zz=1"], { outcome: "error", concerns: null }],
+  [["-uce=0,5"], { outcome: "error", concerns: "uce", valueError: "number_syntax" }],
+  [["-a=1e400"], { outcome: "error", concerns: "a", valueError: "out_of_range" }], [["-h"], { outcome: "help_request" }],
+  [["-doc", "?"], { outcome: "ok", end: 2, doc: [1, 0, "?"] }],
 ];
 for (const [args, expected] of readings) {
   check(`the reading of ${show(args)}`, () => {
     const reading = runner.readArguments(args);
     const theirs = native(nativeProgram, "karvesto2inv", args);
     assert.equal(reading.outcome, expected.outcome);
-    if (reading.outcome === 2) assert.equal(`${reading.message}\n`, theirs.stderr.slice(0, theirs.stderr.indexOf("\n") + 1));
+    if (reading.outcome === "error") assert.equal(`${reading.message}\n`, theirs.stderr.slice(0, theirs.stderr.indexOf("\n") + 1));
     if ("concerns" in expected) assert.equal(reading.concerns, options.findIndex((o) => o.name === expected.concerns));
     if ("end" in expected) assert.equal(reading.end, expected.end);
+    assert.equal(reading.valueError, expected.valueError ?? "none");
     for (const option of options) {
       const source = reading.options[option.index];
       if (!expected[option.name]) continue;
       const [argument, offset, text] = expected[option.name];
       assert.deepEqual([source.argument, source.offset, args[source.argument].substr(source.offset, source.size)], [argument, offset, text]);
     }
-    if (reading.outcome === 0 && !expected.doc) {
+    if (reading.outcome === "ok" && !expected.doc) {
       inputs.forEach((input, i) => assert.equal(`   ${runner.formatNumber(reading.values[i])} ${input.echo}`, theirs.stdout.split("\n")[6 + i]));
     }
   });
