@@ -1,12 +1,10 @@
 #include "console/command_line.h"
 
-#include <utility>
-
 #include "options/number_syntax.h"
 
 Error set_input_value(std::size_t input, std::string_view value, CommandLine& line) {
-  ParsedNumber number = parse_number(value);
-  if (number.error) return std::move(number.error);
+  const ParsedNumber number = parse_number(value);
+  if (number.code != ErrorCode::none) return number.error();
   line.values[input] = number.value;
   return {};
 }

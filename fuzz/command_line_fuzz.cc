@@ -177,7 +177,7 @@ bool ends_with(std::string_view text, std::string_view suffix) {
 bool holds_value(std::string_view arg, std::string_view quoted, std::string_view word) {
   const auto matches = [&](std::string_view value) {
     const ParsedNumber number = parse_number(value);
-    return number.error && number.error.message == word &&
+    return number.code != ErrorCode::none && number.error().message == word &&
            quote(value) == quoted;
   };
   if (matches(arg)) return true;

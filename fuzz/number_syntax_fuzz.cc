@@ -219,11 +219,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ParsedNumber parsed = parse_number(text);
   NumberParts parts;
   const ParsedNumber with_parts = parse_number(text, parts);
-  if (with_parts.error.code != parsed.error.code || with_parts.error.message != parsed.error.message ||
-      (parsed.error.code == ErrorCode::none && !same_bits(with_parts.value, parsed.value))) {
+  if (with_parts.code != parsed.code ||
+      (parsed.code == ErrorCode::none && !same_bits(with_parts.value, parsed.value))) {
     violated("parse_number with parts accepts and converts as without", text);
   }
-  if (parsed.error.code == ErrorCode::none && std::isfinite(parsed.value) && !parts.hexadecimal) {
+  if (parsed.code == ErrorCode::none && std::isfinite(parsed.value) && !parts.hexadecimal) {
     std::string spelled = parts.negative ? "-" : "";
     for (const char c : parts.mantissa) {
       if (is_decimal_digit(c)) spelled.push_back(c);
@@ -247,7 +247,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const Strtod reference = c_strtod(stripped);
 
-  if (parsed.error.code != ErrorCode::number_syntax) {
+  if (parsed.code != ErrorCode::number_syntax) {
     // Accepted or out of range: the text has one of the option's forms.
     if (!only_number_bytes)
       violated("a text with a byte outside [0-9a-zA-Z._+-] is no syntax error", text);
@@ -255,7 +255,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       violated("a text with a misplaced underscore is no syntax error", text);
     if (strtod_only_form(stripped)) violated("a form only strtod takes is no syntax error", text);
   }
-  switch (parsed.error.code) {
+  switch (parsed.code) {
     case ErrorCode::none: {
       if (!reference.whole) violated("an accepted text is not read whole by strtod", text);
       if (reference.overflow) violated("an accepted text overflows in strtod", text);

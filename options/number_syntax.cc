@@ -108,11 +108,7 @@ LeadingDigit leading_digit(const DigitRun& whole, const DigitRun& fraction) {
   return {0, 0};
 }
 
-ParsedNumber signed_zero(bool negative) { return {negative ? -0.0 : 0.0, {}}; }
-
-// The two rejections, built only when a text is rejected.
-ParsedNumber syntax_error() { return {0, Error(ErrorCode::number_syntax, "parse error")}; }
-ParsedNumber out_of_range() { return {0, Error(ErrorCode::out_of_range, "value out of range")}; }
+ParsedNumber signed_zero(bool negative) { return {negative ? -0.0 : 0.0, ErrorCode::none}; }
 
 // What one conversion of an unsigned text gave: the magnitude, whether it was in range, and
 // whether the whole text was read.
@@ -209,16 +205,19 @@ Reading read_magnitude(std::string_view text, bool hex) {
 // parse_number() with the parts handed out when `parts` is not null. Inlined into both entry points,
 // so that the one without parts is the plain conversion it always was.
 [[gnu::always_inline]] inline ParsedNumber parse(std::string_view text, NumberParts* parts) {
+  constexpr ParsedNumber kSyntax{0, ErrorCode::number_syntax};
+  constexpr ParsedNumber kOutOfRange{0, ErrorCode::out_of_range};
+
   const bool has_sign = !text.empty() && (text[0] == '+' || text[0] == '-');
   const bool negative = has_sign && text[0] == '-';
   const std::string_view body = text.substr(has_sign ? 1 : 0);
 
   if (equals_ignoring_case(body, "inf") || equals_ignoring_case(body, "infinity")) {
     constexpr double kInf = std::numeric_limits<double>::infinity();
-    return {negative ? -kInf : kInf, {}};
+    return {negative ? -kInf : kInf, ErrorCode::none};
   }
   if (!has_sign && equals_ignoring_case(body, "nan")) {
-    return {std::numeric_limits<double>::quiet_NaN(), {}};
+    return {std::numeric_limits<double>::quiet_NaN(), ErrorCode::none};
   }
 
   // The common case first: a plain decimal text. Where std::from_chars reads the whole body as
@@ -235,7 +234,7 @@ Reading read_magnitude(std::string_view text, bool hex) {
 #endif
     const Reading reading = read_magnitude(body, false);
     if (reading.ec == std::errc() && reading.whole) {
-      return {negative ? -reading.magnitude : reading.magnitude, {}};
+      return {negative ? -reading.magnitude : reading.magnitude, ErrorCode::none};
     }
   }
 
@@ -243,14 +242,14 @@ Reading read_magnitude(std::string_view text, bool hex) {
   const bool hex = body.size() >= 2 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X');
   const std::size_t mantissa_begin = hex ? 2 : 0;
   const DigitRun whole = scan_run(body, mantissa_begin, hex, hex);
-  if (!whole.valid) return syntax_error();
+  if (!whole.valid) return kSyntax;
   DigitRun fraction;
   fraction.end = whole.end;
   if (whole.end < body.size() && body[whole.end] == '.') {
     fraction = scan_run(body, whole.end + 1, hex, false);
-    if (!fraction.valid) return syntax_error();
+    if (!fraction.valid) return kSyntax;
   }
-  if (whole.digits + fraction.digits == 0) return syntax_error();
+  if (whole.digits + fraction.digits == 0) return kSyntax;
 
   std::size_t pos = fraction.end;
   std::int64_t exponent = 0;
@@ -261,15 +260,15 @@ Reading read_magnitude(std::string_view text, bool hex) {
     const bool exponent_negative = pos < body.size() && body[pos] == '-';
     if (pos < body.size() && (body[pos] == '+' || body[pos] == '-')) ++pos;
     const DigitRun digits = scan_run(body, pos, false, false);
-    if (!digits.valid || digits.digits == 0) return syntax_error();
+    if (!digits.valid || digits.digits == 0) return kSyntax;
     exponent = saturated_value(body.substr(pos, digits.end - pos));
     separated = separated || digits.separated;
     if (exponent_negative) exponent = -exponent;
     pos = digits.end;
   } else if (hex) {
-    return syntax_error();  // the binary exponent is required
+    return kSyntax;  // the binary exponent is required
   }
-  if (pos != body.size()) return syntax_error();
+  if (pos != body.size()) return kSyntax;
   if (parts != nullptr) {
     parts->negative = negative;
     parts->hexadecimal = hex;
@@ -288,7 +287,7 @@ Reading read_magnitude(std::string_view text, bool hex) {
           : lead.power + exponent;
   // Hexadecimal: 2^1024 and above is beyond the largest finite value, below 2^-1075 (half the
   // smallest subnormal) rounds to zero. Decimal: 10^309 and above, below 10^-324 likewise.
-  if (scale >= (hex ? 1024 : 309)) return out_of_range();
+  if (scale >= (hex ? 1024 : 309)) return kOutOfRange;
   if (scale <= (hex ? -1076 : -325)) return signed_zero(negative);
 
   // The conversion. std::from_chars takes neither a "+" nor (for hexadecimal) the "0x", and no
@@ -307,10 +306,10 @@ Reading read_magnitude(std::string_view text, bool hex) {
   if (reading.ec == std::errc::result_out_of_range) {
     // libstdc++ reports an underflow to zero the same way as an overflow and leaves `magnitude`
     // untouched; the scale tells which one it was.
-    return scale > 0 ? out_of_range() : signed_zero(negative);
+    return scale > 0 ? kOutOfRange : signed_zero(negative);
   }
-  if (reading.ec != std::errc() || !reading.whole) return syntax_error();
-  return {negative ? -reading.magnitude : reading.magnitude, {}};
+  if (reading.ec != std::errc() || !reading.whole) return kSyntax;
+  return {negative ? -reading.magnitude : reading.magnitude, ErrorCode::none};
 }
 
 }  // namespace
@@ -318,3 +317,11 @@ Reading read_magnitude(std::string_view text, bool hex) {
 ParsedNumber parse_number(std::string_view text) { return parse(text, nullptr); }
 
 ParsedNumber parse_number(std::string_view text, NumberParts& parts) { return parse(text, &parts); }
+
+Error ParsedNumber::error() const {
+  switch (code) {
+    case ErrorCode::none: return {};
+    case ErrorCode::out_of_range: return Error(code, "value out of range");
+    default: return Error(code, "parse error");
+  }
+}

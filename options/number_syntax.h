@@ -14,9 +14,9 @@
 // many digits it has; a hexadecimal text is exact unless it has more significant bits than binary64
 // holds, then it is rounded to nearest, ties to even. A magnitude too small rounds to the nearest
 // subnormal or to a zero of the text's sign, which is no error. A magnitude that rounds above the
-// largest finite value is an Error of the code ErrorCode::out_of_range, worded "value out of
-// range"; every other rejected text one of ErrorCode::number_syntax, worded "parse error" (the
-// words the command line shows after the value).
+// largest finite value is rejected with the code ErrorCode::out_of_range, worded "value out of
+// range"; every other rejected text with ErrorCode::number_syntax, worded "parse error" (the words
+// the command line shows after the value).
 #ifndef KARVESTO2INV_OPTIONS_NUMBER_SYNTAX_H_
 #define KARVESTO2INV_OPTIONS_NUMBER_SYNTAX_H_
 
@@ -26,8 +26,13 @@
 #include "options/error.h"
 
 struct ParsedNumber {
-  double value = 0;  // meaningful only when there is no error
-  Error error;
+  double value = 0;                  // meaningful only when code is ErrorCode::none
+  ErrorCode code = ErrorCode::none;  // none, number_syntax or out_of_range
+
+  // The rejection as an Error: the code and its words; no error when the text was accepted. Made
+  // when asked, so that reading an accepted number, millions of times in a design file, builds no
+  // text.
+  Error error() const;
 };
 
 // What the grammar scanned in a finite decimal or hexadecimal text, for a reader that needs the

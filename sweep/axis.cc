@@ -36,8 +36,8 @@ std::string digits_of(Uint128 value) {
 
 // One number of an axis's text, its parts when `parts` is given.
 Error read_number(std::string_view text, double& value, NumberParts* parts = nullptr) {
-  ParsedNumber number = parts != nullptr ? parse_number(text, *parts) : parse_number(text);
-  if (number.error) return std::move(number.error);
+  const ParsedNumber number = parts != nullptr ? parse_number(text, *parts) : parse_number(text);
+  if (number.code != ErrorCode::none) return number.error();
   value = number.value;
   return {};
 }

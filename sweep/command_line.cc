@@ -76,8 +76,8 @@ Error core(std::string_view value, SweepCommandLine& line) {
 }
 
 Error fill_limit(std::string_view value, SweepCommandLine& line) {
-  ParsedNumber limit = parse_number(value);
-  if (limit.error) return std::move(limit.error);
+  const ParsedNumber limit = parse_number(value);
+  if (limit.code != ErrorCode::none) return limit.error();
   line.fill_limit = limit.value;
   return {};
 }

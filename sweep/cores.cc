@@ -85,9 +85,9 @@ Error read_ring(std::string_view text, Ring_core& ring) {
   if (texts.empty()) return Error(std::string(kNotARing));
   std::array<double, 3> sizes{};
   for (std::size_t k = 0; k < 3; ++k) {
-    ParsedNumber number = parse_number(texts[k]);
-    if (number.error.code == ErrorCode::out_of_range) return std::move(number.error);
-    if (number.error) return Error(ErrorCode::number_syntax, std::string(kNotARing));
+    const ParsedNumber number = parse_number(texts[k]);
+    if (number.code == ErrorCode::out_of_range) return number.error();
+    if (number.code != ErrorCode::none) return Error(number.code, std::string(kNotARing));
     sizes[k] = number.value;
   }
   ring = {text, sizes[0], sizes[1], sizes[2]};

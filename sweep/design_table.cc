@@ -205,11 +205,11 @@ Error DesignReader::next(double* values, bool& more) {
   for (std::size_t c = 0;; ++c) {
     if (text_.empty()) return at_cell(cell, "empty cell");
     const ParsedNumber number = parse_number(text_);
-    if (number.error) {
+    if (number.code != ErrorCode::none) {
       Error error = at_cell(cell, "invalid value " + shown_value(text_) + " for " +
                                       std::string(kInputs[inputs_[c]].name) + ": " +
-                                      number.error.message);
-      error.code = number.error.code;
+                                      number.error().message);
+      error.code = number.code;
       return error;
     }
     values[c] = number.value;

@@ -41,7 +41,7 @@ void expect_values(const std::vector<ValueCase>& cases) {
   for (const ValueCase& c : cases) {
     SCOPED_TRACE("text \"" + c.text.substr(0, 80) + (c.text.size() > 80 ? "...\"" : "\""));
     const ParsedNumber parsed = parse_number(c.text);
-    ASSERT_EQ(parsed.error.code, ErrorCode::none);
+    ASSERT_EQ(parsed.code, ErrorCode::none);
     EXPECT_EQ(hex_bits(parsed.value), hex_bits(c.value));
   }
 }
@@ -49,7 +49,7 @@ void expect_values(const std::vector<ValueCase>& cases) {
 void expect_errors(const std::vector<std::string>& texts, ErrorCode error) {
   for (const std::string& text : texts) {
     SCOPED_TRACE("text \"" + text.substr(0, 80) + (text.size() > 80 ? "...\"" : "\""));
-    const Error got = parse_number(text).error;
+    const Error got = parse_number(text).error();
     EXPECT_EQ(got.code, error);
     EXPECT_EQ(got.message, error == ErrorCode::out_of_range ? "value out of range" : "parse error");
   }
@@ -90,7 +90,7 @@ TEST(NumberSyntax, ValuesOfTheOptionTable) {
       {"1e-400", 0.0},
   });
   const ParsedNumber nan = parse_number("NaN");
-  EXPECT_EQ(nan.error.code, ErrorCode::none);
+  EXPECT_EQ(nan.code, ErrorCode::none);
   EXPECT_TRUE(std::isnan(nan.value));
 
   expect_errors({"1e400", "-0x1p1024"}, ErrorCode::out_of_range);
@@ -110,7 +110,7 @@ TEST(NumberSyntax, InfinityAndNaNInAnyLetterCase) {
   for (const char* text : {"nan", "NAN", "nAn"}) {
     SCOPED_TRACE(text);
     const ParsedNumber parsed = parse_number(text);
-    EXPECT_EQ(parsed.error.code, ErrorCode::none);
+    EXPECT_EQ(parsed.code, ErrorCode::none);
     EXPECT_TRUE(std::isnan(parsed.value));
   }
   expect_errors({"+nan", "-NaN", "nan(1)", "nanq", "in", "inff", "infinit", "infinityy", "+-inf",
@@ -342,20 +342,20 @@ TEST(NumberSyntax, IgnoresTheLocale) {
   const ParsedNumber point = parse_number("0.7");
   const ParsedNumber comma = parse_number("0,7");
   std::setlocale(LC_ALL, saved.c_str());
-  EXPECT_EQ(point.error.code, ErrorCode::none);
+  EXPECT_EQ(point.code, ErrorCode::none);
   EXPECT_EQ(point.value, 0.7);
-  EXPECT_EQ(comma.error.code, ErrorCode::number_syntax);
+  EXPECT_EQ(comma.code, ErrorCode::number_syntax);
 }
 
 TEST(NumberSyntax, ErrorWords) {
   // The words the command line shows after a rejected value, one for each kind.
-  const Error syntax = parse_number("1,5").error;
-  const Error range = parse_number("1e999").error;
+  const Error syntax = parse_number("1,5").error();
+  const Error range = parse_number("1e999").error();
   EXPECT_EQ(syntax.code, ErrorCode::number_syntax);
   EXPECT_EQ(syntax.message, "parse error");
   EXPECT_EQ(range.code, ErrorCode::out_of_range);
   EXPECT_EQ(range.message, "value out of range");
-  EXPECT_TRUE(parse_number("1.5").error.message.empty());
+  EXPECT_FALSE(parse_number("1.5").error());
 }
 
 // Random binary64 values of every class: normal, subnormal, zero, near the largest finite value.
@@ -411,7 +411,7 @@ TEST(NumberSyntaxProperty, ShortestAndHexadecimalTextsReadBackToTheSameBits) {
     for (const std::string& text : {shortest, hex, with_separators(shortest, rng),
                                     with_separators(hex, rng)}) {
       const ParsedNumber parsed = parse_number(text);
-      ASSERT_EQ(parsed.error.code, ErrorCode::none) << text;
+      ASSERT_EQ(parsed.code, ErrorCode::none) << text;
       ASSERT_EQ(hex_bits(parsed.value), hex_bits(value)) << text;
     }
   }
@@ -454,14 +454,14 @@ TEST(NumberSyntaxProperty, DecimalTextsAgreeWithStrtod) {
     SCOPED_TRACE(text);
     const ParsedNumber parsed = parse_number(text);
     if (!separators_ok) {
-      ASSERT_EQ(parsed.error.code, ErrorCode::number_syntax);
+      ASSERT_EQ(parsed.code, ErrorCode::number_syntax);
       continue;
     }
     const double expected = std::strtod(plain.c_str(), nullptr);
     if (std::isinf(expected)) {
-      ASSERT_EQ(parsed.error.code, ErrorCode::out_of_range);
+      ASSERT_EQ(parsed.code, ErrorCode::out_of_range);
     } else {
-      ASSERT_EQ(parsed.error.code, ErrorCode::none);
+      ASSERT_EQ(parsed.code, ErrorCode::none);
       ASSERT_EQ(hex_bits(parsed.value), hex_bits(expected));
     }
   }
@@ -492,7 +492,7 @@ TEST(NumberParts, SignMantissaAsWrittenAndThePowerOfItsLastDigit) {
     NumberParts parts;
     const ParsedNumber with = parse_number(c.text, parts);
     const ParsedNumber without = parse_number(c.text);
-    ASSERT_EQ(with.error.code, ErrorCode::none);
+    ASSERT_EQ(with.code, ErrorCode::none);
     EXPECT_EQ(hex_bits(with.value), hex_bits(without.value));
     EXPECT_EQ(parts.negative, c.negative);
     EXPECT_EQ(parts.hexadecimal, c.hexadecimal);
@@ -505,10 +505,10 @@ TEST(NumberParts, SignMantissaAsWrittenAndThePowerOfItsLastDigit) {
 
 TEST(NumberParts, ExponentsBeyondAnyUseSaturate) {
   NumberParts parts;
-  ASSERT_EQ(parse_number("1.5e-99999999999999999999", parts).error.code, ErrorCode::none);
+  ASSERT_EQ(parse_number("1.5e-99999999999999999999", parts).code, ErrorCode::none);
   EXPECT_LE(parts.exponent, -1'000'000'000'000'000);
   EXPECT_GE(parts.exponent, -100'000'000'000'000'000);
-  ASSERT_EQ(parse_number("-25e99999999999999999999", parts).error.code, ErrorCode::out_of_range);
+  ASSERT_EQ(parse_number("-25e99999999999999999999", parts).code, ErrorCode::out_of_range);
   EXPECT_TRUE(parts.negative);
   EXPECT_EQ(parts.mantissa, "25");
   EXPECT_GE(parts.exponent, 1'000'000'000'000'000);
@@ -538,9 +538,8 @@ TEST(NumberPartsProperty, BothEntryPointsAgreeAndThePartsSpellTheValue) {
     NumberParts parts;
     const ParsedNumber with = parse_number(text, parts);
     const ParsedNumber without = parse_number(text);
-    ASSERT_EQ(with.error.code, without.error.code);
-    ASSERT_EQ(with.error.message, without.error.message);
-    if (with.error.code != ErrorCode::none) continue;
+    ASSERT_EQ(with.code, without.code);
+    if (with.code != ErrorCode::none) continue;
     ASSERT_EQ(hex_bits(with.value), hex_bits(without.value));
     if (!std::isfinite(with.value) || parts.hexadecimal) continue;
     ++accepted;

@@ -251,15 +251,15 @@ int karvesto_parse_value(int input, const char* text, std::size_t size, double* 
   const std::string_view value_text(text, size);
   const ParsedNumber parsed = parse_number(value_text);
   state.message.clear();
-  if (!parsed.error) {
+  if (parsed.code == ErrorCode::none) {
     *value = parsed.value;
     return 0;
   }
   if (in_range(input, kInputCount)) {
     state.message = invalid_value(value_text, kInputs[static_cast<std::size_t>(input)].name,
-                                  parsed.error.message);
+                                  parsed.error().message);
   }
-  return static_cast<int>(parsed.error.code);
+  return static_cast<int>(parsed.code);
 }
 
 KARVESTO_EXPORT(karvesto_error_codes) const Text* karvesto_error_codes() {
@@ -299,8 +299,8 @@ int karvesto_read_arguments(int argc, const char* const* argv) {
       break;
     }
     if (*flag.option < kInputCount) {
-      if (const Error error = parse_number(flag.value).error) {
-        state.reading.value_error = static_cast<int>(error.code);
+      if (const ErrorCode code = parse_number(flag.value).code; code != ErrorCode::none) {
+        state.reading.value_error = static_cast<int>(code);
         break;
       }
     }
