@@ -150,7 +150,7 @@ Error parse_decades(std::string_view text, Axis& axis) {
   }
   axis.kind = Axis::Kind::decades;
   if (Error error = read_whole_number(pieces[2], kMaxPerDecade, axis.per_decade)) {
-    error.message = "N must be a whole number from 1 to 1000000000";
+    error.message = "N must be a whole number from 1 to " + std::to_string(kMaxPerDecade);
     return error;
   }
   const Decimal from = exact_decimal(parts[0], ends[0]);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <utility>
 
 #include "model/inputs.h"
@@ -61,7 +62,7 @@ Error shard(std::string_view value, SweepCommandLine& line) {
   if (!error && line.shard > line.shards) error = Error(ErrorCode::out_of_range, "K above N");
   if (error) {
     // One wording for every fault of the pair; the code keeps the kind.
-    error.message = "want K/N with 1 <= K <= N <= 1000000000000000000";
+    error.message = "want K/N with 1 <= K <= N <= " + std::to_string(kMaxShards);
     return error;
   }
   return {};
