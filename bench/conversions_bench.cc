@@ -168,7 +168,7 @@ bool texts_agree() {
     const ParsedNumber parsed = parse_number(text);
     double value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    const bool same = parsed.error == NumberError::none && ec == std::errc() &&
+    const bool same = parsed.code == ErrorCode::none && ec == std::errc() &&
                       end == text.data() + text.size() &&
                       (value == parsed.value || (value != value && parsed.value != parsed.value));
     if (!same) {
@@ -178,7 +178,7 @@ bool texts_agree() {
     }
   }
   for (const std::string_view text : kOwnForms) {
-    if (parse_number(text).error != NumberError::none) {
+    if (parse_number(text).code != ErrorCode::none) {
       std::fprintf(stderr, "conversions_bench: parse_number rejects \"%.*s\"\n",
                    static_cast<int>(text.size()), text.data());
       agree = false;

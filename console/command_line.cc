@@ -4,7 +4,7 @@
 
 Error set_input_value(std::size_t input, std::string_view value, CommandLine& line) {
   const ParsedNumber number = parse_number(value);
-  if (number.error != NumberError::none) return Error(std::string(error_word(number.error)));
+  if (number.code != ErrorCode::none) return number.error();
   line.values[input] = number.value;
   return {};
 }

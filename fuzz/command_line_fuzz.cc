@@ -177,7 +177,7 @@ bool ends_with(std::string_view text, std::string_view suffix) {
 bool holds_value(std::string_view arg, std::string_view quoted, std::string_view word) {
   const auto matches = [&](std::string_view value) {
     const ParsedNumber number = parse_number(value);
-    return number.error != NumberError::none && error_word(number.error) == word &&
+    return number.code != ErrorCode::none && number.error().message == word &&
            quote(value) == quoted;
   };
   if (matches(arg)) return true;
@@ -222,7 +222,8 @@ void check_error(const Arguments& args, const CommandLine& line) {
   // option is named: its value is rejected, or missing.
   const auto coded = [&line, message](ErrorCode code) {
     if (line.scan.error.code != code) fail("an error whose code is not the kind its message words", message);
-    const bool about_option = code == ErrorCode::invalid || code == ErrorCode::missing_value;
+    const bool about_option = code == ErrorCode::number_syntax || code == ErrorCode::out_of_range ||
+                              code == ErrorCode::missing_value;
     if (line.scan.concerns.has_value() != about_option) {
       fail("an error that concerns an option it does not name, or names one it does not concern", message);
     }
@@ -254,7 +255,8 @@ void check_error(const Arguments& args, const CommandLine& line) {
     }
     needs_argument = true;
   } else if (starts_with(message, "invalid value ")) {
-    coded(ErrorCode::invalid);
+    coded(ends_with(message, ": value out of range") ? ErrorCode::out_of_range
+                                                     : ErrorCode::number_syntax);
     check_invalid_value(args, message);
   } else {
     fail("an error message of none of the four kinds", message);

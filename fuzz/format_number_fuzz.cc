@@ -185,7 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   const ParsedNumber parsed = parse_number(text);
-  if (parsed.error != NumberError::none || !same_bits(parsed.value, x)) {
+  if (parsed.code != ErrorCode::none || !same_bits(parsed.value, x)) {
     fail("the number syntax of the options does not read the text back", text);
   }
   return 0;

@@ -219,11 +219,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ParsedNumber parsed = parse_number(text);
   NumberParts parts;
   const ParsedNumber with_parts = parse_number(text, parts);
-  if (with_parts.error != parsed.error ||
-      (parsed.error == NumberError::none && !same_bits(with_parts.value, parsed.value))) {
+  if (with_parts.code != parsed.code ||
+      (parsed.code == ErrorCode::none && !same_bits(with_parts.value, parsed.value))) {
     violated("parse_number with parts accepts and converts as without", text);
   }
-  if (parsed.error == NumberError::none && std::isfinite(parsed.value) && !parts.hexadecimal) {
+  if (parsed.code == ErrorCode::none && std::isfinite(parsed.value) && !parts.hexadecimal) {
     std::string spelled = parts.negative ? "-" : "";
     for (const char c : parts.mantissa) {
       if (is_decimal_digit(c)) spelled.push_back(c);
@@ -247,7 +247,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const Strtod reference = c_strtod(stripped);
 
-  if (parsed.error != NumberError::syntax) {
+  if (parsed.code != ErrorCode::number_syntax) {
     // Accepted or out of range: the text has one of the option's forms.
     if (!only_number_bytes)
       violated("a text with a byte outside [0-9a-zA-Z._+-] is no syntax error", text);
@@ -255,8 +255,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       violated("a text with a misplaced underscore is no syntax error", text);
     if (strtod_only_form(stripped)) violated("a form only strtod takes is no syntax error", text);
   }
-  switch (parsed.error) {
-    case NumberError::none: {
+  switch (parsed.code) {
+    case ErrorCode::none: {
       if (!reference.whole) violated("an accepted text is not read whole by strtod", text);
       if (reference.overflow) violated("an accepted text overflows in strtod", text);
       double exact = 0;
@@ -273,13 +273,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       break;
     }
-    case NumberError::out_of_range:
+    case ErrorCode::out_of_range:
       if (!reference.whole || !reference.overflow) {
         print_value("strtod", reference.value);
         violated("a text out of range is not read whole as an overflow by strtod", text);
       }
       break;
-    case NumberError::syntax:
+    case ErrorCode::number_syntax:
       if (only_digits) violated("a text of decimal digits only is a syntax error", text);
       if (reference.whole && !has_misplaced_underscore(text) && !strtod_only_form(stripped)) {
         print_value("strtod", reference.value);
@@ -287,6 +287,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                  text);
       }
       break;
+    default:
+      violated("a kind of error the number syntax does not give", text);
   }
   return 0;
 }

@@ -90,7 +90,7 @@ void check_axis(std::string_view text) {
       if (pieces.size() != axis.count) violated("one value per piece", text);
       for (std::size_t i = 0; i < pieces.size(); ++i) {
         const ParsedNumber number = parse_number(pieces[i]);
-        if (number.error != NumberError::none || !same(number.value, axis.value(i))) {
+        if (number.code != ErrorCode::none || !same(number.value, axis.value(i))) {
           violated("each value is its piece's", text);
         }
       }

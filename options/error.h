@@ -26,6 +26,9 @@ enum class ErrorCode {
   repeated_option,      // an option given twice where once is the rule
   unexpected_argument,  // an argument after the options where the program takes none
   conflict,             // two options that exclude each other
+  number_syntax,        // a text that is not a number of its reader's syntax ("x", "1,5")
+  out_of_range,         // a number beyond what its reader takes ("1e999"; a count above its bound)
+  cannot_read,          // a file that cannot be opened or read (the message gives the reason)
 };
 
 struct Error {
@@ -40,7 +43,8 @@ struct Error {
         message(std::move(text)),
         line(at_line),
         column(at_column) {}
-  Error(ErrorCode kind, std::string text) : code(kind), message(std::move(text)) {}
+  Error(ErrorCode kind, std::string text, std::size_t at_line = 0, std::size_t at_column = 0)
+      : code(kind), message(std::move(text)), line(at_line), column(at_column) {}
 
   explicit operator bool() const { return code != ErrorCode::none; }
 };

@@ -108,7 +108,7 @@ LeadingDigit leading_digit(const DigitRun& whole, const DigitRun& fraction) {
   return {0, 0};
 }
 
-ParsedNumber signed_zero(bool negative) { return {negative ? -0.0 : 0.0, NumberError::none}; }
+ParsedNumber signed_zero(bool negative) { return {negative ? -0.0 : 0.0, ErrorCode::none}; }
 
 // What one conversion of an unsigned text gave: the magnitude, whether it was in range, and
 // whether the whole text was read.
@@ -205,8 +205,8 @@ Reading read_magnitude(std::string_view text, bool hex) {
 // parse_number() with the parts handed out when `parts` is not null. Inlined into both entry points,
 // so that the one without parts is the plain conversion it always was.
 [[gnu::always_inline]] inline ParsedNumber parse(std::string_view text, NumberParts* parts) {
-  constexpr ParsedNumber kSyntax{0, NumberError::syntax};
-  constexpr ParsedNumber kOutOfRange{0, NumberError::out_of_range};
+  constexpr ParsedNumber kSyntax{0, ErrorCode::number_syntax};
+  constexpr ParsedNumber kOutOfRange{0, ErrorCode::out_of_range};
 
   const bool has_sign = !text.empty() && (text[0] == '+' || text[0] == '-');
   const bool negative = has_sign && text[0] == '-';
@@ -214,10 +214,10 @@ Reading read_magnitude(std::string_view text, bool hex) {
 
   if (equals_ignoring_case(body, "inf") || equals_ignoring_case(body, "infinity")) {
     constexpr double kInf = std::numeric_limits<double>::infinity();
-    return {negative ? -kInf : kInf, NumberError::none};
+    return {negative ? -kInf : kInf, ErrorCode::none};
   }
   if (!has_sign && equals_ignoring_case(body, "nan")) {
-    return {std::numeric_limits<double>::quiet_NaN(), NumberError::none};
+    return {std::numeric_limits<double>::quiet_NaN(), ErrorCode::none};
   }
 
   // The common case first: a plain decimal text. Where std::from_chars reads the whole body as
@@ -234,7 +234,7 @@ Reading read_magnitude(std::string_view text, bool hex) {
 #endif
     const Reading reading = read_magnitude(body, false);
     if (reading.ec == std::errc() && reading.whole) {
-      return {negative ? -reading.magnitude : reading.magnitude, NumberError::none};
+      return {negative ? -reading.magnitude : reading.magnitude, ErrorCode::none};
     }
   }
 
@@ -309,7 +309,7 @@ Reading read_magnitude(std::string_view text, bool hex) {
     return scale > 0 ? kOutOfRange : signed_zero(negative);
   }
   if (reading.ec != std::errc() || !reading.whole) return kSyntax;
-  return {negative ? -reading.magnitude : reading.magnitude, NumberError::none};
+  return {negative ? -reading.magnitude : reading.magnitude, ErrorCode::none};
 }
 
 }  // namespace
@@ -318,6 +318,10 @@ ParsedNumber parse_number(std::string_view text) { return parse(text, nullptr); 
 
 ParsedNumber parse_number(std::string_view text, NumberParts& parts) { return parse(text, &parts); }
 
-std::string_view error_word(NumberError error) {
-  return error == NumberError::out_of_range ? "value out of range" : "parse error";
+Error ParsedNumber::error() const {
+  switch (code) {
+    case ErrorCode::none: return {};
+    case ErrorCode::out_of_range: return Error(code, "value out of range");
+    default: return Error(code, "parse error");
+  }
 }

@@ -14,19 +14,25 @@
 // many digits it has; a hexadecimal text is exact unless it has more significant bits than binary64
 // holds, then it is rounded to nearest, ties to even. A magnitude too small rounds to the nearest
 // subnormal or to a zero of the text's sign, which is no error. A magnitude that rounds above the
-// largest finite value is NumberError::out_of_range; every other rejected text is
-// NumberError::syntax.
+// largest finite value is rejected with the code ErrorCode::out_of_range, worded "value out of
+// range"; every other rejected text with ErrorCode::number_syntax, worded "parse error" (the words
+// the command line shows after the value).
 #ifndef KARVESTO2INV_OPTIONS_NUMBER_SYNTAX_H_
 #define KARVESTO2INV_OPTIONS_NUMBER_SYNTAX_H_
 
 #include <cstdint>
 #include <string_view>
 
-enum class NumberError { none, syntax, out_of_range };
+#include "options/error.h"
 
 struct ParsedNumber {
-  double value;       // meaningful only when error is NumberError::none
-  NumberError error;
+  double value = 0;                  // meaningful only when code is ErrorCode::none
+  ErrorCode code = ErrorCode::none;  // none, number_syntax or out_of_range
+
+  // The rejection as an Error: the code and its words; no error when the text was accepted. Made
+  // when asked, so that reading an accepted number, millions of times in a design file, builds no
+  // text.
+  Error error() const;
 };
 
 // What the grammar scanned in a finite decimal or hexadecimal text, for a reader that needs the
@@ -50,9 +56,5 @@ ParsedNumber parse_number(std::string_view text);
 // alone for an infinity, a NaN and a syntax error. The parts point into `text`. REQUIRES: as
 // above.
 ParsedNumber parse_number(std::string_view text, NumberParts& parts);
-
-// The error word the command line shows for `error`: "parse error" or "value out of range".
-// REQUIRES: error != NumberError::none.
-std::string_view error_word(NumberError error);
 
 #endif  // KARVESTO2INV_OPTIONS_NUMBER_SYNTAX_H_

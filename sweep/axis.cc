@@ -34,10 +34,10 @@ std::string digits_of(Uint128 value) {
   return std::string(out, end);
 }
 
-// One number of an axis's text, its parts when `parts` is given. Returns "" or the error word.
-std::string_view read_number(std::string_view text, double& value, NumberParts* parts = nullptr) {
+// One number of an axis's text, its parts when `parts` is given.
+Error read_number(std::string_view text, double& value, NumberParts* parts = nullptr) {
   const ParsedNumber number = parts != nullptr ? parse_number(text, *parts) : parse_number(text);
-  if (number.error != NumberError::none) return error_word(number.error);
+  if (number.code != ErrorCode::none) return number.error();
   value = number.value;
   return {};
 }
@@ -45,9 +45,7 @@ std::string_view read_number(std::string_view text, double& value, NumberParts* 
 Error parse_list(std::string_view text, Axis& axis) {
   for (const std::string_view piece : split(text, ',')) {
     double value = 0;
-    if (const std::string_view error = read_number(piece, value); !error.empty()) {
-      return Error(std::string(error));
-    }
+    if (Error error = read_number(piece, value)) return error;
     axis.values.push_back(value);
   }
   axis.count = axis.values.size();
@@ -102,10 +100,7 @@ Error parse_linear(std::string_view text, Axis& axis) {
   double numbers[3];
   NumberParts parts[3];
   for (int i = 0; i < 3; ++i) {
-    if (const std::string_view error = read_number(pieces[i], numbers[i], &parts[i]);
-        !error.empty()) {
-      return Error(std::string(error));
-    }
+    if (Error error = read_number(pieces[i], numbers[i], &parts[i])) return error;
     if (!std::isfinite(numbers[i])) return Error("FROM, TO and STEP must be finite");
   }
   Decimal exact[3];
@@ -148,17 +143,15 @@ Error parse_decades(std::string_view text, Axis& axis) {
   double ends[2];
   NumberParts parts[2];
   for (int i = 0; i < 2; ++i) {
-    if (const std::string_view error = read_number(pieces[i], ends[i], &parts[i]);
-        !error.empty()) {
-      return Error(std::string(error));
-    }
+    if (Error error = read_number(pieces[i], ends[i], &parts[i])) return error;
     if (!(ends[i] > 0) || std::isinf(ends[i])) {
       return Error("FROM and TO of a decade range must be finite and above zero");
     }
   }
   axis.kind = Axis::Kind::decades;
-  if (!read_whole_number(pieces[2], kMaxPerDecade, axis.per_decade)) {
-    return Error("N must be a whole number from 1 to 1000000000");
+  if (Error error = read_whole_number(pieces[2], kMaxPerDecade, axis.per_decade)) {
+    error.message = "N must be a whole number from 1 to " + std::to_string(kMaxPerDecade);
+    return error;
   }
   const Decimal from = exact_decimal(parts[0], ends[0]);
   const Decimal to = exact_decimal(parts[1], ends[1]);
@@ -235,8 +228,15 @@ Error parse_axis(std::string_view text, Axis& axis) {
   return error;
 }
 
-bool read_whole_number(std::string_view text, std::uint64_t max, std::uint64_t& n) {
+Error read_whole_number(std::string_view text, std::uint64_t max, std::uint64_t& n) {
+  const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+    return c >= '0' && c <= '9';
+  });
+  if (!digits) return Error(ErrorCode::number_syntax, "not a whole number");
   const char* const end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, n);
-  return error == std::errc() && stop == end && n >= 1 && n <= max;
+  if (error != std::errc() || n < 1 || n > max) {
+    return Error(ErrorCode::out_of_range, "outside 1 to " + std::to_string(max));
+  }
+  return {};
 }

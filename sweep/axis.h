@@ -59,7 +59,10 @@ struct Axis {
 // "parse error", "STEP is zero", without a place; `axis` is then empty.
 Error parse_axis(std::string_view text, Axis& axis);
 
-// Whether `text` is a whole number from 1 to `max` in plain decimal digits; sets `n`.
-bool read_whole_number(std::string_view text, std::uint64_t max, std::uint64_t& n);
+// Reads `text`, a whole number from 1 to `max` in plain decimal digits, into `n`. The error, when
+// rejected, is ErrorCode::number_syntax for a text of anything but digits, or
+// ErrorCode::out_of_range for a number of digits outside [1, max]; its message is for the caller
+// to replace ("not a whole number", "outside 1 to MAX").
+Error read_whole_number(std::string_view text, std::uint64_t max, std::uint64_t& n);
 
 #endif  // KARVESTO2INV_SWEEP_AXIS_H_

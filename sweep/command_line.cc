@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 #include <utility>
 
 #include "model/inputs.h"
@@ -31,7 +32,7 @@ constexpr double kAbsoluteZeroC = -273.15;
 Error bounded_number(std::string_view value, bool (*within)(double), std::string want,
                      double& to) {
   const ParsedNumber number = parse_number(value);
-  if (number.error != NumberError::none) return Error(std::string(error_word(number.error)));
+  if (number.code != ErrorCode::none) return number.error();
   if (!within(number.value)) return Error(std::move(want));
   to = number.value;
   return {};
@@ -73,11 +74,15 @@ Error columns(std::string_view value, SweepCommandLine& line) {
 
 Error shard(std::string_view value, SweepCommandLine& line) {
   const std::size_t slash = value.find('/');
-  if (slash == std::string_view::npos ||
-      !read_whole_number(value.substr(0, slash), kMaxShards, line.shard) ||
-      !read_whole_number(value.substr(slash + 1), kMaxShards, line.shards) ||
-      line.shard > line.shards) {
-    return Error("want K/N with 1 <= K <= N <= 1000000000000000000");
+  Error error = slash == std::string_view::npos
+                    ? Error(ErrorCode::number_syntax, "no slash")
+                    : read_whole_number(value.substr(0, slash), kMaxShards, line.shard);
+  if (!error) error = read_whole_number(value.substr(slash + 1), kMaxShards, line.shards);
+  if (!error && line.shard > line.shards) error = Error(ErrorCode::out_of_range, "K above N");
+  if (error) {
+    // One wording for every fault of the pair; the code keeps the kind.
+    error.message = "want K/N with 1 <= K <= N <= " + std::to_string(kMaxShards);
+    return error;
   }
   return {};
 }

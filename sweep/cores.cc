@@ -86,8 +86,8 @@ Error read_ring(std::string_view text, Ring_core& ring) {
   std::array<double, 3> sizes{};
   for (std::size_t k = 0; k < 3; ++k) {
     const ParsedNumber number = parse_number(texts[k]);
-    if (number.error == NumberError::out_of_range) return Error("value out of range");
-    if (number.error != NumberError::none) return Error(std::string(kNotARing));
+    if (number.code == ErrorCode::out_of_range) return number.error();
+    if (number.code != ErrorCode::none) return Error(number.code, std::string(kNotARing));
     sizes[k] = number.value;
   }
   ring = {text, sizes[0], sizes[1], sizes[2]};

@@ -77,7 +77,7 @@ double to_double(bool negative, std::string_view digits, std::int64_t exponent) 
   *out++ = 'e';
   out = std::to_chars(out, begin + size, exponent).ptr;
   const ParsedNumber number = parse_number({begin, static_cast<std::size_t>(out - begin)});
-  if (number.error == NumberError::out_of_range) {
+  if (number.code == ErrorCode::out_of_range) {
     return negative ? -HUGE_VAL : HUGE_VAL;
   }
   return number.value;

@@ -205,10 +205,12 @@ Error DesignReader::next(double* values, bool& more) {
   for (std::size_t c = 0;; ++c) {
     if (text_.empty()) return at_cell(cell, "empty cell");
     const ParsedNumber number = parse_number(text_);
-    if (number.error != NumberError::none) {
-      return at_cell(cell, "invalid value " + shown_value(text_) + " for " +
-                               std::string(kInputs[inputs_[c]].name) + ": " +
-                               std::string(error_word(number.error)));
+    if (number.code != ErrorCode::none) {
+      Error error = at_cell(cell, "invalid value " + shown_value(text_) + " for " +
+                                      std::string(kInputs[inputs_[c]].name) + ": " +
+                                      number.error().message);
+      error.code = number.code;
+      return error;
     }
     values[c] = number.value;
     if (cell.last) {

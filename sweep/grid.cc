@@ -1,11 +1,13 @@
 #include "sweep/grid.h"
 
-bool combinations(std::span<const Dimension> axes, std::uint64_t& count) {
+Error combinations(std::span<const Dimension> axes, std::uint64_t& count) {
   count = 1;
   for (const Dimension& dimension : axes) {
-    if (__builtin_mul_overflow(count, dimension.axis.count, &count)) return false;
+    if (__builtin_mul_overflow(count, dimension.axis.count, &count)) {
+      return Error(ErrorCode::out_of_range, "the grid has more than 2^64-1 rows");
+    }
   }
-  return true;
+  return {};
 }
 
 GridWalk::GridWalk(std::span<const Dimension> axes, std::uint64_t first)

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "model/inputs.h"
+#include "options/error.h"
 #include "model/ring_core.h"
 #include "sweep/axis.h"
 #include "sweep/cores.h"
@@ -41,8 +42,9 @@ struct Dimension {
   Materials materials = {};
 };
 
-// The number of combinations of `axes` (1 for none), or false when it does not fit 64 bits.
-bool combinations(std::span<const Dimension> axes, std::uint64_t& count);
+// The number of combinations of `axes` (1 for none); ErrorCode::out_of_range, "the grid has more
+// than 2^64-1 rows", when it does not fit 64 bits.
+Error combinations(std::span<const Dimension> axes, std::uint64_t& count);
 
 class GridWalk {
  public:

@@ -14,8 +14,9 @@ InputFile::~InputFile() {
   if (close_) ::close(fd_);
 }
 
-Error InputFile::failure(int error) const {
-  return Error("cannot read " + name_ + ": " + std::strerror(error));
+Error InputFile::failure() const {
+  const int error = errno;  // before anything below can change it
+  return Error(ErrorCode::cannot_read, "cannot read " + name_ + ": " + std::strerror(error));
 }
 
 Error InputFile::open(std::string_view path) {
@@ -24,11 +25,11 @@ Error InputFile::open(std::string_view path) {
   } else {
     name_ = shown_name(path);
     fd_ = ::open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) return failure(errno);
+    if (fd_ < 0) return failure();
     close_ = true;
   }
   struct stat status;
-  if (::fstat(fd_, &status) != 0) return failure(errno);
+  if (::fstat(fd_, &status) != 0) return failure();
   if (S_ISREG(status.st_mode)) {
     start_ = ::lseek(fd_, 0, SEEK_CUR);
     regular_ = start_ >= 0;
@@ -73,13 +74,13 @@ Error InputFile::read(std::string_view& bytes) {
       bytes = {block_.get(), static_cast<std::size_t>(n)};
       return {};
     }
-    if (errno != EINTR) return failure(errno);
+    if (errno != EINTR) return failure();
   }
 }
 
 Error InputFile::start_over() {
   at_ = 0;
   if (whole_) return {};
-  if (::lseek(fd_, static_cast<off_t>(start_), SEEK_SET) < 0) return failure(errno);
+  if (::lseek(fd_, static_cast<off_t>(start_), SEEK_SET) < 0) return failure();
   return {};
 }

@@ -6,8 +6,8 @@
 // hold() reads ahead and keeps what it read in memory, up to a bound, so that a file that ended
 // within the bound can be read again as well.
 //
-// Errors are "cannot read NAME: <reason>", NAME the path as a message shows a name
-// (sweep/shown.h) or <stdin>; they carry no line.
+// Errors are ErrorCode::cannot_read, "cannot read NAME: <reason>", NAME the path as a message shows
+// a name (sweep/shown.h) or <stdin>, the reason the system's words for errno; they carry no line.
 #ifndef KARVESTO2INV_SWEEP_INPUT_FILE_H_
 #define KARVESTO2INV_SWEEP_INPUT_FILE_H_
 
@@ -55,7 +55,8 @@ class InputFile {
   Error start_over();
 
  private:
-  Error failure(int error) const;
+  // The error of the system call that just failed, from errno.
+  Error failure() const;
 
   int fd_ = -1;
   bool close_ = false;    // the descriptor is ours

@@ -65,8 +65,8 @@ int run(std::span<const char* const> argv, Sink& output, Sink& err) {
   }
   const std::span<const Dimension> axes = line.axes;
   std::uint64_t per_design = 0, rows = 0;
-  if (!combinations(axes, per_design) ||
-      (designs.counted() && __builtin_mul_overflow(designs.count(), per_design, &rows))) {
+  if (Error error = combinations(axes, per_design)) return fail(err, error.message);
+  if (designs.counted() && __builtin_mul_overflow(designs.count(), per_design, &rows)) {
     return fail(err, "the grid has more than 2^64-1 rows");
   }
 

@@ -12,6 +12,7 @@
 
 #include "console/usage.h"
 #include "report/format_number.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -55,55 +56,59 @@ TEST_P(Parse, GivesTheOutcome) {
 using O = Scan::Outcome;
 const std::nullopt_t none = std::nullopt;
 
+const std::vector<Case> kArgumentListsParse = {
+    Case{{}, O::ok, "", none, none, "", {}},
+    Case{{"-b=4000"}, O::ok, "", 4000, none, "", {}},
+    Case{{"-b", "4000"}, O::ok, "", 4000, none, "", {}},
+    Case{{"--b=4000"}, O::ok, "", 4000, none, "", {}},
+    Case{{"--b", "4000"}, O::ok, "", 4000, none, "", {}},
+    Case{{"-b=1", "-b=2"}, O::ok, "", 2, none, "", {}},
+    Case{{"-b", "-5"}, O::ok, "", -5, none, "", {}},
+    Case{{"-b", "1", "-u=2"}, O::ok, "", 1, 2, "", {}},
+    Case{{"x", "-b", "1"}, O::ok, "", none, none, "", {"x", "-b", "1"}},
+    Case{{"-b", "1", "--", "-u", "2"}, O::ok, "", 1, none, "", {"-u", "2"}},
+    Case{{"-", "-b", "1"}, O::ok, "", none, none, "", {"-", "-b", "1"}},
+    Case{{"", "-b", "1"}, O::ok, "", none, none, "", {"", "-b", "1"}},
+    Case{{"--"}, O::ok, "", none, none, "", {}},
+    Case{{"--", "--"}, O::ok, "", none, none, "", {"--"}},
+    Case{{"-doc", "?"}, O::ok, "", none, none, "?", {}},
+    Case{{"-doc=a=b"}, O::ok, "", none, none, "a=b", {}},
+    Case{{"-doc", "--"}, O::ok, "", none, none, "--", {}},
+    Case{{"-doc", ""}, O::ok, "", none, none, "", {}},
+    Case{{"-doc", "?", "-doc", "no"}, O::ok, "", none, none, "no", {}},
+    Case{{"-h"}, O::help_request, "", none, none, "", {}},
+    Case{{"-help"}, O::help_request, "", none, none, "", {}},
+    Case{{"--h"}, O::help_request, "", none, none, "", {}},
+    Case{{"--help"}, O::help_request, "", none, none, "", {}},
+    Case{{"-h=1"}, O::help_request, "", none, none, "", {}},
+    Case{{"-doc", "?", "-h"}, O::help_request, "", none, none, "", {}},
+    Case{{"-H"}, O::error, "flag provided but not defined: -H", none, none, "", {}},
+    Case{{"-Help"}, O::error, "flag provided but not defined: -Help", none, none, "", {}},
+    Case{{"-5"}, O::error, "flag provided but not defined: -5", none, none, "", {}},
+    Case{{"-b5"}, O::error, "flag provided but not defined: -b5", none, none, "", {}},
+    Case{{"-B=1"}, O::error, "flag provided but not defined: -B", none, none, "", {}},
+    Case{{"--x=1"}, O::error, "flag provided but not defined: -x", none, none, "", {}},
+    Case{{"-doc", "?", "-x"}, O::error, "flag provided but not defined: -x", none, none, "", {}},
+    Case{{"-b"}, O::error, "flag needs an argument: -b", none, none, "", {}},
+    Case{{"-doc"}, O::error, "flag needs an argument: -doc", none, none, "", {}},
+    Case{{"---b"}, O::error, "bad flag syntax: ---b", none, none, "", {}},
+    Case{{"-=1"}, O::error, "bad flag syntax: -=1", none, none, "", {}},
+    Case{{"--=1"}, O::error, "bad flag syntax: --=1", none, none, "", {}},
+    Case{{"---"}, O::error, "bad flag syntax: ---", none, none, "", {}},
+    Case{{"-b="}, O::error, "invalid value \"\" for flag -b: parse error", none, none, "", {}},
+    Case{{"-b", "--"}, O::error, "invalid value \"--\" for flag -b: parse error", none, none, "",
+         {}},
+    Case{{"--u=1e400"}, O::error, "invalid value \"1e400\" for flag -u: value out of range", none,
+         none, "", {}},
+    // The first error ends parsing: later arguments are not examined.
+    Case{{"-b=x", "-nope"}, O::error, "invalid value \"x\" for flag -b: parse error", none, none,
+         "", {}}};
+
 INSTANTIATE_TEST_SUITE_P(
-    ArgumentLists, Parse,
-    testing::Values(
-        Case{{}, O::ok, "", none, none, "", {}},
-        Case{{"-b=4000"}, O::ok, "", 4000, none, "", {}},
-        Case{{"-b", "4000"}, O::ok, "", 4000, none, "", {}},
-        Case{{"--b=4000"}, O::ok, "", 4000, none, "", {}},
-        Case{{"--b", "4000"}, O::ok, "", 4000, none, "", {}},
-        Case{{"-b=1", "-b=2"}, O::ok, "", 2, none, "", {}},
-        Case{{"-b", "-5"}, O::ok, "", -5, none, "", {}},
-        Case{{"-b", "1", "-u=2"}, O::ok, "", 1, 2, "", {}},
-        Case{{"x", "-b", "1"}, O::ok, "", none, none, "", {"x", "-b", "1"}},
-        Case{{"-b", "1", "--", "-u", "2"}, O::ok, "", 1, none, "", {"-u", "2"}},
-        Case{{"-", "-b", "1"}, O::ok, "", none, none, "", {"-", "-b", "1"}},
-        Case{{"", "-b", "1"}, O::ok, "", none, none, "", {"", "-b", "1"}},
-        Case{{"--"}, O::ok, "", none, none, "", {}},
-        Case{{"--", "--"}, O::ok, "", none, none, "", {"--"}},
-        Case{{"-doc", "?"}, O::ok, "", none, none, "?", {}},
-        Case{{"-doc=a=b"}, O::ok, "", none, none, "a=b", {}},
-        Case{{"-doc", "--"}, O::ok, "", none, none, "--", {}},
-        Case{{"-doc", ""}, O::ok, "", none, none, "", {}},
-        Case{{"-doc", "?", "-doc", "no"}, O::ok, "", none, none, "no", {}},
-        Case{{"-h"}, O::help_request, "", none, none, "", {}},
-        Case{{"-help"}, O::help_request, "", none, none, "", {}},
-        Case{{"--h"}, O::help_request, "", none, none, "", {}},
-        Case{{"--help"}, O::help_request, "", none, none, "", {}},
-        Case{{"-h=1"}, O::help_request, "", none, none, "", {}},
-        Case{{"-doc", "?", "-h"}, O::help_request, "", none, none, "", {}},
-        Case{{"-H"}, O::error, "flag provided but not defined: -H", none, none, "", {}},
-        Case{{"-Help"}, O::error, "flag provided but not defined: -Help", none, none, "", {}},
-        Case{{"-5"}, O::error, "flag provided but not defined: -5", none, none, "", {}},
-        Case{{"-b5"}, O::error, "flag provided but not defined: -b5", none, none, "", {}},
-        Case{{"-B=1"}, O::error, "flag provided but not defined: -B", none, none, "", {}},
-        Case{{"--x=1"}, O::error, "flag provided but not defined: -x", none, none, "", {}},
-        Case{{"-doc", "?", "-x"}, O::error, "flag provided but not defined: -x", none, none, "", {}},
-        Case{{"-b"}, O::error, "flag needs an argument: -b", none, none, "", {}},
-        Case{{"-doc"}, O::error, "flag needs an argument: -doc", none, none, "", {}},
-        Case{{"---b"}, O::error, "bad flag syntax: ---b", none, none, "", {}},
-        Case{{"-=1"}, O::error, "bad flag syntax: -=1", none, none, "", {}},
-        Case{{"--=1"}, O::error, "bad flag syntax: --=1", none, none, "", {}},
-        Case{{"---"}, O::error, "bad flag syntax: ---", none, none, "", {}},
-        Case{{"-b="}, O::error, "invalid value \"\" for flag -b: parse error", none, none, "", {}},
-        Case{{"-b", "--"}, O::error, "invalid value \"--\" for flag -b: parse error", none, none, "",
-             {}},
-        Case{{"--u=1e400"}, O::error, "invalid value \"1e400\" for flag -u: value out of range", none,
-             none, "", {}},
-        // The first error ends parsing: later arguments are not examined.
-        Case{{"-b=x", "-nope"}, O::error, "invalid value \"x\" for flag -b: parse error", none, none,
-             "", {}}));
+    ArgumentLists, Parse, testing::ValuesIn(kArgumentListsParse),
+    CaseNames(kArgumentListsParse, [](const Case& c) {
+      return CasePieces(c.args.begin(), c.args.end());
+    }));
 
 TEST(Parse, AnEmptyValueAfterEqualsIsAValueNotAMissingOne) {
   const char* const args[] = {"-doc="};
@@ -208,17 +213,22 @@ TEST_P(Codes, NameTheFaultAndItsOption) {
   }
 }
 
+const std::vector<CodeCase> kArgumentListsCodes = {
+    CodeCase{{"-b", "1", "x"}, ErrorCode::none, std::nullopt},
+    CodeCase{{"-h"}, ErrorCode::none, std::nullopt},
+    CodeCase{{"-b=x"}, ErrorCode::number_syntax, "b"},
+    CodeCase{{"-u", "1", "-ibm=1e999"}, ErrorCode::out_of_range, "ibm"},
+    CodeCase{{"-doc"}, ErrorCode::missing_value, "doc"},
+    CodeCase{{"-u", "1", "-f"}, ErrorCode::missing_value, "f"},
+    CodeCase{{"-zz=1"}, ErrorCode::unknown_option, std::nullopt},
+    CodeCase{{"---b"}, ErrorCode::bad_option_syntax, std::nullopt},
+    CodeCase{{"-=1"}, ErrorCode::bad_option_syntax, std::nullopt}};
+
 INSTANTIATE_TEST_SUITE_P(
-    ArgumentLists, Codes,
-    testing::Values(CodeCase{{"-b", "1", "x"}, ErrorCode::none, std::nullopt},
-                    CodeCase{{"-h"}, ErrorCode::none, std::nullopt},
-                    CodeCase{{"-b=x"}, ErrorCode::invalid, "b"},
-                    CodeCase{{"-u", "1", "-ibm=1e999"}, ErrorCode::invalid, "ibm"},
-                    CodeCase{{"-doc"}, ErrorCode::missing_value, "doc"},
-                    CodeCase{{"-u", "1", "-f"}, ErrorCode::missing_value, "f"},
-                    CodeCase{{"-zz=1"}, ErrorCode::unknown_option, std::nullopt},
-                    CodeCase{{"---b"}, ErrorCode::bad_option_syntax, std::nullopt},
-                    CodeCase{{"-=1"}, ErrorCode::bad_option_syntax, std::nullopt}));
+    ArgumentLists, Codes, testing::ValuesIn(kArgumentListsCodes),
+    CaseNames(kArgumentListsCodes, [](const CodeCase& c) {
+      return CasePieces(c.args.begin(), c.args.end());
+    }));
 
 // ---- An option table of its own: what follows from its rows ----
 
@@ -285,22 +295,28 @@ TEST_P(ToyScan, StoresThroughTheSettersOrRefuses) {
   EXPECT_EQ(toy.flag, c.flag);
 }
 
+const std::vector<ToyCase> kArgumentListsToyScan = {
+    // A switch takes no value: the next argument stays an option, or a leftover.
+    ToyCase{{"-flag", "-zeta", "z"}, true, "", "z", true},
+    ToyCase{{"-zeta", "z", "--flag"}, true, "", "z", true},
+    ToyCase{{"-flag=", "-zeta", "z"}, true, "invalid value \"\" for flag -flag: a switch takes no value", {}, false},
+    ToyCase{{"-flag=1"}, false, "invalid value \"1\" for flag -flag: a switch takes no value", {}, false},
+    // A value option takes the next argument whatever it holds.
+    ToyCase{{"-alpha", "-flag"}, true, "", "-flag", false},
+    ToyCase{{"-alpha"}, true, "flag needs an argument: -alpha", {}, false},
+    // Once, or the later value.
+    ToyCase{{"-alpha=1", "-alpha=2"}, false, "", "2", false},
+    ToyCase{{"-alpha=1", "-alpha=2"}, true, "flag provided more than once: -alpha", {}, false},
+    // A setter's reason becomes the message about the value.
+    ToyCase{{"-b", "bad"}, true, "invalid value \"bad\" for flag -b: not this one", {}, false}};
+
 INSTANTIATE_TEST_SUITE_P(
-    ArgumentLists, ToyScan,
-    testing::Values(
-        // A switch takes no value: the next argument stays an option, or a leftover.
-        ToyCase{{"-flag", "-zeta", "z"}, true, "", "z", true},
-        ToyCase{{"-zeta", "z", "--flag"}, true, "", "z", true},
-        ToyCase{{"-flag=", "-zeta", "z"}, true, "invalid value \"\" for flag -flag: a switch takes no value", {}, false},
-        ToyCase{{"-flag=1"}, false, "invalid value \"1\" for flag -flag: a switch takes no value", {}, false},
-        // A value option takes the next argument whatever it holds.
-        ToyCase{{"-alpha", "-flag"}, true, "", "-flag", false},
-        ToyCase{{"-alpha"}, true, "flag needs an argument: -alpha", {}, false},
-        // Once, or the later value.
-        ToyCase{{"-alpha=1", "-alpha=2"}, false, "", "2", false},
-        ToyCase{{"-alpha=1", "-alpha=2"}, true, "flag provided more than once: -alpha", {}, false},
-        // A setter's reason becomes the message about the value.
-        ToyCase{{"-b", "bad"}, true, "invalid value \"bad\" for flag -b: not this one", {}, false}));
+    ArgumentLists, ToyScan, testing::ValuesIn(kArgumentListsToyScan),
+    CaseNames(kArgumentListsToyScan, [](const ToyCase& c) {
+      CasePieces pieces(c.args.begin(), c.args.end());
+      pieces.push_back(c.once ? "once" : "repeatable");
+      return pieces;
+    }));
 
 TEST(OptionTable, ItsUsageListingIsSortedWithDefaultsFormattedFromTheConstants) {
   const std::string en = table_usage_lines(kToy, UsageLanguage::en);

@@ -41,15 +41,17 @@ void expect_values(const std::vector<ValueCase>& cases) {
   for (const ValueCase& c : cases) {
     SCOPED_TRACE("text \"" + c.text.substr(0, 80) + (c.text.size() > 80 ? "...\"" : "\""));
     const ParsedNumber parsed = parse_number(c.text);
-    ASSERT_EQ(parsed.error, NumberError::none);
+    ASSERT_EQ(parsed.code, ErrorCode::none);
     EXPECT_EQ(hex_bits(parsed.value), hex_bits(c.value));
   }
 }
 
-void expect_errors(const std::vector<std::string>& texts, NumberError error) {
+void expect_errors(const std::vector<std::string>& texts, ErrorCode error) {
   for (const std::string& text : texts) {
     SCOPED_TRACE("text \"" + text.substr(0, 80) + (text.size() > 80 ? "...\"" : "\""));
-    EXPECT_EQ(parse_number(text).error, error);
+    const Error got = parse_number(text).error();
+    EXPECT_EQ(got.code, error);
+    EXPECT_EQ(got.message, error == ErrorCode::out_of_range ? "value out of range" : "parse error");
   }
 }
 
@@ -88,13 +90,13 @@ TEST(NumberSyntax, ValuesOfTheOptionTable) {
       {"1e-400", 0.0},
   });
   const ParsedNumber nan = parse_number("NaN");
-  EXPECT_EQ(nan.error, NumberError::none);
+  EXPECT_EQ(nan.code, ErrorCode::none);
   EXPECT_TRUE(std::isnan(nan.value));
 
-  expect_errors({"1e400", "-0x1p1024"}, NumberError::out_of_range);
+  expect_errors({"1e400", "-0x1p1024"}, ErrorCode::out_of_range);
   expect_errors({"", "0,7", " 5", "5 ", "1e", "e5", "0x10", "1__0", "_1", "1_", "-nan", "infin",
                  "++5"},
-                NumberError::syntax);
+                ErrorCode::number_syntax);
 }
 
 TEST(NumberSyntax, InfinityAndNaNInAnyLetterCase) {
@@ -108,12 +110,12 @@ TEST(NumberSyntax, InfinityAndNaNInAnyLetterCase) {
   for (const char* text : {"nan", "NAN", "nAn"}) {
     SCOPED_TRACE(text);
     const ParsedNumber parsed = parse_number(text);
-    EXPECT_EQ(parsed.error, NumberError::none);
+    EXPECT_EQ(parsed.code, ErrorCode::none);
     EXPECT_TRUE(std::isnan(parsed.value));
   }
   expect_errors({"+nan", "-NaN", "nan(1)", "nanq", "in", "inff", "infinit", "infinityy", "+-inf",
                  " inf", "inf ", "i_nf", "_inf", "inf_"},
-                NumberError::syntax);
+                ErrorCode::number_syntax);
 }
 
 TEST(NumberSyntax, DecimalAndHexadecimalForms) {
@@ -146,7 +148,7 @@ TEST(NumberSyntax, RejectsEveryOtherShape) {
        "0x1p+-5", "0x1.8.p1", "0x1e", "0xg1p0", "00x1p0", "x1p0", "0b101", "1d5", "1f", "0x1q0",
        "1e0x1", "\t5", "5\n", "1\0"s, "\0"s, "\xd9\xa1" /* ARABIC-INDIC DIGIT ONE */,
        "\xef\xbc\x95" /* FULLWIDTH DIGIT FIVE */, "5\xc2\xa0"},
-      NumberError::syntax);
+      ErrorCode::number_syntax);
 }
 
 TEST(NumberSyntax, DigitSeparatorsBetweenDigitsOnly) {
@@ -167,7 +169,7 @@ TEST(NumberSyntax, DigitSeparatorsBetweenDigitsOnly) {
        "1_e5", "1e_5", "1e+_5", "1e-_5", "1e5_", "1E5__0", "0x__1p0", "0x_.8p0", "0x1_.8p0",
        "0x1._8p0", "0x1.8_p0", "0x1_p0", "0x1p_0", "0x1p+_1", "0x1p0_", "0_x1p0", "_0x1p0",
        "0x_p0", "_", "__", "1_000_", "n_an"},
-      NumberError::syntax);
+      ErrorCode::number_syntax);
 }
 
 TEST(NumberSyntax, LargestFiniteValueAndTheFirstOverflow) {
@@ -188,7 +190,7 @@ TEST(NumberSyntax, LargestFiniteValueAndTheFirstOverflow) {
                  kOverflowMidpoint.substr(0, 1) + "." + kOverflowMidpoint.substr(1) + "e308",
                  "1.797693134862315808e308", "1.7976931348623159e308", "0x1.fffffffffffff8p1023",
                  "-0x1.fffffffffffff8p1023", "0x1p1024", "0x2p1023", "0x0.8p1025", "1e309"},
-                NumberError::out_of_range);
+                ErrorCode::out_of_range);
 }
 
 TEST(NumberSyntax, DecimalSubnormalsAndUnderflowToSignedZero) {
@@ -294,7 +296,7 @@ TEST(NumberSyntax, HugeExponentsSaturate) {
   expect_errors({"1e999999999999999999999", "-1e999999999999999999999",
                  "0x1p99999999999999999999", "0x1p2147483647", "0x1p2147482700",
                  "1e" + std::string(5000, '9')},
-                NumberError::out_of_range);
+                ErrorCode::out_of_range);
 }
 
 // Facts about std::from_chars in this standard library that the conversion relies on. If an
@@ -340,14 +342,20 @@ TEST(NumberSyntax, IgnoresTheLocale) {
   const ParsedNumber point = parse_number("0.7");
   const ParsedNumber comma = parse_number("0,7");
   std::setlocale(LC_ALL, saved.c_str());
-  EXPECT_EQ(point.error, NumberError::none);
+  EXPECT_EQ(point.code, ErrorCode::none);
   EXPECT_EQ(point.value, 0.7);
-  EXPECT_EQ(comma.error, NumberError::syntax);
+  EXPECT_EQ(comma.code, ErrorCode::number_syntax);
 }
 
 TEST(NumberSyntax, ErrorWords) {
-  EXPECT_EQ(error_word(NumberError::syntax), "parse error");
-  EXPECT_EQ(error_word(NumberError::out_of_range), "value out of range");
+  // The words the command line shows after a rejected value, one for each kind.
+  const Error syntax = parse_number("1,5").error();
+  const Error range = parse_number("1e999").error();
+  EXPECT_EQ(syntax.code, ErrorCode::number_syntax);
+  EXPECT_EQ(syntax.message, "parse error");
+  EXPECT_EQ(range.code, ErrorCode::out_of_range);
+  EXPECT_EQ(range.message, "value out of range");
+  EXPECT_FALSE(parse_number("1.5").error());
 }
 
 // Random binary64 values of every class: normal, subnormal, zero, near the largest finite value.
@@ -403,7 +411,7 @@ TEST(NumberSyntaxProperty, ShortestAndHexadecimalTextsReadBackToTheSameBits) {
     for (const std::string& text : {shortest, hex, with_separators(shortest, rng),
                                     with_separators(hex, rng)}) {
       const ParsedNumber parsed = parse_number(text);
-      ASSERT_EQ(parsed.error, NumberError::none) << text;
+      ASSERT_EQ(parsed.code, ErrorCode::none) << text;
       ASSERT_EQ(hex_bits(parsed.value), hex_bits(value)) << text;
     }
   }
@@ -446,14 +454,14 @@ TEST(NumberSyntaxProperty, DecimalTextsAgreeWithStrtod) {
     SCOPED_TRACE(text);
     const ParsedNumber parsed = parse_number(text);
     if (!separators_ok) {
-      ASSERT_EQ(parsed.error, NumberError::syntax);
+      ASSERT_EQ(parsed.code, ErrorCode::number_syntax);
       continue;
     }
     const double expected = std::strtod(plain.c_str(), nullptr);
     if (std::isinf(expected)) {
-      ASSERT_EQ(parsed.error, NumberError::out_of_range);
+      ASSERT_EQ(parsed.code, ErrorCode::out_of_range);
     } else {
-      ASSERT_EQ(parsed.error, NumberError::none);
+      ASSERT_EQ(parsed.code, ErrorCode::none);
       ASSERT_EQ(hex_bits(parsed.value), hex_bits(expected));
     }
   }
@@ -484,7 +492,7 @@ TEST(NumberParts, SignMantissaAsWrittenAndThePowerOfItsLastDigit) {
     NumberParts parts;
     const ParsedNumber with = parse_number(c.text, parts);
     const ParsedNumber without = parse_number(c.text);
-    ASSERT_EQ(with.error, NumberError::none);
+    ASSERT_EQ(with.code, ErrorCode::none);
     EXPECT_EQ(hex_bits(with.value), hex_bits(without.value));
     EXPECT_EQ(parts.negative, c.negative);
     EXPECT_EQ(parts.hexadecimal, c.hexadecimal);
@@ -497,10 +505,10 @@ TEST(NumberParts, SignMantissaAsWrittenAndThePowerOfItsLastDigit) {
 
 TEST(NumberParts, ExponentsBeyondAnyUseSaturate) {
   NumberParts parts;
-  ASSERT_EQ(parse_number("1.5e-99999999999999999999", parts).error, NumberError::none);
+  ASSERT_EQ(parse_number("1.5e-99999999999999999999", parts).code, ErrorCode::none);
   EXPECT_LE(parts.exponent, -1'000'000'000'000'000);
   EXPECT_GE(parts.exponent, -100'000'000'000'000'000);
-  ASSERT_EQ(parse_number("-25e99999999999999999999", parts).error, NumberError::out_of_range);
+  ASSERT_EQ(parse_number("-25e99999999999999999999", parts).code, ErrorCode::out_of_range);
   EXPECT_TRUE(parts.negative);
   EXPECT_EQ(parts.mantissa, "25");
   EXPECT_GE(parts.exponent, 1'000'000'000'000'000);
@@ -530,8 +538,8 @@ TEST(NumberPartsProperty, BothEntryPointsAgreeAndThePartsSpellTheValue) {
     NumberParts parts;
     const ParsedNumber with = parse_number(text, parts);
     const ParsedNumber without = parse_number(text);
-    ASSERT_EQ(with.error, without.error);
-    if (with.error != NumberError::none) continue;
+    ASSERT_EQ(with.code, without.code);
+    if (with.code != ErrorCode::none) continue;
     ASSERT_EQ(hex_bits(with.value), hex_bits(without.value));
     if (!std::isfinite(with.value) || parts.hexadecimal) continue;
     ++accepted;

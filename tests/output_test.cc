@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/case_name.h"
 #include "tests/process.h"
 
 namespace {
@@ -105,25 +106,30 @@ TEST_P(LimitCheck, StopsAfterThePowerLines) {
   for (std::size_t i = 0; i + 1 < tail.size(); ++i) EXPECT_EQ(text_of(tail[i]), text_of(full.at(i))) << i;
 }
 
+const std::vector<LimitCase> kChecksLimitCheck = {
+    LimitCase{{"-u", "40"},
+              "supply_check_report.txt",
+              "   15 ",
+              "   40 напряжение питания, В",
+              "  !!! max напряжение транзистора < питания:  40"},
+    LimitCase{{"--icm=2"},
+              "current_check_report.txt",
+              "   3 ",
+              "   2 ток коллектора максимальный, A",
+              "  !!! max ток коллектора < тока первичной обмотки:  2.0732142857142857"},
+    // Half the supply equals the saturation drop: the primary sees 0 V, its current
+    // is +Inf.
+    LimitCase{{"-u=1"},
+              "zero_primary_report.txt",
+              "   15 ",
+              "   1 напряжение питания, В",
+              "  !!! max ток коллектора < тока первичной обмотки:  +Inf"}};
+
 INSTANTIATE_TEST_SUITE_P(
-    Checks, LimitCheck,
-    testing::Values(LimitCase{{"-u", "40"},
-                              "supply_check_report.txt",
-                              "   15 ",
-                              "   40 напряжение питания, В",
-                              "  !!! max напряжение транзистора < питания:  40"},
-                    LimitCase{{"--icm=2"},
-                              "current_check_report.txt",
-                              "   3 ",
-                              "   2 ток коллектора максимальный, A",
-                              "  !!! max ток коллектора < тока первичной обмотки:  2.0732142857142857"},
-                    // Half the supply equals the saturation drop: the primary sees 0 V, its current
-                    // is +Inf.
-                    LimitCase{{"-u=1"},
-                              "zero_primary_report.txt",
-                              "   15 ",
-                              "   1 напряжение питания, В",
-                              "  !!! max ток коллектора < тока первичной обмотки:  +Inf"}));
+    Checks, LimitCheck, testing::ValuesIn(kChecksLimitCheck),
+    CaseNames(kChecksLimitCheck, [](const LimitCase& c) {
+      return CasePieces(c.args.begin(), c.args.end());
+    }));
 
 TEST(Report, NaNPassesBothChecks) {
   const ProcessResult run = run_binary({kName, "-u=nan"});
@@ -212,23 +218,27 @@ TEST_P(OptionError, WritesTheMessageAndTheUsageListing) {
   EXPECT_EQ(run.status, 2);
 }
 
+const std::vector<ErrorCase> kMessagesOptionError = {
+    ErrorCase{{"-5"}, "flag provided but not defined: -5"},
+    ErrorCase{{"-b5"}, "flag provided but not defined: -b5"},
+    ErrorCase{{"--x=1"}, "flag provided but not defined: -x"},
+    ErrorCase{{"-H"}, "flag provided but not defined: -H"},
+    ErrorCase{{"-b"}, "flag needs an argument: -b"},
+    ErrorCase{{"-doc"}, "flag needs an argument: -doc"},
+    ErrorCase{{"---b"}, "bad flag syntax: ---b"},
+    ErrorCase{{"--=1"}, "bad flag syntax: --=1"},
+    ErrorCase{{"-b="}, "invalid value \"\" for flag -b: parse error"},
+    ErrorCase{{"--u", "--"}, "invalid value \"--\" for flag -u: parse error"},
+    ErrorCase{{"-f=1e400"}, "invalid value \"1e400\" for flag -f: value out of range"},
+    ErrorCase{{"-doc", "?", "-x"}, "flag provided but not defined: -x"},
+    // Values stored before the faulty argument change nothing in the listing's defaults.
+    ErrorCase{{"-b=1", "-a", "0,7"}, "invalid value \"0,7\" for flag -a: parse error"}};
+
 INSTANTIATE_TEST_SUITE_P(
-    Messages, OptionError,
-    testing::Values(
-        ErrorCase{{"-5"}, "flag provided but not defined: -5"},
-        ErrorCase{{"-b5"}, "flag provided but not defined: -b5"},
-        ErrorCase{{"--x=1"}, "flag provided but not defined: -x"},
-        ErrorCase{{"-H"}, "flag provided but not defined: -H"},
-        ErrorCase{{"-b"}, "flag needs an argument: -b"},
-        ErrorCase{{"-doc"}, "flag needs an argument: -doc"},
-        ErrorCase{{"---b"}, "bad flag syntax: ---b"},
-        ErrorCase{{"--=1"}, "bad flag syntax: --=1"},
-        ErrorCase{{"-b="}, "invalid value \"\" for flag -b: parse error"},
-        ErrorCase{{"--u", "--"}, "invalid value \"--\" for flag -u: parse error"},
-        ErrorCase{{"-f=1e400"}, "invalid value \"1e400\" for flag -f: value out of range"},
-        ErrorCase{{"-doc", "?", "-x"}, "flag provided but not defined: -x"},
-        // Values stored before the faulty argument change nothing in the listing's defaults.
-        ErrorCase{{"-b=1", "-a", "0,7"}, "invalid value \"0,7\" for flag -a: parse error"}));
+    Messages, OptionError, testing::ValuesIn(kMessagesOptionError),
+    CaseNames(kMessagesOptionError, [](const ErrorCase& c) {
+      return CasePieces(c.args.begin(), c.args.end());
+    }));
 
 TEST(OptionError, AStatusOfTwoEvenWithStandardErrorClosed) {
   ProcessOptions options;
@@ -263,12 +273,19 @@ TEST_P(WriteFailure, IsReportedOnceAndEndsWithStatusOne) {
   EXPECT_EQ(run.signal, 0);
 }
 
+const std::vector<FaultCase> kFaultsWriteFailure = {
+    FaultCase{{}, Stdout::dev_full, "No space left on device"},
+    FaultCase{{}, Stdout::closed, "Bad file descriptor"},
+    FaultCase{{"-doc=?"}, Stdout::dev_full, "No space left on device"},
+    FaultCase{{"-u=40"}, Stdout::closed, "Bad file descriptor"}};
+
 INSTANTIATE_TEST_SUITE_P(
-    Faults, WriteFailure,
-    testing::Values(FaultCase{{}, Stdout::dev_full, "No space left on device"},
-                    FaultCase{{}, Stdout::closed, "Bad file descriptor"},
-                    FaultCase{{"-doc=?"}, Stdout::dev_full, "No space left on device"},
-                    FaultCase{{"-u=40"}, Stdout::closed, "Bad file descriptor"}));
+    Faults, WriteFailure, testing::ValuesIn(kFaultsWriteFailure),
+    CaseNames(kFaultsWriteFailure, [](const FaultCase& c) {
+      CasePieces pieces(c.args.begin(), c.args.end());
+      pieces.push_back(c.reason);
+      return pieces;
+    }));
 
 TEST(ClosedPipe, EndsTheProcessBySigpipeEvenWhenInheritedIgnored) {
   for (const bool ignored : {false, true}) {

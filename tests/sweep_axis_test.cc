@@ -4,16 +4,21 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "options/number_syntax.h"
-#include "sweep/axis.h"
 #include "model/inputs.h"
+#include "sweep/axis.h"
+#include "sweep/command_line.h"
 #include "sweep/design_table.h"
+#include "sweep/grid.h"
 #include "sweep/input_file.h"
 #include "sweep/ten_power.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -51,37 +56,41 @@ TEST_P(AxisValues, AreTheNearestToTheExactDecimals) {
   }
 }
 
+const std::vector<AxisCase> kFormsAxisValues = {
+    AxisCase{"5", {"5"}},
+    AxisCase{"-0", {"-0"}},
+    AxisCase{"nan", {"nan"}},
+    AxisCase{"3,1,inf,1", {"3", "1", "inf", "1"}},
+    AxisCase{"0x1p-1074,1_000", {"0x1p-1074", "1000"}},
+    // Exact decimal steps: 0.1 + 2·0.1 is 0.3, not 0.30000000000000004.
+    AxisCase{"0.1:0.3:0.1", {"0.1", "0.2", "0.3"}},
+    AxisCase{"lin:0.1:0.3:0.1", {"0.1", "0.2", "0.3"}},
+    AxisCase{"0.7:1.0:0.1", {"0.7", "0.8", "0.9", "1.0"}},
+    AxisCase{"1e-7:5e-7:1e-7", {"1e-7", "2e-7", "3e-7", "4e-7", "5e-7"}},
+    // TO only when on the grid.
+    AxisCase{"0:1:0.3", {"0", "0.3", "0.6", "0.9"}},
+    AxisCase{"2:2:5", {"2"}},
+    // Downwards; the sign of FROM's zero is kept, a zero reached later is +0.
+    AxisCase{"1:0:-0.25", {"1", "0.75", "0.5", "0.25", "0"}},
+    AxisCase{"-0:-0.2:-0.1", {"-0", "-0.1", "-0.2"}},
+    AxisCase{"-0.1:0.1:0.1", {"-0.1", "0", "0.1"}},
+    // Hexadecimal ends are exact binary fractions.
+    AxisCase{"0x1p-2:1:0x1p-2", {"0.25", "0.5", "0.75", "1"}},
+    AxisCase{"1e300:3e300:1e300", {"1e300", "2e300", "3e300"}},
+    // Decades exact, the points between from 10^(r/N).
+    AxisCase{"dec:1e3:1e6:1", {"1e3", "1e4", "1e5", "1e6"}},
+    AxisCase{"dec:1:10:2", {"1", "3.1622776601683795", "10"}},
+    AxisCase{"dec:0.1:0.5:1", {"0.1"}},
+    AxisCase{"dec:1e6:1e3:1", {"1e6", "1e5", "1e4", "1e3"}},
+    AxisCase{"dec:10:1:2", {"10", "3.1622776601683795", "1"}},
+    AxisCase{"dec:0.3:3:1", {"0.3", "3"}},
+    AxisCase{"dec:5:5:7", {"5"}}};
+
 INSTANTIATE_TEST_SUITE_P(
-    Forms, AxisValues,
-    testing::Values(
-        AxisCase{"5", {"5"}},
-        AxisCase{"-0", {"-0"}},
-        AxisCase{"nan", {"nan"}},
-        AxisCase{"3,1,inf,1", {"3", "1", "inf", "1"}},
-        AxisCase{"0x1p-1074,1_000", {"0x1p-1074", "1000"}},
-        // Exact decimal steps: 0.1 + 2·0.1 is 0.3, not 0.30000000000000004.
-        AxisCase{"0.1:0.3:0.1", {"0.1", "0.2", "0.3"}},
-        AxisCase{"lin:0.1:0.3:0.1", {"0.1", "0.2", "0.3"}},
-        AxisCase{"0.7:1.0:0.1", {"0.7", "0.8", "0.9", "1.0"}},
-        AxisCase{"1e-7:5e-7:1e-7", {"1e-7", "2e-7", "3e-7", "4e-7", "5e-7"}},
-        // TO only when on the grid.
-        AxisCase{"0:1:0.3", {"0", "0.3", "0.6", "0.9"}},
-        AxisCase{"2:2:5", {"2"}},
-        // Downwards; the sign of FROM's zero is kept, a zero reached later is +0.
-        AxisCase{"1:0:-0.25", {"1", "0.75", "0.5", "0.25", "0"}},
-        AxisCase{"-0:-0.2:-0.1", {"-0", "-0.1", "-0.2"}},
-        AxisCase{"-0.1:0.1:0.1", {"-0.1", "0", "0.1"}},
-        // Hexadecimal ends are exact binary fractions.
-        AxisCase{"0x1p-2:1:0x1p-2", {"0.25", "0.5", "0.75", "1"}},
-        AxisCase{"1e300:3e300:1e300", {"1e300", "2e300", "3e300"}},
-        // Decades exact, the points between from 10^(r/N).
-        AxisCase{"dec:1e3:1e6:1", {"1e3", "1e4", "1e5", "1e6"}},
-        AxisCase{"dec:1:10:2", {"1", "3.1622776601683795", "10"}},
-        AxisCase{"dec:0.1:0.5:1", {"0.1"}},
-        AxisCase{"dec:1e6:1e3:1", {"1e6", "1e5", "1e4", "1e3"}},
-        AxisCase{"dec:10:1:2", {"10", "3.1622776601683795", "1"}},
-        AxisCase{"dec:0.3:3:1", {"0.3", "3"}},
-        AxisCase{"dec:5:5:7", {"5"}}));
+    Forms, AxisValues, testing::ValuesIn(kFormsAxisValues),
+    CaseNames(kFormsAxisValues, [](const AxisCase& c) {
+      return CasePieces{c.text};
+    }));
 
 TEST(AxisValues, ThirtyOnePointsInThreeDecadesEachDecadeExact) {
   const std::vector<double> got = values_of("dec:1e3:1e6:10");
@@ -148,41 +157,45 @@ TEST_P(LinearBoundaries, ExactOrRejectedForTheTrueReason) {
 
 const std::string k38Nines(38, '9');
 
+const std::vector<Boundary> kRangesLinearBoundaries = {
+    // The span, 1.8e38 + 2, passes 2^127; every point is exact.
+    Boundary{"-90000000000000000000000000000000000001:90000000000000000000000000000000000001:"
+             "10000000000000000000000000000000000000",
+             19, {"-90000000000000000000000000000000000001", "-80000000000000000000000000000000000001",
+                  "89999999999999999999999999999999999999"}, ""},
+    Boundary{"-80000000000000000000000000000000000001:80000000000000000000000000000000000001:"
+             "10000000000000000000000000000000000000",
+             17, {"-8e37", "-7e37", "8e37"}, ""},
+    Boundary{"-" + k38Nines + ":" + k38Nines + ":" + k38Nines, 3, {"-1e38", "0", "1e38"}, ""},
+    Boundary{k38Nines + ":-" + k38Nines + ":-1e37", 20,
+             {k38Nines, "8" + std::string(37, '9'), "-9" + std::string(36, '0') + "1"}, ""},
+    Boundary{"0:18446744073709551614:1", 18446744073709551615u,
+             {"0", "1", "18446744073709551614"}, ""},
+    Boundary{"1:1.0000000000000000000000000000000000001:1e-37", 2,
+             {"1", "1.0000000000000000000000000000000000001", "1.0000000000000000000000000000000000001"}, ""},
+    // Rejected.
+    Boundary{"0:18446744073709551615:1", 0, {}, "the range has more than 2^64-1 points"},
+    Boundary{"1:2:1e-37", 0, {}, "the range has more than 2^64-1 points"},
+    Boundary{"-" + k38Nines + ":" + k38Nines + ":1", 0, {}, "the range has more than 2^64-1 points"},
+    Boundary{"9" + k38Nines + ":1e39:1", 0, {},
+             "FROM has 39 significant digits; a range is exact up to 38 digits"},
+    Boundary{"1:2:1e-38", 0, {},
+             "FROM needs 39 digits to 10^-38, the last decimal of STEP; a range is exact up to 38 "
+             "digits"},
+    Boundary{"-1e37:1e38:1", 0, {},
+             "TO needs 39 digits to 10^0, the last decimal of STEP; a range is exact up to 38 "
+             "digits"},
+    Boundary{"1:2:1e-40", 0, {},
+             "FROM needs 41 digits to 10^-40, the last decimal of STEP; a range is exact up to 38 "
+             "digits"},
+    Boundary{"0x1p-1074:1:1", 0, {},
+             "FROM has 751 significant digits; a range is exact up to 38 digits"}};
+
 INSTANTIATE_TEST_SUITE_P(
-    Ranges, LinearBoundaries,
-    testing::Values(
-        // The span, 1.8e38 + 2, passes 2^127; every point is exact.
-        Boundary{"-90000000000000000000000000000000000001:90000000000000000000000000000000000001:"
-                 "10000000000000000000000000000000000000",
-                 19, {"-90000000000000000000000000000000000001", "-80000000000000000000000000000000000001",
-                      "89999999999999999999999999999999999999"}, ""},
-        Boundary{"-80000000000000000000000000000000000001:80000000000000000000000000000000000001:"
-                 "10000000000000000000000000000000000000",
-                 17, {"-8e37", "-7e37", "8e37"}, ""},
-        Boundary{"-" + k38Nines + ":" + k38Nines + ":" + k38Nines, 3, {"-1e38", "0", "1e38"}, ""},
-        Boundary{k38Nines + ":-" + k38Nines + ":-1e37", 20,
-                 {k38Nines, "8" + std::string(37, '9'), "-9" + std::string(36, '0') + "1"}, ""},
-        Boundary{"0:18446744073709551614:1", 18446744073709551615u,
-                 {"0", "1", "18446744073709551614"}, ""},
-        Boundary{"1:1.0000000000000000000000000000000000001:1e-37", 2,
-                 {"1", "1.0000000000000000000000000000000000001", "1.0000000000000000000000000000000000001"}, ""},
-        // Rejected.
-        Boundary{"0:18446744073709551615:1", 0, {}, "the range has more than 2^64-1 points"},
-        Boundary{"1:2:1e-37", 0, {}, "the range has more than 2^64-1 points"},
-        Boundary{"-" + k38Nines + ":" + k38Nines + ":1", 0, {}, "the range has more than 2^64-1 points"},
-        Boundary{"9" + k38Nines + ":1e39:1", 0, {},
-                 "FROM has 39 significant digits; a range is exact up to 38 digits"},
-        Boundary{"1:2:1e-38", 0, {},
-                 "FROM needs 39 digits to 10^-38, the last decimal of STEP; a range is exact up to 38 "
-                 "digits"},
-        Boundary{"-1e37:1e38:1", 0, {},
-                 "TO needs 39 digits to 10^0, the last decimal of STEP; a range is exact up to 38 "
-                 "digits"},
-        Boundary{"1:2:1e-40", 0, {},
-                 "FROM needs 41 digits to 10^-40, the last decimal of STEP; a range is exact up to 38 "
-                 "digits"},
-        Boundary{"0x1p-1074:1:1", 0, {},
-                 "FROM has 751 significant digits; a range is exact up to 38 digits"}));
+    Ranges, LinearBoundaries, testing::ValuesIn(kRangesLinearBoundaries),
+    CaseNames(kRangesLinearBoundaries, [](const Boundary& c) {
+      return CasePieces{c.text};
+    }));
 
 struct AxisError {
   std::string text, error;
@@ -199,32 +212,37 @@ TEST_P(AxisErrors, SayWhatIsWrong) {
   EXPECT_EQ(axis.count, 0u);
 }
 
+const std::vector<AxisError> kTextsAxisErrors = {
+    AxisError{"", "parse error"}, AxisError{"1,,2", "parse error"},
+    AxisError{"1,", "parse error"}, AxisError{"1e400", "value out of range"},
+    AxisError{"1:2", "a range is FROM:TO:STEP"},
+    AxisError{"1:2:3:4", "a range is FROM:TO:STEP"},
+    AxisError{"lin:1:2", "a range is FROM:TO:STEP"},
+    AxisError{"1:x:1", "parse error"},
+    AxisError{"0:inf:1", "FROM, TO and STEP must be finite"},
+    AxisError{"nan:1:1", "FROM, TO and STEP must be finite"},
+    AxisError{"0:1:0", "STEP is zero"}, AxisError{"0:1:-0", "STEP is zero"},
+    AxisError{"0:1:-0.1", "STEP leads away from TO"},
+    AxisError{"1:0:0.1", "STEP leads away from TO"},
+    AxisError{"0:1e20:1", "the range has more than 2^64-1 points"},
+    AxisError{"dec:1:10", "a decade range is dec:FROM:TO:N"},
+    AxisError{"dec:0:10:1",
+              "FROM and TO of a decade range must be finite and above zero"},
+    AxisError{"dec:1:-10:1",
+              "FROM and TO of a decade range must be finite and above zero"},
+    AxisError{"dec:1:inf:1",
+              "FROM and TO of a decade range must be finite and above zero"},
+    AxisError{"dec:1:10:0", "N must be a whole number from 1 to 1000000000"},
+    AxisError{"dec:1:10:1.5", "N must be a whole number from 1 to 1000000000"},
+    AxisError{"dec:1:10:1000000001",
+              "N must be a whole number from 1 to 1000000000"},
+    AxisError{"dec:x:10:1", "parse error"}};
+
 INSTANTIATE_TEST_SUITE_P(
-    Texts, AxisErrors,
-    testing::Values(AxisError{"", "parse error"}, AxisError{"1,,2", "parse error"},
-                    AxisError{"1,", "parse error"}, AxisError{"1e400", "value out of range"},
-                    AxisError{"1:2", "a range is FROM:TO:STEP"},
-                    AxisError{"1:2:3:4", "a range is FROM:TO:STEP"},
-                    AxisError{"lin:1:2", "a range is FROM:TO:STEP"},
-                    AxisError{"1:x:1", "parse error"},
-                    AxisError{"0:inf:1", "FROM, TO and STEP must be finite"},
-                    AxisError{"nan:1:1", "FROM, TO and STEP must be finite"},
-                    AxisError{"0:1:0", "STEP is zero"}, AxisError{"0:1:-0", "STEP is zero"},
-                    AxisError{"0:1:-0.1", "STEP leads away from TO"},
-                    AxisError{"1:0:0.1", "STEP leads away from TO"},
-                    AxisError{"0:1e20:1", "the range has more than 2^64-1 points"},
-                    AxisError{"dec:1:10", "a decade range is dec:FROM:TO:N"},
-                    AxisError{"dec:0:10:1",
-                              "FROM and TO of a decade range must be finite and above zero"},
-                    AxisError{"dec:1:-10:1",
-                              "FROM and TO of a decade range must be finite and above zero"},
-                    AxisError{"dec:1:inf:1",
-                              "FROM and TO of a decade range must be finite and above zero"},
-                    AxisError{"dec:1:10:0", "N must be a whole number from 1 to 1000000000"},
-                    AxisError{"dec:1:10:1.5", "N must be a whole number from 1 to 1000000000"},
-                    AxisError{"dec:1:10:1000000001",
-                              "N must be a whole number from 1 to 1000000000"},
-                    AxisError{"dec:x:10:1", "parse error"}));
+    Texts, AxisErrors, testing::ValuesIn(kTextsAxisErrors),
+    CaseNames(kTextsAxisErrors, [](const AxisError& c) {
+      return CasePieces{c.text};
+    }));
 
 // --- the design table ------------------------------------------------------------------------
 
@@ -284,29 +302,34 @@ TEST_P(DesignTableValues, AreReadWhateverPiecesTheyComeIn) {
 
 const std::string kZeroOf4096 = "0." + std::string(4094, '0');
 
+const std::vector<TableCase> kTextsDesignTableValues = {
+    // Header subsets in any order, quotes, CR LF, a byte order mark, no final line end.
+    TableCase{"\xEF\xBB\xBFu,\"b\"\r\n1.5,\"2_000\"\r\n\"-3\",0x1p1", {"u", "b"}, {1.5, 2000, -3, 2}},
+    // A header alone holds no designs.
+    TableCase{"f,a", {"f", "a"}, {}}, TableCase{"f,a\n", {"f", "a"}, {}},
+    TableCase{"f,a\r\n", {"f", "a"}, {}},
+    // Empty lines at the end are no designs.
+    TableCase{"f,a\n1,2\n\n", {"f", "a"}, {1, 2}},
+    TableCase{"f,a\r\n1,2\r\n\r\n", {"f", "a"}, {1, 2}},
+    TableCase{"f\n1\n\n\n\r\n", {"f"}, {1}}, TableCase{"f,a\n\n", {"f", "a"}, {}},
+    // A cell of the most bytes, quoted or not; a line end inside quotes.
+    TableCase{"f\n" + kZeroOf4096 + "\n\"" + kZeroOf4096 + "\"\n", {"f"}, {0, 0}},
+    TableCase{"f,a\n\"1\",\"2\"\n", {"f", "a"}, {1, 2}}};
+
 INSTANTIATE_TEST_SUITE_P(
-    Texts, DesignTableValues,
-    testing::Values(
-        // Header subsets in any order, quotes, CR LF, a byte order mark, no final line end.
-        TableCase{"\xEF\xBB\xBFu,\"b\"\r\n1.5,\"2_000\"\r\n\"-3\",0x1p1", {"u", "b"}, {1.5, 2000, -3, 2}},
-        // A header alone holds no designs.
-        TableCase{"f,a", {"f", "a"}, {}}, TableCase{"f,a\n", {"f", "a"}, {}},
-        TableCase{"f,a\r\n", {"f", "a"}, {}},
-        // Empty lines at the end are no designs.
-        TableCase{"f,a\n1,2\n\n", {"f", "a"}, {1, 2}},
-        TableCase{"f,a\r\n1,2\r\n\r\n", {"f", "a"}, {1, 2}},
-        TableCase{"f\n1\n\n\n\r\n", {"f"}, {1}}, TableCase{"f,a\n\n", {"f", "a"}, {}},
-        // A cell of the most bytes, quoted or not; a line end inside quotes.
-        TableCase{"f\n" + kZeroOf4096 + "\n\"" + kZeroOf4096 + "\"\n", {"f"}, {0, 0}},
-        TableCase{"f,a\n\"1\",\"2\"\n", {"f", "a"}, {1, 2}}));
+    Texts, DesignTableValues, testing::ValuesIn(kTextsDesignTableValues),
+    CaseNames(kTextsDesignTableValues, [](const TableCase& c) {
+      return CasePieces{c.text};
+    }));
 
 struct TableError {
+  std::string_view name;  // the text may hold every input's name; the name stays when one is added
   std::string text;
   std::size_t line, column;
   std::string error;
 };
 void PrintTo(const TableError& c, std::ostream* os) {
-  *os << testing::PrintToString(c.text.substr(0, 100));
+  *os << c.name << " " << testing::PrintToString(c.text.substr(0, 100));
 }
 
 class DesignTableErrors : public testing::TestWithParam<TableError> {};
@@ -340,54 +363,137 @@ std::string longest_cells_but_one() {
 INSTANTIATE_TEST_SUITE_P(
     Texts, DesignTableErrors,
     testing::Values(
-        TableError{"", 1, 1, "no header line"},
-        TableError{"\xEF\xBB\xBF", 1, 1, "no header line"},
-        TableError{"f,x\n", 1, 3, "unknown input \"x\""},
-        TableError{"f,,a\n", 1, 3, "unknown input \"\""},
-        TableError{"f,a,f\n", 1, 5, "input \"f\" named twice"},
-        TableError{"\xEF\xBB\xBF" "f,F\n", 1, 3, "unknown input \"F\""},
-        TableError{"f,a\n1,2\n3\n", 3, 2, "1 cell, the header has 2"},
-        TableError{"f,a,u\n1,2,3\n4,5\n", 3, 4, "2 cells, the header has 3"},
-        TableError{"f,a\n1,2,3\n", 2, 5, "at least 3 cells, the header has 2"},
-        TableError{"f\n1," + std::string(1 << 20, ',') + "\n", 2, 3, "at least 2 cells, the header has 1"},
+        TableError{"Empty", "", 1, 1, "no header line"},
+        TableError{"ByteOrderMarkAlone", "\xEF\xBB\xBF", 1, 1, "no header line"},
+        TableError{"UnknownInput", "f,x\n", 1, 3, "unknown input \"x\""},
+        TableError{"EmptyHeaderCell", "f,,a\n", 1, 3, "unknown input \"\""},
+        TableError{"InputNamedTwice", "f,a,f\n", 1, 5, "input \"f\" named twice"},
+        TableError{"ByteOrderMarkThenUnknownInput", "\xEF\xBB\xBF" "f,F\n", 1, 3, "unknown input \"F\""},
+        TableError{"TooFewCells", "f,a\n1,2\n3\n", 3, 2, "1 cell, the header has 2"},
+        TableError{"TooFewCellsOfThree", "f,a,u\n1,2,3\n4,5\n", 3, 4, "2 cells, the header has 3"},
+        TableError{"TooManyCells", "f,a\n1,2,3\n", 2, 5, "at least 3 cells, the header has 2"},
+        TableError{"TooManyCellsOnAMegabyteLine", "f\n1," + std::string(1 << 20, ',') + "\n", 2, 3, "at least 2 cells, the header has 1"},
         // An empty line before more lines.
-        TableError{"f,a\n1,2\n\n3,4\n", 3, 1, "1 cell, the header has 2"},
-        TableError{"f\n1\n\n\n2\n", 3, 1, "empty cell"},
-        TableError{"f,a\n1,\n", 2, 3, "empty cell"},
-        TableError{"f,a\n1,\"\"\n", 2, 3, "empty cell"},
-        TableError{"f\n\"\"\n", 2, 1, "empty cell"},
-        TableError{"f,a\n1, 2\n", 2, 3, "invalid value \" 2\" for a: parse error"},
-        TableError{"f,a\n1,\"2,5\"\n", 2, 3, "invalid value \"2,5\" for a: parse error"},
-        TableError{"f,a\n\"1\n\",2\n", 2, 1, "invalid value \"1\\n\" for f: parse error"},
-        TableError{"f\n1e999\n", 2, 1, "invalid value \"1e999\" for f: value out of range"},
-        TableError{"f\n1" + std::string(999, '0') + "x\n", 2, 1,
+        TableError{"EmptyLineBeforeMore", "f,a\n1,2\n\n3,4\n", 3, 1, "1 cell, the header has 2"},
+        TableError{"EmptyLinesBeforeMore", "f\n1\n\n\n2\n", 3, 1, "empty cell"},
+        TableError{"EmptyLastCell", "f,a\n1,\n", 2, 3, "empty cell"},
+        TableError{"EmptyQuotedCell", "f,a\n1,\"\"\n", 2, 3, "empty cell"},
+        TableError{"EmptyQuotedOnlyCell", "f\n\"\"\n", 2, 1, "empty cell"},
+        TableError{"BlankBeforeNumber", "f,a\n1, 2\n", 2, 3, "invalid value \" 2\" for a: parse error"},
+        TableError{"DecimalComma", "f,a\n1,\"2,5\"\n", 2, 3, "invalid value \"2,5\" for a: parse error"},
+        TableError{"LineFeedInQuotedNumber", "f,a\n\"1\n\",2\n", 2, 1, "invalid value \"1\\n\" for f: parse error"},
+        TableError{"ValueOutOfRange", "f\n1e999\n", 2, 1, "invalid value \"1e999\" for f: value out of range"},
+        TableError{"LongInvalidValueCut", "f\n1" + std::string(999, '0') + "x\n", 2, 1,
                    "invalid value \"1" + std::string(63, '0') + "\"... (1001 bytes) for f: parse error"},
-        TableError{"f,a\n1,\"2\n", 2, 3, "quoted cell not closed"},
+        TableError{"QuotedCellNotClosed", "f,a\n1,\"2\n", 2, 3, "quoted cell not closed"},
         // Every fault at the first byte of its cell.
-        TableError{"f,a\n1,\"2\n\"x\n", 2, 3, "text after the closing quote"},
-        TableError{"f,a\n1,\"2\"x\n", 2, 3, "text after the closing quote"},
-        TableError{"f,a\n\"24\"x,1\n", 2, 1, "text after the closing quote"},
-        TableError{"f\n\"1\"\r", 2, 1, "text after the closing quote"},
-        TableError{"f,a\n24,1\"0\n", 2, 4, "quote inside an unquoted cell"},
-        TableError{"f,a\n1\r,2\n", 2, 1, "carriage return without line feed"},
-        TableError{"f,a\n24,1\r", 2, 4, "carriage return without line feed"},
-        TableError{"f,a\n24,1\rx\n", 2, 4, "carriage return without line feed"},
+        TableError{"TextAfterQuoteOnNextLine", "f,a\n1,\"2\n\"x\n", 2, 3, "text after the closing quote"},
+        TableError{"TextAfterClosingQuote", "f,a\n1,\"2\"x\n", 2, 3, "text after the closing quote"},
+        TableError{"TextAfterQuotedFirstCell", "f,a\n\"24\"x,1\n", 2, 1, "text after the closing quote"},
+        TableError{"CarriageReturnAfterQuote", "f\n\"1\"\r", 2, 1, "text after the closing quote"},
+        TableError{"QuoteInsideUnquotedCell", "f,a\n24,1\"0\n", 2, 4, "quote inside an unquoted cell"},
+        TableError{"CarriageReturnInFirstCell", "f,a\n1\r,2\n", 2, 1, "carriage return without line feed"},
+        TableError{"CarriageReturnAtEnd", "f,a\n24,1\r", 2, 4, "carriage return without line feed"},
+        TableError{"CarriageReturnBeforeText", "f,a\n24,1\rx\n", 2, 4, "carriage return without line feed"},
         // The bounds.
-        TableError{"f\n0" + kZeroOf4096 + "\n", 2, 1,
+        TableError{"LongestCellPlusOne", "f\n0" + kZeroOf4096 + "\n", 2, 1,
                    "cell longer than 4096 bytes: \"00." + std::string(61, '0') + "\"..."},
-        TableError{"f,a\n1,\"0" + kZeroOf4096 + "\"\n", 2, 3,
+        TableError{"LongestQuotedCellPlusOne", "f,a\n1,\"0" + kZeroOf4096 + "\"\n", 2, 3,
                    "cell longer than 4096 bytes: \"00." + std::string(61, '0') + "\"..."},
         // Cut on a whole character, however the bytes came.
-        TableError{"f\nx" + repeat("\xd0\xb6", 3000) + "\n", 2, 1,
+        TableError{"LongCellCutOnWholeCharacter", "f\nx" + repeat("\xd0\xb6", 3000) + "\n", 2, 1,
                    "cell longer than 4096 bytes: \"x" + repeat("\xd0\xb6", 31) + "\"..."},
-        TableError{std::string(1 << 20, 'u'), 1, 1,
+        TableError{"MegabyteHeaderCell", std::string(1 << 20, 'u'), 1, 1,
                    "cell longer than 4096 bytes: \"" + std::string(64, 'u') + "\"..."},
-        TableError{std::string(1 << 20, '\0'), 1, 1,
+        TableError{"MegabyteOfNulBytes", std::string(1 << 20, '\0'), 1, 1,
                    "cell longer than 4096 bytes: \"" + repeat("\\x00", 64) + "\"..."},
-        TableError{"u" + repeat(",u", 1 << 20), 1, 3, "input \"u\" named twice"},
+        TableError{"InputNamedTwiceOnAMegabyteLine", "u" + repeat(",u", 1 << 20), 1, 3, "input \"u\" named twice"},
         // The last cell, of doubled quotes, passes the line's bound before its own.
-        TableError{all_inputs_header() + longest_cells_but_one() + "\"" + std::string(9000, '"'),
+        TableError{"LineBoundBeforeCellBound", all_inputs_header() + longest_cells_but_one() + "\"" + std::string(9000, '"'),
                    2, (kInputCount - 1) * (kMaxCellBytes + 3) + 1,
-                   "line longer than " + std::to_string(kMaxLineBytes) + " bytes"}));
+                   "line longer than " + std::to_string(kMaxLineBytes) + " bytes"}),
+    [](const testing::TestParamInfo<TableError>& p) { return std::string(p.param.name); });
+
+// --- the kinds of faults ------------------------------------------------------------------------
+
+// Every fault of a sweep's command line carries the code of its kind, which is what a caller
+// asks (the page tells a text that is no number from one too large by it), never the message.
+struct KindCase {
+  std::vector<const char*> args;
+  ErrorCode code;
+};
+void PrintTo(const KindCase& c, std::ostream* os) {
+  for (const char* arg : c.args) *os << " [" << arg << "]";
+}
+
+class FaultKinds : public testing::TestWithParam<KindCase> {};
+
+TEST_P(FaultKinds, AreTheCodesOfTheErrors) {
+  std::vector<const char*> args = GetParam().args;
+  const SweepCommandLine line = parse_sweep_command_line(args);
+  EXPECT_EQ(line.scan.error.code, GetParam().code) << line.scan.error.message;
+  EXPECT_EQ(line.scan.outcome == Scan::Outcome::error, GetParam().code != ErrorCode::none);
+}
+
+const std::vector<KindCase> kReadersFaultKinds = {
+    KindCase{{"-b", "1:2:0.5"}, ErrorCode::none},
+    // Numbers: not of the syntax, or beyond binary64; in a list, a range or a decade range.
+    KindCase{{"-b", "x"}, ErrorCode::number_syntax},
+    KindCase{{"-b", "1,1e999"}, ErrorCode::out_of_range},
+    KindCase{{"-b", "1:x:1"}, ErrorCode::number_syntax},
+    KindCase{{"-b", "dec:1e999:1:1"}, ErrorCode::out_of_range},
+    KindCase{{"-fill-limit", "0,3"}, ErrorCode::number_syntax},
+    KindCase{{"-fill-limit", "-1e400"}, ErrorCode::out_of_range},
+    // Whole numbers: no digits, or outside their bounds.
+    KindCase{{"-b", "dec:1:10:1.5"}, ErrorCode::number_syntax},
+    KindCase{{"-b", "dec:1:10:0"}, ErrorCode::out_of_range},
+    KindCase{{"-b", "dec:1:10:1000000001"}, ErrorCode::out_of_range},
+    KindCase{{"-shard", "2"}, ErrorCode::number_syntax},
+    KindCase{{"-shard", "x/2"}, ErrorCode::number_syntax},
+    KindCase{{"-shard", "3/2"}, ErrorCode::out_of_range},
+    KindCase{{"-shard", "0/2"}, ErrorCode::out_of_range},
+    KindCase{{"-shard", "1/1000000000000000001"}, ErrorCode::out_of_range},
+    // Rings: sizes that are no numbers or too large, and a ring that cannot exist.
+    KindCase{{"-core", "40/x/15"}, ErrorCode::number_syntax},
+    KindCase{{"-core", "1e999/24/15"}, ErrorCode::out_of_range},
+    KindCase{{"-core", "24/40/15"}, ErrorCode::invalid},
+    // Values that read but make no axis, and the faults of the options themselves.
+    KindCase{{"-b", "0:1:0"}, ErrorCode::invalid},
+    KindCase{{"-format", "xml"}, ErrorCode::invalid},
+    KindCase{{"-x"}, ErrorCode::unknown_option},
+    KindCase{{"-b", "1", "-b", "2"}, ErrorCode::repeated_option},
+    KindCase{{"-b"}, ErrorCode::missing_value},
+    KindCase{{"-b", "1", "x"}, ErrorCode::unexpected_argument},
+    KindCase{{"-a", "1", "-core", "40/24/15"}, ErrorCode::conflict}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Readers, FaultKinds, testing::ValuesIn(kReadersFaultKinds),
+    CaseNames(kReadersFaultKinds, [](const KindCase& c) {
+      return CasePieces(c.args.begin(), c.args.end());
+    }));
+
+TEST(FaultKinds, OfFilesAndGrids) {
+  InputFile missing;
+  EXPECT_EQ(missing.open("/nonexistent/designs.csv").code, ErrorCode::cannot_read);
+
+  for (const auto& [text, code] : {std::pair{"f\nx\n", ErrorCode::number_syntax},
+                                   std::pair{"f\n1e999\n", ErrorCode::out_of_range},
+                                   std::pair{"f\n\n1\n", ErrorCode::invalid}}) {
+    const Table table = read_table(text);
+    EXPECT_EQ(table.error.code, code) << text;
+    EXPECT_EQ(table.error.line, 2u) << text;  // the place stays with the kind
+  }
+
+  // 2^32 values on each of two axes: 2^64 rows, one more than a count holds.
+  std::vector<Dimension> axes(2);
+  for (Dimension& d : axes) ASSERT_FALSE(parse_axis("1:4294967296:1", d.axis));
+  std::uint64_t rows = 0;
+  const Error error = combinations(axes, rows);
+  EXPECT_EQ(error.code, ErrorCode::out_of_range);
+  EXPECT_EQ(error.message, "the grid has more than 2^64-1 rows");
+  axes.pop_back();
+  EXPECT_FALSE(combinations(axes, rows));
+  EXPECT_EQ(rows, 4294967296u);
+}
 
 }  // namespace

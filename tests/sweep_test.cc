@@ -18,6 +18,7 @@
 
 #include "model/inputs.h"
 #include "model/results.h"
+#include "tests/case_name.h"
 #include "tests/process.h"
 #include "tests/report_numbers.h"
 
@@ -127,22 +128,27 @@ TEST_P(SameAsKarvesto2inv, EveryCellIsTheReportsNumber) {
   EXPECT_EQ(table.cell(0, "check"), report.check);
 }
 
+const std::vector<Design> kDesignsSameAsKarvesto2inv = {
+    Design{{}},
+    Design{{"-f", "50000", "-a", "1.2", "-b", "2000", "-u", "24", "-ucm", "60"}},
+    Design{{"-u", "40"}},                      // supply check
+    Design{{"--icm=2"}},                       // current check
+    Design{{"-u", "30"}},                      // equal to the limit passes
+    Design{{"-u=1"}},                          // primary at 0 V: +Inf current
+    Design{{"-b", "0"}}, Design{{"-f", "0", "-h21e", "0"}},
+    Design{{"-u2", "-0", "-i3", "-0"}},
+    Design{{"-u", "-15", "-a", "-1", "-ube", "-2"}},
+    Design{{"-f", "inf", "-i2", "-inf"}}, Design{{"-u", "nan"}},
+    Design{{"-h21e", "nan", "-ucm", "nan"}},
+    Design{{"-a", "4.9e-324", "-i2", "0x1p-1074"}},
+    Design{{"-f", "1.7976931348623157e308", "-b", "1e308"}},
+    Design{{"-u3", "1e-300", "-ubm", "1e300"}}};
+
 INSTANTIATE_TEST_SUITE_P(
-    Designs, SameAsKarvesto2inv,
-    testing::Values(Design{{}},
-                    Design{{"-f", "50000", "-a", "1.2", "-b", "2000", "-u", "24", "-ucm", "60"}},
-                    Design{{"-u", "40"}},                      // supply check
-                    Design{{"--icm=2"}},                       // current check
-                    Design{{"-u", "30"}},                      // equal to the limit passes
-                    Design{{"-u=1"}},                          // primary at 0 V: +Inf current
-                    Design{{"-b", "0"}}, Design{{"-f", "0", "-h21e", "0"}},
-                    Design{{"-u2", "-0", "-i3", "-0"}},
-                    Design{{"-u", "-15", "-a", "-1", "-ube", "-2"}},
-                    Design{{"-f", "inf", "-i2", "-inf"}}, Design{{"-u", "nan"}},
-                    Design{{"-h21e", "nan", "-ucm", "nan"}},
-                    Design{{"-a", "4.9e-324", "-i2", "0x1p-1074"}},
-                    Design{{"-f", "1.7976931348623157e308", "-b", "1e308"}},
-                    Design{{"-u3", "1e-300", "-ubm", "1e300"}}));
+    Designs, SameAsKarvesto2inv, testing::ValuesIn(kDesignsSameAsKarvesto2inv),
+    CaseNames(kDesignsSameAsKarvesto2inv, [](const Design& c) {
+      return CasePieces(c.args.begin(), c.args.end());
+    }));
 
 // --- rows, order and shards --------------------------------------------------------------------
 
@@ -340,51 +346,57 @@ TEST_P(Errors, OneLineStatusTwoNothingWritten) {
   EXPECT_EQ(run.status, 2);
 }
 
+const std::vector<ErrorCase> kMessagesErrors = {
+    ErrorCase{{"-x"}, "", "flag provided but not defined: -x"},
+    ErrorCase{{"-doc", "?"}, "", "flag provided but not defined: -doc"},
+    ErrorCase{{"---b=1"}, "", "bad flag syntax: ---b=1"},
+    ErrorCase{{"-b"}, "", "flag needs an argument: -b"},
+    ErrorCase{{"-b", "1", "x"}, "", "unexpected argument \"x\": the sweep takes options only"},
+    ErrorCase{{"--", "-b"}, "", "unexpected argument \"-b\": the sweep takes options only"},
+    ErrorCase{{"-b", "1", "--b=2"}, "", "flag provided more than once: -b"},
+    ErrorCase{{"-format", "csv", "-format", "csv"}, "", "flag provided more than once: -format"},
+    ErrorCase{{"-b", "1,x"}, "", "invalid value \"1,x\" for flag -b: parse error"},
+    ErrorCase{{"-f=1e999"}, "", "invalid value \"1e999\" for flag -f: value out of range"},
+    ErrorCase{{"-a", "0:1:0"}, "", "invalid value \"0:1:0\" for flag -a: STEP is zero"},
+    ErrorCase{{"-a", "0:1:-1"}, "", "invalid value \"0:1:-1\" for flag -a: STEP leads away from TO"},
+    ErrorCase{{"-u", "dec:0:1:1"}, "",
+              "invalid value \"dec:0:1:1\" for flag -u: FROM and TO of a decade range must be "
+              "finite and above zero"},
+    ErrorCase{{"-format", "xml"}, "", "invalid value \"xml\" for flag -format: want csv or jsonl"},
+    ErrorCase{{"-columns", "f,,n1"}, "", "invalid value \"f,,n1\" for flag -columns: empty column name"},
+    ErrorCase{{"-columns="}, "", "invalid value \"\" for flag -columns: empty column name"},
+    ErrorCase{{"-columns", "f,N9"}, "", "invalid value \"f,N9\" for flag -columns: no column \"N9\""},
+    ErrorCase{{"-columns", "n1,f,n1"}, "", "invalid value \"n1,f,n1\" for flag -columns: column n1 named twice"},
+    ErrorCase{{"-shard", "3/2"}, "", "invalid value \"3/2\" for flag -shard: " + kShardRule},
+    ErrorCase{{"-shard", "0/2"}, "", "invalid value \"0/2\" for flag -shard: " + kShardRule},
+    ErrorCase{{"-shard", "1"}, "", "invalid value \"1\" for flag -shard: " + kShardRule},
+    // 1 <= K <= N holds; N is one above the most blocks there can be.
+    ErrorCase{{"-shard", "1/1000000000000000001"}, "",
+              "invalid value \"1/1000000000000000001\" for flag -shard: " + kShardRule},
+    // A switch is given bare: any value, the empty one too, is refused alike.
+    ErrorCase{{"-build="}, "", "invalid value \"\" for flag -build: a switch takes no value"},
+    ErrorCase{{"-build=true"}, "", "invalid value \"true\" for flag -build: a switch takes no value"},
+    ErrorCase{{"--build=false"}, "", "invalid value \"false\" for flag -build: a switch takes no value"},
+    ErrorCase{{"-build", "-build"}, "", "flag provided more than once: -build"},
+    ErrorCase{{"-b", "0:1e18:1", "-f", "0:1e18:1"}, "", "the grid has more than 2^64-1 rows"},
+    ErrorCase{{"-in", "/nonexistent/designs.csv"}, "",
+              "cannot read /nonexistent/designs.csv: No such file or directory"},
+    ErrorCase{{"-in", "-"}, "", "<stdin>:1:1: no header line"},
+    ErrorCase{{"-in", "-"}, "f,q\n", "<stdin>:1:3: unknown input \"q\""},
+    ErrorCase{{"-in", "-"}, "f\n1\n2x\n", "<stdin>:3:1: invalid value \"2x\" for f: parse error"},
+    ErrorCase{{"-in", "-"}, "u,a\r\n1,\"2\r\n", "<stdin>:2:3: quoted cell not closed"},
+    ErrorCase{{"-a", "1,2", "-in", "-"}, "u,a\n1,2\n",
+              "input a is both an option and a column of <stdin>"},
+    ErrorCase{{"-in", "-", "-core", "40/24/15"}, "u,a\n1,2\n",
+              "-core gives the core's section a, which is also a column of <stdin>: give one of them"}};
+
 INSTANTIATE_TEST_SUITE_P(
-    Messages, Errors,
-    testing::Values(
-        ErrorCase{{"-x"}, "", "flag provided but not defined: -x"},
-        ErrorCase{{"-doc", "?"}, "", "flag provided but not defined: -doc"},
-        ErrorCase{{"---b=1"}, "", "bad flag syntax: ---b=1"},
-        ErrorCase{{"-b"}, "", "flag needs an argument: -b"},
-        ErrorCase{{"-b", "1", "x"}, "", "unexpected argument \"x\": the sweep takes options only"},
-        ErrorCase{{"--", "-b"}, "", "unexpected argument \"-b\": the sweep takes options only"},
-        ErrorCase{{"-b", "1", "--b=2"}, "", "flag provided more than once: -b"},
-        ErrorCase{{"-format", "csv", "-format", "csv"}, "", "flag provided more than once: -format"},
-        ErrorCase{{"-b", "1,x"}, "", "invalid value \"1,x\" for flag -b: parse error"},
-        ErrorCase{{"-f=1e999"}, "", "invalid value \"1e999\" for flag -f: value out of range"},
-        ErrorCase{{"-a", "0:1:0"}, "", "invalid value \"0:1:0\" for flag -a: STEP is zero"},
-        ErrorCase{{"-a", "0:1:-1"}, "", "invalid value \"0:1:-1\" for flag -a: STEP leads away from TO"},
-        ErrorCase{{"-u", "dec:0:1:1"}, "",
-                  "invalid value \"dec:0:1:1\" for flag -u: FROM and TO of a decade range must be "
-                  "finite and above zero"},
-        ErrorCase{{"-format", "xml"}, "", "invalid value \"xml\" for flag -format: want csv or jsonl"},
-        ErrorCase{{"-columns", "f,,n1"}, "", "invalid value \"f,,n1\" for flag -columns: empty column name"},
-        ErrorCase{{"-columns="}, "", "invalid value \"\" for flag -columns: empty column name"},
-        ErrorCase{{"-columns", "f,N9"}, "", "invalid value \"f,N9\" for flag -columns: no column \"N9\""},
-        ErrorCase{{"-columns", "n1,f,n1"}, "", "invalid value \"n1,f,n1\" for flag -columns: column n1 named twice"},
-        ErrorCase{{"-shard", "3/2"}, "", "invalid value \"3/2\" for flag -shard: " + kShardRule},
-        ErrorCase{{"-shard", "0/2"}, "", "invalid value \"0/2\" for flag -shard: " + kShardRule},
-        ErrorCase{{"-shard", "1"}, "", "invalid value \"1\" for flag -shard: " + kShardRule},
-        // 1 <= K <= N holds; N is one above the most blocks there can be.
-        ErrorCase{{"-shard", "1/1000000000000000001"}, "",
-                  "invalid value \"1/1000000000000000001\" for flag -shard: " + kShardRule},
-        // A switch is given bare: any value, the empty one too, is refused alike.
-        ErrorCase{{"-build="}, "", "invalid value \"\" for flag -build: a switch takes no value"},
-        ErrorCase{{"-build=true"}, "", "invalid value \"true\" for flag -build: a switch takes no value"},
-        ErrorCase{{"--build=false"}, "", "invalid value \"false\" for flag -build: a switch takes no value"},
-        ErrorCase{{"-build", "-build"}, "", "flag provided more than once: -build"},
-        ErrorCase{{"-b", "0:1e18:1", "-f", "0:1e18:1"}, "", "the grid has more than 2^64-1 rows"},
-        ErrorCase{{"-in", "/nonexistent/designs.csv"}, "",
-                  "cannot read /nonexistent/designs.csv: No such file or directory"},
-        ErrorCase{{"-in", "-"}, "", "<stdin>:1:1: no header line"},
-        ErrorCase{{"-in", "-"}, "f,q\n", "<stdin>:1:3: unknown input \"q\""},
-        ErrorCase{{"-in", "-"}, "f\n1\n2x\n", "<stdin>:3:1: invalid value \"2x\" for f: parse error"},
-        ErrorCase{{"-in", "-"}, "u,a\r\n1,\"2\r\n", "<stdin>:2:3: quoted cell not closed"},
-        ErrorCase{{"-a", "1,2", "-in", "-"}, "u,a\n1,2\n",
-                  "input a is both an option and a column of <stdin>"},
-        ErrorCase{{"-in", "-", "-core", "40/24/15"}, "u,a\n1,2\n",
-                  "-core gives the core's section a, which is also a column of <stdin>: give one of them"}));
+    Messages, Errors, testing::ValuesIn(kMessagesErrors),
+    CaseNames(kMessagesErrors, [](const ErrorCase& c) {
+      CasePieces pieces(c.args.begin(), c.args.end());
+      if (!c.in.empty()) pieces.push_back(c.in);
+      return pieces;
+    }));
 
 TEST(Errors, ADecimalCommaIsNoNumberWhateverTheLocale) {
   // The program never consults the locale: a decimal comma is no number.

@@ -59,7 +59,8 @@ function KarvestoBuild(app) {
     const read = karvesto.readRing(trimmed);
     if (read.ring) return read;
     const w = app.words().build;
-    return { problem: read.error === 4 ? w.ringOrder : read.error > 1 ? w.ringSizes : w.ringProblem, message: read.message };
+    const problem = { hole_too_big: w.ringOrder, not_finite: w.ringSizes, not_positive: w.ringSizes }[read.error] ?? w.ringProblem;
+    return { problem, message: read.message };
   }
 
   // ---- The controls ----

@@ -83,6 +83,16 @@ static_assert(std::size(kRingMisses) == kRingMissCount);
 // The kinds of a build cell, in the order of Build_cell::Kind.
 constexpr std::string_view kCellKinds[] = {"none", "number", "word"};
 static_assert(std::size(kCellKinds) == static_cast<std::size_t>(Build_cell::Kind::word) + 1);
+// The kinds of an error, in the order of ErrorCode (options/error.h).
+constexpr std::string_view kErrorCodes[] = {
+    "none",          "invalid",         "bad_option_syntax",   "unknown_option",
+    "missing_value", "repeated_option", "unexpected_argument", "conflict",
+    "number_syntax", "out_of_range",    "cannot_read",
+};
+static_assert(std::size(kErrorCodes) == static_cast<std::size_t>(ErrorCode::cannot_read) + 1);
+// The outcomes of reading a command line, in the order of Scan::Outcome.
+constexpr std::string_view kOutcomes[] = {"ok", "help_request", "error"};
+static_assert(std::size(kOutcomes) == static_cast<std::size_t>(Scan::Outcome::error) + 1);
 
 // The names of `fields`, separated by commas.
 template <class Field, std::size_t N>
@@ -254,15 +264,19 @@ int karvesto_parse_value(int input, const char* text, std::size_t size, double* 
   const std::string_view value_text(text, size);
   const ParsedNumber parsed = parse_number(value_text);
   state.message.clear();
-  if (parsed.error == NumberError::none) {
+  if (parsed.code == ErrorCode::none) {
     *value = parsed.value;
     return 0;
   }
   if (in_range(input, kInputCount)) {
     state.message = invalid_value(value_text, kInputs[static_cast<std::size_t>(input)].name,
-                            error_word(parsed.error));
+                                  parsed.error().message);
   }
-  return static_cast<int>(parsed.error);
+  return static_cast<int>(parsed.code);
+}
+
+KARVESTO_EXPORT(karvesto_error_codes) const Text* karvesto_error_codes() {
+  return hand_made(field_names(kErrorCodes));
 }
 
 KARVESTO_EXPORT(karvesto_message) const Text* karvesto_message() { return hand(state.message); }
@@ -298,9 +312,8 @@ int karvesto_read_arguments(int argc, const char* const* argv) {
       break;
     }
     if (*flag.option < kInputCount) {
-      const NumberError error = parse_number(flag.value).error;
-      if (error != NumberError::none) {
-        state.reading.value_error = static_cast<int>(error);
+      if (const ErrorCode code = parse_number(flag.value).code; code != ErrorCode::none) {
+        state.reading.value_error = static_cast<int>(code);
         break;
       }
     }
@@ -309,6 +322,9 @@ int karvesto_read_arguments(int argc, const char* const* argv) {
 }
 
 KARVESTO_EXPORT(karvesto_reading_outcome) int karvesto_reading_outcome() { return state.reading.outcome; }
+KARVESTO_EXPORT(karvesto_reading_outcomes) const Text* karvesto_reading_outcomes() {
+  return hand_made(field_names(kOutcomes));
+}
 KARVESTO_EXPORT(karvesto_reading_concerns) int karvesto_reading_concerns() { return state.reading.concerns; }
 KARVESTO_EXPORT(karvesto_reading_value_error) int karvesto_reading_value_error() {
   return state.reading.value_error;
@@ -502,6 +518,16 @@ KARVESTO_EXPORT(karvesto_construction_word) const Text* karvesto_construction_wo
   return hand(kBuildResults[static_cast<std::size_t>(row)].cell(state.built).word);
 }
 
+// Why a ring typed cannot be read: its text is no ring ("unreadable"), or the ring it names cannot
+// exist (model/ring_core.h's faults, in their order).
+constexpr std::string_view kRingReadFaults[] = {"none", "unreadable", "not_finite", "not_positive",
+                                                "hole_too_big"};
+static_assert(std::size(kRingReadFaults) == static_cast<std::size_t>(Ring_fault::hole_too_big) + 2);
+
+KARVESTO_EXPORT(karvesto_ring_read_faults) const Text* karvesto_ring_read_faults() {
+  return hand_made(field_names(kRingReadFaults));
+}
+
 KARVESTO_EXPORT(karvesto_ring_misses) const Text* karvesto_ring_misses() {
   return hand_made(field_names(kRingMisses));
 }
@@ -551,9 +577,7 @@ int karvesto_read_condition(int condition, const char* text, std::size_t size, d
   const SweepCommandLine line = parse_sweep_command_line(args);
   if (line.scan.outcome != Scan::Outcome::ok) {
     state.message = line.scan.error.message;
-    if (row.member == nullptr) return 4;
-    const NumberError error = parse_number(typed).error;
-    return error != NumberError::none ? static_cast<int>(error) : 3;
+    return static_cast<int>(line.scan.error.code);
   }
   if (row.member != nullptr) {
     *value = line.conditions.*row.member;
@@ -563,7 +587,7 @@ int karvesto_read_condition(int condition, const char* text, std::size_t size, d
   const int found = ferrite_index(typed);
   if (found < 0) {
     state.message = invalid_value(typed, row.name, "want one ferrite of the table");
-    return 4;
+    return static_cast<int>(ErrorCode::invalid);
   }
   *value = found;
   return 0;
@@ -663,7 +687,7 @@ const double* karvesto_grid(const double* base, int count, const int* inputs,
   const std::optional<Ring_core> core = ring_of(ring, ring_size, {});
   const Conditions in = conditions_of(conditions);
   std::uint64_t total = 0;
-  if (!combinations(grid, total) || total > (std::uint64_t{1} << 24)) {
+  if (combinations(grid, total) || total > (std::uint64_t{1} << 24)) {
     state.message = "the grid has more than 16777216 rows";
     return nullptr;
   }

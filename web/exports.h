@@ -31,15 +31,20 @@
 //   karvesto_compute(inputs, results)         every input in table order -> every result in
 //                                             table order; returns the Limit of the checks
 //   karvesto_format_number(x)                 x by the report's number rule
-//   karvesto_parse_value(i, text, size, out)  the value of input i's option: the NumberError (0 and
-//                                             *out set when accepted); when rejected,
-//                                             karvesto_message() is karvesto2inv's message for it
+//   karvesto_parse_value(i, text, size, out)  the value of input i's option: the code of its error
+//                                             (0, "none", and *out set when accepted;
+//                                             "number_syntax" or "out_of_range" when rejected,
+//                                             and karvesto_message() karvesto2inv's message for it)
+//   karvesto_error_codes()                    "none,invalid,...": the kinds of an error, in the
+//                                             order of ErrorCode (options/error.h); a code the
+//                                             module hands is its place in this list
 //
 // karvesto2inv's command line read as the program reads it (karvesto_read_arguments(argc, argv),
 // argv without the program name), then asked about with the karvesto_reading_* exports:
-//   outcome()        0 the report, 1 the usage listing (a help request), 2 an error (message())
+//   outcome()        its place in outcomes(), "ok,help_request,error": the report, the usage
+//                    listing (a help request), or an error (message())
 //   concerns()       with an error about one option's value: that option, else -1
-//   value_error()    with it: the NumberError of the value
+//   value_error()    with it: the code of the value's error (its place in karvesto_error_codes())
 //   end()            without an error: the index of the first argument after the options
 //   help()           1 when the help switch asks for the note on the circuit instead of the report
 //   argument(o)      the argument option o's value was last read from, or -1 (not given)
@@ -153,10 +158,12 @@ double karvesto_sweep_option_default(int option);
 int karvesto_compute(const double* inputs, double* results);
 const Text* karvesto_format_number(double x);
 int karvesto_parse_value(int input, const char* text, std::size_t size, double* value);
+const Text* karvesto_error_codes();
 const Text* karvesto_message();
 
 int karvesto_read_arguments(int argc, const char* const* argv);
 int karvesto_reading_outcome();
+const Text* karvesto_reading_outcomes();
 int karvesto_reading_concerns();
 int karvesto_reading_value_error();
 int karvesto_reading_end();

@@ -225,7 +225,7 @@
     } else if (at >= 0) {
       pairs[at] = [pairs[at][0], value];
     } else {
-      const end = reading.outcome === 0 ? reading.end : pairs.length;
+      const end = reading.outcome === "ok" ? reading.end : pairs.length;
       pairs.splice(end, 0, [name, value]);
     }
   }
@@ -339,7 +339,7 @@
     const args = pairs.map(argument);
     reading = karvesto.readArguments(args);
     const run = karvesto.report(args);
-    const valid = reading.outcome === 0 && run.status === 0;
+    const valid = reading.outcome === "ok" && run.status === 0;
     const isReport = valid && !reading.help;
     const check = isReport ? karvesto.compute(reading.values).check : 0;
     showReport($("report"), run.stdout, check !== 0);
@@ -351,7 +351,7 @@
 
     options.forEach((option, o) => {
       const { field, message } = fields[o];
-      const bad = reading.outcome === 2 && reading.concerns === o;
+      const bad = reading.outcome === "error" && reading.concerns === o;
       if (field.getAttribute("aria-invalid") !== String(bad)) field.setAttribute("aria-invalid", String(bad));
       if (!bad) {
         if (message.firstChild) message.replaceChildren();
@@ -369,7 +369,7 @@
     fillFields();
     $("command").value = ["karvesto2inv", ...args].map(shellQuote).join(" ");
     design = {
-      valid: reading.outcome === 0,
+      valid: reading.outcome === "ok",
       values: reading.values,
       given: inputs.map((input, i) => reading.options[i].argument >= 0),
       check,
@@ -398,9 +398,9 @@
   function announce() {
     const w = words();
     let text;
-    if (reading.outcome === 2) {
+    if (reading.outcome === "error") {
       text = reading.concerns >= 0 ? w.status.error(`-${options[reading.concerns].name}`) : w.status.failed;
-    } else if (reading.outcome === 1 || reading.help) {
+    } else if (reading.outcome === "help_request" || reading.help) {
       text = w.status.other;
     } else if (design.check !== 0) {
       text = w.status.report(w.check[checks[design.check]]);

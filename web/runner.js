@@ -213,6 +213,10 @@ const KarvestoModule = (() => {
       build: rows(exports.karvesto_build_count(), exports.karvesto_build_fields, exports.karvesto_build_text),
       cellKinds: names(exports.karvesto_cell_kinds()),
       ringMisses: names(exports.karvesto_ring_misses()),
+      ringReadFaults: names(exports.karvesto_ring_read_faults()),
+      // The kinds of an error and the outcomes of reading a command line, by the module's names.
+      errorCodes: names(exports.karvesto_error_codes()),
+      outcomes: names(exports.karvesto_reading_outcomes()),
       rings: (() => {
         const count = exports.karvesto_ring_count();
         const sizes = new Float64Array(memory.buffer, exports.karvesto_ring_sizes(), 3 * count).slice();
@@ -256,27 +260,29 @@ const KarvestoModule = (() => {
           return { results: doubles(at.results, resultCount).slice(), check };
         }),
 
-      // Input i's option value `value`: {value} or {error: 1 syntax | 2 out of range, message}.
+      // Input i's option value `value`: {value} or {error: "number_syntax" | "out_of_range", message}.
       parseValue: (i, value) =>
         guarded((e) =>
           withTexts([value], ({ table, sizes }) => {
             const { out } = doublesAt({ out: 1 });
             const v = view();
             const error = e.karvesto_parse_value(i, v.getUint32(table, true), v.getUint32(sizes, true), out);
-            return error === 0 ? { value: doubles(out, 1)[0] } : { error, message: text(e.karvesto_message()) };
+            const code = tables.errorCodes[error];
+            return code === "none" ? { value: doubles(out, 1)[0] } : { error: code, message: text(e.karvesto_message()) };
           }),
         ),
 
-      // karvesto2inv's reading of `args` (after the program name); see web/exports.h.
+      // karvesto2inv's reading of `args` (after the program name); see web/exports.h. The outcome
+      // ("ok", "help_request", "error") and valueError (a code, "none" without one) by name.
       readArguments: (args) =>
         guarded((e) =>
           withTexts(args, ({ table, count }) => {
             const outcome = e.karvesto_read_arguments(count, table);
             return {
-              outcome,
+              outcome: tables.outcomes[outcome],
               message: text(e.karvesto_message()),
               concerns: e.karvesto_reading_concerns(),
-              valueError: e.karvesto_reading_value_error(),
+              valueError: tables.errorCodes[e.karvesto_reading_value_error()],
               end: e.karvesto_reading_end(),
               help: e.karvesto_reading_help() === 1,
               options: tables.options.map((o) => ({
@@ -296,29 +302,30 @@ const KarvestoModule = (() => {
       sweepBytes: (args) => program("karvesto_sweep", ["karvesto2inv-sweep", ...args]),
 
       // The ring `value` names, read as every face reads one: {ring} as the exports take it, or
-      // {error: 1 not a ring | 2 a size not finite | 3 a size not above zero | 4 ID not below OD,
-      // message}.
+      // {error, message}: error names the fault (tables.ringReadFaults: "unreadable", "not_finite",
+      // "not_positive", "hole_too_big").
       readRing: (value) =>
         guarded((e) =>
           withTexts([value], ({ table, sizes }) => {
             const { out } = doublesAt({ out: 4 });
             const v = view();
             const error = e.karvesto_read_ring(v.getUint32(table, true), v.getUint32(sizes, true), out);
-            if (error !== 0) return { error, message: text(e.karvesto_message()) };
+            if (error !== 0) return { error: tables.ringReadFaults[error], message: text(e.karvesto_message()) };
             const [index, od, id, h] = doubles(out, 4);
             return { ring: index >= 0 ? { index } : { od, id, h, name: value } };
           }),
         ),
 
-      // Condition c typed as `value`: {value} or {error: 1 syntax | 2 out of range | 3 outside its
-      // bounds | 4 no such ferrite, message}.
+      // Condition c typed as `value`: {value} or {error, message}: the kind of the sweep's refusal
+      // of its option (tables.errorCodes: "number_syntax", "out_of_range", "invalid" for a value
+      // outside its bounds or no such ferrite) and the sweep's message.
       readCondition: (c, value) =>
         guarded((e) =>
           withTexts([value], ({ table, sizes }) => {
             const { out } = doublesAt({ out: 1 });
             const v = view();
             const error = e.karvesto_read_condition(c, v.getUint32(table, true), v.getUint32(sizes, true), out);
-            return error === 0 ? { value: doubles(out, 1)[0] } : { error, message: text(e.karvesto_message()) };
+            return error === 0 ? { value: doubles(out, 1)[0] } : { error: tables.errorCodes[error], message: text(e.karvesto_message()) };
           }),
         ),
 

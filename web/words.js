@@ -77,8 +77,8 @@ const KarvestoWords = {
       conditionLabel: { material: "ferrite", ambient: "ambient, °C", "rise-limit": "rise limit, K", "current-density": "current density, A/mm²", "fill-limit": "fill limit" },
       conditionProblem: (name, code, fallback) => {
         const label = { material: "The ferrite", ambient: "The ambient temperature", "rise-limit": "The rise limit", "current-density": "The current density", "fill-limit": "The fill limit" }[name];
-        if (code === 4) return `${label}: one ferrite of the table.`;
-        if (code === 1) return `${label}: a number, as ${fallback}.`;
+        if (name === "material") return `${label}: one ferrite of the table.`;
+        if (code === "number_syntax") return `${label}: a number, as ${fallback}.`;
         const bounds = { ambient: "a finite number not below absolute zero", "rise-limit": "a finite number above 0", "current-density": "a finite number above 0", "fill-limit": "a number above 0 and at most 1" }[name];
         return `${label}: ${bounds}, as ${fallback}.`;
       },
@@ -162,8 +162,8 @@ const KarvestoWords = {
     mapInput: "input",
     notFinite: (n) => `${n} infinite or undefined value${n === 1 ? "" : "s"}: gaps`,
     fix: {
-      1: "Not a number. Write it with a decimal point, as 0.5, 1e6 or 0x1p-2.",
-      2: "Too large for a binary64 number (more than about 1.8e308).",
+      number_syntax: "Not a number. Write it with a decimal point, as 0.5, 1e6 or 0x1p-2.",
+      out_of_range: "Too large for a binary64 number (more than about 1.8e308).",
       empty: "Empty: type a number, or reset to the defaults.",
       comma: "A comma is a decimal point only when it is the number's only separator: write 1000.5, without a separator of thousands.",
     },
@@ -258,8 +258,8 @@ const KarvestoWords = {
       conditionLabel: { material: "феррит", ambient: "окружающая среда, °C", "rise-limit": "предел перегрева, К", "current-density": "плотность тока, А/мм²", "fill-limit": "предел заполнения" },
       conditionProblem: (name, code, fallback) => {
         const label = { material: "Феррит", ambient: "Температура среды", "rise-limit": "Предел перегрева", "current-density": "Плотность тока", "fill-limit": "Предел заполнения" }[name];
-        if (code === 4) return `${label}: один феррит из таблицы.`;
-        if (code === 1) return `${label}: число, например ${fallback}.`;
+        if (name === "material") return `${label}: один феррит из таблицы.`;
+        if (code === "number_syntax") return `${label}: число, например ${fallback}.`;
         const bounds = { ambient: "конечное число не ниже абсолютного нуля", "rise-limit": "конечное число больше 0", "current-density": "конечное число больше 0", "fill-limit": "число больше 0 и не больше 1" }[name];
         return `${label}: ${bounds}, например ${fallback}.`;
       },
@@ -343,8 +343,8 @@ const KarvestoWords = {
     mapInput: "величина",
     notFinite: (n) => `бесконечных или неопределённых значений: ${n}, пропущены`,
     fix: {
-      1: "Это не число. Пишите с десятичной точкой: 0.5, 1e6 или 0x1p-2.",
-      2: "Слишком большое число (больше примерно 1.8e308).",
+      number_syntax: "Это не число. Пишите с десятичной точкой: 0.5, 1e6 или 0x1p-2.",
+      out_of_range: "Слишком большое число (больше примерно 1.8e308).",
       empty: "Пусто: введите число или верните значения по умолчанию.",
       comma: "Запятая — десятичный знак, только когда она единственный разделитель в числе: пишите 1000.5, без разделителя тысяч.",
     },

@@ -82,6 +82,9 @@ check("the tables", () => {
     assert.ok(ru !== "" && en !== "", "names in both languages");
   }
   assert.deepEqual(runner.tables.checks, ["ok", "supply", "current"]);
+  assert.deepEqual(runner.tables.outcomes, ["ok", "help_request", "error"]);
+  assert.deepEqual(runner.tables.errorCodes.slice(0, 2), ["none", "invalid"]);
+  assert.ok(["number_syntax", "out_of_range"].every((code) => runner.tables.errorCodes.includes(code)));
 });
 
 // ---- The structured exports against the native programs ----
@@ -115,31 +118,36 @@ for (const text of values) {
     const uce = inputs.findIndex((i) => i.name === "uce");
     const ours = runner.parseValue(uce, text);
     if (theirs.status === 0) assert.equal(`   ${runner.formatNumber(ours.value)} ${inputs[uce].echo}`, theirs.stdout.split("\n")[6 + uce]);
-    else assert.equal(`${ours.message}\n`, theirs.stderr.slice(0, theirs.stderr.indexOf("\n") + 1));
+    else {
+      assert.equal(`${ours.message}\n`, theirs.stderr.slice(0, theirs.stderr.indexOf("\n") + 1));
+      assert.equal(ours.error, ours.message.endsWith(": value out of range") ? "out_of_range" : "number_syntax");
+    }
   });
 }
 const readings = [
-  [[], { outcome: 0, end: 0 }], [["-u=40", "x", "-f=1"], { outcome: 0, end: 1, u: [0, 3, "40"] }],
-  [["--u=40", "-f", "-a=1"], { outcome: 2, concerns: "f", f: [2, 0, "-a=1"] }], [["-f"], { outcome: 2, concerns: "f" }],
-  [["-u", "1", "-u=2", "--", "-f=1"], { outcome: 0, end: 4, u: [2, 3, "2"] }], [["-zz=1"], { outcome: 2, concerns: null }],
-  [["-uce=0,5"], { outcome: 2, concerns: "uce" }], [["-a=1e400"], { outcome: 2, concerns: "a" }], [["-h"], { outcome: 1 }],
-  [["-doc", "?"], { outcome: 0, end: 2, doc: [1, 0, "?"] }],
+  [[], { outcome: "ok", end: 0 }], [["-u=40", "x", "-f=1"], { outcome: "ok", end: 1, u: [0, 3, "40"] }],
+  [["--u=40", "-f", "-a=1"], { outcome: "error", concerns: "f", valueError: "number_syntax", f: [2, 0, "-a=1"] }], [["-f"], { outcome: "error", concerns: "f" }],
+  [["-u", "1", "-u=2", "--", "-f=1"], { outcome: "ok", end: 4, u: [2, 3, "2"] }], [["-zz=1"], { outcome: "error", concerns: null }],
+  [["-uce=0,5"], { outcome: "error", concerns: "uce", valueError: "number_syntax" }],
+  [["-a=1e400"], { outcome: "error", concerns: "a", valueError: "out_of_range" }], [["-h"], { outcome: "help_request" }],
+  [["-doc", "?"], { outcome: "ok", end: 2, doc: [1, 0, "?"] }],
 ];
 for (const [args, expected] of readings) {
   check(`the reading of ${show(args)}`, () => {
     const reading = runner.readArguments(args);
     const theirs = native(nativeProgram, "karvesto2inv", args);
     assert.equal(reading.outcome, expected.outcome);
-    if (reading.outcome === 2) assert.equal(`${reading.message}\n`, theirs.stderr.slice(0, theirs.stderr.indexOf("\n") + 1));
+    if (reading.outcome === "error") assert.equal(`${reading.message}\n`, theirs.stderr.slice(0, theirs.stderr.indexOf("\n") + 1));
     if ("concerns" in expected) assert.equal(reading.concerns, options.findIndex((o) => o.name === expected.concerns));
     if ("end" in expected) assert.equal(reading.end, expected.end);
+    assert.equal(reading.valueError, expected.valueError ?? "none");
     for (const option of options) {
       const source = reading.options[option.index];
       if (!expected[option.name]) continue;
       const [argument, offset, text] = expected[option.name];
       assert.deepEqual([source.argument, source.offset, args[source.argument].substr(source.offset, source.size)], [argument, offset, text]);
     }
-    if (reading.outcome === 0 && !expected.doc) {
+    if (reading.outcome === "ok" && !expected.doc) {
       inputs.forEach((input, i) => assert.equal(`   ${runner.formatNumber(reading.values[i])} ${input.echo}`, theirs.stdout.split("\n")[6 + i]));
     }
   });
@@ -375,8 +383,8 @@ if (nativeSweep) {
 // the page refuses with its reason, kind by kind.
 const ringTexts = [
   ["T 40/24/16", 0], ["40/24/15", 0], ["К40х24х16", 0], ["k 40 x 24 x 16", 0], ["T 76/38/13.6~2", 0], ["0x1p3/4/2.5", 0],
-  ["40/24", 1], ["T 40/24/99", 1], ["40/24/1e400", 1], ["40/24/inf", 2], ["40/24/nan", 2], ["40/24/0", 3],
-  ["40/-24/15", 3], ["10/12/5", 4], ["24/24/10", 4],
+  ["40/24", "unreadable"], ["T 40/24/99", "unreadable"], ["40/24/1e400", "unreadable"], ["40/24/inf", "not_finite"], ["40/24/nan", "not_finite"], ["40/24/0", "not_positive"],
+  ["40/-24/15", "not_positive"], ["10/12/5", "hole_too_big"], ["24/24/10", "hole_too_big"],
 ];
 for (const [typed, kind] of ringTexts) {
   check(`the ring ${show(typed)}`, () => {
@@ -406,13 +414,13 @@ check("the conditions and their defaults", () => {
   if (nativeSweep) assert.equal(conditions[conditionIndex("fill-limit")].value, runner.tables.sweepOptions.find((o) => o.name === "fill-limit").value);
 });
 const conditionTexts = [
-  ["material", "N97", { value: ferrites.findIndex((f) => f.name === "N97") }], ["material", "n97", { error: 4 }], ["material", "", { error: 4 }],
-  ["material", "all", { error: 4 }], ["material", "N87,N97", { error: 4 }],
-  ["ambient", "-40", { value: -40 }], ["ambient", "1e3", { value: 1000 }], ["ambient", "inf", { error: 3 }], ["ambient", "x", { error: 1 }],
-  ["ambient", "-273.15", { value: -273.15 }], ["ambient", "-273.16", { error: 3 }],
-  ["rise-limit", "0", { error: 3 }], ["rise-limit", "0x1p4", { value: 16 }], ["rise-limit", "1e400", { error: 2 }],
-  ["current-density", "-4", { error: 3 }], ["current-density", "2.5", { value: 2.5 }], ["current-density", "nan", { error: 3 }],
-  ["fill-limit", "1", { value: 1 }], ["fill-limit", "0", { error: 3 }], ["fill-limit", "1.5", { error: 3 }], ["fill-limit", "0,3", { error: 1 }],
+  ["material", "N97", { value: ferrites.findIndex((f) => f.name === "N97") }], ["material", "n97", { error: "invalid" }], ["material", "", { error: "invalid" }],
+  ["material", "all", { error: "invalid" }], ["material", "N87,N97", { error: "invalid" }],
+  ["ambient", "-40", { value: -40 }], ["ambient", "1e3", { value: 1000 }], ["ambient", "inf", { error: "invalid" }], ["ambient", "x", { error: "number_syntax" }],
+  ["ambient", "-273.15", { value: -273.15 }], ["ambient", "-273.16", { error: "invalid" }],
+  ["rise-limit", "0", { error: "invalid" }], ["rise-limit", "0x1p4", { value: 16 }], ["rise-limit", "1e400", { error: "out_of_range" }],
+  ["current-density", "-4", { error: "invalid" }], ["current-density", "2.5", { value: 2.5 }], ["current-density", "nan", { error: "invalid" }],
+  ["fill-limit", "1", { value: 1 }], ["fill-limit", "0", { error: "invalid" }], ["fill-limit", "1.5", { error: "invalid" }], ["fill-limit", "0,3", { error: "number_syntax" }],
 ];
 for (const [name, typed, expected] of conditionTexts) {
   check(`the condition ${name} ${show(typed)}`, () => {
