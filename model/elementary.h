@@ -30,11 +30,13 @@
 //   difference of the two Bernoulli sums; one exp of the double-double sum.
 //
 // Accuracy, measured against the x87 long double functions of the C library (tests/
-// elementary_test.cc, 200,000 random arguments per domain): exp within 1 ulp on [−745, 709.78];
-// log within 1 ulp for every positive double; pow within 1 ulp for x in [1e-300, 1e300] and
-// |y ln x| < 700, and for the integer powers; sin and cos within 1 ulp for |x| ≤ 1e5; the gamma
-// ratio within 2 ulp for x in [0, 100] (the model asks for x = α/2 with α ≈ 1…3). The measured
-// worst errors are printed by that test.
+// elementary_test.cc, 200,000 random arguments per domain, which prints the worst error of each):
+// exp 0.93 ulp on [−708, 709.7]; log 0.50 ulp on [1e-300, 1e300]; pow 1.06 ulp for x in
+// [1e-300, 1e300] and y in [−2, 2], for x in [0.5, 2] and y in [−1000, 1000], and over the model's
+// f^α, B^β and x^0.833, 0.50 ulp for the integer powers; sin and cos 0.77 ulp for |x| ≤ 1e5; the
+// gamma ratio 0.93 ulp for x in [0.25, 2] (the model asks for x = α/2, α ≈ 1…3) and 1.2 ulp for
+// x in [0, 100]. The test holds exp, log, sin and cos within 1 ulp, pow within 1.5, the ratio
+// within 2.
 //
 // Special values follow C99 Annex F: exp(NaN) = NaN, exp(+∞) = +∞, exp(−∞) = 0, overflow gives
 // +∞ and underflow 0 (subnormal results rounded once by ldexp); log(0) = −∞, log(x < 0) = NaN,
