@@ -1,8 +1,10 @@
 #include "model/elementary.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 
 namespace elementary {
@@ -22,6 +24,18 @@ constexpr double kPio2_2 = 6.07710050630396597660e-11;  // 0x3DD0B4611A600000
 constexpr double kPio2_3 = 2.0222662487959506e-21;
 constexpr double kTwoOverPi = 0.6366197723675814;
 constexpr double kSqrtHalf = 0.70710678118654752440;
+
+// The integer nearest v, ties to even, for |v| < 2^51: adding 1.5 × 2^52 leaves the units in the
+// sum's last bit, subtracting it again is exact (nearbyint without a call).
+double nearest_integer(double v) {
+  constexpr double kShifter = 6755399441055744.0;
+  return (v + kShifter) - kShifter;
+}
+
+// 2^k for −1022 ≤ k ≤ 1023, from its bits.
+double power_of_two(int k) {
+  return std::bit_cast<double>(static_cast<std::uint64_t>(k + 1023) << 52);
+}
 
 // ---- Double-double arithmetic: a value hi + lo with |lo| ≤ ulp(hi) / 2 ----
 
@@ -106,6 +120,20 @@ constexpr Trig_taylor kTrigTaylor = [] {
   return c;
 }();
 
+// 1/(2k+1) and 1/(2k) for k = 0 … 14 (the second from k = 1), the coefficients of the series of
+// ln(1 + f) and of ln Γ's logarithmic terms.
+struct Reciprocals {
+  std::array<double, 15> odd, even;
+};
+constexpr Reciprocals kReciprocals = [] {
+  Reciprocals c{};
+  for (int k = 0; k < 15; ++k) {
+    c.odd[k] = 1.0 / (2.0 * k + 1.0);
+    c.even[k] = k == 0 ? 0.0 : 1.0 / (2.0 * k);
+  }
+  return c;
+}();
+
 // ---- exp ----
 
 // e^(hi + lo), |lo| ≤ ulp(hi) / 2.
@@ -113,7 +141,7 @@ double exp_dd(double hi, double lo) {
   if (std::isnan(hi)) return hi;
   if (hi > 710.0) return kInf;
   if (hi < -746.0) return 0.0;
-  const double k = std::nearbyint(hi * kInvLn2);
+  const double k = nearest_integer(hi * kInvLn2);
   const double t = hi - k * kLn2Hi;  // exact
   const double k_lo = k * kLn2Lo;
   const double r = t - k_lo;
@@ -121,8 +149,12 @@ double exp_dd(double hi, double lo) {
   double q = kExpTaylor[14];
   for (std::size_t n = 13; n >= 2; --n) q = q * r + kExpTaylor[n];
   const double p = r + (r * r) * q;  // e^r − 1
-  // e^(r + c) = (1 + p)(1 + c), c tiny.
-  return std::ldexp(1.0 + (p + (c + c * p)), static_cast<int>(k));
+  // e^(r + c) = (1 + p)(1 + c), c tiny; then × 2^k, exact while the result is normal (the
+  // mantissa lies in [0.7, 1.42]), ldexp's one rounding below that.
+  const double mantissa = 1.0 + (p + (c + c * p));
+  const int scale = static_cast<int>(k);
+  if (scale >= -1021 && scale <= 1023) return mantissa * power_of_two(scale);
+  return std::ldexp(mantissa, scale);
 }
 
 // ---- log ----
@@ -139,8 +171,8 @@ Dd log_dd(double x) {
   const Dd s = dd_div({f, 0.0}, two_sum(2.0, f));
   const Dd z = dd_mul(s, s);  // z ≤ 0.0295
   // ln(1 + f) = 2 s (1 + z/3 + z² (1/5 + z/7 + …)); the tail, below 1e-3 of the whole, in double.
-  double tail = 1.0 / 27.0;
-  for (int k = 12; k >= 2; --k) tail = tail * z.hi + 1.0 / (2.0 * k + 1.0);
+  double tail = kReciprocals.odd[13];
+  for (int k = 12; k >= 2; --k) tail = tail * z.hi + kReciprocals.odd[k];
   const Dd third{0.3333333333333333, 1.850371707708594e-17};
   const Dd inner = dd_add(third, {z.hi * tail, 0.0});
   const Dd series = dd_add({1.0, 0.0}, dd_mul(z, inner));
@@ -203,12 +235,19 @@ struct Reduced {
 };
 
 Reduced reduce(double x) {
-  const double k = std::nearbyint(x * kTwoOverPi);
+  const double v = x * kTwoOverPi;
+  double k = 0.0;
+  int quadrant = 0;
+  if (std::fabs(v) < 0x1p50) {
+    k = nearest_integer(v);
+    quadrant = static_cast<int>(static_cast<std::int64_t>(k) & 3);
+  } else {  // far beyond the accurate range: the same bits still, by exact operations
+    k = std::nearbyint(v);
+    quadrant = static_cast<int>(k - 4.0 * std::floor(k / 4.0));
+  }
   const double a = x - k * kPio2_1;  // exact while |k| < 2^22
   const Dd b = two_sum(a, -(k * kPio2_2));  // k × kPio2_2 exact while |k| < 2^21
   const Dd r = two_sum(b.hi, b.lo - k * kPio2_3);
-  const double quarter = k / 4.0;
-  const int quadrant = static_cast<int>(k - 4.0 * std::floor(quarter));
   return {r.hi, r.lo, quadrant};
 }
 
@@ -231,18 +270,21 @@ double cos_kernel(double r, double rr) {
 
 // ---- Γ(x + ½) / Γ(x + 1) ----
 
-// The Bernoulli sum of Stirling's series, Σ B_2n / (2n (2n−1) z^(2n−1)), n = 1 … 7.
+// The Bernoulli sum of Stirling's series, Σ B_2n / (2n (2n−1) z^(2n−1)), n = 1 … 8; for z ≥ 10
+// the first term left out, (43867 / 244188) / z^17, is below 1.8e-18.
 double stirling_sum(double z) {
   const double w = 1.0 / (z * z);
   const double q =
       1.0 / 12.0 -
       w * (1.0 / 360.0 -
            w * (1.0 / 1260.0 -
-                w * (1.0 / 1680.0 - w * (1.0 / 1188.0 - w * (691.0 / 360360.0 - w / 156.0)))));
+                w * (1.0 / 1680.0 -
+                     w * (1.0 / 1188.0 -
+                          w * (691.0 / 360360.0 - w * (1.0 / 156.0 - w * (3617.0 / 122400.0)))))));
   return q / z;
 }
 
-constexpr double kStirlingFrom = 20.0;
+constexpr double kStirlingFrom = 10.0;
 
 }  // namespace
 
@@ -315,7 +357,7 @@ double cos(double x) {
 double gamma_half_ratio(double x) {
   if (std::isnan(x) || x <= -0.5) return kNaN;
   if (x == kInf) return 0.0;
-  // Γ(a) = Γ(a + N) / Π (a + i), i < N: shift a = x + ½ and b = x + 1 up to A = a + N ≥ 20 and
+  // Γ(a) = Γ(a + N) / Π (a + i), i < N: shift a = x + ½ and b = x + 1 up to A = a + N ≥ 10 and
   // B = A + ½, the products and the shifted arguments kept exactly enough in double-double.
   const double shift = x < kStirlingFrom ? std::ceil(kStirlingFrom - x) : 0.0;
   Dd product_a{1.0, 0.0};
@@ -328,18 +370,17 @@ double gamma_half_ratio(double x) {
   const double b = a.hi + 0.5;
   // ln Γ(A) − ln Γ(A + ½) = (A − ½) ln A − A ln(A + ½) + ½ + S(A) − S(A + ½)
   //                      = −½ ln A + (½ − A ln(1 + u)) + S(A) − S(B),  u = 1 / (2A),
-  // with ½ − A ln(1 + u) = Σ_{k≥2} (−1)^k u^(k−1) / (2k) (u ≤ 1/40: 14 terms).
+  // with ½ − A ln(1 + u) = Σ_{k≥2} (−1)^k u^(k−1) / (2k) (u ≤ 1/20: 14 terms).
   const double u = 1.0 / (2.0 * a.hi);
-  double series = 1.0 / 28.0;
-  for (int k = 13; k >= 2; --k) series = 1.0 / (2.0 * k) - u * series;
+  double series = kReciprocals.even[14];
+  for (int k = 13; k >= 2; --k) series = kReciprocals.even[k] - u * series;
   series = series * u;
-  const Dd half_log = [&] {
-    const Dd l = log_dd(a);
-    return Dd{-0.5 * l.hi, -0.5 * l.lo};
-  }();
   const double small = series + (stirling_sum(a.hi) - stirling_sum(b));
-  // Γ(a) / Γ(b) = e^(ln Γ(A) − ln Γ(B)) × Π (b + i) / Π (a + i).
-  const Dd exponent = dd_add(dd_add(half_log, {small, 0.0}), log_dd(dd_div(product_b, product_a)));
+  // Γ(a) / Γ(b) = e^(ln Γ(A) − ln Γ(B)) × Π (b + i) / Π (a + i), whose two logarithms are one:
+  // −½ ln A + ln(Pb / Pa) = ½ ln((Pb / Pa)² / A).
+  const Dd quotient = dd_div(product_b, product_a);
+  const Dd l = log_dd(dd_div(dd_mul(quotient, quotient), a));
+  const Dd exponent = dd_add({0.5 * l.hi, 0.5 * l.lo}, {small, 0.0});
   return exp_dd(exponent.hi, exponent.lo);
 }
 
