@@ -23,7 +23,7 @@ constexpr double kPio2_1 = 1.57079632673412561417e+00;  // 0x3FF921FB54400000
 constexpr double kPio2_2 = 6.07710050630396597660e-11;  // 0x3DD0B4611A600000
 constexpr double kPio2_3 = 2.0222662487959506e-21;
 constexpr double kTwoOverPi = 0.6366197723675814;
-constexpr double kSqrtHalf = 0.70710678118654752440;
+constexpr double kSqrt2 = 1.4142135623730951;
 
 // The integer nearest v, ties to even, for |v| < 2^51: adding 1.5 × 2^52 leaves the units in the
 // sum's last bit, subtracting it again is exact (nearbyint without a call).
@@ -161,11 +161,18 @@ double exp_dd(double hi, double lo) {
 
 // ln x as a double-double, for positive finite x.
 Dd log_dd(double x) {
+  // x = m × 2^e, m in [1, 2), from the bits (a subnormal x scaled up by 2^54 first, exactly).
   int e = 0;
-  double m = std::frexp(x, &e);
-  if (m < kSqrtHalf) {
-    m *= 2.0;
-    --e;
+  std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+  if (bits < (std::uint64_t{1} << 52)) {
+    bits = std::bit_cast<std::uint64_t>(x * 0x1p54);
+    e = -54;
+  }
+  e += static_cast<int>(bits >> 52) - 1023;
+  double m = std::bit_cast<double>((bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1023} << 52));
+  if (m >= kSqrt2) {
+    m *= 0.5;
+    ++e;
   }
   const double f = m - 1.0;  // exact: m in [√½, √2)
   const Dd s = dd_div({f, 0.0}, two_sum(2.0, f));
