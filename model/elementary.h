@@ -5,9 +5,10 @@
 // linked with (glibc natively, which also picks variants with fused multiply-adds at run time;
 // musl's in the WebAssembly module) round these functions differently in the last bit now and
 // then. Neither is correctly rounded, and no library gives bit-identical results on both targets.
-// These are written with +, −, ×, ÷ and the exact frexp, ldexp, floor and nearbyint only, each
-// correctly rounded on every IEEE target, and compiled with -ffp-contract=off (no fused
-// multiply-add), so both builds give the same bits by construction.
+// These are written with +, −, ×, ÷ and exact operations only (a double's exponent and mantissa
+// read from its bits, scaling by a power of two, floor and nearbyint), each correctly rounded on
+// every IEEE target, and compiled with -ffp-contract=off (no fused multiply-add), so both builds
+// give the same bits by construction.
 //
 // Methods (J.-M. Muller, "Elementary Functions: Algorithms and Implementation", 3rd ed., 2016;
 // W. J. Cody, W. Waite, "Software Manual for the Elementary Functions", 1980; T. J. Dekker, "A
@@ -24,14 +25,15 @@
 //   zero bits, so the reduction is accurate while |k| < 2^20, that is |x| < 1.6e6; beyond that it
 //   loses accuracy progressively but still gives the same bits on every target. Taylor kernels
 //   of degree 21 (sin) and 20 (cos) on |r| ≤ π/4, the quadrant from k mod 4.
-// - Γ(x + ½) / Γ(x + 1): both arguments shifted up by N (to at least 20) with the shift's products
+// - Γ(x + ½) / Γ(x + 1): both arguments shifted up by N (to at least 10) with the shift's products
 //   in double-double, then ln Γ(A) − ln Γ(A + ½) by Stirling's series with the two logarithmic
 //   terms subtracted analytically: −½ ln A + Σ_{k≥2} (−1)^k u^(k−1) / (2k), u = 1 / (2A), plus the
-//   difference of the two Bernoulli sums; one exp of the double-double sum.
+//   difference of the two Bernoulli sums (eight terms each); one exp of the double-double sum.
 //
 // Accuracy, measured against the x87 long double functions of the C library (tests/
 // elementary_test.cc, 200,000 random arguments per domain, which prints the worst error of each):
-// exp 0.93 ulp on [−708, 709.7]; log 0.50 ulp on [1e-300, 1e300]; pow 1.06 ulp for x in
+// exp 0.93 ulp on [−708, 709.7] and 0.89 ulp on [−745, −708] (subnormal results, rounded once);
+// log 0.50 ulp on [1e-300, 1e300] and over the subnormals; pow 1.06 ulp for x in
 // [1e-300, 1e300] and y in [−2, 2], for x in [0.5, 2] and y in [−1000, 1000], and over the model's
 // f^α, B^β and x^0.833, 0.50 ulp for the integer powers; sin and cos 0.77 ulp for |x| ≤ 1e5; the
 // gamma ratio 0.93 ulp for x in [0.25, 2] (the model asks for x = α/2, α ≈ 1…3) and 1.2 ulp for
