@@ -3,11 +3,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "model/elementary.h"
+
 double igse_triangle_factor(double alpha) {
-  const double integral = 2.0 * std::sqrt(std::numbers::pi) * std::tgamma((alpha + 1.0) / 2.0) /
-                          std::tgamma(alpha / 2.0 + 1.0);
-  return std::pow(2.0, 2.0 * alpha) /
-         (std::pow(2.0 * std::numbers::pi, alpha - 1.0) * integral);
+  // Γ((α+1)/2) / Γ(α/2 + 1) as one ratio, its two ln Γ subtracted analytically.
+  const double integral =
+      2.0 * std::sqrt(std::numbers::pi) * elementary::gamma_half_ratio(alpha / 2.0);
+  return elementary::pow(2.0, 2.0 * alpha) /
+         (elementary::pow(2.0 * std::numbers::pi, alpha - 1.0) * integral);
 }
 
 std::optional<Steinmetz_range> steinmetz_range_holding(std::span<const Steinmetz_range> ranges,
@@ -21,7 +24,7 @@ std::optional<Steinmetz_range> steinmetz_range_holding(std::span<const Steinmetz
 double steinmetz_sine_loss_density(const Steinmetz_range& range, double f_hz, double b_t,
                                    double t_c) {
   const double factor = range.ct0 - range.ct1 * t_c + range.ct2 * (t_c * t_c);
-  return range.k * std::pow(f_hz, range.alpha) * std::pow(b_t, range.beta) * factor;
+  return range.k * elementary::pow(f_hz, range.alpha) * elementary::pow(b_t, range.beta) * factor;
 }
 
 Core_loss_density triangle_core_loss_density(std::span<const Steinmetz_range> ranges, double f_hz,

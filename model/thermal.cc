@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "model/elementary.h"
+
 double wound_ring_surface_cm2(double od_mm, double id_mm, double h_mm, double build_mm) {
   const double od = od_mm + 2.0 * build_mm;
   const double id = id_mm - 2.0 * build_mm;
@@ -13,7 +15,7 @@ double wound_ring_surface_cm2(double od_mm, double id_mm, double h_mm, double bu
 }
 
 double toroid_temperature_rise_k(double loss_w, double surface_cm2) {
-  return std::pow(1000.0 * loss_w / surface_cm2, 0.833);
+  return elementary::pow(1000.0 * loss_w / surface_cm2, 0.833);
 }
 
 Ring_temperature settle_temperature(double ambient_c, double surface_cm2,

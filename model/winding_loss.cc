@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "model/copper.h"
+#include "model/elementary.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ const std::array<std::array<double, kHarmonics + 1>, kSkinSeries.size() + 1> kMo
     moments[k][0] = 0.0;
     for (int i = 0; i < kHarmonics; ++i) {
       const double n2 = (2.0 * i + 1.0) * (2.0 * i + 1.0);
-      sum += kWeights[i] * std::pow(n2, static_cast<double>(k));
+      sum += kWeights[i] * elementary::pow(n2, static_cast<double>(k));
       moments[k][i + 1] = sum;
     }
   }
@@ -165,7 +166,7 @@ double winding_dc_resistance_ohm(double t_c, double turns, double mlt_mm, double
 }
 
 double dowell_delta(double d, double skin_depth, double eta) {
-  return std::pow(std::numbers::pi / 4.0, 0.75) * (d / skin_depth) * std::sqrt(eta);
+  return elementary::pow(std::numbers::pi / 4.0, 0.75) * (d / skin_depth) * std::sqrt(eta);
 }
 
 double dowell_factor(double delta, double layers) {
@@ -184,12 +185,12 @@ double dowell_factor(double delta, double layers) {
   // sinh 2Δ = 2 sinh Δ cosh Δ, sin 2Δ = 2 sin Δ cos Δ, cosh 2Δ − cos 2Δ = 2 (sinh² Δ + sin² Δ):
   // four functions of Δ instead of eight of Δ and 2Δ, and no cancellation in the denominator.
   // Here Δ ≥ 1.5, so e^Δ ≥ 4.48 and e^Δ − e^−Δ loses no digits: one exponential for both.
-  const double e = std::exp(delta);
+  const double e = elementary::exp(delta);
   const double inverse = 1.0 / e;
   const double sh = (e - inverse) / 2.0;
   const double ch = (e + inverse) / 2.0;
-  const double s = std::sin(delta);
-  const double c = std::cos(delta);
+  const double s = elementary::sin(delta);
+  const double c = elementary::cos(delta);
   const double skin = (sh * ch + s * c) / (sh * sh + s * s);
   const double near = (sh - s) / (ch + c);
   return delta * (skin + proximity * near);

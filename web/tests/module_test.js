@@ -592,5 +592,38 @@ if (nativeSweep) {
   });
 }
 
+// ---- The same bits as the native build ----
+
+// Every loss, temperature and the operating point of every ring, and of every ring in every
+// ferrite: the model's exp, log, pow, sin, cos and gamma ratio are its own, so the module and the
+// native sweep must print the same digits, row by row (the C libraries of the two builds round
+// those functions differently in the last bit now and then).
+function checkSameBitsAsTheNativeSweep() {
+  const grids = [
+    ["-core", "all", "-build", "-format", "jsonl"],
+    ["-core", "all", "-build", "-material", "all", "-format", "jsonl"],
+  ];
+  for (const args of grids) {
+    check(`the same bits as the native sweep: ${show(args)}`, () => {
+      const ours = runner.sweep(args);
+      const theirs = native(nativeSweep, "karvesto2inv-sweep", args);
+      assert.equal(ours.status, theirs.status);
+      assert.equal(ours.stderr, theirs.stderr);
+      const ourRows = ours.stdout.split("\n");
+      const theirRows = theirs.stdout.split("\n");
+      assert.ok(theirRows.length > 400, String(theirRows.length));
+      const first = theirRows.findIndex((row, r) => row !== ourRows[r]);
+      if (first !== -1 && ourRows[first] !== undefined && theirRows[first] !== "") {
+        const [ourCells, theirCells] = [JSON.parse(ourRows[first]), JSON.parse(theirRows[first])];
+        const column = Object.keys(theirCells).find((name) => !Object.is(ourCells[name], theirCells[name]));
+        assert.fail(`row ${first + 1} ${column}: module ${ourCells[column]}, native ${theirCells[column]}`);
+      }
+      assert.equal(first, -1, `row ${first + 1}`);
+      assert.equal(ourRows.length, theirRows.length);
+    });
+  }
+}
+if (nativeSweep) checkSameBitsAsTheNativeSweep();
+
 console.log(`${checks - failures} of ${checks} checks passed`);
 process.exit(failures === 0 ? 0 : 1);
