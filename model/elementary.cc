@@ -361,6 +361,21 @@ double cos(double x) {
   }
 }
 
+Sin_cos sin_cos(double x) {
+  if (!std::isfinite(x)) return {kNaN, kNaN};
+  const Reduced t = reduce(x);
+  const double s = sin_kernel(t.r, t.rr);
+  const double c = cos_kernel(t.r, t.rr);
+  // sin keeps a tiny x as it is (and the sign of zero), as sin() does.
+  const double tiny_sin = std::fabs(x) < 0x1p-26 ? x : kNaN;
+  switch (t.quadrant) {
+    case 0: return {std::isnan(tiny_sin) ? s : tiny_sin, c};
+    case 1: return {c, -s};
+    case 2: return {-s, -c};
+    default: return {-c, s};
+  }
+}
+
 double gamma_half_ratio(double x) {
   if (std::isnan(x) || x <= -0.5) return kNaN;
   if (x == kInf) return 0.0;

@@ -55,6 +55,12 @@ double pow(double x, double y);
 double sin(double x);
 double cos(double x);
 
+// sin x and cos x together, from one reduction of x: the same bits as sin(x) and cos(x).
+struct Sin_cos {
+  double sin, cos;
+};
+Sin_cos sin_cos(double x);
+
 // Γ(x + ½) / Γ(x + 1), for x > −½.
 double gamma_half_ratio(double x);
 

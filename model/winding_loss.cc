@@ -165,8 +165,11 @@ double winding_dc_resistance_ohm(double t_c, double turns, double mlt_mm, double
   return copper_resistivity(t_c) * length_m / area_m2;
 }
 
+// (π/4)^0.75, once.
+const double kDowellConstant = elementary::pow(std::numbers::pi / 4.0, 0.75);
+
 double dowell_delta(double d, double skin_depth, double eta) {
-  return elementary::pow(std::numbers::pi / 4.0, 0.75) * (d / skin_depth) * std::sqrt(eta);
+  return kDowellConstant * (d / skin_depth) * std::sqrt(eta);
 }
 
 double dowell_factor(double delta, double layers) {
@@ -189,8 +192,7 @@ double dowell_factor(double delta, double layers) {
   const double inverse = 1.0 / e;
   const double sh = (e - inverse) / 2.0;
   const double ch = (e + inverse) / 2.0;
-  const double s = elementary::sin(delta);
-  const double c = elementary::cos(delta);
+  const auto [s, c] = elementary::sin_cos(delta);
   const double skin = (sh * ch + s * c) / (sh * sh + s * s);
   const double near = (sh - s) / (ch + c);
   return delta * (skin + proximity * near);

@@ -12,6 +12,7 @@
 #include <limits>
 #include <numbers>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -256,6 +257,27 @@ TEST(Elementary, GammaRatioWithinTwoUlp) {
       {"Γ(x+½)/Γ(x+1), x in [0, 100]", uniform(0.0, 100.0), ours, exact, 2.0},
   };
   check_domains(domains, std::size(domains));
+}
+
+}  // namespace
+
+namespace {
+
+// sin_cos is sin and cos from one reduction: the same bits as each alone, in every quadrant, for
+// tiny arguments (sin keeps x and its sign) and beyond the accurate range.
+TEST(Elementary, SinCosIsSinAndCos) {
+  std::mt19937_64 random(20261215);
+  std::uniform_real_distribution<double> wide(-1e6, 1e6);
+  std::vector<double> xs = {0.0, -0.0, 1e-300, -1e-20, 0x1p-26, -0x1p-26, 0.7853981633974483,
+                            1.5707963267948966, 3.141592653589793, -4.71238898038469, 1e22,
+                            kInf, -kInf, kNaN};
+  for (int i = 0; i < 100000; ++i) xs.push_back(wide(random));
+  for (int i = 0; i < 1000; ++i) xs.push_back(wide(random) * 1e-12);
+  for (const double x : xs) {
+    const elementary::Sin_cos both = elementary::sin_cos(x);
+    ASSERT_TRUE(same(both.sin, elementary::sin(x))) << x;
+    ASSERT_TRUE(same(both.cos, elementary::cos(x))) << x;
+  }
 }
 
 }  // namespace

@@ -610,17 +610,8 @@ async function check(what, body) {
       const cell = (name) => row[header.indexOf(name)];
       const shownCells = await panelCells();
       assert.ok(shownCells.length > 30, String(shownCells.length));
-      // The cells that follow the ring's temperature go through the C library's tgamma, pow, exp,
-      // sin and cos, whose last bits differ between the native build's and the module's: they are
-      // held to a relative 1e-13, every other cell to its bytes.
-      const warm = new Set(["fop", "Bop", "Im", "ipk", "Rdcu", "Rdc1", "Rdc2", "Rdc3", "Fru", "Fr1", "Fr2", "Fr3",
-                            "Pcuu", "Pcu1", "Pcu2", "Pcu3", "Pcore", "Pcu", "T", "dT", "eff"]);
       for (const [name, exact, strands] of shownCells) {
         if (name === "core") continue;  // the ring's name as shown
-        if (warm.has(name) && exact !== cell(name) && exact !== "none" && cell(name) !== "none") {
-          assert.ok(Math.abs(Number(exact) - Number(cell(name))) <= 1e-13 * Math.abs(Number(cell(name))), `${name}: ${exact} against ${cell(name)}`);
-          continue;
-        }
         assert.equal(exact, cell(name), name);
         if (strands !== null) assert.equal(strands, cell(name.replace(/^dw/, "s")), `strands of ${name}`);
       }

@@ -335,20 +335,10 @@ check("rings that fit and stay cool: every ring with its verdict, smallest first
   }
 });
 
-// The cells that follow the ring's temperature: the operating point at T, the windings' copper at
-// T, the losses, the temperature and the efficiency. They go through the C library's tgamma, pow,
-// exp, sin and cos, whose last bits differ between the native build's library and the module's
-// (some 6 units in the last place at most over the whole catalogue, then carried through the
-// fixed point of the temperature), so they are held to a relative 1e-13; every other cell is the
-// same bytes.
-const warmCells = new Set(["fop", "Bop", "Im", "ipk", "Rdcu", "Rdc1", "Rdc2", "Rdc3", "Fru", "Fr1", "Fr2", "Fr3",
-                           "Pcuu", "Pcu1", "Pcu2", "Pcu3", "Pcore", "Pcu", "T", "dT", "eff"]);
+// Every cell is the same bytes: the model's elementary functions give the same bits natively and
+// in WebAssembly (model/elementary.h), so the temperature's fixed point is the same too.
 function assertSameCell(name, ours, theirs, what) {
-  if (warmCells.has(name) && ours !== theirs && ours !== "none" && theirs !== "none") {
-    assert.ok(Math.abs(Number(ours) - Number(theirs)) <= 1e-13 * Math.abs(Number(theirs)), `${what}: ${ours} against ${theirs}`);
-  } else {
-    assert.equal(ours, theirs, what);
-  }
+  assert.equal(ours, theirs, what);
 }
 
 // Every build cell of the native sweep, against the module's construction of the same design.
