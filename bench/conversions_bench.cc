@@ -21,8 +21,8 @@
 #include <system_error>
 #include <vector>
 
-#include "report/format_number.h"
 #include "options/number_syntax.h"
+#include "report/format_number.h"
 
 namespace {
 
@@ -241,9 +241,10 @@ int main(int argc, char** argv) {
   if (!texts_agree()) return 1;
   RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nPer iteration: %zu values formatted, %zu texts parsed. Spread: the lowest and\n"
-              "highest of %d repetitions, as a percentage of their median.\n\n",
-              kValues.size(), kTexts.size(), kRepetitions);
+  std::printf(
+      "\nPer iteration: %zu values formatted, %zu texts parsed. Spread: the lowest and\n"
+      "highest of %d repetitions, as a percentage of their median.\n\n",
+      kValues.size(), kTexts.size(), kRepetitions);
   print_ratio(reporter, "BM_format_number", "BM_to_chars_shortest", 1.3);
   print_ratio(reporter, "BM_parse_number", "BM_from_chars", 1.5);
   benchmark::Shutdown();

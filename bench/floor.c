@@ -14,7 +14,8 @@ struct Line {
   const char *bytes;
   size_t size;
 };
-#define LINE(text) {text, sizeof text - 1}
+#define LINE(text) \
+  { text, sizeof text - 1 }
 
 static const struct Line kLines[] = {
 #include "default_report_lines.h"

@@ -56,8 +56,9 @@ void measure(const char* label, const Karvesto_invertor& record, int calls) {
       ++pass;
     }
   }
-  std::printf("%s: %zu rings in %.3f ms median (p10 %.3f, p90 %.3f, %d calls); %d fit and stay cool;",
-              label, verdicts.size(), at(0.5), at(0.1), at(0.9), calls, pass);
+  std::printf(
+      "%s: %zu rings in %.3f ms median (p10 %.3f, p90 %.3f, %d calls); %d fit and stay cool;",
+      label, verdicts.size(), at(0.5), at(0.1), at(0.9), calls, pass);
   for (std::size_t m = 0; m < kRingMissCount; ++m) {
     if (misses[m] != 0) std::printf(" %s %d", kMissNames[m].data(), misses[m]);
   }

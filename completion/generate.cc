@@ -62,7 +62,8 @@ std::string columns() {
 
 std::string materials() {
   std::string names;
-  for (const Ferrite& ferrite : kFerrites) names.append(names.empty() ? "" : " ").append(ferrite.name);
+  for (const Ferrite& ferrite : kFerrites)
+    names.append(names.empty() ? "" : " ").append(ferrite.name);
   return names;
 }
 

@@ -17,9 +17,9 @@
 #include "report/report_line.h"
 
 struct CommandLine {
-  Scan scan;                                   // ok, help request or error; the leftovers
-  InputValues values = default_inputs();       // in input-table order; defaults unless given
-  std::string_view doc;                        // the help switch; empty unless given
+  Scan scan;                              // ok, help request or error; the leftovers
+  InputValues values = default_inputs();  // in input-table order; defaults unless given
+  std::string_view doc;                   // the help switch; empty unless given
 };
 
 Error set_input_value(std::size_t input, std::string_view value, CommandLine& line);

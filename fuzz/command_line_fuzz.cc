@@ -22,10 +22,10 @@
 #include <vector>
 
 #include "console/command_line.h"
-#include "options/number_syntax.h"
-#include "options/quote.h"
 #include "fuzz/property.h"
 #include "model/inputs.h"
+#include "options/number_syntax.h"
+#include "options/quote.h"
 
 namespace {
 
@@ -96,7 +96,8 @@ bool same_leftovers(TextList a, TextList b) {
 }
 
 bool same_outcome(const CommandLine& a, const CommandLine& b) {
-  if (a.scan.outcome != b.scan.outcome || a.scan.error.message != b.scan.error.message) return false;
+  if (a.scan.outcome != b.scan.outcome || a.scan.error.message != b.scan.error.message)
+    return false;
   return a.scan.outcome != Scan::Outcome::ok ||
          (same_values(a, b) && same_leftovers(a.scan.leftovers, b.scan.leftovers));
 }
@@ -109,7 +110,8 @@ std::vector<std::string> with_extra(const Arguments& args, std::string extra) {
 
 void check_ok(const Arguments& args, const CommandLine& line) {
   const std::size_t n = args.pointers.size();
-  if (!line.scan.error.message.empty()) fail("a successful parse carries a message", line.scan.error.message);
+  if (!line.scan.error.message.empty())
+    fail("a successful parse carries a message", line.scan.error.message);
   if (line.scan.leftovers.size() > n ||
       (!line.scan.leftovers.empty() &&
        line.scan.leftovers.data() != args.pointers.data() + (n - line.scan.leftovers.size()))) {
@@ -146,7 +148,8 @@ void check_ok(const Arguments& args, const CommandLine& line) {
   if (extended.scan.outcome != Scan::Outcome::ok || !same_values(line, extended) ||
       extended.scan.leftovers.size() != line.scan.leftovers.size() + 1 ||
       std::strcmp(extended.scan.leftovers.back(), "x") != 0) {
-    fail("one more non-option argument does more than join the leftovers", extended.scan.error.message);
+    fail("one more non-option argument does more than join the leftovers",
+         extended.scan.error.message);
   }
 }
 
@@ -221,11 +224,13 @@ void check_error(const Arguments& args, const CommandLine& line) {
   // The code names the kind the message words, and an error concerns an option exactly when the
   // option is named: its value is rejected, or missing.
   const auto coded = [&line, message](ErrorCode code) {
-    if (line.scan.error.code != code) fail("an error whose code is not the kind its message words", message);
+    if (line.scan.error.code != code)
+      fail("an error whose code is not the kind its message words", message);
     const bool about_option = code == ErrorCode::number_syntax || code == ErrorCode::out_of_range ||
                               code == ErrorCode::missing_value;
     if (line.scan.concerns.has_value() != about_option) {
-      fail("an error that concerns an option it does not name, or names one it does not concern", message);
+      fail("an error that concerns an option it does not name, or names one it does not concern",
+           message);
     }
   };
   if (starts_with(message, kBadSyntax)) {

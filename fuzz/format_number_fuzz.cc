@@ -22,9 +22,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "report/format_number.h"
-#include "options/number_syntax.h"
 #include "fuzz/property.h"
+#include "options/number_syntax.h"
+#include "report/format_number.h"
 
 namespace {
 

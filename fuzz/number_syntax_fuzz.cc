@@ -22,6 +22,7 @@
 //                    a hexadecimal number without the binary exponent ("0x10", "-0x1.8")
 #include <locale.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -31,7 +32,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include <algorithm>
 
 #include "fuzz/property.h"
 #include "model/decimal_digits.h"
@@ -165,10 +165,12 @@ bool exact_hex_subnormal(std::string_view text, double* result) {
     *result = negative ? -0.0 : 0.0;
     return true;
   }
-  // acc holds up to 30 significant digits; its last digit has the weight 16^(whole - first - taken).
+  // acc holds up to 30 significant digits; its last digit has the weight 16^(whole - first -
+  // taken).
   const std::size_t taken = std::min<std::size_t>(30, digits.size() - first);
   Uint128 acc = 0;
-  for (std::size_t j = first; j < first + taken; ++j) acc = acc * 16 + static_cast<unsigned>(digits[j]);
+  for (std::size_t j = first; j < first + taken; ++j)
+    acc = acc * 16 + static_cast<unsigned>(digits[j]);
   bool sticky = false;
   for (std::size_t j = first + taken; j < digits.size(); ++j) sticky = sticky || digits[j] != 0;
   const std::int64_t e2 =

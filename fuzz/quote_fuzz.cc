@@ -16,8 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "options/quote.h"
 #include "fuzz/property.h"
+#include "options/quote.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The sweep's readers on arbitrary text. The first byte chooses the reader (0xF0 and above: the
 // rings of -core; else even: the values of an option, odd: a CSV design file) and, for the design
-// file, the size of the pieces its bytes come in; the rest is the text, in which the byte 0xFE followed by two bytes K and B
-// stands for B repeated (K+1)·257 times (up to 65,792), so that short inputs reach the bounds of
-// a cell and of a line.
+// file, the size of the pieces its bytes come in; the rest is the text, in which the byte 0xFE
+// followed by two bytes K and B stands for B repeated (K+1)·257 times (up to 65,792), so that short
+// inputs reach the bounds of a cell and of a line.
 //
 // Values (sweep/axis.h), when accepted:
 //   a list has one value per comma-separated piece, each the number syntax's value of the piece;
@@ -26,9 +26,9 @@
 
 #include "fuzz/property.h"
 #include "model/inputs.h"
+#include "model/ring_catalogue.h"
 #include "options/number_syntax.h"
 #include "report/format_number.h"
-#include "model/ring_catalogue.h"
 #include "sweep/axis.h"
 #include "sweep/cores.h"
 #include "sweep/design_table.h"
@@ -37,7 +37,9 @@
 
 namespace {
 
-bool same(double x, double y) { return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y); }
+bool same(double x, double y) {
+  return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
+}
 
 // Whether `x` lies beyond `to` going up (or down).
 bool beyond(double x, double to, bool down) { return down ? x < to : x > to; }
@@ -163,7 +165,8 @@ void check_table(std::string_view text, std::size_t piece) {
   }
   if (longest_line(text) > kMaxLineBytes) violated("an accepted line is within the bound", text);
   const std::size_t width = whole.inputs.size();
-  if (width == 0 || whole.values.size() % width != 0) violated("one value per column and row", text);
+  if (width == 0 || whole.values.size() % width != 0)
+    violated("one value per column and row", text);
   bool named[kInputCount] = {};
   std::string again;
   for (std::size_t c = 0; c < width; ++c) {
@@ -184,7 +187,8 @@ void check_table(std::string_view text, std::size_t piece) {
   }
   for (std::size_t i = 0; i < whole.values.size(); ++i) {
     const double x = whole.values[i], y = reread.values[i];
-    if (!same(x, y) && !(x != x && y != y)) violated("the same bits read back", text, "written", again);
+    if (!same(x, y) && !(x != x && y != y))
+      violated("the same bits read back", text, "written", again);
   }
 }
 
@@ -195,7 +199,8 @@ void check_cores(std::string_view text) {
     return;
   }
   std::uint64_t count = 0;
-  for (const std::string_view item : split(text, ',')) count += item == "all" ? kRingCatalogue.size() : 1;
+  for (const std::string_view item : split(text, ','))
+    count += item == "all" ? kRingCatalogue.size() : 1;
   if (cores.count() == 0 || cores.count() != count) violated("one ring per item", text);
   // Every ring of a short list; of a long one (thousands of "all") an even sample, and the last.
   const std::uint64_t stride = 1 + cores.count() / 100000;

@@ -2,8 +2,8 @@
 // windings on the ring, the fill and the standard parts.
 #include "model/construction.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -144,9 +144,9 @@ Construction construct(const Karvesto_invertor& record, const std::optional<Ring
     Built_winding& built;
     double n, u;
   };
-  for (const Follower& f : {Follower{c.control, record.nu, record.uu},
-                            Follower{c.secondary, record.n2, record.u2},
-                            Follower{c.tertiary, record.n3, record.u3}}) {
+  for (const Follower& f :
+       {Follower{c.control, record.nu, record.uu}, Follower{c.secondary, record.n2, record.u2},
+        Follower{c.tertiary, record.n3, record.u3}}) {
     if (!primary) continue;
     const std::optional<Whole> w = whole_following(f.n, record.n1, primary->turns);
     if (!w) continue;
@@ -160,9 +160,10 @@ Construction construct(const Karvesto_invertor& record, const std::optional<Ring
   if (ring) {
     c.path = magnetic_path(*ring);
     if (ferrite != nullptr && primary) {
-      c.run = operating_point({record.f_Hz, *c.f_b_hz, b_t, record.i1, record.ic_max, primary->turns,
-                               c.path->le_mm / 1000, saturation_tesla(*ferrite, temperature),
-                               initial_permeability(*ferrite, temperature)});
+      c.run =
+          operating_point({record.f_Hz, *c.f_b_hz, b_t, record.i1, record.ic_max, primary->turns,
+                           c.path->le_mm / 1000, saturation_tesla(*ferrite, temperature),
+                           initial_permeability(*ferrite, temperature)});
     }
   }
 

@@ -57,50 +57,50 @@ inline constexpr double kWholeTolerance = 1e-12;
 enum class No_build { supply, flux_density, frequency, section };
 
 struct Built_winding {
-  std::optional<double> turns;         // whole turns N
-  std::optional<double> volts;         // voltage as built, V
-  std::optional<double> wire_mm;       // conductor wound: the solid wire or each strand, mm
-  std::optional<double> strands;       // conductors in parallel, 1 for a solid wire
-  std::optional<double> outer_mm;      // over the enamel, mm
-  std::optional<double> layers;        // on the ring
-  std::optional<double> eta;           // copper share of the first layer's length
-  std::optional<double> mlt_mm;        // mean turn length, mm
-  std::optional<double> no_load_v;     // turns × u1 / N1, V
-  std::optional<bool> insulation_ok;   // no-load voltage ≤ the enamel's breakdown voltage
+  std::optional<double> turns;        // whole turns N
+  std::optional<double> volts;        // voltage as built, V
+  std::optional<double> wire_mm;      // conductor wound: the solid wire or each strand, mm
+  std::optional<double> strands;      // conductors in parallel, 1 for a solid wire
+  std::optional<double> outer_mm;     // over the enamel, mm
+  std::optional<double> layers;       // on the ring
+  std::optional<double> eta;          // copper share of the first layer's length
+  std::optional<double> mlt_mm;       // mean turn length, mm
+  std::optional<double> no_load_v;    // turns × u1 / N1, V
+  std::optional<bool> insulation_ok;  // no-load voltage ≤ the enamel's breakdown voltage
   // On the bench (model/on_the_bench.h), at the ring's settled temperature; none otherwise.
-  std::optional<double> rdc_ohm;       // DC resistance at T, Ω (the control winding: the inner one)
-  std::optional<double> fr;            // Dowell's square-wave factor at f_op (likewise)
-  std::optional<double> loss_w;        // Fr × Rdc × I², W (the control winding: both together)
+  std::optional<double> rdc_ohm;  // DC resistance at T, Ω (the control winding: the inner one)
+  std::optional<double> fr;       // Dowell's square-wave factor at f_op (likewise)
+  std::optional<double> loss_w;   // Fr × Rdc × I², W (the control winding: both together)
 };
 
 struct Construction {
-  std::optional<No_build> no_build;    // set: nothing is built
+  std::optional<No_build> no_build;  // set: nothing is built
 
   Built_winding control, primary, secondary, tertiary;
 
-  std::optional<Ring_core> ring;       // as given
-  std::optional<double> section_cm2;   // of the ring
-  std::optional<double> window_mm2;    // of the ring
-  std::optional<double> copper_mm2;    // copper of all windings through the window
-  std::optional<double> fill;          // copper / window
-  std::optional<bool> fill_ok;         // fill ≤ fill_limit
+  std::optional<Ring_core> ring;      // as given
+  std::optional<double> section_cm2;  // of the ring
+  std::optional<double> window_mm2;   // of the ring
+  std::optional<double> copper_mm2;   // copper of all windings through the window
+  std::optional<double> fill;         // copper / window
+  std::optional<bool> fill_ok;        // fill ≤ fill_limit
   double fill_limit;
 
   // The material and the stage on it at temperature_c (the ambient of the conditions).
-  std::string_view material;           // empty: no material of that name
+  std::string_view material;  // empty: no material of that name
   double temperature_c;
-  std::optional<Magnetic_path> path;   // of the ring
+  std::optional<Magnetic_path> path;  // of the ring
   std::optional<double> f_b_hz;
-  std::optional<Operating_point> run;  // none: no ring, no material, or i1 ≥ icm
-  std::optional<bool> oscillates;      // i1 < icm (none without a design to build)
-  std::optional<double> hole_left_mm;  // after all windings
-  std::optional<bool> windings_fit;    // every winding has room in the hole
+  std::optional<Operating_point> run;          // none: no ring, no material, or i1 ≥ icm
+  std::optional<bool> oscillates;              // i1 < icm (none without a design to build)
+  std::optional<double> hole_left_mm;          // after all windings
+  std::optional<bool> windings_fit;            // every winding has room in the hole
   std::optional<Wound_winding> control_outer;  // the second control winding: wound over the
                                                // first, the same turns and wire, further out
 
-  std::optional<double> rbe_e24;       // R2, R3, Ω
-  std::optional<double> rbc_e24;       // R1, R4, Ω
-  std::optional<double> cbc_e12;       // C1, nF
+  std::optional<double> rbe_e24;  // R2, R3, Ω
+  std::optional<double> rbc_e24;  // R1, R4, Ω
+  std::optional<double> cbc_e12;  // C1, nF
 
   // On the bench (model/on_the_bench.h); none from construct() alone, and where the ring's
   // temperature cannot be sought (no ring, no material, no oscillation, a winding that does not

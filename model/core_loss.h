@@ -46,9 +46,9 @@ double steinmetz_sine_loss_density(const Steinmetz_range& range, double f_hz, do
                                    double t_c);
 
 enum class Core_loss_outcome {
-  computed,        // w_per_m3 holds Pv (≥ 0 for B ≥ 0)
-  no_range,        // no range of the material holds f
-  negative_fit,    // the fit gives a loss below zero at T (its temperature factor is negative)
+  computed,      // w_per_m3 holds Pv (≥ 0 for B ≥ 0)
+  no_range,      // no range of the material holds f
+  negative_fit,  // the fit gives a loss below zero at T (its temperature factor is negative)
 };
 
 struct Core_loss_density {

@@ -35,21 +35,22 @@ inline constexpr std::array<double, 23> kExactTenPowers = {
     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 struct ShortestDecimal {
-  char text[32];        // std::to_chars' scientific text; "1.7976931348623157e+308" has 23 bytes
-  std::size_t size;     // of text
-  char digits[17];      // the significant digits, no point
-  std::size_t length;   // 1 to 17
-  int exponent;         // the power of ten of the first digit
+  char text[32];       // std::to_chars' scientific text; "1.7976931348623157e+308" has 23 bytes
+  std::size_t size;    // of text
+  char digits[17];     // the significant digits, no point
+  std::size_t length;  // 1 to 17
+  int exponent;        // the power of ten of the first digit
 };
 
 // REQUIRES: x is finite and above zero.
 inline ShortestDecimal shortest_decimal(double x) {
   ShortestDecimal d;
-  const auto [end, ec] = std::to_chars(d.text, d.text + sizeof d.text, x,
-                                       std::chars_format::scientific);
+  const auto [end, ec] =
+      std::to_chars(d.text, d.text + sizeof d.text, x, std::chars_format::scientific);
   (void)ec;  // 32 bytes hold every value
   d.size = static_cast<std::size_t>(end - d.text);
-  // Counted in locals: a store through a char may alias any member, which would keep them in memory.
+  // Counted in locals: a store through a char may alias any member, which would keep them in
+  // memory.
   std::size_t length = 0;
   const char* s = d.text;
   for (; *s != 'e'; ++s) {

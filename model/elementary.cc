@@ -169,7 +169,8 @@ Dd log_dd(double x) {
     e = -54;
   }
   e += static_cast<int>(bits >> 52) - 1023;
-  double m = std::bit_cast<double>((bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1023} << 52));
+  double m =
+      std::bit_cast<double>((bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1023} << 52));
   if (m >= kSqrt2) {
     m *= 0.5;
     ++e;
@@ -252,7 +253,7 @@ Reduced reduce(double x) {
     k = std::nearbyint(v);
     quadrant = static_cast<int>(k - 4.0 * std::floor(k / 4.0));
   }
-  const double a = x - k * kPio2_1;  // exact while |k| < 2^22
+  const double a = x - k * kPio2_1;         // exact while |k| < 2^22
   const Dd b = two_sum(a, -(k * kPio2_2));  // k × kPio2_2 exact while |k| < 2^21
   const Dd r = two_sum(b.hi, b.lo - k * kPio2_3);
   return {r.hi, r.lo, quadrant};
@@ -343,10 +344,14 @@ double sin(double x) {
   if (std::fabs(x) < 0x1p-26) return x;  // x − x³/6 rounds to x; keeps the sign of zero
   const Reduced t = reduce(x);
   switch (t.quadrant) {
-    case 0: return sin_kernel(t.r, t.rr);
-    case 1: return cos_kernel(t.r, t.rr);
-    case 2: return -sin_kernel(t.r, t.rr);
-    default: return -cos_kernel(t.r, t.rr);
+    case 0:
+      return sin_kernel(t.r, t.rr);
+    case 1:
+      return cos_kernel(t.r, t.rr);
+    case 2:
+      return -sin_kernel(t.r, t.rr);
+    default:
+      return -cos_kernel(t.r, t.rr);
   }
 }
 
@@ -354,10 +359,14 @@ double cos(double x) {
   if (!std::isfinite(x)) return kNaN;
   const Reduced t = reduce(x);
   switch (t.quadrant) {
-    case 0: return cos_kernel(t.r, t.rr);
-    case 1: return -sin_kernel(t.r, t.rr);
-    case 2: return -cos_kernel(t.r, t.rr);
-    default: return sin_kernel(t.r, t.rr);
+    case 0:
+      return cos_kernel(t.r, t.rr);
+    case 1:
+      return -sin_kernel(t.r, t.rr);
+    case 2:
+      return -cos_kernel(t.r, t.rr);
+    default:
+      return sin_kernel(t.r, t.rr);
   }
 }
 
@@ -369,10 +378,14 @@ Sin_cos sin_cos(double x) {
   // sin keeps a tiny x as it is (and the sign of zero), as sin() does.
   const double tiny_sin = std::fabs(x) < 0x1p-26 ? x : kNaN;
   switch (t.quadrant) {
-    case 0: return {std::isnan(tiny_sin) ? s : tiny_sin, c};
-    case 1: return {c, -s};
-    case 2: return {-s, -c};
-    default: return {-c, s};
+    case 0:
+      return {std::isnan(tiny_sin) ? s : tiny_sin, c};
+    case 1:
+      return {c, -s};
+    case 2:
+      return {-s, -c};
+    default:
+      return {-c, s};
   }
 }
 

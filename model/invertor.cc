@@ -13,4 +13,3 @@ double Karvesto_invertor::invertor() {
   cbc = (1 / ((f_Hz * rbe) * 2)) * 1000000000;
   return rbe;
 }
-

@@ -16,8 +16,8 @@
 // NaN under IEEE 754 arithmetic.
 //
 // Every formula is evaluated in exactly the grouping written in its step, one rounded binary64
-// operation at a time (the build forbids contraction into fused multiply-adds), so the printed digits
-// are the same with every compiler and processor.
+// operation at a time (the build forbids contraction into fused multiply-adds), so the printed
+// digits are the same with every compiler and processor.
 #ifndef KARVESTO2INV_MODEL_KARVESTO_INVERTOR_H_
 #define KARVESTO2INV_MODEL_KARVESTO_INVERTOR_H_
 

@@ -73,8 +73,8 @@ std::optional<Bench_setup> setup(const Karvesto_invertor& r, const Conditions& c
   const Wound_winding& outer = *c.control_outer;
   const std::optional<Winding_copper> w[kWound] = {
       copper_of(c.primary, r.i1), copper_of(c.control, iu),
-      copper_of(c.control, outer.layers, outer.eta, outer.mlt_mm, iu),
-      copper_of(c.secondary, r.i2), copper_of(c.tertiary, r.i3)};
+      copper_of(c.control, outer.layers, outer.eta, outer.mlt_mm, iu), copper_of(c.secondary, r.i2),
+      copper_of(c.tertiary, r.i3)};
   Bench_setup s{ferrite,
                 {r.f_Hz, *c.f_b_hz, r.b_gauss / 10000, r.i1, r.ic_max, *c.primary.turns,
                  c.path->le_mm / 1000, 0.0, 0.0},
@@ -102,12 +102,12 @@ void warm_on_the_bench(const Karvesto_invertor& record, const Conditions& condit
   const Ring_core& ring = *c.ring;
   const double build_mm = (ring.id_mm - *c.hole_left_mm) / 2;
   const double surface = wound_ring_surface_cm2(ring.od_mm, ring.id_mm, ring.h_mm, build_mm);
-  c.heat = settle_temperature(conditions.ambient_c, surface,
-                              [&s](double t) -> std::optional<double> {
-                                const std::optional<At_temperature> at = at_temperature(*s, t);
-                                if (!at) return std::nullopt;
-                                return at->core_loss_w + at->copper_loss_w;
-                              });
+  c.heat =
+      settle_temperature(conditions.ambient_c, surface, [&s](double t) -> std::optional<double> {
+        const std::optional<At_temperature> at = at_temperature(*s, t);
+        if (!at) return std::nullopt;
+        return at->core_loss_w + at->copper_loss_w;
+      });
   c.cool = false;
   if (c.heat->outcome != Temperature_outcome::settled) return;
   const double t = c.heat->temperature_c;
@@ -125,8 +125,8 @@ void warm_on_the_bench(const Karvesto_invertor& record, const Conditions& condit
   c.control.loss_w = at->windings[1].loss_w + at->windings[2].loss_w;
   set_winding(c.secondary, at->windings[3]);
   set_winding(c.tertiary, at->windings[4]);
-  c.efficiency = transformer_efficiency(record.p2() + record.p3(), at->core_loss_w,
-                                        at->copper_loss_w);
+  c.efficiency =
+      transformer_efficiency(record.p2() + record.p3(), at->core_loss_w, at->copper_loss_w);
   c.cool = stays_cool(*c.heat, conditions.rise_limit_k);
 }
 

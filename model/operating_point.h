@@ -36,15 +36,15 @@ struct Operating_point {
 };
 
 struct Stage_drive {
-  double f_hz;        // the frequency asked
-  double f_b_hz;      // f_b
-  double b_t;         // b asked, tesla
-  double i1_a;        // load's primary current
-  double icm_a;       // h21e × iu, the collector current the base drive carries
-  double turns;       // N1
-  double le_m;        // effective path length
-  double bsat_t;      // Bsat(T)
-  double mu_i;        // μi(T)
+  double f_hz;    // the frequency asked
+  double f_b_hz;  // f_b
+  double b_t;     // b asked, tesla
+  double i1_a;    // load's primary current
+  double icm_a;   // h21e × iu, the collector current the base drive carries
+  double turns;   // N1
+  double le_m;    // effective path length
+  double bsat_t;  // Bsat(T)
+  double mu_i;    // μi(T)
 };
 
 // The operating point; none when i1 ≥ icm (or either is NaN): no oscillation.

@@ -44,10 +44,14 @@ std::optional<Ring_miss> miss_before_warming(const Construction& c) {
 
 Ring_miss miss_of(Temperature_outcome outcome) {
   switch (outcome) {
-    case Temperature_outcome::settled: return Ring_miss::rise;
-    case Temperature_outcome::runaway: return Ring_miss::runaway;
-    case Temperature_outcome::no_loss: return Ring_miss::no_loss;
-    case Temperature_outcome::unsettled: return Ring_miss::unsettled;
+    case Temperature_outcome::settled:
+      return Ring_miss::rise;
+    case Temperature_outcome::runaway:
+      return Ring_miss::runaway;
+    case Temperature_outcome::no_loss:
+      return Ring_miss::no_loss;
+    case Temperature_outcome::unsettled:
+      return Ring_miss::unsettled;
   }
   return Ring_miss::unsettled;
 }

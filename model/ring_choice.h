@@ -32,11 +32,11 @@ enum class Ring_miss { limit, build, hole, fill, insulation, rise, runaway, no_l
 inline constexpr std::size_t kRingMissCount = 9;
 
 struct Ring_verdict {
-  std::size_t ring;                      // index in kRingCatalogue
-  std::optional<Ring_miss> miss;         // none: fits and stays cool
-  std::optional<double> temperature_c;   // settled T (a rise over the limit included)
-  std::optional<double> efficiency;      // at T
-  std::optional<double> loss_w;          // Pcore + Pcu at T
+  std::size_t ring;                     // index in kRingCatalogue
+  std::optional<Ring_miss> miss;        // none: fits and stays cool
+  std::optional<double> temperature_c;  // settled T (a rise over the limit included)
+  std::optional<double> efficiency;     // at T
+  std::optional<double> loss_w;         // Pcore + Pcu at T
 };
 
 // The catalogue's indices, smallest first.

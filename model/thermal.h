@@ -49,9 +49,9 @@ struct Ring_temperature {
   Temperature_outcome outcome;
   double temperature_c;  // settled: T; runaway: the step above 200 °C; no_loss: the T the losses
                          // had no value at; unsettled: the last T
-  double rise_k;         // settled: T − Ta as ΔT(P); otherwise the last rise computed (0 if none)
-  double loss_w;         // the last loss the losses gave (0 if none)
-  int steps;             // evaluations of the losses
+  double rise_k;  // settled: T − Ta as ΔT(P); otherwise the last rise computed (0 if none)
+  double loss_w;  // the last loss the losses gave (0 if none)
+  int steps;      // evaluations of the losses
 };
 
 // The losses in W at a temperature in °C, or none.

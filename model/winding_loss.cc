@@ -72,30 +72,14 @@ constexpr std::array<double, 25> kSkinSeries = {
     -1.0570170895136477e-33,
 };
 constexpr std::array<double, 25> kNearSeries = {
-    0.16666666666666666,
-    -0.006746031746031746,
-    0.00027697611030944367,
-    -1.1373706148838424e-05,
-    4.6704905125693843e-07,
-    -1.9178869083650797e-08,
-    7.875597187079383e-10,
-    -3.234029638703813e-11,
-    1.3280196352822607e-12,
-    -5.4533704038720207e-14,
-    2.2393681517748363e-15,
-    -9.19572548313029e-17,
-    3.776126185150564e-18,
-    -1.5506257763281817e-19,
-    6.367478681376494e-21,
-    -2.614736926003676e-22,
-    1.0737137153208643e-23,
-    -4.409090379238072e-25,
-    1.810545743702299e-26,
-    -7.434812190456821e-28,
-    3.05302600056562e-29,
-    -1.2536924297958616e-30,
-    5.14815369484656e-32,
-    -2.1140341790272955e-33,
+    0.16666666666666666,     -0.006746031746031746,   0.00027697611030944367,
+    -1.1373706148838424e-05, 4.6704905125693843e-07,  -1.9178869083650797e-08,
+    7.875597187079383e-10,   -3.234029638703813e-11,  1.3280196352822607e-12,
+    -5.4533704038720207e-14, 2.2393681517748363e-15,  -9.19572548313029e-17,
+    3.776126185150564e-18,   -1.5506257763281817e-19, 6.367478681376494e-21,
+    -2.614736926003676e-22,  1.0737137153208643e-23,  -4.409090379238072e-25,
+    1.810545743702299e-26,   -7.434812190456821e-28,  3.05302600056562e-29,
+    -1.2536924297958616e-30, 5.14815369484656e-32,    -2.1140341790272955e-33,
     8.681054947076153e-35,
 };
 
@@ -219,10 +203,9 @@ double dowell_square_wave_factor(double delta, double layers) {
 }
 
 Winding_loss winding_loss(const Winding_copper& winding, double t_c, double f_hz) {
-  const double rdc = winding_dc_resistance_ohm(t_c, winding.turns, winding.mlt_mm,
-                                               winding.strands, winding.d_mm);
-  const double delta =
-      dowell_delta(winding.d_mm / 1000.0, skin_depth_m(t_c, f_hz), winding.eta);
+  const double rdc =
+      winding_dc_resistance_ohm(t_c, winding.turns, winding.mlt_mm, winding.strands, winding.d_mm);
+  const double delta = dowell_delta(winding.d_mm / 1000.0, skin_depth_m(t_c, f_hz), winding.eta);
   const double fr = dowell_square_wave_factor(delta, winding.layers);
   return {rdc, fr, fr * rdc * (winding.current_a * winding.current_a)};
 }

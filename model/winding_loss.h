@@ -37,9 +37,9 @@
 // coefficients; the remainder is below 1e-17 of each), a polynomial in place of four
 // transcendental functions, where most of a thin wire's harmonics lie; above Δ = 50 the
 // two quotients are 1 to far below binary64's resolution (e^−50 ≈ 2e-22), so there
-// Fr = Δ × (1 + 2 (m² − 1)/3) (and sinh, which overflows above Δ ≈ 355, is never asked). Δ = 0 (DC) gives exactly 1.
-// Nothing else is checked: m is a count of layers ≥ 1 (below, what the formula gives), 0 ≤ η ≤ 1,
-// f ≥ 0 (f = 0 is DC: δ infinite, Δ 0).
+// Fr = Δ × (1 + 2 (m² − 1)/3) (and sinh, which overflows above Δ ≈ 355, is never asked). Δ = 0 (DC)
+// gives exactly 1. Nothing else is checked: m is a count of layers ≥ 1 (below, what the formula
+// gives), 0 ≤ η ≤ 1, f ≥ 0 (f = 0 is DC: δ infinite, Δ 0).
 #ifndef KARVESTO2INV_MODEL_WINDING_LOSS_H_
 #define KARVESTO2INV_MODEL_WINDING_LOSS_H_
 

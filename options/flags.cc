@@ -55,7 +55,8 @@ Flag FlagScanner::next() {
   }
   flag.option = static_cast<std::size_t>(known - names_.begin());
   if (!flag.has_value && !known->is_switch) {
-    if (next_ == args_.size()) return last_ = error(ErrorCode::missing_value, flag.name, flag.option);
+    if (next_ == args_.size())
+      return last_ = error(ErrorCode::missing_value, flag.name, flag.option);
     flag.value = args_[next_++];
     flag.has_value = true;
   }
@@ -68,10 +69,14 @@ std::string scanner_message(const Flag& flag, ShowText show) {
   const auto shown = [show](std::string text) { return show ? show(text) : text; };
   const std::string dashed = std::string("-").append(flag.name);
   switch (flag.error) {
-    case ErrorCode::bad_option_syntax: return "bad flag syntax: " + shown(std::string(flag.name));
-    case ErrorCode::unknown_option: return "flag provided but not defined: " + shown(dashed);
-    case ErrorCode::missing_value: return "flag needs an argument: " + shown(dashed);
-    default: return {};
+    case ErrorCode::bad_option_syntax:
+      return "bad flag syntax: " + shown(std::string(flag.name));
+    case ErrorCode::unknown_option:
+      return "flag provided but not defined: " + shown(dashed);
+    case ErrorCode::missing_value:
+      return "flag needs an argument: " + shown(dashed);
+    default:
+      return {};
   }
 }
 

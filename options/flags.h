@@ -93,7 +93,7 @@ struct Scan {
 // One option of a usage listing.
 struct FlagUsage {
   std::string_view name;
-  std::string_view argument;      // what the value is: "float", "string", "FILE", ...
+  std::string_view argument;  // what the value is: "float", "string", "FILE", ...
   std::string_view usage;
   std::string_view default_text;  // empty: no "(default ...)" suffix
 };

@@ -8,10 +8,13 @@
 
 int main() {
   std::printf(
-      "// The printable code points of options/printable.h, as the body of a C++ array initializer:\n"
+      "// The printable code points of options/printable.h, as the body of a C++ array "
+      "initializer:\n"
       "// the code points where printability changes, ascending, eight to a line. The first entry\n"
-      "// starts a printable range, the second a range that is not printable, and so on; everything\n"
-      "// below the first entry is not printable, and so is everything from the last entry on when\n"
+      "// starts a printable range, the second a range that is not printable, and so on; "
+      "everything\n"
+      "// below the first entry is not printable, and so is everything from the last entry on "
+      "when\n"
       "// the count is even. So c is printable exactly when an odd number of entries are <= c.\n"
       "//\n"
       "// Generated from %s by options/make_printable_table.cc; do not edit.\n"

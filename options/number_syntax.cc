@@ -42,12 +42,12 @@ bool equals_ignoring_case(std::string_view text, std::string_view word) {
 // A run of digits in which "_" may stand only between two digits, or first when the run follows
 // "0x" (`after_prefix`). One pass over the run records all that the conversion needs to know.
 struct DigitRun {
-  std::size_t end = 0;         // index just after the run
-  std::size_t digits = 0;      // digits in the run, separators not counted
-  bool valid = true;           // false when an "_" stands anywhere else
-  bool separated = false;      // whether the run holds an "_"
-  std::size_t lead = 0;        // the position among the digits of the first nonzero digit
-  int lead_value = 0;          // that digit's value, 0 when every digit is zero
+  std::size_t end = 0;     // index just after the run
+  std::size_t digits = 0;  // digits in the run, separators not counted
+  bool valid = true;       // false when an "_" stands anywhere else
+  bool separated = false;  // whether the run holds an "_"
+  std::size_t lead = 0;    // the position among the digits of the first nonzero digit
+  int lead_value = 0;      // that digit's value, 0 when every digit is zero
 };
 
 DigitRun scan_run(std::string_view text, std::size_t pos, bool hex, bool after_prefix) {
@@ -128,8 +128,8 @@ struct Reading {
 double read_hexadecimal(std::string_view text) {
   std::uint64_t significand = 0;  // the first sixteen significant digits
   int kept = 0;
-  bool sticky = false;            // a nonzero digit after them
-  std::int64_t exponent = 0;      // value = (significand + a fraction when sticky) * 2^exponent
+  bool sticky = false;        // a nonzero digit after them
+  std::int64_t exponent = 0;  // value = (significand + a fraction when sticky) * 2^exponent
   bool point = false;
   std::size_t pos = 0;
   for (; text[pos] != 'p' && text[pos] != 'P'; ++pos) {
@@ -166,7 +166,8 @@ double read_hexadecimal(std::string_view text) {
   const std::int64_t shift = width - precision;
   if (shift <= 0) return std::ldexp(static_cast<double>(significand), static_cast<int>(exponent));
   std::uint64_t rounded = shift < 64 ? significand >> shift : 0;
-  const std::uint64_t rest = shift < 64 ? significand & ((std::uint64_t{1} << shift) - 1) : significand;
+  const std::uint64_t rest =
+      shift < 64 ? significand & ((std::uint64_t{1} << shift) - 1) : significand;
   const std::uint64_t half = std::uint64_t{1} << (shift - 1);
   if (rest > half || (rest == half && (sticky || (rounded & 1) != 0))) ++rounded;
   return std::ldexp(static_cast<double>(rounded), static_cast<int>(exponent + shift));
@@ -202,8 +203,8 @@ Reading read_magnitude(std::string_view text, bool hex) {
 #endif
 }
 
-// parse_number() with the parts handed out when `parts` is not null. Inlined into both entry points,
-// so that the one without parts is the plain conversion it always was.
+// parse_number() with the parts handed out when `parts` is not null. Inlined into both entry
+// points, so that the one without parts is the plain conversion it always was.
 [[gnu::always_inline]] inline ParsedNumber parse(std::string_view text, NumberParts* parts) {
   constexpr ParsedNumber kSyntax{0, ErrorCode::number_syntax};
   constexpr ParsedNumber kOutOfRange{0, ErrorCode::out_of_range};
@@ -320,8 +321,11 @@ ParsedNumber parse_number(std::string_view text, NumberParts& parts) { return pa
 
 Error ParsedNumber::error() const {
   switch (code) {
-    case ErrorCode::none: return {};
-    case ErrorCode::out_of_range: return Error(code, "value out of range");
-    default: return Error(code, "parse error");
+    case ErrorCode::none:
+      return {};
+    case ErrorCode::out_of_range:
+      return Error(code, "value out of range");
+    default:
+      return Error(code, "parse error");
   }
 }

@@ -40,10 +40,10 @@ struct ParsedNumber {
 // (negative ? -1 : 1) · M · 10^exponent, M the integer that the mantissa's digits spell.
 struct NumberParts {
   bool negative = false;
-  bool hexadecimal = false;  // then the exact value is the converted value itself
-  std::string_view mantissa; // decimal: the digits as written, with their "." and "_" if any
-  std::int64_t exponent = 0; // decimal: the power of ten of the mantissa's last digit, from an
-                             // exponent read with saturation (it stops growing past ±10^15)
+  bool hexadecimal = false;   // then the exact value is the converted value itself
+  std::string_view mantissa;  // decimal: the digits as written, with their "." and "_" if any
+  std::int64_t exponent = 0;  // decimal: the power of ten of the mantissa's last digit, from an
+                              // exponent read with saturation (it stops growing past ±10^15)
 };
 
 // Nothing depends on the locale. Allocates only when `text` holds a "_", for a copy without them.

@@ -5,9 +5,12 @@
 
 std::string default_text(const OptionDefault& fallback) {
   switch (fallback.kind) {
-    case OptionDefault::Kind::none: return {};
-    case OptionDefault::Kind::text: return std::string(fallback.text);
-    case OptionDefault::Kind::number: return std::string(format_number(fallback.number).view());
+    case OptionDefault::Kind::none:
+      return {};
+    case OptionDefault::Kind::text:
+      return std::string(fallback.text);
+    case OptionDefault::Kind::number:
+      return std::string(format_number(fallback.number).view());
   }
   return {};
 }
@@ -22,7 +25,8 @@ std::string table_usage_lines(std::string_view input_argument, std::span<const F
   for (std::size_t i = 0; i < kInputCount; ++i) {
     defaults[i] = format_number(kDefault[i]);
     // A default equal to the zero value of its kind is not shown.
-    const std::string_view shown = defaults[i].view() == "0" ? std::string_view() : defaults[i].view();
+    const std::string_view shown =
+        defaults[i].view() == "0" ? std::string_view() : defaults[i].view();
     entries.push_back({kName[i], input_argument, kUsage[i], shown});
   }
   entries.insert(entries.end(), own.begin(), own.end());

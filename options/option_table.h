@@ -36,8 +36,12 @@ struct OptionDefault {
   double number = 0;
 };
 constexpr OptionDefault no_default() { return {}; }
-constexpr OptionDefault text_default(std::string_view text) { return {OptionDefault::Kind::text, text, 0}; }
-constexpr OptionDefault number_default(double number) { return {OptionDefault::Kind::number, {}, number}; }
+constexpr OptionDefault text_default(std::string_view text) {
+  return {OptionDefault::Kind::text, text, 0};
+}
+constexpr OptionDefault number_default(double number) {
+  return {OptionDefault::Kind::number, {}, number};
+}
 
 // The default as the usage listing shows it: the text, or the number by the report's number rule;
 // empty for none.
@@ -109,7 +113,7 @@ std::string table_usage_lines(const OptionTable<Line, N>& table, UsageLanguage l
 // echo. A rejected value is the message "invalid value %q for flag -%s: %v", %q the value as
 // `show_value` shows it.
 struct ScanRules {
-  bool once = false;       // an option given twice is an error; else the later value replaces
+  bool once = false;  // an option given twice is an error; else the later value replaces
   ShowText show_value = nullptr;  // how a message shows a value; quoted when null
   ShowText show_name = nullptr;   // how a scanner's message shows a name; as it is when null
 };
@@ -121,8 +125,7 @@ Scan scan_table(std::span<const char* const> args, Line& line, const ScanRules& 
 
 // ---- Implementation ----
 
-std::string table_usage_lines(std::string_view input_argument,
-                              std::span<const FlagUsage> own);
+std::string table_usage_lines(std::string_view input_argument, std::span<const FlagUsage> own);
 
 template <class Line, std::size_t N>
 std::string table_usage_lines(const OptionTable<Line, N>& table, UsageLanguage language) {
@@ -154,7 +157,9 @@ Scan scan_table(std::span<const char* const> args, Line& line, const ScanRules& 
       case Flag::Kind::help_request:
         return {Scan::Outcome::help_request, {}, {}, {}};
       case Flag::Kind::error:
-        return {Scan::Outcome::error, Error(flag.error, scanner_message(flag, rules.show_name)), {},
+        return {Scan::Outcome::error,
+                Error(flag.error, scanner_message(flag, rules.show_name)),
+                {},
                 flag.option};
       case Flag::Kind::option:
         break;
@@ -170,12 +175,15 @@ Scan scan_table(std::span<const char* const> args, Line& line, const ScanRules& 
     given[option] = true;
     const auto* row = table.own_row(option);
     if (row != nullptr && row->is_switch && flag.has_value) {
-      return refuse(ErrorCode::invalid,
-                    rejected_value(flag.value, flag.name, "a switch takes no value", rules.show_value));
+      return refuse(
+          ErrorCode::invalid,
+          rejected_value(flag.value, flag.name, "a switch takes no value", rules.show_value));
     }
-    Error error = row == nullptr ? table.set_input(option, flag.value, line) : row->set(flag.value, line);
+    Error error =
+        row == nullptr ? table.set_input(option, flag.value, line) : row->set(flag.value, line);
     if (error) {
-      return refuse(error.code, rejected_value(flag.value, flag.name, error.message, rules.show_value));
+      return refuse(error.code,
+                    rejected_value(flag.value, flag.name, error.message, rules.show_value));
     }
   }
 }

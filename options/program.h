@@ -3,7 +3,8 @@
 // A run receives its arguments as a process does: argv[0] is the name it was started by (possibly
 // missing), the rest are its arguments. When its command line is not ok, it ends as refuse() says:
 //   help request   the usage listing on standard error, status 0
-//   error          "<prefix><message>" and a line feed on standard error, then the usage listing when
+//   error          "<prefix><message>" and a line feed on standard error, then the usage listing
+//   when
 //                  asked for, status 2
 // Standard output stays untouched in both cases.
 #ifndef KARVESTO2INV_OPTIONS_PROGRAM_H_
@@ -16,8 +17,8 @@
 #include "report/sink.h"
 
 struct Invocation {
-  std::string_view program;               // "" when argv is empty
-  std::span<const char* const> args;      // the arguments after the program name
+  std::string_view program;           // "" when argv is empty
+  std::span<const char* const> args;  // the arguments after the program name
 };
 
 Invocation invocation(std::span<const char* const> argv);

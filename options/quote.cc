@@ -26,10 +26,9 @@ struct Decoded {
 
 // Strict decoding of the UTF-8 sequence that starts the `size` bytes at `bytes`, by the table of
 // well-formed byte sequences in the Unicode standard: the lead byte fixes the length and the range
-// of the second byte, every later byte is 80..BF. So overlong forms (C0, C1, E0 80..9F, F0 80..8F), encoded
-// surrogates (ED A0..BF), values above U+10FFFF (F4 90..BF, F5..FF), stray continuation bytes and
-// truncated sequences give length 0.
-// REQUIRES: size > 0.
+// of the second byte, every later byte is 80..BF. So overlong forms (C0, C1, E0 80..9F, F0 80..8F),
+// encoded surrogates (ED A0..BF), values above U+10FFFF (F4 90..BF, F5..FF), stray continuation
+// bytes and truncated sequences give length 0. REQUIRES: size > 0.
 Decoded decode_utf8(const std::uint8_t* bytes, std::size_t size) {
   const std::uint8_t lead = bytes[0];
   if (lead < 0x80) return {lead, 1};
@@ -67,14 +66,22 @@ Decoded decode_utf8(const std::uint8_t* bytes, std::size_t size) {
 // The letter of the short escape for BEL, BS, FF, LF, CR, TAB and VT; '\0' for any other character.
 char control_letter(char32_t c) {
   switch (c) {
-    case '\a': return 'a';
-    case '\b': return 'b';
-    case '\f': return 'f';
-    case '\n': return 'n';
-    case '\r': return 'r';
-    case '\t': return 't';
-    case '\v': return 'v';
-    default: return '\0';
+    case '\a':
+      return 'a';
+    case '\b':
+      return 'b';
+    case '\f':
+      return 'f';
+    case '\n':
+      return 'n';
+    case '\r':
+      return 'r';
+    case '\t':
+      return 't';
+    case '\v':
+      return 'v';
+    default:
+      return '\0';
   }
 }
 

@@ -16,7 +16,8 @@
 #include <cstddef>
 #include <string_view>
 
-// A rendered number, held by value: the longest rendering, "-1.7976931348623157e+308", has 24 bytes.
+// A rendered number, held by value: the longest rendering, "-1.7976931348623157e+308", has 24
+// bytes.
 struct NumberText {
   char bytes[32];
   std::size_t size;

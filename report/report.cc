@@ -54,9 +54,7 @@ void report_header(Sink& out, const Karvesto_invertor& record, TextList leftover
   report_line(out, {"Выходные данные трансформатора:"});
 }
 
-void report_power(Sink& out, const Karvesto_invertor& record) {
-  results(out, record, 0, kControl);
-}
+void report_power(Sink& out, const Karvesto_invertor& record) { results(out, record, 0, kControl); }
 
 void report_limit(Sink& out, const Karvesto_invertor& record, Limit limit) {
   if (limit == Limit::supply) {

@@ -5,7 +5,8 @@
 //
 //   report_header      empty line, "version 0-1.1", "-doc ? получение справки  ", the leftover
 //                      arguments as "[x y]", "Входные данные:", empty line, one echo line
-//                      "   <value> <label>" per input, empty line, "Выходные данные трансформатора:"
+//                      "   <value> <label>" per input, empty line, "Выходные данные
+//                      трансформатора:"
 //   report_power       a line "<value> <unit> -- <what>" per result of the section: p2, p3, ...
 //   report_limit       the one line of a failed limit check, with u or i1
 //   report_formator    uu and iu, then turns, diameters and wire lengths of the four windings

@@ -75,10 +75,13 @@ Error too_many_digits(const Decimal (&ends)[3], int which, std::int64_t scale) {
         .append(", the last decimal of ")
         .append(kEndNames[finest]);
   }
-  return Error(message.append("; a range is exact up to ").append(std::to_string(kMaxDigits)).append(" digits"));
+  return Error(message.append("; a range is exact up to ")
+                   .append(std::to_string(kMaxDigits))
+                   .append(" digits"));
 }
 
-// `d` times 10^(d.exponent - scale) as an integer, or false when it has more than kMaxDigits digits.
+// `d` times 10^(d.exponent - scale) as an integer, or false when it has more than kMaxDigits
+// digits.
 bool aligned(const Decimal& d, std::int64_t scale, Int128& out) {
   out = 0;
   if (d.is_zero()) return true;
@@ -229,9 +232,8 @@ Error parse_axis(std::string_view text, Axis& axis) {
 }
 
 Error read_whole_number(std::string_view text, std::uint64_t max, std::uint64_t& n) {
-  const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-    return c >= '0' && c <= '9';
-  });
+  const bool digits = !text.empty() && std::all_of(text.begin(), text.end(),
+                                                   [](char c) { return c >= '0' && c <= '9'; });
   if (!digits) return Error(ErrorCode::number_syntax, "not a whole number");
   const char* const end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, n);

@@ -29,8 +29,7 @@ constexpr double kAbsoluteZeroC = -273.15;
 
 // Reads a number of the number syntax into `to` when `within` holds for it; else the reason:
 // the syntax's, or `want`.
-Error bounded_number(std::string_view value, bool (*within)(double), std::string want,
-                     double& to) {
+Error bounded_number(std::string_view value, bool (*within)(double), std::string want, double& to) {
   const ParsedNumber number = parse_number(value);
   if (number.code != ErrorCode::none) return number.error();
   if (!within(number.value)) return Error(std::move(want));
@@ -145,8 +144,8 @@ SweepCommandLine parse_sweep_command_line(std::span<const char* const> args) {
   };
   if (on_section(true) && on_section(false)) {
     line.scan.outcome = Scan::Outcome::error;
-    line.scan.error = Error(ErrorCode::conflict,
-                            "-core and -a both give the core's section: give one of them");
+    line.scan.error =
+        Error(ErrorCode::conflict, "-core and -a both give the core's section: give one of them");
   } else if (!line.scan.leftovers.empty()) {
     line.scan.outcome = Scan::Outcome::error;
     line.scan.error = Error(ErrorCode::unexpected_argument,

@@ -50,10 +50,10 @@
 #include "sweep/rows.h"
 
 struct SweepCommandLine {
-  Scan scan;                            // ok, help request or the error
-  std::vector<Dimension> axes;           // in the order given
+  Scan scan;                    // ok, help request or the error
+  std::vector<Dimension> axes;  // in the order given
   bool has_in = false;
-  std::string_view in;                  // the -in FILE
+  std::string_view in;  // the -in FILE
   TableFormat format = TableFormat::csv;
   Columns columns = all_columns();      // with the build columns once parsed, if -build
   bool build = false;                   // -build
@@ -85,8 +85,7 @@ inline constexpr OptionTable<SweepCommandLine, 11> kSweepOptions = {
     "VALUES",
     sweep_option::axis,
     {{
-        {"in", "FILE",
-         "designs from a CSV file with a header of input names, - for standard input",
+        {"in", "FILE", "designs from a CSV file with a header of input names, - for standard input",
          "расчёты из файла CSV с заголовком из имён входных данных, - для стандартного ввода",
          no_default(), false, sweep_option::in},
         {"format", "csv|jsonl", "the table's format", "формат таблицы", text_default("csv"), false,
@@ -105,8 +104,8 @@ inline constexpr OptionTable<SweepCommandLine, 11> kSweepOptions = {
          no_default(), false, sweep_option::core},
         {"material", "NAMES",
          "the ferrite of the rings, or a list of them as an axis (all: every one)",
-         "феррит колец или их список как ось (all: все)",
-         text_default(Conditions{}.material), false, sweep_option::material},
+         "феррит колец или их список как ось (all: все)", text_default(Conditions{}.material),
+         false, sweep_option::material},
         {"ambient", "T", "the ambient temperature, °C", "температура окружающей среды, °C",
          number_default(Conditions{}.ambient_c), false, sweep_option::ambient},
         {"rise-limit", "K", "the temperature rise allowed over the ambient, K",

@@ -54,10 +54,14 @@ std::vector<std::string_view> size_texts(std::string_view text) {
 
 std::string_view fault_reason(Ring_fault fault) {
   switch (fault) {
-    case Ring_fault::not_finite: return "sizes must be finite";
-    case Ring_fault::not_positive: return "sizes must be above zero";
-    case Ring_fault::hole_too_big: return "ID must be below OD";
-    case Ring_fault::none: break;
+    case Ring_fault::not_finite:
+      return "sizes must be finite";
+    case Ring_fault::not_positive:
+      return "sizes must be above zero";
+    case Ring_fault::hole_too_big:
+      return "ID must be below OD";
+    case Ring_fault::none:
+      break;
   }
   return {};
 }

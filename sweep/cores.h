@@ -7,8 +7,8 @@
 //   КODхIDхH      the same sizes as Russian engineers write them: "К40х24х16" is 40/24/16. The
 //                 prefix is К or к (Cyrillic) or K or k (Latin), the separators х or Х (Cyrillic)
 //                 or x or X (Latin); blanks may stand around the prefix, the separators and the
-//                 sizes ("К 40 х 24 х 16"). The sizes are decimal here: a hexadecimal one would hold
-//                 an x.
+//                 sizes ("К 40 х 24 х 16"). The sizes are decimal here: a hexadecimal one would
+//                 hold an x.
 //   NAME          the ring of the catalogue (model/ring_catalogue.h) with exactly that name,
 //                 e.g. "T 10/6/3"
 // A typed ring's name is the text as given. A typed ring must be able to exist (model/ring_core.h,

@@ -27,8 +27,8 @@ Decimal exact_binary(double value) {
   d.negative = std::signbit(value);
   if (value == 0) return d;
   char text[1100];
-  const auto [end, ec] = std::to_chars(text, text + sizeof text, std::fabs(value),
-                                       std::chars_format::scientific, 800);
+  const auto [end, ec] =
+      std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific, 800);
   (void)ec;  // 1100 bytes hold 800 digits and any exponent
   const std::string_view all(text, static_cast<std::size_t>(end - text));
   const std::size_t e = all.find('e');

@@ -55,8 +55,8 @@ Error DesignReader::take(std::size_t bytes, const Cell& cell) {
     // whatever the reads were.
     std::string start = text_.substr(0, kShownBytes + 1);
     start.append(chunk_.substr(0, kShownBytes + 1 - start.size()));
-    return at_cell(cell, "cell longer than " + std::to_string(kMaxCellBytes) + " bytes: " +
-                             shown_start(start));
+    return at_cell(cell, "cell longer than " + std::to_string(kMaxCellBytes) +
+                             " bytes: " + shown_start(start));
   }
   text_.append(chunk_.substr(0, bytes));
   return advance(bytes, cell);
@@ -206,9 +206,9 @@ Error DesignReader::next(double* values, bool& more) {
     if (text_.empty()) return at_cell(cell, "empty cell");
     const ParsedNumber number = parse_number(text_);
     if (number.code != ErrorCode::none) {
-      Error error = at_cell(cell, "invalid value " + shown_value(text_) + " for " +
-                                      std::string(kInputs[inputs_[c]].name) + ": " +
-                                      number.error().message);
+      Error error =
+          at_cell(cell, "invalid value " + shown_value(text_) + " for " +
+                            std::string(kInputs[inputs_[c]].name) + ": " + number.error().message);
       error.code = number.code;
       return error;
     }

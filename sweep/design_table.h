@@ -36,7 +36,7 @@ inline constexpr std::size_t kMaxCellBytes = 4096;
 // At least 64 KiB, and always a line of as many quoted cells of the most bytes as there are inputs,
 // with their commas.
 inline constexpr std::size_t kMaxLineBytes =
-    std::max<std::size_t>(65536, kInputCount * (kMaxCellBytes + 2) + kInputCount - 1);
+    std::max<std::size_t>(65536, kInputCount*(kMaxCellBytes + 2) + kInputCount - 1);
 
 class DesignReader {
  public:
@@ -61,7 +61,7 @@ class DesignReader {
   struct Cell {
     std::uint64_t line = 0, column = 0;
     bool quoted = false;
-    bool last = false;  // the line ends after it
+    bool last = false;                           // the line ends after it
     std::uint64_t end_line = 0, end_column = 0;  // where the line ends, when `last`
   };
 

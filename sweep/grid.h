@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "model/inputs.h"
-#include "options/error.h"
 #include "model/ring_core.h"
+#include "options/error.h"
 #include "sweep/axis.h"
 #include "sweep/cores.h"
 #include "sweep/materials.h"

@@ -64,9 +64,9 @@ class InputFile {
   long long start_ = 0;   // its offset where reading began
   std::string name_ = "<stdin>";
   std::vector<char> holding_;  // what hold() read (a vector: it reserves no more than asked)
-  std::string_view held_; // what is held: holding_, or the text in memory
-  bool whole_ = false;    // the whole file is held
-  std::size_t at_ = 0;    // the next byte of held_ to give
+  std::string_view held_;      // what is held: holding_, or the text in memory
+  bool whole_ = false;         // the whole file is held
+  std::size_t at_ = 0;         // the next byte of held_ to give
   std::size_t piece_ = std::string_view::npos;  // the most bytes of held_ a read gives
   std::unique_ptr<char[]> block_;
 };

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <span>
 
-#include "sweep/run.h"
 #include "report/pipe_signal.h"
+#include "sweep/run.h"
 
 int main(int argc, char** argv) {
   reset_sigpipe();

@@ -12,17 +12,16 @@ namespace {
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool same_but_case(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return lower(x) == lower(y);
-         });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return lower(x) == lower(y); });
 }
 
 // Why `item` names no ferrite of the table.
 Error unknown(std::string_view item) {
   for (const Ferrite_left_out& left_out : kFerritesLeftOut) {
     if (left_out.name == item) {
-      return Error(std::string(item) + " is left out of the ferrite table: " +
-                   std::string(left_out.reason));
+      return Error(std::string(item) +
+                   " is left out of the ferrite table: " + std::string(left_out.reason));
     }
   }
   std::string message = "no ferrite " + shown_value(item);

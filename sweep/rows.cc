@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "model/karvesto_invertor.h"
 #include "model/build_results.h"
+#include "model/karvesto_invertor.h"
 #include "model/on_the_bench.h"
 #include "model/results.h"
 #include "sweep/shown.h"
@@ -124,12 +124,15 @@ std::string table_header(TableFormat format, const Columns& columns) {
 }
 
 RowWriter::RowWriter(TableFormat format, Columns columns, const Conditions& conditions)
-    : format_(format), columns_(std::move(columns)), conditions_(conditions),
+    : format_(format),
+      columns_(std::move(columns)),
+      conditions_(conditions),
       max_row_bytes_(2) {  // "}" and the line feed
   for (const std::size_t c : columns_) {
     if (c >= kDefaultColumns) build_ = true;
     // The lead before the cell: a comma, or in JSON Lines "{" or "," and the quoted key and ":".
-    max_row_bytes_ += (format_ == TableFormat::jsonl ? column_name(c).size() + 4 : 1) + kMostCellBytes;
+    max_row_bytes_ +=
+        (format_ == TableFormat::jsonl ? column_name(c).size() + 4 : 1) + kMostCellBytes;
   }
 }
 
@@ -148,9 +151,10 @@ void RowWriter::write(RowBlock& block, const std::array<double, kInputCount>& in
   rendered_ = true;
   design.compute();
   const Construction built =
-      build_ ? on_the_bench(design, ring != nullptr ? std::optional<Ring_core>(*ring) : std::nullopt,
-                            of_material(conditions_, material))
-             : Construction{};
+      build_
+          ? on_the_bench(design, ring != nullptr ? std::optional<Ring_core>(*ring) : std::nullopt,
+                         of_material(conditions_, material))
+          : Construction{};
 
   for (std::size_t position = 0; position < columns_.size(); ++position) {
     const std::size_t c = columns_[position];

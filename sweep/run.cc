@@ -37,10 +37,9 @@ Error both_column_and_option(const Designs& designs, const SweepCommandLine& lin
     for (const Dimension& dimension : line.axes) {
       if (dimension.input != input) continue;
       if (!dimension.cores.empty()) {
-        return Error(ErrorCode::conflict, "-core gives the core's section " +
-                                              std::string(kInputs[input].name) +
-                                              ", which is also a column of " + designs.name() +
-                                              ": give one of them");
+        return Error(ErrorCode::conflict,
+                     "-core gives the core's section " + std::string(kInputs[input].name) +
+                         ", which is also a column of " + designs.name() + ": give one of them");
       }
       return Error(ErrorCode::conflict, "input " + std::string(kInputs[input].name) +
                                             " is both an option and a column of " + designs.name());
@@ -103,12 +102,12 @@ int run(std::span<const char* const> argv, Sink& output, Sink& err) {
   Progress progress(designs.counted() ? end - begin : 0, output, err);
   Error failure;
   for (std::uint64_t row = begin;;) {
-    writer.write(block, walk.inputs(),
-                 core_axis < axes.size() ? &axes[core_axis].cores.ring(walk.position(core_axis))
-                                         : nullptr,
-                 material_axis < axes.size()
-                     ? axes[material_axis].materials.name(walk.position(material_axis))
-                     : std::string_view());
+    writer.write(
+        block, walk.inputs(),
+        core_axis < axes.size() ? &axes[core_axis].cores.ring(walk.position(core_axis)) : nullptr,
+        material_axis < axes.size()
+            ? axes[material_axis].materials.name(walk.position(material_axis))
+            : std::string_view());
     if (++row == end) break;
     if (!walk.next()) {
       if ((failure = designs.next(values, more)) || !more) break;

@@ -74,10 +74,11 @@ void expect_close(std::optional<double> got, double want, const char* what, std:
 //     = 33,964.39 Hz. Pv = F(1.18895) k f^α B^β (ct0 − ct1 T + ct2 T²) = 208,602.7 W/m³,
 //     Pcore = 208,602.7 × 1.2060363e-5 = 2.515825 W. δ(62.2 °C, 33,964 Hz) = 0.38274 mm;
 //     I: Rdc = ρ × 3 × 0.05013314 / (2 × π 0.63² / 4 × 1e-6) = 4.738539 mΩ, Δ = (π/4)^0.75 ×
-//     0.63 / 0.38274 × √0.0515935 = 0.311923, Fr = 1.020131, P = 1.020131 × 4.738539e-3 × 1.2619565²
-//     = 7.698204 mW; u: 0.3150624 Ω and 0.3199480 Ω, Fr 1.0000003, 0.3938 + 0.3999 = 0.793763 mW;
-//     II: 11.126127 mΩ, Fr 1.0010703, 5.457637 mW; III: 4.808369 Ω, Fr 1.0001942, 7.694884 mW;
-//     Pcu = 21.644488 mW; P = 2.537469 W, 41.3673 mW/cm², ΔT = 41.3673^0.833 = 22.216489 K.
+//     0.63 / 0.38274 × √0.0515935 = 0.311923, Fr = 1.020131, P = 1.020131 × 4.738539e-3
+//     × 1.2619565² = 7.698204 mW; u: 0.3150624 Ω and 0.3199480 Ω, Fr 1.0000003, 0.3938 + 0.3999 =
+//     0.793763 mW; II: 11.126127 mΩ, Fr 1.0010703, 5.457637 mW; III: 4.808369 Ω,
+//     Fr 1.0001942, 7.694884 mW; Pcu = 21.644488 mW; P = 2.537469 W, 41.3673 mW/cm², ΔT
+//     = 41.3673^0.833 = 22.216489 K.
 //   η = 11.61 / (11.61 + 2.515825 + 0.021644) = 0.820641; 22.2 K is within 40 K: cool.
 //
 // T 25/15/10 (a = 0.5 cm², n1 = 5.75, N1 = 6, f_b = 47,916.67 Hz; le = 60.18023 mm,
@@ -105,20 +106,34 @@ TEST(OnTheBench, WorkedExampleByHand) {
     std::array<double, 4> rdc, fr, loss;  // u, I, II, III
   };
   const Case cases[] = {
-      {"T 40/24/16", 62.21648892223786, 22.216488922237847, 2.5158245748499044,
-       0.021644488370062685, 0.8206414835133458, 33964.39111629477, 0.22043613680666604,
-       Half_cycle_end::transistor, 9,
+      {"T 40/24/16",
+       62.21648892223786,
+       22.216488922237847,
+       2.5158245748499044,
+       0.021644488370062685,
+       0.8206414835133458,
+       33964.39111629477,
+       0.22043613680666604,
+       Half_cycle_end::transistor,
+       9,
        {0.3150624284491734, 0.004738539427605946, 0.011126126745477409, 4.808368678346687},
        {1.0000002900199303, 1.0201313731733408, 1.0010703215537584, 1.000194243828558},
-       {0.0003938281497794462 + 0.00039993515346874766, 0.0076982035013698,
-        0.005457637286584041, 0.00769488427886062}},
-      {"T 25/15/10", 72.99721707318378, 32.99721707318377, 1.7889060315967882,
-       0.03652085081836909, 0.8641333172074829, 22403.218785512894, 0.42776591279510357,
-       Half_cycle_end::core, 30,
+       {0.0003938281497794462 + 0.00039993515346874766, 0.0076982035013698, 0.005457637286584041,
+        0.00769488427886062}},
+      {"T 25/15/10",
+       72.99721707318378,
+       32.99721707318377,
+       1.7889060315967882,
+       0.03652085081836909,
+       0.8641333172074829,
+       22403.218785512894,
+       0.42776591279510357,
+       Half_cycle_end::core,
+       30,
        {0.43670637792751543, 0.010001757673105125, 0.015825973839313202, 6.956795332017155},
        {1.0000013348504604, 1.0348884705272452, 1.0046621845267476, 1.0009712487465587},
-       {0.0005458837010815313 + 0.0005585523023635367, 0.016483850287365417,
-        0.007790881150337103, 0.011141683377221507}},
+       {0.0005458837010815313 + 0.0005585523023635367, 0.016483850287365417, 0.007790881150337103,
+        0.011141683377221507}},
   };
   for (const Case& k : cases) {
     const Construction c = worked_on(k.ring);
@@ -143,10 +158,10 @@ TEST(OnTheBench, WorkedExampleByHand) {
       expect_close(w[i]->loss_w, k.loss[i], "winding loss", k.ring);
     }
     // Pcu is the windings' losses, the two control windings counted in their own loss.
-    expect_close(c.copper_loss_w,
-                 ((*c.primary.loss_w + *c.control.loss_w) + *c.secondary.loss_w) +
-                     *c.tertiary.loss_w,
-                 "Pcu as the windings' sum", k.ring);
+    expect_close(
+        c.copper_loss_w,
+        ((*c.primary.loss_w + *c.control.loss_w) + *c.secondary.loss_w) + *c.tertiary.loss_w,
+        "Pcu as the windings' sum", k.ring);
   }
 
   const Construction small = worked_on("T 10/6/7");
@@ -215,8 +230,8 @@ TEST(OnTheBench, EdgesOfTheTemperature) {
   // 4.64 mA, so Btr = μ0 × 2658 × N1 × 0.00464 / 0.09628836 is a few gauss (3.2 G) and
   // f_op = f_b × 0.38 / Btr is 14.7 MHz, beyond N87's last range (to 10 MHz).
   const Ring_core big = *find_ring("T 40/24/16");
-  const Construction brink = on_the_bench(
-      design({{"u", 10.69}, {"f", 20000}}, big), big, Conditions{});
+  const Construction brink =
+      on_the_bench(design({{"u", 10.69}, {"f", 20000}}, big), big, Conditions{});
   ASSERT_TRUE(brink.heat);
   ASSERT_TRUE(brink.run);
   EXPECT_GT(brink.run->f_op_hz, 1e7);
@@ -262,8 +277,11 @@ TEST(OnTheBench, PropertiesOverRandomDesigns) {
     conditions.fill_limit = 1;
     const double i2 = log_uniform(0.01, 3);
     const auto inputs = {std::pair<std::string_view, double>{"f", log_uniform(5e3, 5e5)},
-                         {"b", log_uniform(500, 4000)}, {"u", log_uniform(10, 60)},
-                         {"ucm", 100}, {"i2", i2}, {"i3", log_uniform(0.005, 0.2)}};
+                         {"b", log_uniform(500, 4000)},
+                         {"u", log_uniform(10, 60)},
+                         {"ucm", 100},
+                         {"i2", i2},
+                         {"i3", log_uniform(0.005, 0.2)}};
     const Karvesto_invertor record = design(inputs, ring);
     const Construction c = on_the_bench(record, ring, conditions);
     if (!c.heat || c.heat->outcome != Temperature_outcome::settled) continue;
@@ -279,15 +297,19 @@ TEST(OnTheBench, PropertiesOverRandomDesigns) {
     EXPECT_GT(*c.efficiency, 0.0) << n;
     EXPECT_LE(*c.efficiency, 1.0) << n;
     // At the fixed point: the rise the losses at T give is T − Ta, within the step that settled.
-    const double again = toroid_temperature_rise_k(
-        *c.core_loss_w + *c.copper_loss_w,
-        wound_ring_surface_cm2(ring.od_mm, ring.id_mm, ring.h_mm,
-                               (ring.id_mm - *c.hole_left_mm) / 2));
+    const double again =
+        toroid_temperature_rise_k(*c.core_loss_w + *c.copper_loss_w,
+                                  wound_ring_surface_cm2(ring.od_mm, ring.id_mm, ring.h_mm,
+                                                         (ring.id_mm - *c.hole_left_mm) / 2));
     EXPECT_NEAR(conditions.ambient_c + again, c.heat->temperature_c, 1e-5) << n;
 
     // A tenth more secondary current: where the wires stay the same, its loss is not less.
-    const auto more = {inputs.begin()[0], inputs.begin()[1], inputs.begin()[2], inputs.begin()[3],
-                       std::pair<std::string_view, double>{"i2", i2 * 1.1}, inputs.begin()[5]};
+    const auto more = {inputs.begin()[0],
+                       inputs.begin()[1],
+                       inputs.begin()[2],
+                       inputs.begin()[3],
+                       std::pair<std::string_view, double>{"i2", i2 * 1.1},
+                       inputs.begin()[5]};
     const Construction m = on_the_bench(design(more, ring), ring, conditions);
     if (!m.heat || m.heat->outcome != Temperature_outcome::settled) continue;
     if (m.secondary.wire_mm != c.secondary.wire_mm || m.secondary.strands != c.secondary.strands ||
@@ -358,7 +380,8 @@ TEST(RingChoice, Causes) {
     }
   }
   EXPECT_GT(runaway, 0);
-  for (const Ring_verdict& v : rings_that_stay_cool(design({{"icm", 1}}, std::nullopt), Conditions{})) {
+  for (const Ring_verdict& v :
+       rings_that_stay_cool(design({{"icm", 1}}, std::nullopt), Conditions{})) {
     EXPECT_EQ(v.miss, Ring_miss::limit);
   }
   Conditions unknown;

@@ -62,7 +62,7 @@ inline std::string case_hash(const CasePieces& pieces) {
     content.append(std::to_string(piece.size())).append(":").append(piece);
   }
   char hash[8];
-  std::snprintf(hash, sizeof hash, "%06zx", std::hash<std::string>{}(content) & 0xffffff);
+  std::snprintf(hash, sizeof hash, "%06zx", std::hash<std::string>{}(content)&0xffffff);
   return hash;
 }
 

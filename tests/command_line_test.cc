@@ -29,8 +29,8 @@ static_assert(kB < kInputCount && kU < kInputCount);
 struct Case {
   std::vector<const char*> args;
   Scan::Outcome outcome;
-  std::string message;                 // for errors
-  std::optional<double> b, u;          // expected values; nullopt: the default
+  std::string message;         // for errors
+  std::optional<double> b, u;  // expected values; nullopt: the default
   std::string doc;
   std::vector<std::string> leftovers;
 };
@@ -50,15 +50,15 @@ TEST_P(Parse, GivesTheOutcome) {
   EXPECT_EQ(line.values[kB], c.b.value_or(kInputs[kB].value));
   EXPECT_EQ(line.values[kU], c.u.value_or(kInputs[kU].value));
   EXPECT_EQ(line.doc, c.doc);
-  EXPECT_EQ(std::vector<std::string>(line.scan.leftovers.begin(), line.scan.leftovers.end()), c.leftovers);
+  EXPECT_EQ(std::vector<std::string>(line.scan.leftovers.begin(), line.scan.leftovers.end()),
+            c.leftovers);
 }
 
 using O = Scan::Outcome;
 const std::nullopt_t none = std::nullopt;
 
 const std::vector<Case> kArgumentListsParse = {
-    Case{{}, O::ok, "", none, none, "", {}},
-    Case{{"-b=4000"}, O::ok, "", 4000, none, "", {}},
+    Case{{}, O::ok, "", none, none, "", {}}, Case{{"-b=4000"}, O::ok, "", 4000, none, "", {}},
     Case{{"-b", "4000"}, O::ok, "", 4000, none, "", {}},
     Case{{"--b=4000"}, O::ok, "", 4000, none, "", {}},
     Case{{"--b", "4000"}, O::ok, "", 4000, none, "", {}},
@@ -96,19 +96,33 @@ const std::vector<Case> kArgumentListsParse = {
     Case{{"--=1"}, O::error, "bad flag syntax: --=1", none, none, "", {}},
     Case{{"---"}, O::error, "bad flag syntax: ---", none, none, "", {}},
     Case{{"-b="}, O::error, "invalid value \"\" for flag -b: parse error", none, none, "", {}},
-    Case{{"-b", "--"}, O::error, "invalid value \"--\" for flag -b: parse error", none, none, "",
+    Case{{"-b", "--"},
+         O::error,
+         "invalid value \"--\" for flag -b: parse error",
+         none,
+         none,
+         "",
          {}},
-    Case{{"--u=1e400"}, O::error, "invalid value \"1e400\" for flag -u: value out of range", none,
-         none, "", {}},
+    Case{{"--u=1e400"},
+         O::error,
+         "invalid value \"1e400\" for flag -u: value out of range",
+         none,
+         none,
+         "",
+         {}},
     // The first error ends parsing: later arguments are not examined.
-    Case{{"-b=x", "-nope"}, O::error, "invalid value \"x\" for flag -b: parse error", none, none,
-         "", {}}};
+    Case{{"-b=x", "-nope"},
+         O::error,
+         "invalid value \"x\" for flag -b: parse error",
+         none,
+         none,
+         "",
+         {}}};
 
-INSTANTIATE_TEST_SUITE_P(
-    ArgumentLists, Parse, testing::ValuesIn(kArgumentListsParse),
-    CaseNames(kArgumentListsParse, [](const Case& c) {
-      return CasePieces(c.args.begin(), c.args.end());
-    }));
+INSTANTIATE_TEST_SUITE_P(ArgumentLists, Parse, testing::ValuesIn(kArgumentListsParse),
+                         CaseNames(kArgumentListsParse, [](const Case& c) {
+                           return CasePieces(c.args.begin(), c.args.end());
+                         }));
 
 TEST(Parse, AnEmptyValueAfterEqualsIsAValueNotAMissingOne) {
   const char* const args[] = {"-doc="};
@@ -224,11 +238,10 @@ const std::vector<CodeCase> kArgumentListsCodes = {
     CodeCase{{"---b"}, ErrorCode::bad_option_syntax, std::nullopt},
     CodeCase{{"-=1"}, ErrorCode::bad_option_syntax, std::nullopt}};
 
-INSTANTIATE_TEST_SUITE_P(
-    ArgumentLists, Codes, testing::ValuesIn(kArgumentListsCodes),
-    CaseNames(kArgumentListsCodes, [](const CodeCase& c) {
-      return CasePieces(c.args.begin(), c.args.end());
-    }));
+INSTANTIATE_TEST_SUITE_P(ArgumentLists, Codes, testing::ValuesIn(kArgumentListsCodes),
+                         CaseNames(kArgumentListsCodes, [](const CodeCase& c) {
+                           return CasePieces(c.args.begin(), c.args.end());
+                         }));
 
 // ---- An option table of its own: what follows from its rows ----
 
@@ -299,8 +312,16 @@ const std::vector<ToyCase> kArgumentListsToyScan = {
     // A switch takes no value: the next argument stays an option, or a leftover.
     ToyCase{{"-flag", "-zeta", "z"}, true, "", "z", true},
     ToyCase{{"-zeta", "z", "--flag"}, true, "", "z", true},
-    ToyCase{{"-flag=", "-zeta", "z"}, true, "invalid value \"\" for flag -flag: a switch takes no value", {}, false},
-    ToyCase{{"-flag=1"}, false, "invalid value \"1\" for flag -flag: a switch takes no value", {}, false},
+    ToyCase{{"-flag=", "-zeta", "z"},
+            true,
+            "invalid value \"\" for flag -flag: a switch takes no value",
+            {},
+            false},
+    ToyCase{{"-flag=1"},
+            false,
+            "invalid value \"1\" for flag -flag: a switch takes no value",
+            {},
+            false},
     // A value option takes the next argument whatever it holds.
     ToyCase{{"-alpha", "-flag"}, true, "", "-flag", false},
     ToyCase{{"-alpha"}, true, "flag needs an argument: -alpha", {}, false},
@@ -310,13 +331,12 @@ const std::vector<ToyCase> kArgumentListsToyScan = {
     // A setter's reason becomes the message about the value.
     ToyCase{{"-b", "bad"}, true, "invalid value \"bad\" for flag -b: not this one", {}, false}};
 
-INSTANTIATE_TEST_SUITE_P(
-    ArgumentLists, ToyScan, testing::ValuesIn(kArgumentListsToyScan),
-    CaseNames(kArgumentListsToyScan, [](const ToyCase& c) {
-      CasePieces pieces(c.args.begin(), c.args.end());
-      pieces.push_back(c.once ? "once" : "repeatable");
-      return pieces;
-    }));
+INSTANTIATE_TEST_SUITE_P(ArgumentLists, ToyScan, testing::ValuesIn(kArgumentListsToyScan),
+                         CaseNames(kArgumentListsToyScan, [](const ToyCase& c) {
+                           CasePieces pieces(c.args.begin(), c.args.end());
+                           pieces.push_back(c.once ? "once" : "repeatable");
+                           return pieces;
+                         }));
 
 TEST(OptionTable, ItsUsageListingIsSortedWithDefaultsFormattedFromTheConstants) {
   const std::string en = table_usage_lines(kToy, UsageLanguage::en);
@@ -337,14 +357,14 @@ namespace {
 constexpr Option<Toy> kFlagRow = {"flag", "", "", "", no_default(), true, set_flag};
 constexpr Option<Toy> kTextRow = {"text", "T", "", "", no_default(), false, set_text};
 static_assert(OptionTable<Toy, 2>{"V", set_toy_input, {{kFlagRow, kTextRow}}}.sound());
-static_assert(!OptionTable<Toy, 2>{"V", set_toy_input, {{kFlagRow, kFlagRow}}}.sound());     // twice
+static_assert(!OptionTable<Toy, 2>{"V", set_toy_input, {{kFlagRow, kFlagRow}}}.sound());  // twice
 static_assert(!OptionTable<Toy, 1>{"V", set_toy_input, {{{"b", "B", "", "", {}, false, set_text}}}}
-                   .sound());                                                                  // an input's
+                   .sound());  // an input's
 static_assert(!OptionTable<Toy, 1>{"V", set_toy_input, {{{"help", "", "", "", {}, true, set_flag}}}}
-                   .sound());                                                                  // the help request
+                   .sound());  // the help request
 static_assert(!OptionTable<Toy, 1>{"V", set_toy_input, {{{"x", "", "", "", {}, false, set_text}}}}
-                   .sound());                                                                  // a switch unsaid
+                   .sound());  // a switch unsaid
 static_assert(!OptionTable<Toy, 1>{"V", set_toy_input, {{{"x", "X", "", "", {}, true, set_flag}}}}
-                   .sound());                                                                  // a switch's argument
+                   .sound());  // a switch's argument
 
 }  // namespace

@@ -56,9 +56,9 @@ struct Hand_case {
   Ring_core ring;
   double turns[4];  // Nu, N1, N2, N3
   double f_b;
-  double volts[3];  // Uub, U2b, U3b
+  double volts[3];    // Uub, U2b, U3b
   bool wires_worked;  // the wires and the fill below are worked by hand
-  double wires[4];  // dwu, dw1, dw2, dw3: the conductor wound
+  double wires[4];    // dwu, dw1, dw2, dw3: the conductor wound
   double strands[4];
   double section, window, fill;
   bool fill_ok;
@@ -112,36 +112,64 @@ const Hand_case kHandCases[] = {
      {3, 3, 2, 52},
      50000.0 * 115 / 144,
      {11.5, 460.0 / 63, 5980.0 / 33},
-     true, {0.112, 0.63, 0.5, 0.125}, {1, 2, 1, 1},
-     1.2, 144 * kPi, 3.769164 / 576, true,
-     100, 1100, 100},
+     true,
+     {0.112, 0.63, 0.5, 0.125},
+     {1, 2, 1, 1},
+     1.2,
+     144 * kPi,
+     3.769164 / 576,
+     true,
+     100,
+     1100,
+     100},
     {"worked example on T 38/19/13",
      {{"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}},
      *find_ring("T 38/19/13"),
      {3, 3, 2, 52},
      50000.0 * (1.15e9 / 4.94e8) / 3,
      {11.5, 460.0 / 63, 5980.0 / 33},
-     true, {0.112, 0.63, 0.5, 0.125}, {1, 2, 1, 1},
-     1.235, 361 * kPi / 4, 3.769164 / 361, true,
-     100, 1100, 100},
+     true,
+     {0.112, 0.63, 0.5, 0.125},
+     {1, 2, 1, 1},
+     1.235,
+     361 * kPi / 4,
+     3.769164 / 361,
+     true,
+     100,
+     1100,
+     100},
     {"built-in design on T 10/6/3",
      {},
      *find_ring("T 10/6/3"),
      {2, 1, 1, 29},
      1e6 * (7e8 / 9.12e8),
      {14, 6.3 / 0.945, 180 * 29 / (1.1 * 180 / 7)},
-     false, {}, {},
-     0.06, 9 * kPi, 0, true,
-     100, 680, 4.7},
+     false,
+     {},
+     {},
+     0.06,
+     9 * kPi,
+     0,
+     true,
+     100,
+     680,
+     4.7},
     {"built-in design on T 2.5/1.5/1",
      {},
      *find_ring("T 2.5/1.5/1"),
      {15, 10, 10, 283},
      1e6 * (7e8 / 7.6e7) / 10,
      {10 * 15 / (100.0 / 7), 6.3 * 10 / (1.05 * 6.3 * 10 / 7), 180 * 283 / (1.1 * 180 * 10 / 7)},
-     false, {}, {},
-     0.005, 2.25 * kPi / 4, 0, false,
-     100, 680, 4.7},
+     false,
+     {},
+     {},
+     0.005,
+     2.25 * kPi / 4,
+     0,
+     false,
+     100,
+     680,
+     4.7},
 };
 
 TEST(Construction, HandWorkedDesigns) {
@@ -217,7 +245,8 @@ const Turns_case kTurnsCases[] = {
     {kAbove3, 5, 3, 5, 20000, 10 * ((5 * kAbove3) / 15)},
     {2, kAbove5, 2, 5, 20000, 10},
     {2, k5Ulps4, 2, 5, 20000, 10},
-    // Beyond the tolerance a count rounds up: 5 (1 + 1e-11) → 6, U = 10 × (6 × 2) / (5.00000000005 × 2).
+    // Beyond the tolerance a count rounds up: 5 (1 + 1e-11) → 6, U = 10 × (6 × 2) / (5.00000000005
+    // × 2).
     {2, 5 * (1 + 1e-11), 2, 6, 20000, 10 * ((6 * 2.0) / ((5 * (1 + 1e-11)) * 2))},
     // n1 = 3.5: N1 = 4, f_b = 20000 × 3.5 / 4 = 17500; the count 5 × 4 / 3.5 = 5.714 → 6,
     // U = 10 × (6 × 3.5) / (5 × 4) = 10.5.
@@ -264,10 +293,10 @@ TEST(Construction, NoBuildWithItsReason) {
     double value;
     No_build why;
   };
-  const Case cases[] = {{"u", 0, No_build::supply},        {"u", -24, No_build::supply},
-                        {"b", 0, No_build::flux_density},  {"b", kNaN, No_build::flux_density},
-                        {"f", -1, No_build::frequency},    {"f", 0, No_build::frequency},
-                        {"a", 0, No_build::section},       {"a", -1.2, No_build::section}};
+  const Case cases[] = {{"u", 0, No_build::supply},       {"u", -24, No_build::supply},
+                        {"b", 0, No_build::flux_density}, {"b", kNaN, No_build::flux_density},
+                        {"f", -1, No_build::frequency},   {"f", 0, No_build::frequency},
+                        {"a", 0, No_build::section},      {"a", -1.2, No_build::section}};
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.input << " = " << k.value);
     const Ring_core ring{"", 40, 24, 16};
@@ -377,7 +406,8 @@ TEST(BuildResults, Cells) {
   EXPECT_EQ(cell("nobuild", on_ring).kind, Build_cell::Kind::none);
   EXPECT_EQ(cell("Bop", on_ring).number, 4741.6);  // Bsat of N87 at 40 °C, T × 10⁴
   const Ring_core big = *find_ring("T 40/24/16");
-  const Construction worked = construct(design({{"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}}, big), big);
+  const Construction worked =
+      construct(design({{"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}}, big), big);
   EXPECT_EQ(cell("ends", worked).word, "transistor");
   EXPECT_EQ(cell("stage", worked).word, "runs");
   EXPECT_EQ(cell("fits", worked).word, "yes");
@@ -387,7 +417,8 @@ TEST(BuildResults, Cells) {
   EXPECT_EQ(cell("ends", stopped).kind, Build_cell::Kind::none);
   EXPECT_EQ(cell("fop", stopped).kind, Build_cell::Kind::none);
   for (const auto& [input, word] : {std::pair{"u", "u"}, {"b", "b"}, {"f", "f"}, {"a", "a"}}) {
-    EXPECT_EQ(cell("nobuild", construct(design({{input, -1}}, std::nullopt), std::nullopt)).word, word);
+    EXPECT_EQ(cell("nobuild", construct(design({{input, -1}}, std::nullopt), std::nullopt)).word,
+              word);
   }
 }
 

@@ -22,8 +22,8 @@ constexpr double kPi = std::numbers::pi;
 constexpr Steinmetz_range kN87[] = {
     {1, 100000.0, 13824.103826607978, 1.188950273156242, 2.6264456146939663, 0.009808497074635,
      0.00014772943887100001, 7.149209522667017e-07},
-    {100000.0, 300000.0, 8.240839311387179, 1.783283908091697, 2.622642071669304,
-     0.012426550542241, 0.000174382452395, 9.580509181143946e-07},
+    {100000.0, 300000.0, 8.240839311387179, 1.783283908091697, 2.622642071669304, 0.012426550542241,
+     0.000174382452395, 9.580509181143946e-07},
     {300000.0, 10000000, 0.0014727360841870001, 2.34731328681022, 2.417588220719945,
      0.017476005637088, 0.000176510632716, 1.6384804575335691e-06},
 };
@@ -84,12 +84,12 @@ TEST(SteinmetzRangeHolding, FirstRangeWithBothEndsIncluded) {
   const double above_100k = std::nextafter(100000.0, 1e9);
   const double above_10m = std::nextafter(10000000.0, 1e9);
   const Case cases[] = {
-      {1.0, 0},           // the lowest end
+      {1.0, 0},  // the lowest end
       {50000.0, 0},
-      {100000.0, 0},      // where two ranges meet, the first answers
+      {100000.0, 0},  // where two ranges meet, the first answers
       {above_100k, 1},
       {300000.0, 1},
-      {10000000.0, 2},    // the highest end
+      {10000000.0, 2},  // the highest end
       {std::nextafter(1.0, 0.0), -1},
       {above_10m, -1},
       {0.0, -1},
@@ -149,9 +149,9 @@ TEST(CoreLoss, OutcomesAtTheEdges) {
     EXPECT_EQ(none.w_per_m3, 0.0) << "f " << f;
   }
 
-  const Steinmetz_range dmr40[] = {
-      {200000, 600000000, 1.3134961169303976, 1.7671808483603777, 1.6605738116141604,
-       -0.03440582679244905, -0.001999842970537152, -1.601972490688133e-05}};
+  const Steinmetz_range dmr40[] = {{200000, 600000000, 1.3134961169303976, 1.7671808483603777,
+                                    1.6605738116141604, -0.03440582679244905, -0.001999842970537152,
+                                    -1.601972490688133e-05}};
   const Core_loss_density cold = triangle_core_loss_density(dmr40, 300000.0, 0.1, 0.0);
   EXPECT_EQ(cold.outcome, Core_loss_outcome::negative_fit);
   EXPECT_EQ(cold.w_per_m3, 0.0);

@@ -18,11 +18,8 @@ TEST(TransformerEfficiency, HandWorkedAndNone) {
     std::optional<double> efficiency;
   };
   const Case cases[] = {
-      {11.61, 0.5, 0.3, 0.9355359},
-      {11.61, 0.0, 0.0, 1.0},
-      {0.0, 0.5, 0.3, 0.0},
-      {0.0, 0.0, 0.0, std::nullopt},
-      {11.61, kNaN, 0.3, std::nullopt},
+      {11.61, 0.5, 0.3, 0.9355359},  {11.61, 0.0, 0.0, 1.0},           {0.0, 0.5, 0.3, 0.0},
+      {0.0, 0.0, 0.0, std::nullopt}, {11.61, kNaN, 0.3, std::nullopt},
   };
   for (const Case& c : cases) {
     const std::optional<double> efficiency = transformer_efficiency(c.pout, c.pcore, c.pcu);

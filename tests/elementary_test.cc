@@ -116,10 +116,10 @@ TEST(Elementary, GammaRatioAtHalfIntegers) {
     double x, expected;
   };
   constexpr Case cases[] = {
-      {0.0, 1.772453850905516},    // Γ(½)/Γ(1) = √π
-      {0.5, 1.1283791670955126},   // Γ(1)/Γ(3/2) = 2/√π
-      {1.0, 0.886226925452758},    // Γ(3/2)/Γ(2) = √π/2
-      {1.5, 0.7522527780636751},   // Γ(2)/Γ(5/2) = 4/(3√π)
+      {0.0, 1.772453850905516},   // Γ(½)/Γ(1) = √π
+      {0.5, 1.1283791670955126},  // Γ(1)/Γ(3/2) = 2/√π
+      {1.0, 0.886226925452758},   // Γ(3/2)/Γ(2) = √π/2
+      {1.5, 0.7522527780636751},  // Γ(2)/Γ(5/2) = 4/(3√π)
   };
   for (const Case& c : cases) {
     const double got = elementary::gamma_half_ratio(c.x);
@@ -168,12 +168,15 @@ void check_domains(const Domain* domains, std::size_t count) {
 }
 
 std::function<double(std::mt19937_64&)> uniform(double from, double to) {
-  return [=](std::mt19937_64& random) { return std::uniform_real_distribution<double>(from, to)(random); };
+  return [=](std::mt19937_64& random) {
+    return std::uniform_real_distribution<double>(from, to)(random);
+  };
 }
 // log-uniform over [from, to], both positive.
 std::function<double(std::mt19937_64&)> decades(double from, double to) {
   return [=](std::mt19937_64& random) {
-    return std::exp2(std::uniform_real_distribution<double>(std::log2(from), std::log2(to))(random));
+    return std::exp2(
+        std::uniform_real_distribution<double>(std::log2(from), std::log2(to))(random));
   };
 }
 
@@ -194,7 +197,8 @@ TEST(Elementary, ExpLogSinCosWithinOneUlp) {
       {"log on [0.5, 2]", uniform(0.5, 2.0), log, log_exact, 1.0},
       {"log on [1, 10] (a ring's OD/ID)", uniform(1.0, 10.0), log, log_exact, 1.0},
       {"log on [1e-300, 1e300]", decades(1e-300, 1e300), log, log_exact, 1.0},
-      {"log of subnormals", decades(4.9406564584124654e-324, 2.2250738585072014e-308), log, log_exact, 1.0},
+      {"log of subnormals", decades(4.9406564584124654e-324, 2.2250738585072014e-308), log,
+       log_exact, 1.0},
       {"sin on [1.5, 50]", uniform(1.5, 50.0), sin, sin_exact, 1.0},
       {"cos on [1.5, 50]", uniform(1.5, 50.0), cos, cos_exact, 1.0},
       {"sin on [-1e5, 1e5]", uniform(-1e5, 1e5), sin, sin_exact, 1.0},
@@ -214,12 +218,14 @@ TEST(Elementary, PowWithinOneAndAHalfUlp) {
   const Pow_domain domains[] = {
       {"pow: f^α, f in [1, 1e7], α in [1, 3]", decades(1.0, 1e7), uniform(1.0, 3.0), 1.5},
       {"pow: B^β, B in [1e-3, 1], β in [2, 3]", decades(1e-3, 1.0), uniform(2.0, 3.0), 1.5},
-      {"pow: x^0.833, x in [1e-3, 1e6]", decades(1e-3, 1e6),
-       [](std::mt19937_64&) { return 0.833; }, 1.5},
+      {"pow: x^0.833, x in [1e-3, 1e6]", decades(1e-3, 1e6), [](std::mt19937_64&) { return 0.833; },
+       1.5},
       {"pow: x in [1e-300, 1e300], y in [-2, 2]", decades(1e-300, 1e300), uniform(-2.0, 2.0), 1.5},
       {"pow: x in [0.5, 2], y in [-1000, 1000]", uniform(0.5, 2.0), uniform(-1000.0, 1000.0), 1.5},
       {"pow: x in [1, 1e4], integer y in [-64, 64]", uniform(1.0, 1e4),
-       [](std::mt19937_64& random) { return std::floor(std::uniform_real_distribution<double>(-64.0, 65.0)(random)); },
+       [](std::mt19937_64& random) {
+         return std::floor(std::uniform_real_distribution<double>(-64.0, 65.0)(random));
+       },
        1.0},
   };
   constexpr int kDraws = 200000;
@@ -268,9 +274,20 @@ namespace {
 TEST(Elementary, SinCosIsSinAndCos) {
   std::mt19937_64 random(20261215);
   std::uniform_real_distribution<double> wide(-1e6, 1e6);
-  std::vector<double> xs = {0.0, -0.0, 1e-300, -1e-20, 0x1p-26, -0x1p-26, 0.7853981633974483,
-                            1.5707963267948966, 3.141592653589793, -4.71238898038469, 1e22,
-                            kInf, -kInf, kNaN};
+  std::vector<double> xs = {0.0,
+                            -0.0,
+                            1e-300,
+                            -1e-20,
+                            0x1p-26,
+                            -0x1p-26,
+                            0.7853981633974483,
+                            1.5707963267948966,
+                            3.141592653589793,
+                            -4.71238898038469,
+                            1e22,
+                            kInf,
+                            -kInf,
+                            kNaN};
   for (int i = 0; i < 100000; ++i) xs.push_back(wide(random));
   for (int i = 0; i < 1000; ++i) xs.push_back(wide(random) * 1e-12);
   for (const double x : xs) {

@@ -67,8 +67,8 @@ TEST(FormatNumber, RendersEveryClassOfValue) {
 // Whether x rounded to `digits` significant digits still reads back to x.
 bool reads_back_with(double x, int digits) {
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, x,
-                                    std::chars_format::scientific, digits - 1);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, digits - 1);
   double back = 0;
   std::from_chars(buffer, result.ptr, back);
   return back == x;
@@ -92,10 +92,18 @@ TEST(FormatNumber, ReadsBackToTheSameBitsForRandomPatterns) {
   for (int i = 0; i < 200000; ++i) {
     std::uint64_t bits = random();
     switch (i % 4) {
-      case 1: bits &= 0x800fffffffffffff; break;                        // subnormal or zero
-      case 2: bits = (bits & 0x800fffffffffffff) | 0x7fe0000000000000; break;  // huge
-      case 3: bits = (bits & 0x800fffffffffffff) | (static_cast<std::uint64_t>(1023 + (i % 40) - 20) << 52); break;
-      default: break;
+      case 1:
+        bits &= 0x800fffffffffffff;
+        break;  // subnormal or zero
+      case 2:
+        bits = (bits & 0x800fffffffffffff) | 0x7fe0000000000000;
+        break;  // huge
+      case 3:
+        bits =
+            (bits & 0x800fffffffffffff) | (static_cast<std::uint64_t>(1023 + (i % 40) - 20) << 52);
+        break;
+      default:
+        break;
     }
     const double x = std::bit_cast<double>(bits);
     if (std::isnan(x) || std::isinf(x)) continue;

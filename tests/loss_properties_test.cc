@@ -21,8 +21,8 @@ namespace {
 constexpr Steinmetz_range kN87[] = {
     {1, 100000.0, 13824.103826607978, 1.188950273156242, 2.6264456146939663, 0.009808497074635,
      0.00014772943887100001, 7.149209522667017e-07},
-    {100000.0, 300000.0, 8.240839311387179, 1.783283908091697, 2.622642071669304,
-     0.012426550542241, 0.000174382452395, 9.580509181143946e-07},
+    {100000.0, 300000.0, 8.240839311387179, 1.783283908091697, 2.622642071669304, 0.012426550542241,
+     0.000174382452395, 9.580509181143946e-07},
     {300000.0, 10000000, 0.0014727360841870001, 2.34731328681022, 2.417588220719945,
      0.017476005637088, 0.000176510632716, 1.6384804575335691e-06},
 };
@@ -97,10 +97,10 @@ TEST(LossProperties, OverRandomDesigns) {
         seen_settled = true;
         EXPECT_GE(temperature.temperature_c, d.ambient_c) << "design " << n;
         EXPECT_LE(temperature.temperature_c, kRunawayTemperatureC) << "design " << n;
-        EXPECT_NEAR(temperature.temperature_c,
-                    d.ambient_c + toroid_temperature_rise_k(*loss_at(temperature.temperature_c),
-                                                            surface),
-                    1e-5)
+        EXPECT_NEAR(
+            temperature.temperature_c,
+            d.ambient_c + toroid_temperature_rise_k(*loss_at(temperature.temperature_c), surface),
+            1e-5)
             << "design " << n;
         break;
       case Temperature_outcome::runaway:

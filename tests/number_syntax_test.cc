@@ -94,9 +94,9 @@ TEST(NumberSyntax, ValuesOfTheOptionTable) {
   EXPECT_TRUE(std::isnan(nan.value));
 
   expect_errors({"1e400", "-0x1p1024"}, ErrorCode::out_of_range);
-  expect_errors({"", "0,7", " 5", "5 ", "1e", "e5", "0x10", "1__0", "_1", "1_", "-nan", "infin",
-                 "++5"},
-                ErrorCode::number_syntax);
+  expect_errors(
+      {"", "0,7", " 5", "5 ", "1e", "e5", "0x10", "1__0", "_1", "1_", "-nan", "infin", "++5"},
+      ErrorCode::number_syntax);
 }
 
 TEST(NumberSyntax, InfinityAndNaNInAnyLetterCase) {
@@ -142,13 +142,49 @@ TEST(NumberSyntax, DecimalAndHexadecimalForms) {
 }
 
 TEST(NumberSyntax, RejectsEveryOtherShape) {
-  expect_errors(
-      {".", "-", "+", "e", "5e", "5e+", "5e-", ".e5", "1.2.3", "1e5.5", "1e2e3", "--5", "+-5",
-       "5+", "5-", "1e+-5", "1e--5", "0x", "0x.", "0xp0", "0x.p0", "0x1.8", "0x1p", "0x1p+",
-       "0x1p+-5", "0x1.8.p1", "0x1e", "0xg1p0", "00x1p0", "x1p0", "0b101", "1d5", "1f", "0x1q0",
-       "1e0x1", "\t5", "5\n", "1\0"s, "\0"s, "\xd9\xa1" /* ARABIC-INDIC DIGIT ONE */,
-       "\xef\xbc\x95" /* FULLWIDTH DIGIT FIVE */, "5\xc2\xa0"},
-      ErrorCode::number_syntax);
+  expect_errors({".",
+                 "-",
+                 "+",
+                 "e",
+                 "5e",
+                 "5e+",
+                 "5e-",
+                 ".e5",
+                 "1.2.3",
+                 "1e5.5",
+                 "1e2e3",
+                 "--5",
+                 "+-5",
+                 "5+",
+                 "5-",
+                 "1e+-5",
+                 "1e--5",
+                 "0x",
+                 "0x.",
+                 "0xp0",
+                 "0x.p0",
+                 "0x1.8",
+                 "0x1p",
+                 "0x1p+",
+                 "0x1p+-5",
+                 "0x1.8.p1",
+                 "0x1e",
+                 "0xg1p0",
+                 "00x1p0",
+                 "x1p0",
+                 "0b101",
+                 "1d5",
+                 "1f",
+                 "0x1q0",
+                 "1e0x1",
+                 "\t5",
+                 "5\n",
+                 "1\0"s,
+                 "\0"s,
+                 "\xd9\xa1" /* ARABIC-INDIC DIGIT ONE */,
+                 "\xef\xbc\x95" /* FULLWIDTH DIGIT FIVE */,
+                 "5\xc2\xa0"},
+                ErrorCode::number_syntax);
 }
 
 TEST(NumberSyntax, DigitSeparatorsBetweenDigitsOnly) {
@@ -164,12 +200,12 @@ TEST(NumberSyntax, DigitSeparatorsBetweenDigitsOnly) {
       {"0xa_B.c_Dp-1_0", 0xab.cdp-10},
       {"0x1p+1_0", 1024},
   });
-  expect_errors(
-      {"_1", "1_", "1__0", "_.5", "._5", "1_.5", "1._5", ".5_", "+_1", "-_1", "_+1", "_-1",
-       "1_e5", "1e_5", "1e+_5", "1e-_5", "1e5_", "1E5__0", "0x__1p0", "0x_.8p0", "0x1_.8p0",
-       "0x1._8p0", "0x1.8_p0", "0x1_p0", "0x1p_0", "0x1p+_1", "0x1p0_", "0_x1p0", "_0x1p0",
-       "0x_p0", "_", "__", "1_000_", "n_an"},
-      ErrorCode::number_syntax);
+  expect_errors({"_1",       "1_",       "1__0",   "_.5",    "._5",     "1_.5",    "1._5",
+                 ".5_",      "+_1",      "-_1",    "_+1",    "_-1",     "1_e5",    "1e_5",
+                 "1e+_5",    "1e-_5",    "1e5_",   "1E5__0", "0x__1p0", "0x_.8p0", "0x1_.8p0",
+                 "0x1._8p0", "0x1.8_p0", "0x1_p0", "0x1p_0", "0x1p+_1", "0x1p0_",  "0_x1p0",
+                 "_0x1p0",   "0x_p0",    "_",      "__",     "1_000_",  "n_an"},
+                ErrorCode::number_syntax);
 }
 
 TEST(NumberSyntax, LargestFiniteValueAndTheFirstOverflow) {
@@ -217,10 +253,10 @@ TEST(NumberSyntax, DecimalSubnormalsAndUnderflowToSignedZero) {
 
 TEST(NumberSyntax, HexadecimalMantissasLongerThanBinary64RoundToNearestEven) {
   expect_values({
-      {"0x1.00000000000008p0", 1.0},                          // tie, even neighbour below
-      {"0x1.00000000000018p0", 0x1.0000000000002p0},          // tie, even neighbour above
+      {"0x1.00000000000008p0", 1.0},                            // tie, even neighbour below
+      {"0x1.00000000000018p0", 0x1.0000000000002p0},            // tie, even neighbour above
       {"0x1.000000000000080000000001p0", 0x1.0000000000001p0},  // just above the tie
-      {"0x1.00000000000007ffffffffffp0", 1.0},                // just below the tie
+      {"0x1.00000000000007ffffffffffp0", 1.0},                  // just below the tie
       {"0x1.00000000000008" + zeros(2000) + "p0", 1.0},
       {"0x1.00000000000008" + zeros(2000) + "1p0", 0x1.0000000000001p0},
       {"0x1ffffffffffffffp0", 0x1p57},  // 57 one-bits round up into the next binade
@@ -293,9 +329,8 @@ TEST(NumberSyntax, HugeExponentsSaturate) {
       {"0x0." + zeros(100000) + "1p400004", 1.0},
       {"1" + zeros(400) + "e-400", 1.0},
   });
-  expect_errors({"1e999999999999999999999", "-1e999999999999999999999",
-                 "0x1p99999999999999999999", "0x1p2147483647", "0x1p2147482700",
-                 "1e" + std::string(5000, '9')},
+  expect_errors({"1e999999999999999999999", "-1e999999999999999999999", "0x1p99999999999999999999",
+                 "0x1p2147483647", "0x1p2147482700", "1e" + std::string(5000, '9')},
                 ErrorCode::out_of_range);
 }
 
@@ -322,8 +357,8 @@ TEST(FromCharsOnThisToolchain, ReportsUnderflowAndOverflowAlikeAndTakesNoPrefix)
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text));
     double value = 12345;
-    const auto [end, ec] = std::from_chars(c.text.data(), c.text.data() + c.text.size(), value,
-                                           c.format);
+    const auto [end, ec] =
+        std::from_chars(c.text.data(), c.text.data() + c.text.size(), value, c.format);
     EXPECT_EQ(ec, c.ec);
     EXPECT_EQ(static_cast<std::size_t>(end - c.text.data()), c.used);
     if (ec == std::errc::result_out_of_range) {
@@ -375,7 +410,8 @@ double random_value(std::mt19937_64& rng) {
     default:
       break;
   }
-  if ((bits & 0x7ff0'0000'0000'0000ULL) == 0x7ff0'0000'0000'0000ULL) bits ^= 0x0010'0000'0000'0000ULL;
+  if ((bits & 0x7ff0'0000'0000'0000ULL) == 0x7ff0'0000'0000'0000ULL)
+    bits ^= 0x0010'0000'0000'0000ULL;
   return std::bit_cast<double>(bits);
 }
 
@@ -408,8 +444,8 @@ TEST(NumberSyntaxProperty, ShortestAndHexadecimalTextsReadBackToTheSameBits) {
     const std::string shortest(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
     std::string hex(buf, std::to_chars(buf, buf + sizeof buf, value, std::chars_format::hex).ptr);
     hex.insert(hex[0] == '-' ? 1 : 0, "0x");
-    for (const std::string& text : {shortest, hex, with_separators(shortest, rng),
-                                    with_separators(hex, rng)}) {
+    for (const std::string& text :
+         {shortest, hex, with_separators(shortest, rng), with_separators(hex, rng)}) {
       const ParsedNumber parsed = parse_number(text);
       ASSERT_EQ(parsed.code, ErrorCode::none) << text;
       ASSERT_EQ(hex_bits(parsed.value), hex_bits(value)) << text;
@@ -478,14 +514,10 @@ struct PartsCase {
 
 TEST(NumberParts, SignMantissaAsWrittenAndThePowerOfItsLastDigit) {
   const std::vector<PartsCase> cases = {
-      {"0.1", false, false, "0.1", -1},
-      {"-1_000e-3", true, false, "1_000", -3},
-      {"+.5e+2", false, false, ".5", 1},
-      {"12.340E5", false, false, "12.340", 2},
-      {"7.", false, false, "7.", 0},
-      {"-0.0e5", true, false, "0.0", 4},
-      {"0x1.8p1", false, true, "", 0},
-      {"-0X_Fp-3", true, true, "", 0},
+      {"0.1", false, false, "0.1", -1},  {"-1_000e-3", true, false, "1_000", -3},
+      {"+.5e+2", false, false, ".5", 1}, {"12.340E5", false, false, "12.340", 2},
+      {"7.", false, false, "7.", 0},     {"-0.0e5", true, false, "0.0", 4},
+      {"0x1.8p1", false, true, "", 0},   {"-0X_Fp-3", true, true, "", 0},
   };
   for (const PartsCase& c : cases) {
     SCOPED_TRACE(c.text);

@@ -1,8 +1,7 @@
 // What a user sees: the real binary run with argument lists, both streams and the exit status.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
@@ -96,14 +95,16 @@ TEST_P(LimitCheck, StopsAfterThePowerLines) {
   EXPECT_EQ(run.status, 0);
 
   const std::string heading = "Выходные данные трансформатора:";
-  const std::string head = through_line(with_line(default_report(), c.echo_start, c.echo_line), heading);
+  const std::string head =
+      through_line(with_line(default_report(), c.echo_start, c.echo_line), heading);
   ASSERT_EQ(run.out.substr(0, head.size()), head);
   const std::vector<std::string> tail = lines_of(run.out.substr(head.size()));
   const std::vector<std::string> full =
       lines_of(default_report().substr(through_line(default_report(), heading).size()));
   ASSERT_GE(tail.size(), 2u);
   EXPECT_EQ(tail.back(), c.check_line);
-  for (std::size_t i = 0; i + 1 < tail.size(); ++i) EXPECT_EQ(text_of(tail[i]), text_of(full.at(i))) << i;
+  for (std::size_t i = 0; i + 1 < tail.size(); ++i)
+    EXPECT_EQ(text_of(tail[i]), text_of(full.at(i))) << i;
 }
 
 const std::vector<LimitCase> kChecksLimitCheck = {
@@ -125,11 +126,10 @@ const std::vector<LimitCase> kChecksLimitCheck = {
               "   1 напряжение питания, В",
               "  !!! max ток коллектора < тока первичной обмотки:  +Inf"}};
 
-INSTANTIATE_TEST_SUITE_P(
-    Checks, LimitCheck, testing::ValuesIn(kChecksLimitCheck),
-    CaseNames(kChecksLimitCheck, [](const LimitCase& c) {
-      return CasePieces(c.args.begin(), c.args.end());
-    }));
+INSTANTIATE_TEST_SUITE_P(Checks, LimitCheck, testing::ValuesIn(kChecksLimitCheck),
+                         CaseNames(kChecksLimitCheck, [](const LimitCase& c) {
+                           return CasePieces(c.args.begin(), c.args.end());
+                         }));
 
 TEST(Report, NaNPassesBothChecks) {
   const ProcessResult run = run_binary({kName, "-u=nan"});
@@ -143,12 +143,12 @@ TEST(Report, ZeroGainGivesInfiniteControlCurrent) {
   const ProcessResult run = run_binary({kName, "-h21e", "0"});
   EXPECT_EQ(run.out, read_test_data("zero_gain_report.txt"));
   EXPECT_EQ(run.status, 0);
-  for (const char* line : {"\n   0 коэффициент усиления транзистора\n",
-                           "\n+Inf А -- ток управляющей обмотки\n",
-                           "\n диаметр проводов обмоток, мм:\n упр.= +Inf\n",
-                           "\n0 Ом -- сопротивление база-эмиттер ( R2, R3 )\n",
-                           "\n0 Ом -- сопротивление база-коллектор ( R1, R4 )\n",
-                           "\n+Inf нФ -- емкость конденсатора база-коллектор ( С1 ), не более\n"}) {
+  for (const char* line :
+       {"\n   0 коэффициент усиления транзистора\n", "\n+Inf А -- ток управляющей обмотки\n",
+        "\n диаметр проводов обмоток, мм:\n упр.= +Inf\n",
+        "\n0 Ом -- сопротивление база-эмиттер ( R2, R3 )\n",
+        "\n0 Ом -- сопротивление база-коллектор ( R1, R4 )\n",
+        "\n+Inf нФ -- емкость конденсатора база-коллектор ( С1 ), не более\n"}) {
     EXPECT_NE(run.out.find(line), std::string::npos) << line;
   }
 }
@@ -156,9 +156,10 @@ TEST(Report, ZeroGainGivesInfiniteControlCurrent) {
 // ---- The help switch and the help request -------------------------------------------------
 
 TEST(Help, SwitchPrintsTheNoteOnTheCircuit) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{kName, "-doc", "?"}, {kName, "-doc=т"}, {kName, "--doc", "?"},
-        {kName, "-doc=x", "-doc=?"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{kName, "-doc", "?"},
+                                               {kName, "-doc=т"},
+                                               {kName, "--doc", "?"},
+                                               {kName, "-doc=x", "-doc=?"}}) {
     SCOPED_TRACE(args.back());
     const ProcessResult run = run_binary(args);
     EXPECT_EQ(run.out, read_test_data("help_text.txt"));
@@ -225,8 +226,7 @@ const std::vector<ErrorCase> kMessagesOptionError = {
     ErrorCase{{"-H"}, "flag provided but not defined: -H"},
     ErrorCase{{"-b"}, "flag needs an argument: -b"},
     ErrorCase{{"-doc"}, "flag needs an argument: -doc"},
-    ErrorCase{{"---b"}, "bad flag syntax: ---b"},
-    ErrorCase{{"--=1"}, "bad flag syntax: --=1"},
+    ErrorCase{{"---b"}, "bad flag syntax: ---b"}, ErrorCase{{"--=1"}, "bad flag syntax: --=1"},
     ErrorCase{{"-b="}, "invalid value \"\" for flag -b: parse error"},
     ErrorCase{{"--u", "--"}, "invalid value \"--\" for flag -u: parse error"},
     ErrorCase{{"-f=1e400"}, "invalid value \"1e400\" for flag -f: value out of range"},
@@ -234,11 +234,10 @@ const std::vector<ErrorCase> kMessagesOptionError = {
     // Values stored before the faulty argument change nothing in the listing's defaults.
     ErrorCase{{"-b=1", "-a", "0,7"}, "invalid value \"0,7\" for flag -a: parse error"}};
 
-INSTANTIATE_TEST_SUITE_P(
-    Messages, OptionError, testing::ValuesIn(kMessagesOptionError),
-    CaseNames(kMessagesOptionError, [](const ErrorCase& c) {
-      return CasePieces(c.args.begin(), c.args.end());
-    }));
+INSTANTIATE_TEST_SUITE_P(Messages, OptionError, testing::ValuesIn(kMessagesOptionError),
+                         CaseNames(kMessagesOptionError, [](const ErrorCase& c) {
+                           return CasePieces(c.args.begin(), c.args.end());
+                         }));
 
 TEST(OptionError, AStatusOfTwoEvenWithStandardErrorClosed) {
   ProcessOptions options;
@@ -279,13 +278,12 @@ const std::vector<FaultCase> kFaultsWriteFailure = {
     FaultCase{{"-doc=?"}, Stdout::dev_full, "No space left on device"},
     FaultCase{{"-u=40"}, Stdout::closed, "Bad file descriptor"}};
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, WriteFailure, testing::ValuesIn(kFaultsWriteFailure),
-    CaseNames(kFaultsWriteFailure, [](const FaultCase& c) {
-      CasePieces pieces(c.args.begin(), c.args.end());
-      pieces.push_back(c.reason);
-      return pieces;
-    }));
+INSTANTIATE_TEST_SUITE_P(Faults, WriteFailure, testing::ValuesIn(kFaultsWriteFailure),
+                         CaseNames(kFaultsWriteFailure, [](const FaultCase& c) {
+                           CasePieces pieces(c.args.begin(), c.args.end());
+                           pieces.push_back(c.reason);
+                           return pieces;
+                         }));
 
 TEST(ClosedPipe, EndsTheProcessBySigpipeEvenWhenInheritedIgnored) {
   for (const bool ignored : {false, true}) {
@@ -327,7 +325,8 @@ TEST(SlowReader, NonBlockingOutputThatFillsUpStillGetsTheWholeReport) {
 
 }  // namespace
 
-// ---- Scale ----------------------------------------------------------------------------------------
+// ---- Scale
+// ----------------------------------------------------------------------------------------
 
 namespace {
 

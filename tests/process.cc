@@ -146,7 +146,8 @@ ProcessResult run_program(const std::string& path, const std::vector<std::string
     if (::poll(fds, 2, -1) < 0 && errno != EINTR) std::abort();
     if (out_fd >= 0 && (fds[0].revents & (POLLIN | POLLHUP))) {
       if (slow) {
-        // A slow reader: a little at a time, so that the writer finds the pipe full again and again.
+        // A slow reader: a little at a time, so that the writer finds the pipe full again and
+        // again.
         std::this_thread::sleep_for(std::chrono::microseconds(200));
         char buffer[97];
         const ssize_t n = ::read(out_fd, buffer, sizeof buffer);

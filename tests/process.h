@@ -9,29 +9,29 @@
 
 // How the child's standard output is connected.
 enum class Stdout {
-  pipe,             // an ordinary pipe, read to the end
-  dev_full,         // /dev/full: every write fails with ENOSPC
-  closed,           // descriptor 1 closed: every write fails with EBADF
-  reader_gone,      // a pipe whose reading end is closed before the child starts
-  slow_nonblocking, // a non-blocking pipe, nearly full at the start, drained slowly
-  reader_leaves,    // a pipe read up to `read_limit` bytes, then closed
+  pipe,              // an ordinary pipe, read to the end
+  dev_full,          // /dev/full: every write fails with ENOSPC
+  closed,            // descriptor 1 closed: every write fails with EBADF
+  reader_gone,       // a pipe whose reading end is closed before the child starts
+  slow_nonblocking,  // a non-blocking pipe, nearly full at the start, drained slowly
+  reader_leaves,     // a pipe read up to `read_limit` bytes, then closed
 };
 
 struct ProcessOptions {
   Stdout out = Stdout::pipe;
   bool stderr_closed = false;
-  bool stderr_terminal = false;     // standard error is a pseudo-terminal (raw), read to the end
-  bool sigpipe_ignored = false;     // the child starts with SIGPIPE ignored
-  bool no_arguments = false;        // argv is empty: not even a program name
-  std::size_t read_limit = 0;       // for Stdout::reader_leaves: report bytes read before leaving
-  std::optional<std::string> in;    // standard input: these bytes (at most 64 KiB), else inherited
+  bool stderr_terminal = false;   // standard error is a pseudo-terminal (raw), read to the end
+  bool sigpipe_ignored = false;   // the child starts with SIGPIPE ignored
+  bool no_arguments = false;      // argv is empty: not even a program name
+  std::size_t read_limit = 0;     // for Stdout::reader_leaves: report bytes read before leaving
+  std::optional<std::string> in;  // standard input: these bytes (at most 64 KiB), else inherited
 };
 
 struct ProcessResult {
   std::string out;
   std::string err;
-  int status = -1;   // exit status, or -1 when ended by a signal
-  int signal = 0;    // the signal that ended it, or 0
+  int status = -1;  // exit status, or -1 when ended by a signal
+  int signal = 0;   // the signal that ended it, or 0
 };
 
 // Runs the binary with `args` (args[0] is the program name as the child receives it).

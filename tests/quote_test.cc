@@ -27,28 +27,25 @@ std::string case_name(const testing::TestParamInfo<QuoteCase>& param_info) {
 
 class QuoteTable : public testing::TestWithParam<QuoteCase> {};
 
-TEST_P(QuoteTable, QuotesAsExpected) {
-  EXPECT_EQ(quote(GetParam().input), GetParam().expected);
-}
+TEST_P(QuoteTable, QuotesAsExpected) { EXPECT_EQ(quote(GetParam().input), GetParam().expected); }
 
 // Adjacent literals ("\xe2\x82" "A") keep a hexadecimal escape from swallowing the letter after it.
 INSTANTIATE_TEST_SUITE_P(
     Ascii, QuoteTable,
-    testing::Values(
-        QuoteCase{"Empty", ""s, R"("")"},
-        QuoteCase{"PlainText", "3800 Hz, b=-1.5e+03"s, R"("3800 Hz, b=-1.5e+03")"},
-        QuoteCase{"PrintableAsciiPunctuation", "!#$%&'()*+,-./:;<=>?@[]^_`{|}~"s,
-                  R"("!#$%&'()*+,-./:;<=>?@[]^_`{|}~")"},
-        QuoteCase{"DoubleQuotes", "say \"hi\""s, R"("say \"hi\"")"},
-        QuoteCase{"Backslashes", "C:\\dir\\"s, R"("C:\\dir\\")"},
-        QuoteCase{"EscapedBackslashBeforeQuote", "\\\""s, R"("\\\"")"},
-        QuoteCase{"SevenNamedControls", "\a\b\f\n\r\t\v"s, R"("\a\b\f\n\r\t\v")"},
-        QuoteCase{"Nul", "a\0b"s, R"("a\x00b")"},
-        QuoteCase{"OnlyNul", "\0"s, R"("\x00")"},
-        QuoteCase{"Escape", "\x1b[0m"s, R"("\x1b[0m")"},
-        QuoteCase{"UnitSeparator", "\x1f"s, R"("\x1f")"},
-        QuoteCase{"OtherC0Controls", "\x01\x0e\x1c"s, R"("\x01\x0e\x1c")"},
-        QuoteCase{"Delete", "a\x7f"s, R"("a\u007f")"}),
+    testing::Values(QuoteCase{"Empty", ""s, R"("")"},
+                    QuoteCase{"PlainText", "3800 Hz, b=-1.5e+03"s, R"("3800 Hz, b=-1.5e+03")"},
+                    QuoteCase{"PrintableAsciiPunctuation", "!#$%&'()*+,-./:;<=>?@[]^_`{|}~"s,
+                              R"("!#$%&'()*+,-./:;<=>?@[]^_`{|}~")"},
+                    QuoteCase{"DoubleQuotes", "say \"hi\""s, R"("say \"hi\"")"},
+                    QuoteCase{"Backslashes", "C:\\dir\\"s, R"("C:\\dir\\")"},
+                    QuoteCase{"EscapedBackslashBeforeQuote", "\\\""s, R"("\\\"")"},
+                    QuoteCase{"SevenNamedControls", "\a\b\f\n\r\t\v"s, R"("\a\b\f\n\r\t\v")"},
+                    QuoteCase{"Nul", "a\0b"s, R"("a\x00b")"},
+                    QuoteCase{"OnlyNul", "\0"s, R"("\x00")"},
+                    QuoteCase{"Escape", "\x1b[0m"s, R"("\x1b[0m")"},
+                    QuoteCase{"UnitSeparator", "\x1f"s, R"("\x1f")"},
+                    QuoteCase{"OtherC0Controls", "\x01\x0e\x1c"s, R"("\x01\x0e\x1c")"},
+                    QuoteCase{"Delete", "a\x7f"s, R"("a\u007f")"}),
     case_name);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Two-byte characters.
         QuoteCase{"C1ControlU0080", "\xc2\x80"s, R"("\u0080")"},
         QuoteCase{"C1ControlU009F", "\xc2\x9f"s, R"("\u009f")"},
-        QuoteCase{"NoBreakSpace", "1\xc2\xa0" "000"s, R"("1\u00a0000")"},
+        QuoteCase{"NoBreakSpace",
+                  "1\xc2\xa0"
+                  "000"s,
+                  R"("1\u00a0000")"},
         QuoteCase{"SoftHyphen", "\xc2\xad"s, R"("\u00ad")"},
         QuoteCase{"CyrillicWord", "Трансформатор"s, R"("Трансформатор")"},
         QuoteCase{"CombiningAcuteMark", "e\xcc\x81"s, "\"e\xcc\x81\""s},
@@ -87,28 +87,37 @@ INSTANTIATE_TEST_SUITE_P(
 // at the byte after it.
 INSTANTIATE_TEST_SUITE_P(
     InvalidUtf8, QuoteTable,
-    testing::Values(
-        QuoteCase{"OverlongTwoByteC0", "\xc0\xaf"s, R"("\xc0\xaf")"},
-        QuoteCase{"OverlongTwoByteC1", "\xc1\xbf"s, R"("\xc1\xbf")"},
-        QuoteCase{"OverlongThreeByte", "\xe0\x80\xaf"s, R"("\xe0\x80\xaf")"},
-        QuoteCase{"OverlongThreeByteLargest", "\xe0\x9f\xbf"s, R"("\xe0\x9f\xbf")"},
-        QuoteCase{"OverlongFourByte", "\xf0\x8f\xbf\xbf"s, R"("\xf0\x8f\xbf\xbf")"},
-        QuoteCase{"FirstSurrogate", "\xed\xa0\x80"s, R"("\xed\xa0\x80")"},
-        QuoteCase{"LastSurrogate", "\xed\xbf\xbf"s, R"("\xed\xbf\xbf")"},
-        QuoteCase{"AboveLargestCodePoint", "\xf4\x90\x80\x80"s, R"("\xf4\x90\x80\x80")"},
-        QuoteCase{"LeadF5", "\xf5\x80\x80\x80"s, R"("\xf5\x80\x80\x80")"},
-        QuoteCase{"ByteFE", "\xfe"s, R"("\xfe")"},
-        QuoteCase{"ByteFF", "a\xff" "b"s, R"("a\xffb")"},
-        QuoteCase{"StrayContinuation", "\x80"s, R"("\x80")"},
-        QuoteCase{"StrayContinuationBetweenLetters", "a\xbf" "b"s, R"("a\xbfb")"},
-        QuoteCase{"TruncatedAtEnd", "5\xe2\x82"s, R"("5\xe2\x82")"},
-        QuoteCase{"TruncatedBeforeAscii", "\xe2\x82" "A"s, R"("\xe2\x82A")"},
-        QuoteCase{"TruncatedBeforeQuote", "\xe2\x82\""s, R"("\xe2\x82\"")"},
-        QuoteCase{"TruncatedFourByteAtEnd", "\xf0\x9f\x98"s, R"("\xf0\x9f\x98")"},
-        QuoteCase{"TruncatedBeforeValidCyrillic", "\xe2\x82т"s, "\"\\xe2\\x82т\""s},
-        QuoteCase{"LeadBeforeValidTwoByte", "\xc3\xc3\xa9"s, "\"\\xc3\xc3\xa9\""s},
-        QuoteCase{"TruncatedBeforeValidEmoji", "\xf0\x9f\xf0\x9f\x98\x80"s,
-                  "\"\\xf0\\x9f\xf0\x9f\x98\x80\""s}),
+    testing::Values(QuoteCase{"OverlongTwoByteC0", "\xc0\xaf"s, R"("\xc0\xaf")"},
+                    QuoteCase{"OverlongTwoByteC1", "\xc1\xbf"s, R"("\xc1\xbf")"},
+                    QuoteCase{"OverlongThreeByte", "\xe0\x80\xaf"s, R"("\xe0\x80\xaf")"},
+                    QuoteCase{"OverlongThreeByteLargest", "\xe0\x9f\xbf"s, R"("\xe0\x9f\xbf")"},
+                    QuoteCase{"OverlongFourByte", "\xf0\x8f\xbf\xbf"s, R"("\xf0\x8f\xbf\xbf")"},
+                    QuoteCase{"FirstSurrogate", "\xed\xa0\x80"s, R"("\xed\xa0\x80")"},
+                    QuoteCase{"LastSurrogate", "\xed\xbf\xbf"s, R"("\xed\xbf\xbf")"},
+                    QuoteCase{"AboveLargestCodePoint", "\xf4\x90\x80\x80"s,
+                              R"("\xf4\x90\x80\x80")"},
+                    QuoteCase{"LeadF5", "\xf5\x80\x80\x80"s, R"("\xf5\x80\x80\x80")"},
+                    QuoteCase{"ByteFE", "\xfe"s, R"("\xfe")"},
+                    QuoteCase{"ByteFF",
+                              "a\xff"
+                              "b"s,
+                              R"("a\xffb")"},
+                    QuoteCase{"StrayContinuation", "\x80"s, R"("\x80")"},
+                    QuoteCase{"StrayContinuationBetweenLetters",
+                              "a\xbf"
+                              "b"s,
+                              R"("a\xbfb")"},
+                    QuoteCase{"TruncatedAtEnd", "5\xe2\x82"s, R"("5\xe2\x82")"},
+                    QuoteCase{"TruncatedBeforeAscii",
+                              "\xe2\x82"
+                              "A"s,
+                              R"("\xe2\x82A")"},
+                    QuoteCase{"TruncatedBeforeQuote", "\xe2\x82\""s, R"("\xe2\x82\"")"},
+                    QuoteCase{"TruncatedFourByteAtEnd", "\xf0\x9f\x98"s, R"("\xf0\x9f\x98")"},
+                    QuoteCase{"TruncatedBeforeValidCyrillic", "\xe2\x82т"s, "\"\\xe2\\x82т\""s},
+                    QuoteCase{"LeadBeforeValidTwoByte", "\xc3\xc3\xa9"s, "\"\\xc3\xc3\xa9\""s},
+                    QuoteCase{"TruncatedBeforeValidEmoji", "\xf0\x9f\xf0\x9f\x98\x80"s,
+                              "\"\\xf0\\x9f\xf0\x9f\x98\x80\""s}),
     case_name);
 
 // --- Round trip over random bytes -------------------------------------------------------------
@@ -204,15 +213,33 @@ std::optional<std::string> unquote(std::string_view quoted) {
     const char kind = body[i + 1];
     i += 2;
     switch (kind) {
-      case '"': out.push_back('"'); break;
-      case '\\': out.push_back('\\'); break;
-      case 'a': out.push_back('\a'); break;
-      case 'b': out.push_back('\b'); break;
-      case 'f': out.push_back('\f'); break;
-      case 'n': out.push_back('\n'); break;
-      case 'r': out.push_back('\r'); break;
-      case 't': out.push_back('\t'); break;
-      case 'v': out.push_back('\v'); break;
+      case '"':
+        out.push_back('"');
+        break;
+      case '\\':
+        out.push_back('\\');
+        break;
+      case 'a':
+        out.push_back('\a');
+        break;
+      case 'b':
+        out.push_back('\b');
+        break;
+      case 'f':
+        out.push_back('\f');
+        break;
+      case 'n':
+        out.push_back('\n');
+        break;
+      case 'r':
+        out.push_back('\r');
+        break;
+      case 't':
+        out.push_back('\t');
+        break;
+      case 'v':
+        out.push_back('\v');
+        break;
       case 'x': {
         const auto byte = read_hex(body, i, 2);
         if (!byte) return std::nullopt;
@@ -229,7 +256,8 @@ std::optional<std::string> unquote(std::string_view quoted) {
         i += digits;
         break;
       }
-      default: return std::nullopt;
+      default:
+        return std::nullopt;
     }
   }
   return out;
@@ -246,21 +274,29 @@ std::string random_input(std::mt19937& engine) {
   };
   const auto random_scalar = [&]() -> std::uint32_t {
     switch (below(3)) {
-      case 0: return 0x80 + below(0x800 - 0x80);
+      case 0:
+        return 0x80 + below(0x800 - 0x80);
       case 1: {
         const std::uint32_t c = 0x800 + below(0x10000 - 0x800 - 0x800);
         return c < 0xd800 ? c : c + 0x800;  // skip the surrogates
       }
-      default: return 0x10000 + below(0x110000 - 0x10000);
+      default:
+        return 0x10000 + below(0x110000 - 0x10000);
     }
   };
   std::string out;
   const std::uint32_t pieces = below(24);
   for (std::uint32_t p = 0; p < pieces; ++p) {
     switch (below(5)) {
-      case 0: out.push_back(static_cast<char>(below(256))); break;
-      case 1: out.push_back(static_cast<char>(below(128))); break;
-      case 2: append_utf8(out, random_scalar()); break;
+      case 0:
+        out.push_back(static_cast<char>(below(256)));
+        break;
+      case 1:
+        out.push_back(static_cast<char>(below(128)));
+        break;
+      case 2:
+        append_utf8(out, random_scalar());
+        break;
       case 3: {
         std::string whole;
         append_utf8(whole, random_scalar());
@@ -300,9 +336,9 @@ TEST(QuoteHelpers, UnquoteRejectsMalformedText) {
 }
 
 TEST(QuoteHelpers, ValidatorFollowsTheWellFormedTable) {
-  for (const std::string_view good : {"", "a", "\xc2\x80", "\xdf\xbf", "\xe0\xa0\x80",
-                                      "\xed\x9f\xbf", "\xee\x80\x80", "\xf0\x90\x80\x80",
-                                      "\xf4\x8f\xbf\xbf"}) {
+  for (const std::string_view good :
+       {"", "a", "\xc2\x80", "\xdf\xbf", "\xe0\xa0\x80", "\xed\x9f\xbf", "\xee\x80\x80",
+        "\xf0\x90\x80\x80", "\xf4\x8f\xbf\xbf"}) {
     EXPECT_TRUE(is_valid_utf8(good)) << hex_bytes(good);
   }
   for (const std::string_view bad : {"\x80", "\xc1\xbf", "\xc2", "\xe0\x9f\xbf", "\xed\xa0\x80",

@@ -1,14 +1,13 @@
 #include "report/report_line.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <limits>
 #include <string>
 #include <vector>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include "tests/captured_stdout.h"
 
@@ -50,7 +49,8 @@ TEST(ReportLine, JoinsOperandsWithOneBlankWhateverTheirContent) {
       {compose({"  ", 3800.0, "индукция насыщения сердечника, Гаусс"}),
        "   3800 индукция насыщения сердечника, Гаусс\n"},
       {compose({"  ", 1000000.0, "частота, Гц"}), "   1e+06 частота, Гц\n"},
-      {compose({7.2, "Вт -- мощность третичной обмотки"}), "7.2 Вт -- мощность третичной обмотки\n"},
+      {compose({7.2, "Вт -- мощность третичной обмотки"}),
+       "7.2 Вт -- мощность третичной обмотки\n"},
       {compose({" упр.=", 0.025}), " упр.= 0.025\n"},
       {compose({" упр.=", inf}), " упр.= +Inf\n"},
       {compose({"  !!! max напряжение транзистора < питания: ", 40.0}),

@@ -17,7 +17,9 @@ std::vector<std::string_view> lines_of(std::string_view text) {
 }
 
 // The text before the first blank of `line`.
-std::string first_word(std::string_view line) { return std::string(line.substr(0, line.find(' '))); }
+std::string first_word(std::string_view line) {
+  return std::string(line.substr(0, line.find(' ')));
+}
 
 }  // namespace
 

@@ -143,13 +143,13 @@ TEST(EnamelledWire, TableAndRules) {
     std::optional<double> not_below, strand_not_above;
   };
   const Case cases[] = {
-      {0.63, 0.63, 0.63},          // on a size: that size either way
-      {0.6338, 0.71, 0.63},        // between sizes
-      {0.0105, 0.012, 0.01},       // 0.011 is not made: the next size up
-      {0, 0.01, std::nullopt},     // a zero current: the thinnest wire; no strand of 0 mm
+      {0.63, 0.63, 0.63},                  // on a size: that size either way
+      {0.6338, 0.71, 0.63},                // between sizes
+      {0.0105, 0.012, 0.01},               // 0.011 is not made: the next size up
+      {0, 0.01, std::nullopt},             // a zero current: the thinnest wire; no strand of 0 mm
       {-0.1, std::nullopt, std::nullopt},  // a negative current: no wire
       {5, 5, 5},
-      {5.01, std::nullopt, 5},     // thicker than the table: none; a 5 mm strand
+      {5.01, std::nullopt, 5},  // thicker than the table: none; a 5 mm strand
       {kNaN, std::nullopt, std::nullopt},
   };
   for (const Case& c : cases) {
@@ -312,12 +312,34 @@ struct Stage_case {
 //   59, 53, 46, 40, 34, 28, 21, 15, 9, 2 turns in ten layers (307 of 362), then
 //   6 − 2 × 3.006 − 0.144 < 0: the hole closes, III does not fit.
 const Stage_case kStageCases[] = {
-    {"T 40/24/16", {3, 3, 2, 52}, 37434.90, 1808.73, 41393.65, 1.73804, 3,
-     Half_cycle_end::transistor, false, {0.112, 0.63, 0.5, 0.125}, {1, 2, 1, 1},
-     {1, 1, 1, 1}, true, 20.746},
-    {"T 10/6/7", {19, 21, 13, 362}, 48894.56, 4741.6, 20623.65, 0.162725, 1.42468,
-     Half_cycle_end::core, true, {0.112, 0.71, 0.5, 0.125}, {1, 1, 1, 1},
-     {1, 1, 1, std::nullopt}, false, std::nullopt},
+    {"T 40/24/16",
+     {3, 3, 2, 52},
+     37434.90,
+     1808.73,
+     41393.65,
+     1.73804,
+     3,
+     Half_cycle_end::transistor,
+     false,
+     {0.112, 0.63, 0.5, 0.125},
+     {1, 2, 1, 1},
+     {1, 1, 1, 1},
+     true,
+     20.746},
+    {"T 10/6/7",
+     {19, 21, 13, 362},
+     48894.56,
+     4741.6,
+     20623.65,
+     0.162725,
+     1.42468,
+     Half_cycle_end::core,
+     true,
+     {0.112, 0.71, 0.5, 0.125},
+     {1, 1, 1, 1},
+     {1, 1, 1, std::nullopt},
+     false,
+     std::nullopt},
 };
 
 TEST(Stage, WorkedExampleOnRings) {

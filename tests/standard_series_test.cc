@@ -40,8 +40,9 @@ TEST(StandardWire, EveryValueAndTheBinary64AroundIt) {
     SCOPED_TRACE(value);
     EXPECT_EQ(standard_wire_mm(value), value);  // exactly on the value: that wire
     EXPECT_EQ(standard_wire_mm(down(value)), value);
-    const std::optional<double> next =
-        i + 1 < kWireMicrometres.size() ? std::optional(decimal(kWireMicrometres[i + 1], -3)) : kNone;
+    const std::optional<double> next = i + 1 < kWireMicrometres.size()
+                                           ? std::optional(decimal(kWireMicrometres[i + 1], -3))
+                                           : kNone;
     EXPECT_EQ(standard_wire_mm(up(value)), next);  // just above: the next, or none above 5 mm
   }
 }
@@ -159,29 +160,16 @@ TEST(NearestE24, AroundEveryRatioTie) {
 
 TEST(NearestE24, Edges) {
   const Case cases[] = {
-      {100, 100},
-      {1100, 1100},
-      {650, 680},  // above √(620 × 680) = 649.31
-      {649, 620},
-      {40, 39},    // 40² = 1600 < 39 × 43 = 1677: one digit printed
-      {95.4, 100}, // √(91 × 100) = 95.39: up into the next decade
-      {95.3, 91},
-      {1e-21, 1e-21},
-      {1.04e-21, 1e-21},
-      {9.1e23, 9.1e23},
-      {9.5e23, 9.1e23},
-      {9.6e23, kNone},  // 1.0e24: beyond the decades carried
+      {100, 100},       {1100, 1100},     {650, 680},  // above √(620 × 680) = 649.31
+      {649, 620},       {40, 39},  // 40² = 1600 < 39 × 43 = 1677: one digit printed
+      {95.4, 100},                 // √(91 × 100) = 95.39: up into the next decade
+      {95.3, 91},       {1e-21, 1e-21},   {1.04e-21, 1e-21},
+      {9.1e23, 9.1e23}, {9.5e23, 9.1e23}, {9.6e23, kNone},  // 1.0e24: beyond the decades carried
       {9.9e-22, 1e-21},  // 10 × 10⁻²², in the first decade carried
       {9.4e-22, kNone},  // 9.1e-22: beyond the decades carried
-      {1e-22, kNone},
-      {1e300, kNone},
-      {std::numeric_limits<double>::denorm_min(), kNone},
-      {0.0, kNone},
-      {-0.0, kNone},
-      {-100, kNone},
-      {kInf, kNone},
-      {-kInf, kNone},
-      {kNaN, kNone},
+      {1e-22, kNone},   {1e300, kNone},   {std::numeric_limits<double>::denorm_min(), kNone},
+      {0.0, kNone},     {-0.0, kNone},    {-100, kNone},
+      {kInf, kNone},    {-kInf, kNone},   {kNaN, kNone},
   };
   for (const Case& c : cases) EXPECT_EQ(nearest_e24(c.x), c.expected) << c.x;
 }
@@ -193,9 +181,10 @@ TEST(LargestE12, EveryValueAndTheBinary64BelowIt) {
       SCOPED_TRACE(value);
       EXPECT_EQ(largest_e12_not_above(value), value);
       EXPECT_EQ(largest_e12_not_above(up(value)), value);
-      const std::optional<double> below =
-          i > 0 ? std::optional(decimal(kE12[i - 1], e))
-                : e > kSeriesMinExponent ? std::optional(decimal(82, e - 1)) : kNone;
+      const std::optional<double> below = i > 0 ? std::optional(decimal(kE12[i - 1], e))
+                                          : e > kSeriesMinExponent
+                                              ? std::optional(decimal(82, e - 1))
+                                              : kNone;
       EXPECT_EQ(largest_e12_not_above(down(value)), below);
     }
   }
@@ -203,23 +192,16 @@ TEST(LargestE12, EveryValueAndTheBinary64BelowIt) {
 
 TEST(LargestE12, Edges) {
   const Case cases[] = {
-      {100, 100},
-      {5, 4.7},
-      {99.99, 82},
-      {0.0999, 0.082},
-      {1e-21, 1e-21},
-      {9.9e23, 8.2e23},
+      {100, 100},       {5, 4.7},
+      {99.99, 82},      {0.0999, 0.082},
+      {1e-21, 1e-21},   {9.9e23, 8.2e23},
       {1e24, kNone},  // 1.0e24: beyond the decades carried
-      {1e300, kNone},
-      {std::numeric_limits<double>::max(), kNone},
+      {1e300, kNone},   {std::numeric_limits<double>::max(), kNone},
       {kInf, kNone},  // no largest value
-      {9.9e-22, kNone},
-      {std::numeric_limits<double>::denorm_min(), kNone},
-      {0.0, kNone},   // no value at or below it
-      {-0.0, kNone},
-      {-5, kNone},
-      {-kInf, kNone},
-      {kNaN, kNone},
+      {9.9e-22, kNone}, {std::numeric_limits<double>::denorm_min(), kNone},
+      {0.0, kNone},  // no value at or below it
+      {-0.0, kNone},    {-5, kNone},
+      {-kInf, kNone},   {kNaN, kNone},
   };
   for (const Case& c : cases) EXPECT_EQ(largest_e12_not_above(c.x), c.expected) << c.x;
 }

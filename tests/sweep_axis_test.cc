@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "options/number_syntax.h"
 #include "model/inputs.h"
+#include "options/number_syntax.h"
 #include "sweep/axis.h"
 #include "sweep/command_line.h"
 #include "sweep/design_table.h"
@@ -57,9 +57,7 @@ TEST_P(AxisValues, AreTheNearestToTheExactDecimals) {
 }
 
 const std::vector<AxisCase> kFormsAxisValues = {
-    AxisCase{"5", {"5"}},
-    AxisCase{"-0", {"-0"}},
-    AxisCase{"nan", {"nan"}},
+    AxisCase{"5", {"5"}}, AxisCase{"-0", {"-0"}}, AxisCase{"nan", {"nan"}},
     AxisCase{"3,1,inf,1", {"3", "1", "inf", "1"}},
     AxisCase{"0x1p-1074,1_000", {"0x1p-1074", "1000"}},
     // Exact decimal steps: 0.1 + 2·0.1 is 0.3, not 0.30000000000000004.
@@ -68,8 +66,7 @@ const std::vector<AxisCase> kFormsAxisValues = {
     AxisCase{"0.7:1.0:0.1", {"0.7", "0.8", "0.9", "1.0"}},
     AxisCase{"1e-7:5e-7:1e-7", {"1e-7", "2e-7", "3e-7", "4e-7", "5e-7"}},
     // TO only when on the grid.
-    AxisCase{"0:1:0.3", {"0", "0.3", "0.6", "0.9"}},
-    AxisCase{"2:2:5", {"2"}},
+    AxisCase{"0:1:0.3", {"0", "0.3", "0.6", "0.9"}}, AxisCase{"2:2:5", {"2"}},
     // Downwards; the sign of FROM's zero is kept, a zero reached later is +0.
     AxisCase{"1:0:-0.25", {"1", "0.75", "0.5", "0.25", "0"}},
     AxisCase{"-0:-0.2:-0.1", {"-0", "-0.1", "-0.2"}},
@@ -79,18 +76,14 @@ const std::vector<AxisCase> kFormsAxisValues = {
     AxisCase{"1e300:3e300:1e300", {"1e300", "2e300", "3e300"}},
     // Decades exact, the points between from 10^(r/N).
     AxisCase{"dec:1e3:1e6:1", {"1e3", "1e4", "1e5", "1e6"}},
-    AxisCase{"dec:1:10:2", {"1", "3.1622776601683795", "10"}},
-    AxisCase{"dec:0.1:0.5:1", {"0.1"}},
+    AxisCase{"dec:1:10:2", {"1", "3.1622776601683795", "10"}}, AxisCase{"dec:0.1:0.5:1", {"0.1"}},
     AxisCase{"dec:1e6:1e3:1", {"1e6", "1e5", "1e4", "1e3"}},
     AxisCase{"dec:10:1:2", {"10", "3.1622776601683795", "1"}},
-    AxisCase{"dec:0.3:3:1", {"0.3", "3"}},
-    AxisCase{"dec:5:5:7", {"5"}}};
+    AxisCase{"dec:0.3:3:1", {"0.3", "3"}}, AxisCase{"dec:5:5:7", {"5"}}};
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, AxisValues, testing::ValuesIn(kFormsAxisValues),
-    CaseNames(kFormsAxisValues, [](const AxisCase& c) {
-      return CasePieces{c.text};
-    }));
+INSTANTIATE_TEST_SUITE_P(Forms, AxisValues, testing::ValuesIn(kFormsAxisValues),
+                         CaseNames(kFormsAxisValues,
+                                   [](const AxisCase& c) { return CasePieces{c.text}; }));
 
 TEST(AxisValues, ThirtyOnePointsInThreeDecadesEachDecadeExact) {
   const std::vector<double> got = values_of("dec:1e3:1e6:10");
@@ -112,7 +105,9 @@ TEST(AxisValues, TenPowerIsCorrectlyRoundedWhereTheLibraryAgrees) {
   for (std::uint64_t n = 1; n < 60; ++n) {
     for (std::uint64_t r = 1; r < n; ++r) {
       const double expected = std::pow(10.0, static_cast<double>(r) / static_cast<double>(n));
-      EXPECT_LE(std::fabs(ten_power(r, n, false) - expected), 2 * (std::nextafter(expected, 100.0) - expected)) << r << "/" << n;
+      EXPECT_LE(std::fabs(ten_power(r, n, false) - expected),
+                2 * (std::nextafter(expected, 100.0) - expected))
+          << r << "/" << n;
     }
   }
 }
@@ -134,8 +129,8 @@ TEST(AxisValues, AHugeRangeIsNeverStored) {
 // the reason of the refusal.
 struct Boundary {
   std::string text;
-  std::uint64_t count;                // 0: rejected with `error`
-  std::vector<std::string> points;    // first, second and last, as the number syntax reads them
+  std::uint64_t count;              // 0: rejected with `error`
+  std::vector<std::string> points;  // first, second and last, as the number syntax reads them
   std::string error;
 };
 void PrintTo(const Boundary& c, std::ostream* os) { *os << c.text; }
@@ -161,41 +156,59 @@ const std::vector<Boundary> kRangesLinearBoundaries = {
     // The span, 1.8e38 + 2, passes 2^127; every point is exact.
     Boundary{"-90000000000000000000000000000000000001:90000000000000000000000000000000000001:"
              "10000000000000000000000000000000000000",
-             19, {"-90000000000000000000000000000000000001", "-80000000000000000000000000000000000001",
-                  "89999999999999999999999999999999999999"}, ""},
+             19,
+             {"-90000000000000000000000000000000000001", "-80000000000000000000000000000000000001",
+              "89999999999999999999999999999999999999"},
+             ""},
     Boundary{"-80000000000000000000000000000000000001:80000000000000000000000000000000000001:"
              "10000000000000000000000000000000000000",
-             17, {"-8e37", "-7e37", "8e37"}, ""},
+             17,
+             {"-8e37", "-7e37", "8e37"},
+             ""},
     Boundary{"-" + k38Nines + ":" + k38Nines + ":" + k38Nines, 3, {"-1e38", "0", "1e38"}, ""},
-    Boundary{k38Nines + ":-" + k38Nines + ":-1e37", 20,
-             {k38Nines, "8" + std::string(37, '9'), "-9" + std::string(36, '0') + "1"}, ""},
-    Boundary{"0:18446744073709551614:1", 18446744073709551615u,
-             {"0", "1", "18446744073709551614"}, ""},
-    Boundary{"1:1.0000000000000000000000000000000000001:1e-37", 2,
-             {"1", "1.0000000000000000000000000000000000001", "1.0000000000000000000000000000000000001"}, ""},
+    Boundary{k38Nines + ":-" + k38Nines + ":-1e37",
+             20,
+             {k38Nines, "8" + std::string(37, '9'), "-9" + std::string(36, '0') + "1"},
+             ""},
+    Boundary{
+        "0:18446744073709551614:1", 18446744073709551615u, {"0", "1", "18446744073709551614"}, ""},
+    Boundary{
+        "1:1.0000000000000000000000000000000000001:1e-37",
+        2,
+        {"1", "1.0000000000000000000000000000000000001", "1.0000000000000000000000000000000000001"},
+        ""},
     // Rejected.
     Boundary{"0:18446744073709551615:1", 0, {}, "the range has more than 2^64-1 points"},
     Boundary{"1:2:1e-37", 0, {}, "the range has more than 2^64-1 points"},
-    Boundary{"-" + k38Nines + ":" + k38Nines + ":1", 0, {}, "the range has more than 2^64-1 points"},
-    Boundary{"9" + k38Nines + ":1e39:1", 0, {},
+    Boundary{
+        "-" + k38Nines + ":" + k38Nines + ":1", 0, {}, "the range has more than 2^64-1 points"},
+    Boundary{"9" + k38Nines + ":1e39:1",
+             0,
+             {},
              "FROM has 39 significant digits; a range is exact up to 38 digits"},
-    Boundary{"1:2:1e-38", 0, {},
+    Boundary{"1:2:1e-38",
+             0,
+             {},
              "FROM needs 39 digits to 10^-38, the last decimal of STEP; a range is exact up to 38 "
              "digits"},
-    Boundary{"-1e37:1e38:1", 0, {},
+    Boundary{"-1e37:1e38:1",
+             0,
+             {},
              "TO needs 39 digits to 10^0, the last decimal of STEP; a range is exact up to 38 "
              "digits"},
-    Boundary{"1:2:1e-40", 0, {},
+    Boundary{"1:2:1e-40",
+             0,
+             {},
              "FROM needs 41 digits to 10^-40, the last decimal of STEP; a range is exact up to 38 "
              "digits"},
-    Boundary{"0x1p-1074:1:1", 0, {},
+    Boundary{"0x1p-1074:1:1",
+             0,
+             {},
              "FROM has 751 significant digits; a range is exact up to 38 digits"}};
 
-INSTANTIATE_TEST_SUITE_P(
-    Ranges, LinearBoundaries, testing::ValuesIn(kRangesLinearBoundaries),
-    CaseNames(kRangesLinearBoundaries, [](const Boundary& c) {
-      return CasePieces{c.text};
-    }));
+INSTANTIATE_TEST_SUITE_P(Ranges, LinearBoundaries, testing::ValuesIn(kRangesLinearBoundaries),
+                         CaseNames(kRangesLinearBoundaries,
+                                   [](const Boundary& c) { return CasePieces{c.text}; }));
 
 struct AxisError {
   std::string text, error;
@@ -213,36 +226,33 @@ TEST_P(AxisErrors, SayWhatIsWrong) {
 }
 
 const std::vector<AxisError> kTextsAxisErrors = {
-    AxisError{"", "parse error"}, AxisError{"1,,2", "parse error"},
-    AxisError{"1,", "parse error"}, AxisError{"1e400", "value out of range"},
+    AxisError{"", "parse error"},
+    AxisError{"1,,2", "parse error"},
+    AxisError{"1,", "parse error"},
+    AxisError{"1e400", "value out of range"},
     AxisError{"1:2", "a range is FROM:TO:STEP"},
     AxisError{"1:2:3:4", "a range is FROM:TO:STEP"},
     AxisError{"lin:1:2", "a range is FROM:TO:STEP"},
     AxisError{"1:x:1", "parse error"},
     AxisError{"0:inf:1", "FROM, TO and STEP must be finite"},
     AxisError{"nan:1:1", "FROM, TO and STEP must be finite"},
-    AxisError{"0:1:0", "STEP is zero"}, AxisError{"0:1:-0", "STEP is zero"},
+    AxisError{"0:1:0", "STEP is zero"},
+    AxisError{"0:1:-0", "STEP is zero"},
     AxisError{"0:1:-0.1", "STEP leads away from TO"},
     AxisError{"1:0:0.1", "STEP leads away from TO"},
     AxisError{"0:1e20:1", "the range has more than 2^64-1 points"},
     AxisError{"dec:1:10", "a decade range is dec:FROM:TO:N"},
-    AxisError{"dec:0:10:1",
-              "FROM and TO of a decade range must be finite and above zero"},
-    AxisError{"dec:1:-10:1",
-              "FROM and TO of a decade range must be finite and above zero"},
-    AxisError{"dec:1:inf:1",
-              "FROM and TO of a decade range must be finite and above zero"},
+    AxisError{"dec:0:10:1", "FROM and TO of a decade range must be finite and above zero"},
+    AxisError{"dec:1:-10:1", "FROM and TO of a decade range must be finite and above zero"},
+    AxisError{"dec:1:inf:1", "FROM and TO of a decade range must be finite and above zero"},
     AxisError{"dec:1:10:0", "N must be a whole number from 1 to 1000000000"},
     AxisError{"dec:1:10:1.5", "N must be a whole number from 1 to 1000000000"},
-    AxisError{"dec:1:10:1000000001",
-              "N must be a whole number from 1 to 1000000000"},
+    AxisError{"dec:1:10:1000000001", "N must be a whole number from 1 to 1000000000"},
     AxisError{"dec:x:10:1", "parse error"}};
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, AxisErrors, testing::ValuesIn(kTextsAxisErrors),
-    CaseNames(kTextsAxisErrors, [](const AxisError& c) {
-      return CasePieces{c.text};
-    }));
+INSTANTIATE_TEST_SUITE_P(Texts, AxisErrors, testing::ValuesIn(kTextsAxisErrors),
+                         CaseNames(kTextsAxisErrors,
+                                   [](const AxisError& c) { return CasePieces{c.text}; }));
 
 // --- the design table ------------------------------------------------------------------------
 
@@ -304,23 +314,22 @@ const std::string kZeroOf4096 = "0." + std::string(4094, '0');
 
 const std::vector<TableCase> kTextsDesignTableValues = {
     // Header subsets in any order, quotes, CR LF, a byte order mark, no final line end.
-    TableCase{"\xEF\xBB\xBFu,\"b\"\r\n1.5,\"2_000\"\r\n\"-3\",0x1p1", {"u", "b"}, {1.5, 2000, -3, 2}},
+    TableCase{
+        "\xEF\xBB\xBFu,\"b\"\r\n1.5,\"2_000\"\r\n\"-3\",0x1p1", {"u", "b"}, {1.5, 2000, -3, 2}},
     // A header alone holds no designs.
     TableCase{"f,a", {"f", "a"}, {}}, TableCase{"f,a\n", {"f", "a"}, {}},
     TableCase{"f,a\r\n", {"f", "a"}, {}},
     // Empty lines at the end are no designs.
     TableCase{"f,a\n1,2\n\n", {"f", "a"}, {1, 2}},
-    TableCase{"f,a\r\n1,2\r\n\r\n", {"f", "a"}, {1, 2}},
-    TableCase{"f\n1\n\n\n\r\n", {"f"}, {1}}, TableCase{"f,a\n\n", {"f", "a"}, {}},
+    TableCase{"f,a\r\n1,2\r\n\r\n", {"f", "a"}, {1, 2}}, TableCase{"f\n1\n\n\n\r\n", {"f"}, {1}},
+    TableCase{"f,a\n\n", {"f", "a"}, {}},
     // A cell of the most bytes, quoted or not; a line end inside quotes.
     TableCase{"f\n" + kZeroOf4096 + "\n\"" + kZeroOf4096 + "\"\n", {"f"}, {0, 0}},
     TableCase{"f,a\n\"1\",\"2\"\n", {"f", "a"}, {1, 2}}};
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, DesignTableValues, testing::ValuesIn(kTextsDesignTableValues),
-    CaseNames(kTextsDesignTableValues, [](const TableCase& c) {
-      return CasePieces{c.text};
-    }));
+INSTANTIATE_TEST_SUITE_P(Texts, DesignTableValues, testing::ValuesIn(kTextsDesignTableValues),
+                         CaseNames(kTextsDesignTableValues,
+                                   [](const TableCase& c) { return CasePieces{c.text}; }));
 
 struct TableError {
   std::string_view name;  // the text may hold every input's name; the name stays when one is added
@@ -368,33 +377,48 @@ INSTANTIATE_TEST_SUITE_P(
         TableError{"UnknownInput", "f,x\n", 1, 3, "unknown input \"x\""},
         TableError{"EmptyHeaderCell", "f,,a\n", 1, 3, "unknown input \"\""},
         TableError{"InputNamedTwice", "f,a,f\n", 1, 5, "input \"f\" named twice"},
-        TableError{"ByteOrderMarkThenUnknownInput", "\xEF\xBB\xBF" "f,F\n", 1, 3, "unknown input \"F\""},
+        TableError{"ByteOrderMarkThenUnknownInput",
+                   "\xEF\xBB\xBF"
+                   "f,F\n",
+                   1, 3, "unknown input \"F\""},
         TableError{"TooFewCells", "f,a\n1,2\n3\n", 3, 2, "1 cell, the header has 2"},
         TableError{"TooFewCellsOfThree", "f,a,u\n1,2,3\n4,5\n", 3, 4, "2 cells, the header has 3"},
         TableError{"TooManyCells", "f,a\n1,2,3\n", 2, 5, "at least 3 cells, the header has 2"},
-        TableError{"TooManyCellsOnAMegabyteLine", "f\n1," + std::string(1 << 20, ',') + "\n", 2, 3, "at least 2 cells, the header has 1"},
+        TableError{"TooManyCellsOnAMegabyteLine", "f\n1," + std::string(1 << 20, ',') + "\n", 2, 3,
+                   "at least 2 cells, the header has 1"},
         // An empty line before more lines.
         TableError{"EmptyLineBeforeMore", "f,a\n1,2\n\n3,4\n", 3, 1, "1 cell, the header has 2"},
         TableError{"EmptyLinesBeforeMore", "f\n1\n\n\n2\n", 3, 1, "empty cell"},
         TableError{"EmptyLastCell", "f,a\n1,\n", 2, 3, "empty cell"},
         TableError{"EmptyQuotedCell", "f,a\n1,\"\"\n", 2, 3, "empty cell"},
         TableError{"EmptyQuotedOnlyCell", "f\n\"\"\n", 2, 1, "empty cell"},
-        TableError{"BlankBeforeNumber", "f,a\n1, 2\n", 2, 3, "invalid value \" 2\" for a: parse error"},
-        TableError{"DecimalComma", "f,a\n1,\"2,5\"\n", 2, 3, "invalid value \"2,5\" for a: parse error"},
-        TableError{"LineFeedInQuotedNumber", "f,a\n\"1\n\",2\n", 2, 1, "invalid value \"1\\n\" for f: parse error"},
-        TableError{"ValueOutOfRange", "f\n1e999\n", 2, 1, "invalid value \"1e999\" for f: value out of range"},
-        TableError{"LongInvalidValueCut", "f\n1" + std::string(999, '0') + "x\n", 2, 1,
-                   "invalid value \"1" + std::string(63, '0') + "\"... (1001 bytes) for f: parse error"},
+        TableError{"BlankBeforeNumber", "f,a\n1, 2\n", 2, 3,
+                   "invalid value \" 2\" for a: parse error"},
+        TableError{"DecimalComma", "f,a\n1,\"2,5\"\n", 2, 3,
+                   "invalid value \"2,5\" for a: parse error"},
+        TableError{"LineFeedInQuotedNumber", "f,a\n\"1\n\",2\n", 2, 1,
+                   "invalid value \"1\\n\" for f: parse error"},
+        TableError{"ValueOutOfRange", "f\n1e999\n", 2, 1,
+                   "invalid value \"1e999\" for f: value out of range"},
+        TableError{
+            "LongInvalidValueCut", "f\n1" + std::string(999, '0') + "x\n", 2, 1,
+            "invalid value \"1" + std::string(63, '0') + "\"... (1001 bytes) for f: parse error"},
         TableError{"QuotedCellNotClosed", "f,a\n1,\"2\n", 2, 3, "quoted cell not closed"},
         // Every fault at the first byte of its cell.
-        TableError{"TextAfterQuoteOnNextLine", "f,a\n1,\"2\n\"x\n", 2, 3, "text after the closing quote"},
-        TableError{"TextAfterClosingQuote", "f,a\n1,\"2\"x\n", 2, 3, "text after the closing quote"},
-        TableError{"TextAfterQuotedFirstCell", "f,a\n\"24\"x,1\n", 2, 1, "text after the closing quote"},
+        TableError{"TextAfterQuoteOnNextLine", "f,a\n1,\"2\n\"x\n", 2, 3,
+                   "text after the closing quote"},
+        TableError{"TextAfterClosingQuote", "f,a\n1,\"2\"x\n", 2, 3,
+                   "text after the closing quote"},
+        TableError{"TextAfterQuotedFirstCell", "f,a\n\"24\"x,1\n", 2, 1,
+                   "text after the closing quote"},
         TableError{"CarriageReturnAfterQuote", "f\n\"1\"\r", 2, 1, "text after the closing quote"},
-        TableError{"QuoteInsideUnquotedCell", "f,a\n24,1\"0\n", 2, 4, "quote inside an unquoted cell"},
-        TableError{"CarriageReturnInFirstCell", "f,a\n1\r,2\n", 2, 1, "carriage return without line feed"},
+        TableError{"QuoteInsideUnquotedCell", "f,a\n24,1\"0\n", 2, 4,
+                   "quote inside an unquoted cell"},
+        TableError{"CarriageReturnInFirstCell", "f,a\n1\r,2\n", 2, 1,
+                   "carriage return without line feed"},
         TableError{"CarriageReturnAtEnd", "f,a\n24,1\r", 2, 4, "carriage return without line feed"},
-        TableError{"CarriageReturnBeforeText", "f,a\n24,1\rx\n", 2, 4, "carriage return without line feed"},
+        TableError{"CarriageReturnBeforeText", "f,a\n24,1\rx\n", 2, 4,
+                   "carriage return without line feed"},
         // The bounds.
         TableError{"LongestCellPlusOne", "f\n0" + kZeroOf4096 + "\n", 2, 1,
                    "cell longer than 4096 bytes: \"00." + std::string(61, '0') + "\"..."},
@@ -407,10 +431,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "cell longer than 4096 bytes: \"" + std::string(64, 'u') + "\"..."},
         TableError{"MegabyteOfNulBytes", std::string(1 << 20, '\0'), 1, 1,
                    "cell longer than 4096 bytes: \"" + repeat("\\x00", 64) + "\"..."},
-        TableError{"InputNamedTwiceOnAMegabyteLine", "u" + repeat(",u", 1 << 20), 1, 3, "input \"u\" named twice"},
+        TableError{"InputNamedTwiceOnAMegabyteLine", "u" + repeat(",u", 1 << 20), 1, 3,
+                   "input \"u\" named twice"},
         // The last cell, of doubled quotes, passes the line's bound before its own.
-        TableError{"LineBoundBeforeCellBound", all_inputs_header() + longest_cells_but_one() + "\"" + std::string(9000, '"'),
-                   2, (kInputCount - 1) * (kMaxCellBytes + 3) + 1,
+        TableError{"LineBoundBeforeCellBound",
+                   all_inputs_header() + longest_cells_but_one() + "\"" + std::string(9000, '"'), 2,
+                   (kInputCount - 1) * (kMaxCellBytes + 3) + 1,
                    "line longer than " + std::to_string(kMaxLineBytes) + " bytes"}),
     [](const testing::TestParamInfo<TableError>& p) { return std::string(p.param.name); });
 
@@ -458,19 +484,17 @@ const std::vector<KindCase> kReadersFaultKinds = {
     KindCase{{"-core", "1e999/24/15"}, ErrorCode::out_of_range},
     KindCase{{"-core", "24/40/15"}, ErrorCode::invalid},
     // Values that read but make no axis, and the faults of the options themselves.
-    KindCase{{"-b", "0:1:0"}, ErrorCode::invalid},
-    KindCase{{"-format", "xml"}, ErrorCode::invalid},
+    KindCase{{"-b", "0:1:0"}, ErrorCode::invalid}, KindCase{{"-format", "xml"}, ErrorCode::invalid},
     KindCase{{"-x"}, ErrorCode::unknown_option},
     KindCase{{"-b", "1", "-b", "2"}, ErrorCode::repeated_option},
     KindCase{{"-b"}, ErrorCode::missing_value},
     KindCase{{"-b", "1", "x"}, ErrorCode::unexpected_argument},
     KindCase{{"-a", "1", "-core", "40/24/15"}, ErrorCode::conflict}};
 
-INSTANTIATE_TEST_SUITE_P(
-    Readers, FaultKinds, testing::ValuesIn(kReadersFaultKinds),
-    CaseNames(kReadersFaultKinds, [](const KindCase& c) {
-      return CasePieces(c.args.begin(), c.args.end());
-    }));
+INSTANTIATE_TEST_SUITE_P(Readers, FaultKinds, testing::ValuesIn(kReadersFaultKinds),
+                         CaseNames(kReadersFaultKinds, [](const KindCase& c) {
+                           return CasePieces(c.args.begin(), c.args.end());
+                         }));
 
 TEST(FaultKinds, OfFilesAndGrids) {
   InputFile missing;

@@ -2,12 +2,11 @@
 // the model's construction gives for that row's design, the default table stays as it is, and
 // the options' errors.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <charconv>
-#include <cstdlib>
 #include <cstddef>
+#include <cstdlib>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -80,9 +79,12 @@ double number_of(const std::string& cell) {
 // The text of one build cell as the table must write it.
 std::string expected_cell(const Build_cell& cell) {
   switch (cell.kind) {
-    case Build_cell::Kind::number: return std::string(format_number(cell.number).view());
-    case Build_cell::Kind::word: return std::string(cell.word);
-    case Build_cell::Kind::none: break;
+    case Build_cell::Kind::number:
+      return std::string(format_number(cell.number).view());
+    case Build_cell::Kind::word:
+      return std::string(cell.word);
+    case Build_cell::Kind::none:
+      break;
   }
   return "none";
 }
@@ -96,8 +98,8 @@ TEST(BuildColumns, EveryCellIsTheModelsConstruction) {
       {"-f", "50000", "-b", "2000", "-u", "24", "-ucm", "60", "-core",
        "40/24/15,T 38/19/13,T 10/6/3,T 2.5/1.5/1", "-build"},
       {"-u", "1,15,40", "-h21e", "0,60", "-i2", "0,1e-9,7", "-core",
-       "T 25/15/10,1e-300/1e-301/1e-300,1e300/1/1e300,10/9.999999/0.001",
-       "-fill-limit", "0.25", "-build"},
+       "T 25/15/10,1e-300/1e-301/1e-300,1e300/1/1e300,10/9.999999/0.001", "-fill-limit", "0.25",
+       "-build"},
       {"-f", "dec:1e3:1e7:3", "-u2", "-6.3,6.3", "-build"},
       {"-f", "20000,50000", "-material", "all", "-b", "2000", "-u", "24", "-ucm", "60", "-core",
        "T 25/15/10,T 40/24/16", "-ambient", "85", "-current-density", "2.5", "-fill-limit", "0.4",
@@ -119,7 +121,8 @@ TEST(BuildColumns, EveryCellIsTheModelsConstruction) {
     ASSERT_FALSE(table.rows.empty());
     for (const std::vector<std::string>& row : table.rows) {
       Karvesto_invertor design{};
-      for (const Input& input : kInputs) design.*input.field = number_of(row[table.column(std::string(input.name))]);
+      for (const Input& input : kInputs)
+        design.*input.field = number_of(row[table.column(std::string(input.name))]);
       design.compute();
       std::optional<Ring_core> ring;
       const std::string core = row[table.column("core")];
@@ -157,15 +160,15 @@ TEST(BuildColumns, TheDefaultColumnsStayWithARingAxis) {
 }
 
 TEST(BuildColumns, NamedBuildColumnsAndJsonLines) {
-  const ProcessResult run =
-      sweep({"-u", "1,24", "-core", "T 10/6/3", "-columns", "u,dw1,s1,fill_ok,core", "-format", "jsonl"});
+  const ProcessResult run = sweep(
+      {"-u", "1,24", "-core", "T 10/6/3", "-columns", "u,dw1,s1,fill_ok,core", "-format", "jsonl"});
   ASSERT_EQ(run.status, 0) << run.err;
-  // u = 1 has no primary (u1 = 0.5 − 0.5 = 0: n1 = 0 and i1 = +∞: no turns, no stage, no wire). u = 24 on T 10/6/3
-  // (a = 0.06 cm²) at the default 1 MHz, 3800 G: u1 = 11.5 V, i1 = 14.5125 / 11.5 = 1.26196 A,
-  // n1 = 1e8 × 11.5 / (4 × 0.06 × 3800 × 1e6) = 1.26096, N1 = 2, f_b = 630,482 Hz; N87 at 40 °C
-  // saturates at 0.47416 T first, so f_op = 630482 × 0.38 / 0.47416 = 505,280 Hz. The wire for
-  // 1.26196 A at 4 A/mm² is √(1.26196 / π) = 0.634 → 0.71 mm, above 2δ = 2 × 0.09535 = 0.1907 mm
-  // (ρ(40 °C) = 1.81362e-8 Ω·m): ⌈(0.71 / 0.18)²⌉ = ⌈15.56⌉ = 16 strands of 0.18 mm.
+  // u = 1 has no primary (u1 = 0.5 − 0.5 = 0: n1 = 0 and i1 = +∞: no turns, no stage, no wire). u =
+  // 24 on T 10/6/3 (a = 0.06 cm²) at the default 1 MHz, 3800 G: u1 = 11.5 V, i1 = 14.5125 / 11.5
+  // = 1.26196 A, n1 = 1e8 × 11.5 / (4 × 0.06 × 3800 × 1e6) = 1.26096, N1 = 2, f_b = 630,482 Hz; N87
+  // at 40 °C saturates at 0.47416 T first, so f_op = 630482 × 0.38 / 0.47416 = 505,280 Hz. The wire
+  // for 1.26196 A at 4 A/mm² is √(1.26196 / π) = 0.634 → 0.71 mm, above 2δ = 2 × 0.09535 = 0.1907
+  // mm (ρ(40 °C) = 1.81362e-8 Ω·m): ⌈(0.71 / 0.18)²⌉ = ⌈15.56⌉ = 16 strands of 0.18 mm.
   EXPECT_EQ(run.out,
             "{\"u\":1,\"dw1\":null,\"s1\":null,\"fill_ok\":null,\"core\":\"T 10/6/3\"}\n"
             "{\"u\":24,\"dw1\":0.18,\"s1\":16,\"fill_ok\":\"yes\",\"core\":\"T 10/6/3\"}\n");
@@ -218,11 +221,22 @@ TEST(BuildColumns, TheStageOnTheRing) {
   ASSERT_EQ(run.status, 0) << run.err;
   const Table table = read_table(run.out);
   ASSERT_EQ(table.rows.size(), 2u);
-  const std::vector<std::string> big = {"T 40/24/16", "N87", "3", "37434.89583333333",
-                                        "2204.361368066661", "transistor", "far", "0.63", "2",
-                                        "1", "yes", "yes", "none"};
-  const std::vector<std::string> small = {"T 10/6/7", "N87", "21", "48894.557823129246", "4741.6",
-                                          "core", "far", "0.71", "1", "none", "no", "yes", "none"};
+  const std::vector<std::string> big = {"T 40/24/16",
+                                        "N87",
+                                        "3",
+                                        "37434.89583333333",
+                                        "2204.361368066661",
+                                        "transistor",
+                                        "far",
+                                        "0.63",
+                                        "2",
+                                        "1",
+                                        "yes",
+                                        "yes",
+                                        "none"};
+  const std::vector<std::string> small = {
+      "T 10/6/7", "N87", "21",  "48894.557823129246", "4741.6", "core", "far", "0.71", "1", "none",
+      "no",       "yes", "none"};
   EXPECT_EQ(table.rows[0], big);
   EXPECT_EQ(table.rows[1], small);
 }
@@ -259,17 +273,19 @@ TEST(BuildColumns, CoreAndAColumnOfTheFile) {
   ::unlink(path);
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "karvesto2inv-sweep: -core gives the core's section a, which is also a column "
-                     "of " + std::string(path) + ": give one of them\n");
+  EXPECT_EQ(run.err,
+            "karvesto2inv-sweep: -core gives the core's section a, which is also a column "
+            "of " +
+                std::string(path) + ": give one of them\n");
 }
 
 // The losses on the bench as the sweep writes them (worked in tests/bench_test.cc): T 40/24/16
 // settles at 62.216 °C with 2.516 W in the core and 21.6 mW in the copper, η 0.8206; T 10/6/7's
 // windings do not fit, so it has no temperature and no losses (none), and no word on cooling.
 TEST(BuildColumns, TheLossesOnTheBench) {
-  const ProcessResult run =
-      sweep({"-f", "50000", "-b", "2000", "-u", "24", "-ucm", "60", "-core", "T 40/24/16,T 10/6/7",
-             "-columns", "core,T,dT,Pcore,Pcu,eff,cool,heat,Rdc3,Fr1,Pcuu,Pcu3", "-format", "jsonl"});
+  const ProcessResult run = sweep(
+      {"-f", "50000", "-b", "2000", "-u", "24", "-ucm", "60", "-core", "T 40/24/16,T 10/6/7",
+       "-columns", "core,T,dT,Pcore,Pcu,eff,cool,heat,Rdc3,Fr1,Pcuu,Pcu3", "-format", "jsonl"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
             "{\"core\":\"T 40/24/16\",\"T\":62.21648892223785,\"dT\":22.21648892223785,"
@@ -281,8 +297,7 @@ TEST(BuildColumns, TheLossesOnTheBench) {
             "\"eff\":null,\"cool\":null,\"heat\":null,\"Rdc3\":null,\"Fr1\":null,"
             "\"Pcuu\":null,\"Pcu3\":null}\n");
   // The default design runs T 6.3/3.8/2.5 away: the word says so, and no number is made up.
-  const ProcessResult away =
-      sweep({"-core", "T 6.3/3.8/2.5", "-columns", "T,Pcore,eff,cool,heat"});
+  const ProcessResult away = sweep({"-core", "T 6.3/3.8/2.5", "-columns", "T,Pcore,eff,cool,heat"});
   ASSERT_EQ(away.status, 0) << away.err;
   EXPECT_EQ(away.out, "T,Pcore,eff,cool,heat\nnone,none,none,no,runaway\n");
 }
@@ -290,8 +305,8 @@ TEST(BuildColumns, TheLossesOnTheBench) {
 // A ring × material grid: -material is an axis among the others, in the order the options were
 // given, the last varying fastest, and the material column names each row's ferrite.
 TEST(MaterialAxis, RingsByFerritesInTheOrderGiven) {
-  const std::vector<std::string> design = {"-f", "50000", "-b", "2000", "-u", "24", "-ucm", "60",
-                                           "-ambient", "60"};
+  const std::vector<std::string> design = {"-f", "50000", "-b", "2000",     "-u",
+                                           "24", "-ucm",  "60", "-ambient", "60"};
   const auto grid = [&](std::vector<std::string> axes) {
     axes.insert(axes.begin(), design.begin(), design.end());
     axes.insert(axes.end(), {"-columns", "core,material,T,Bop,fop,ends"});
@@ -358,7 +373,8 @@ TEST(Conditions, OptionsReachTheColumns) {
       // strands are of 0.63 mm, the largest R20 size not above 2δ = 0.645 mm). The wire is not
       // below √(4 I / (π J)):
       //   J = 4: i1 1.26196 A → 0.6338 → 0.71 > 2δ: ⌈(0.71 / 0.63)²⌉ = ⌈1.270⌉ = 2 strands;
-      //          i2 0.7 → 0.4720 → 0.5; i3 0.04 → 0.1128 → 0.125; iu / √2 = 0.035355 → 0.1061 → 0.112
+      //          i2 0.7 → 0.4720 → 0.5; i3 0.04 → 0.1128 → 0.125; iu / √2 = 0.035355 → 0.1061 →
+      //          0.112
       //   J = 1: i1 → 1.2676 → 1.32: ⌈(1.32 / 0.63)²⌉ = ⌈4.390⌉ = 5 strands; i2 → 0.9441 → 1.0:
       //          ⌈(1 / 0.63)²⌉ = ⌈2.520⌉ = 3 strands of 0.63; i3 → 0.2257 → 0.25; the control
       //          winding → 0.2122 → 0.224
@@ -411,10 +427,13 @@ TEST(BuildColumns, OptionErrors) {
     std::string message;
   };
   const Case cases[] = {
-      {{"-core", "10/6/3", "-a", "1"}, "-core and -a both give the core's section: give one of them"},
-      {{"-a", "1", "-core", "10/6/3"}, "-core and -a both give the core's section: give one of them"},
+      {{"-core", "10/6/3", "-a", "1"},
+       "-core and -a both give the core's section: give one of them"},
+      {{"-a", "1", "-core", "10/6/3"},
+       "-core and -a both give the core's section: give one of them"},
       {{"-core", "T 10/6/9"},
-       "invalid value \"T 10/6/9\" for flag -core: not a ring of the catalogue, OD/ID/H or КODхIDхH"},
+       "invalid value \"T 10/6/9\" for flag -core: not a ring of the catalogue, OD/ID/H or "
+       "КODхIDхH"},
       {{"-core", "40/24/15,T 10/6/9"},
        "invalid value \"40/24/15,T 10/6/9\" for flag -core: \"T 10/6/9\": not a ring of the "
        "catalogue, OD/ID/H or КODхIDхH"},
@@ -424,7 +443,8 @@ TEST(BuildColumns, OptionErrors) {
       {{"-core", "0/0/0"}, "invalid value \"0/0/0\" for flag -core: sizes must be above zero"},
       {{"-core", "all,40/24/-15"},
        "invalid value \"all,40/24/-15\" for flag -core: \"40/24/-15\": sizes must be above zero"},
-      {{"-core", "-1/inf/nan"}, "invalid value \"-1/inf/nan\" for flag -core: sizes must be finite"},
+      {{"-core", "-1/inf/nan"},
+       "invalid value \"-1/inf/nan\" for flag -core: sizes must be finite"},
       {{"-core", "all", "-core", "all"}, "flag provided more than once: -core"},
       {{"-build=yes"}, "invalid value \"yes\" for flag -build: a switch takes no value"},
       {{"-fill-limit", "30%"}, "invalid value \"30%\" for flag -fill-limit: parse error"},
@@ -434,10 +454,12 @@ TEST(BuildColumns, OptionErrors) {
       {{"-material="}, "invalid value \"\" for flag -material: empty item"},
       {{"-material", "3C90,"}, "invalid value \"3C90,\" for flag -material: empty item"},
       // Names are exact; one that differs only in case is pointed to.
-      {{"-material", "n87"}, "invalid value \"n87\" for flag -material: no ferrite \"n87\"; did you "
-                             "mean N87?"},
-      {{"-material", "N87,3c90"}, "invalid value \"N87,3c90\" for flag -material: no ferrite "
-                                  "\"3c90\"; did you mean 3C90?"},
+      {{"-material", "n87"},
+       "invalid value \"n87\" for flag -material: no ferrite \"n87\"; did you "
+       "mean N87?"},
+      {{"-material", "N87,3c90"},
+       "invalid value \"N87,3c90\" for flag -material: no ferrite "
+       "\"3c90\"; did you mean 3C90?"},
       {{"-ambient", "30C"}, "invalid value \"30C\" for flag -ambient: parse error"},
       {{"-ambient", "20,40"}, "invalid value \"20,40\" for flag -ambient: parse error"},
       {{"-current-density"}, "flag needs an argument: -current-density"},
@@ -463,20 +485,28 @@ TEST(Conditions, ImpossibleValuesAreRefused) {
     std::vector<std::string> taken;
   };
   const Case cases[] = {
-      {"ambient", {"nan", "inf", "-inf", "-273.16", "-1e300"}, above_absolute_zero,
+      {"ambient",
+       {"nan", "inf", "-inf", "-273.16", "-1e300"},
+       above_absolute_zero,
        {"-273.15", "-0x1.11266666666666p+8", "0", "1e300"}},
       {"rise-limit", {"nan", "inf", "-inf", "0", "-0", "-1"}, above_zero, {"4.9e-324", "1e300"}},
-      {"current-density", {"nan", "inf", "-inf", "0", "-0", "-4"}, above_zero, {"4.9e-324", "1e300"}},
-      {"fill-limit", {"nan", "inf", "-inf", "0", "-0", "-0.3", "1.0000000000000002", "30"}, fill,
+      {"current-density",
+       {"nan", "inf", "-inf", "0", "-0", "-4"},
+       above_zero,
+       {"4.9e-324", "1e300"}},
+      {"fill-limit",
+       {"nan", "inf", "-inf", "0", "-0", "-0.3", "1.0000000000000002", "30"},
+       fill,
        {"4.9e-324", "0.3", "1"}},
   };
   for (const Case& c : cases) {
     for (const std::string& value : c.refused) {
-      const ProcessResult run = sweep({"-core", "40/24/15", "-" + c.option + "=" + value, "-build"});
+      const ProcessResult run =
+          sweep({"-core", "40/24/15", "-" + c.option + "=" + value, "-build"});
       EXPECT_EQ(run.status, 2) << c.option << " " << value;
       EXPECT_EQ(run.out, "");
-      EXPECT_EQ(run.err, "karvesto2inv-sweep: invalid value \"" + value + "\" for flag -" + c.option +
-                             ": " + c.message + "\n");
+      EXPECT_EQ(run.err, "karvesto2inv-sweep: invalid value \"" + value + "\" for flag -" +
+                             c.option + ": " + c.message + "\n");
     }
     for (const std::string& value : c.taken) {
       const ProcessResult run = sweep({"-core", "40/24/15", "-" + c.option, value, "-build"});
@@ -490,20 +520,23 @@ TEST(Conditions, ImpossibleValuesAreRefused) {
 // with the reason the build gave.
 TEST(MaterialAxis, UnknownAndLeftOutFerrites) {
   std::string names;
-  for (const Ferrite& ferrite : kFerrites) names.append(names.empty() ? "" : ", ").append(ferrite.name);
+  for (const Ferrite& ferrite : kFerrites)
+    names.append(names.empty() ? "" : ", ").append(ferrite.name);
   const ProcessResult unknown = sweep({"-material", "N87,N99"});
   EXPECT_EQ(unknown.status, 2);
   EXPECT_EQ(unknown.out, "");
-  EXPECT_EQ(unknown.err, "karvesto2inv-sweep: invalid value \"N87,N99\" for flag -material: no "
-                         "ferrite \"N99\"; want all or some of " + names + "\n");
+  EXPECT_EQ(unknown.err,
+            "karvesto2inv-sweep: invalid value \"N87,N99\" for flag -material: no "
+            "ferrite \"N99\"; want all or some of " +
+                names + "\n");
   ASSERT_FALSE(kFerritesLeftOut.empty());
   for (const Ferrite_left_out& left_out : kFerritesLeftOut) {
     const std::string name(left_out.name);
     const ProcessResult run = sweep({"-material", name});
     EXPECT_EQ(run.status, 2) << name;
-    EXPECT_EQ(run.err, "karvesto2inv-sweep: invalid value \"" + name + "\" for flag -material: " +
-                           name + " is left out of the ferrite table: " + std::string(left_out.reason) +
-                           "\n");
+    EXPECT_EQ(run.err,
+              "karvesto2inv-sweep: invalid value \"" + name + "\" for flag -material: " + name +
+                  " is left out of the ferrite table: " + std::string(left_out.reason) + "\n");
   }
   // A name with a control byte is shown escaped, on the message's one line.
   const ProcessResult odd = sweep({"-material", "N87\n"});

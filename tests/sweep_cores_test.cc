@@ -1,13 +1,12 @@
 // The values of -core: typed rings in both forms, catalogue names, the whole catalogue, lists, and
 // the errors, those of rings that cannot exist among them.
-#include "sweep/cores.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "model/ring_catalogue.h"
+#include "sweep/cores.h"
 
 namespace {
 

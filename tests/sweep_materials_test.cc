@@ -1,12 +1,11 @@
 // The values of -material: names of the table, the whole table, lists with repeats, in order
 // (their messages are tested on the real binary, in sweep_build_test.cc).
-#include "sweep/materials.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 #include "model/ferrite.h"
+#include "sweep/materials.h"
 
 namespace {
 

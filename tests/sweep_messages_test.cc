@@ -67,7 +67,8 @@ const std::string kLong(100000, '7');
 
 const std::vector<MessageCase> kEchoesMessages = {
     // Names that do not print as they are come quoted, on the message's one line.
-    MessageCase{{"-zz\nkarvesto2inv-sweep: fake second line"}, {},
+    MessageCase{{"-zz\nkarvesto2inv-sweep: fake second line"},
+                {},
                 "flag provided but not defined: \"-zz\\nkarvesto2inv-sweep: fake second line\""},
     MessageCase{{"--\x1b[31mred"}, {}, "flag provided but not defined: \"-\\x1b[31mred\""},
     MessageCase{{"---\x1b[31m"}, {}, "bad flag syntax: \"---\\x1b[31m\""},
@@ -75,43 +76,55 @@ const std::vector<MessageCase> kEchoesMessages = {
     MessageCase{{"-in", "no\nsuch"}, {}, "cannot read \"no\\nsuch\": No such file or directory"},
     MessageCase{{"-in", ""}, {}, "cannot read \"\": No such file or directory"},
     MessageCase{{"-in", "/"}, {}, "cannot read /: Is a directory"},
-    MessageCase{{"-b", "1", "\x1b[2J"}, {},
+    MessageCase{{"-b", "1", "\x1b[2J"},
+                {},
                 "unexpected argument \"\\x1b[2J\": the sweep takes options only"},
     // Long texts cut, with their length.
-    MessageCase{{"-b", kLong}, {},
+    MessageCase{{"-b", kLong},
+                {},
                 "invalid value \"" + std::string(64, '7') +
                     "\"... (100000 bytes) for flag -b: value out of range"},
-    MessageCase{{"-" + kLong}, {},
-                "flag provided but not defined: \"-" + std::string(63, '7') +
-                    "\"... (100001 bytes)"},
-    MessageCase{{"-in", kLong}, {},
-                "cannot read \"" + std::string(64, '7') + "\"... (100000 bytes): File name too long"},
-    MessageCase{{"-columns", "f," + kLong}, {},
-                "invalid value \"f," + std::string(62, '7') + "\"... (100002 bytes) for flag "
-                "-columns: no column \"" + std::string(64, '7') + "\"... (100000 bytes)"},
+    MessageCase{
+        {"-" + kLong},
+        {},
+        "flag provided but not defined: \"-" + std::string(63, '7') + "\"... (100001 bytes)"},
+    MessageCase{
+        {"-in", kLong},
+        {},
+        "cannot read \"" + std::string(64, '7') + "\"... (100000 bytes): File name too long"},
+    MessageCase{{"-columns", "f," + kLong},
+                {},
+                "invalid value \"f," + std::string(62, '7') +
+                    "\"... (100002 bytes) for flag "
+                    "-columns: no column \"" +
+                    std::string(64, '7') + "\"... (100000 bytes)"},
     // Cut on a whole character: 21 three-byte characters are 63 bytes.
-    MessageCase{{"-u", repeat("\xd0\xb6", 40)}, {},
-                "invalid value \"" + repeat("\xd0\xb6", 32) +
-                    "\"... (80 bytes) for flag -u: parse error"},
-    MessageCase{{"-u", repeat("\xe2\x82\xac", 30)}, {},
+    MessageCase{
+        {"-u", repeat("\xd0\xb6", 40)},
+        {},
+        "invalid value \"" + repeat("\xd0\xb6", 32) + "\"... (80 bytes) for flag -u: parse error"},
+    MessageCase{{"-u", repeat("\xe2\x82\xac", 30)},
+                {},
                 "invalid value \"" + repeat("\xe2\x82\xac", 21) +
                     "\"... (90 bytes) for flag -u: parse error"},
     // Cells: a bounded, quoted beginning and the length.
-    MessageCase{{"-in", "-"}, "f\n1" + std::string(3999, '0') + "x\n",
+    MessageCase{{"-in", "-"},
+                "f\n1" + std::string(3999, '0') + "x\n",
                 "<stdin>:2:1: invalid value \"1" + std::string(63, '0') +
                     "\"... (4001 bytes) for f: parse error"},
-    MessageCase{{"-in", "-"}, "f\n1" + std::string(10000, '0') + "\n",
+    MessageCase{{"-in", "-"},
+                "f\n1" + std::string(10000, '0') + "\n",
                 "<stdin>:2:1: cell longer than 4096 bytes: \"1" + std::string(63, '0') + "\"..."},
-    MessageCase{{"-in", "-"}, "f\n\"\x1b]0;title\x07\"\n",
+    MessageCase{{"-in", "-"},
+                "f\n\"\x1b]0;title\x07\"\n",
                 "<stdin>:2:1: invalid value \"\\x1b]0;title\\a\" for f: parse error"}};
 
-INSTANTIATE_TEST_SUITE_P(
-    Echoes, Messages, testing::ValuesIn(kEchoesMessages),
-    CaseNames(kEchoesMessages, [](const MessageCase& c) {
-      CasePieces pieces(c.args.begin(), c.args.end());
-      if (c.in) pieces.push_back(*c.in);
-      return pieces;
-    }));
+INSTANTIATE_TEST_SUITE_P(Echoes, Messages, testing::ValuesIn(kEchoesMessages),
+                         CaseNames(kEchoesMessages, [](const MessageCase& c) {
+                           CasePieces pieces(c.args.begin(), c.args.end());
+                           if (c.in) pieces.push_back(*c.in);
+                           return pieces;
+                         }));
 
 const std::vector<MessageCase> kPlacesMessages = {
     // The column is the first byte of the cell in which the fault was found.
@@ -121,21 +134,24 @@ const std::vector<MessageCase> kPlacesMessages = {
     MessageCase{{"-in", "-"}, "f,a\n1,2\n3\n", "<stdin>:3:2: 1 cell, the header has 2"},
     MessageCase{{"-in", "-"}, "f,a\n1,2,3\n", "<stdin>:2:5: at least 3 cells, the header has 2"},
     MessageCase{{"-in", "-"}, "f,a\n1,2\n\n3,4\n", "<stdin>:3:1: 1 cell, the header has 2"},
-    MessageCase{{"-in", "-"}, "u" + repeat(",u", 30000) + "\n", "<stdin>:1:3: input \"u\" named twice"},
+    MessageCase{
+        {"-in", "-"}, "u" + repeat(",u", 30000) + "\n", "<stdin>:1:3: input \"u\" named twice"},
     // A stream refused at its first design writes nothing, not even the header.
-    MessageCase{{"-in", "-"}, "u\n" + repeat("u\n", 30000), "<stdin>:2:1: invalid value \"u\" for u: parse error"},
+    MessageCase{{"-in", "-"},
+                "u\n" + repeat("u\n", 30000),
+                "<stdin>:2:1: invalid value \"u\" for u: parse error"},
     // A valid range whose span passes 128 bits is no error; one that needs 39 digits is.
-    MessageCase{{"-u", "1:2:1e-38"}, {},
+    MessageCase{{"-u", "1:2:1e-38"},
+                {},
                 "invalid value \"1:2:1e-38\" for flag -u: FROM needs 39 digits to 10^-38, the "
                 "last decimal of STEP; a range is exact up to 38 digits"}};
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, Messages, testing::ValuesIn(kPlacesMessages),
-    CaseNames(kPlacesMessages, [](const MessageCase& c) {
-      CasePieces pieces(c.args.begin(), c.args.end());
-      if (c.in) pieces.push_back(*c.in);
-      return pieces;
-    }));
+INSTANTIATE_TEST_SUITE_P(Places, Messages, testing::ValuesIn(kPlacesMessages),
+                         CaseNames(kPlacesMessages, [](const MessageCase& c) {
+                           CasePieces pieces(c.args.begin(), c.args.end());
+                           if (c.in) pieces.push_back(*c.in);
+                           return pieces;
+                         }));
 
 TEST(Designs, AFinalEmptyLineIsNoDesign) {
   for (const std::string in : {"f,a\n1,2\n\n", "f,a\r\n1,2\r\n\r\n", "f,a\n1,2\n\n\n"}) {
@@ -147,11 +163,11 @@ TEST(Designs, AFinalEmptyLineIsNoDesign) {
 }
 
 TEST(Ranges, ASpanBeyond128BitsIsExact) {
-  const ProcessResult run = sweep(
-      {"-u",
-       "-90000000000000000000000000000000000001:90000000000000000000000000000000000001:"
-       "10000000000000000000000000000000000000",
-       "-columns", "u"});
+  const ProcessResult run =
+      sweep({"-u",
+             "-90000000000000000000000000000000000001:90000000000000000000000000000000000001:"
+             "10000000000000000000000000000000000000",
+             "-columns", "u"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   std::string want = "u\n";

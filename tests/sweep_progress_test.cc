@@ -2,9 +2,8 @@
 // pseudo-terminal in raw mode, so that what is read is exactly what was written), the program run
 // by sh so that its standard output can be what each fault needs. The line is erased before any
 // message and at every end, and not drawn when standard output is the same terminal.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <pty.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -77,7 +76,8 @@ constexpr char kErase[] = "\r\x1b[K";
 // "  N rows  R rows/s".
 std::size_t drawn_then(const std::string& terminal, const std::string& after, bool total) {
   EXPECT_TRUE(terminal.ends_with(after)) << testing::PrintToString(terminal.substr(0, 2000));
-  const std::string before = terminal.substr(0, terminal.size() - std::min(terminal.size(), after.size()));
+  const std::string before =
+      terminal.substr(0, terminal.size() - std::min(terminal.size(), after.size()));
   if (before.empty()) return 0;
   EXPECT_TRUE(before.ends_with(kErase)) << testing::PrintToString(before);
   const std::regex line(total ? R"(\r  \d+/\d+ rows  \d+ rows/s  \d+\.\d s left\x1b\[K)"
@@ -85,7 +85,8 @@ std::size_t drawn_then(const std::string& terminal, const std::string& after, bo
   std::size_t draws = 0;
   std::string rest = before.substr(0, before.size() - std::string(kErase).size());
   std::smatch match;
-  while (!rest.empty() && std::regex_search(rest, match, line, std::regex_constants::match_continuous)) {
+  while (!rest.empty() &&
+         std::regex_search(rest, match, line, std::regex_constants::match_continuous)) {
     rest = match.suffix();
     ++draws;
   }

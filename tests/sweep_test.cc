@@ -2,12 +2,11 @@
 // real karvesto2inv binary for the same designs. Cells are found by their column's name; the
 // column names and their order are those of the expected table of the default design.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <ostream>
 #include <regex>
@@ -118,9 +117,9 @@ TEST_P(SameAsKarvesto2inv, EveryCellIsTheReportsNumber) {
   }
   // A report that stops at a limit check prints the transformer section only, which ends with
   // the primary current i1.
-  const std::size_t through_i1 =
-      std::find_if(kResults.begin(), kResults.end(), [](const Result& r) { return r.name == "i1"; }) -
-      kResults.begin() + 1;
+  const std::size_t through_i1 = std::find_if(kResults.begin(), kResults.end(),
+                                              [](const Result& r) { return r.name == "i1"; }) -
+                                 kResults.begin() + 1;
   ASSERT_EQ(report.results.size(), report.check == "ok" ? kResultCount : through_i1);
   for (std::size_t r = 0; r < report.results.size(); ++r) {
     EXPECT_EQ(table.cell(0, kResults[r].name), report.results[r]) << kResults[r].name;
@@ -131,24 +130,25 @@ TEST_P(SameAsKarvesto2inv, EveryCellIsTheReportsNumber) {
 const std::vector<Design> kDesignsSameAsKarvesto2inv = {
     Design{{}},
     Design{{"-f", "50000", "-a", "1.2", "-b", "2000", "-u", "24", "-ucm", "60"}},
-    Design{{"-u", "40"}},                      // supply check
-    Design{{"--icm=2"}},                       // current check
-    Design{{"-u", "30"}},                      // equal to the limit passes
-    Design{{"-u=1"}},                          // primary at 0 V: +Inf current
-    Design{{"-b", "0"}}, Design{{"-f", "0", "-h21e", "0"}},
+    Design{{"-u", "40"}},  // supply check
+    Design{{"--icm=2"}},   // current check
+    Design{{"-u", "30"}},  // equal to the limit passes
+    Design{{"-u=1"}},      // primary at 0 V: +Inf current
+    Design{{"-b", "0"}},
+    Design{{"-f", "0", "-h21e", "0"}},
     Design{{"-u2", "-0", "-i3", "-0"}},
     Design{{"-u", "-15", "-a", "-1", "-ube", "-2"}},
-    Design{{"-f", "inf", "-i2", "-inf"}}, Design{{"-u", "nan"}},
+    Design{{"-f", "inf", "-i2", "-inf"}},
+    Design{{"-u", "nan"}},
     Design{{"-h21e", "nan", "-ucm", "nan"}},
     Design{{"-a", "4.9e-324", "-i2", "0x1p-1074"}},
     Design{{"-f", "1.7976931348623157e308", "-b", "1e308"}},
     Design{{"-u3", "1e-300", "-ubm", "1e300"}}};
 
-INSTANTIATE_TEST_SUITE_P(
-    Designs, SameAsKarvesto2inv, testing::ValuesIn(kDesignsSameAsKarvesto2inv),
-    CaseNames(kDesignsSameAsKarvesto2inv, [](const Design& c) {
-      return CasePieces(c.args.begin(), c.args.end());
-    }));
+INSTANTIATE_TEST_SUITE_P(Designs, SameAsKarvesto2inv, testing::ValuesIn(kDesignsSameAsKarvesto2inv),
+                         CaseNames(kDesignsSameAsKarvesto2inv, [](const Design& c) {
+                           return CasePieces(c.args.begin(), c.args.end());
+                         }));
 
 // --- rows, order and shards --------------------------------------------------------------------
 
@@ -177,8 +177,9 @@ TEST(Rows, TheLastOptionVariesFastest) {
 TEST(Rows, RangesAreExactDecimalsInTheTable) {
   const ProcessResult run = sweep({"-a", "0.1:0.3:0.1", "-u", "lin:-0.2:0.2:0.2"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(table_of(run.out).column("a"),
-            (std::vector<std::string>{"0.1", "0.1", "0.1", "0.2", "0.2", "0.2", "0.3", "0.3", "0.3"}));
+  EXPECT_EQ(
+      table_of(run.out).column("a"),
+      (std::vector<std::string>{"0.1", "0.1", "0.1", "0.2", "0.2", "0.2", "0.3", "0.3", "0.3"}));
   EXPECT_EQ(table_of(run.out).column("u"),
             (std::vector<std::string>{"-0.2", "0", "0.2", "-0.2", "0", "0.2", "-0.2", "0", "0.2"}));
 }
@@ -246,8 +247,8 @@ TEST(Rows, ChosenColumnsInTheirOrder) {
   ASSERT_EQ(csv.status, 0) << csv.err;
   std::string expected = "check,f,i1,u\n";
   for (std::size_t r = 0; r < table.rows.size(); ++r) {
-    expected += table.cell(r, "check") + "," + table.cell(r, "f") + "," + table.cell(r, "i1") + "," +
-                table.cell(r, "u") + "\n";
+    expected += table.cell(r, "check") + "," + table.cell(r, "f") + "," + table.cell(r, "i1") +
+                "," + table.cell(r, "u") + "\n";
   }
   EXPECT_EQ(csv.out, expected);
 
@@ -262,8 +263,8 @@ TEST(Rows, ChosenColumnsInTheirOrder) {
 
 // -build adds the build columns after those -columns names, whichever of the two comes first.
 TEST(Rows, BuildColumnsFollowColumnsInEitherOrder) {
-  const std::vector<std::string> grid = {"-f", "50000", "-b", "2000", "-u", "24", "-ucm", "60",
-                                         "-core", "40/24/15"};
+  const std::vector<std::string> grid = {"-f", "50000", "-b", "2000",  "-u",
+                                         "24", "-ucm",  "60", "-core", "40/24/15"};
   std::vector<std::string> before = grid, after = grid;
   before.insert(before.end(), {"-build", "-columns", "N1,core"});
   after.insert(after.end(), {"-columns=N1,core", "--build"});
@@ -358,45 +359,57 @@ const std::vector<ErrorCase> kMessagesErrors = {
     ErrorCase{{"-b", "1,x"}, "", "invalid value \"1,x\" for flag -b: parse error"},
     ErrorCase{{"-f=1e999"}, "", "invalid value \"1e999\" for flag -f: value out of range"},
     ErrorCase{{"-a", "0:1:0"}, "", "invalid value \"0:1:0\" for flag -a: STEP is zero"},
-    ErrorCase{{"-a", "0:1:-1"}, "", "invalid value \"0:1:-1\" for flag -a: STEP leads away from TO"},
-    ErrorCase{{"-u", "dec:0:1:1"}, "",
+    ErrorCase{
+        {"-a", "0:1:-1"}, "", "invalid value \"0:1:-1\" for flag -a: STEP leads away from TO"},
+    ErrorCase{{"-u", "dec:0:1:1"},
+              "",
               "invalid value \"dec:0:1:1\" for flag -u: FROM and TO of a decade range must be "
               "finite and above zero"},
     ErrorCase{{"-format", "xml"}, "", "invalid value \"xml\" for flag -format: want csv or jsonl"},
-    ErrorCase{{"-columns", "f,,n1"}, "", "invalid value \"f,,n1\" for flag -columns: empty column name"},
+    ErrorCase{
+        {"-columns", "f,,n1"}, "", "invalid value \"f,,n1\" for flag -columns: empty column name"},
     ErrorCase{{"-columns="}, "", "invalid value \"\" for flag -columns: empty column name"},
-    ErrorCase{{"-columns", "f,N9"}, "", "invalid value \"f,N9\" for flag -columns: no column \"N9\""},
-    ErrorCase{{"-columns", "n1,f,n1"}, "", "invalid value \"n1,f,n1\" for flag -columns: column n1 named twice"},
+    ErrorCase{
+        {"-columns", "f,N9"}, "", "invalid value \"f,N9\" for flag -columns: no column \"N9\""},
+    ErrorCase{{"-columns", "n1,f,n1"},
+              "",
+              "invalid value \"n1,f,n1\" for flag -columns: column n1 named twice"},
     ErrorCase{{"-shard", "3/2"}, "", "invalid value \"3/2\" for flag -shard: " + kShardRule},
     ErrorCase{{"-shard", "0/2"}, "", "invalid value \"0/2\" for flag -shard: " + kShardRule},
     ErrorCase{{"-shard", "1"}, "", "invalid value \"1\" for flag -shard: " + kShardRule},
     // 1 <= K <= N holds; N is one above the most blocks there can be.
-    ErrorCase{{"-shard", "1/1000000000000000001"}, "",
+    ErrorCase{{"-shard", "1/1000000000000000001"},
+              "",
               "invalid value \"1/1000000000000000001\" for flag -shard: " + kShardRule},
     // A switch is given bare: any value, the empty one too, is refused alike.
     ErrorCase{{"-build="}, "", "invalid value \"\" for flag -build: a switch takes no value"},
-    ErrorCase{{"-build=true"}, "", "invalid value \"true\" for flag -build: a switch takes no value"},
-    ErrorCase{{"--build=false"}, "", "invalid value \"false\" for flag -build: a switch takes no value"},
+    ErrorCase{
+        {"-build=true"}, "", "invalid value \"true\" for flag -build: a switch takes no value"},
+    ErrorCase{
+        {"--build=false"}, "", "invalid value \"false\" for flag -build: a switch takes no value"},
     ErrorCase{{"-build", "-build"}, "", "flag provided more than once: -build"},
     ErrorCase{{"-b", "0:1e18:1", "-f", "0:1e18:1"}, "", "the grid has more than 2^64-1 rows"},
-    ErrorCase{{"-in", "/nonexistent/designs.csv"}, "",
+    ErrorCase{{"-in", "/nonexistent/designs.csv"},
+              "",
               "cannot read /nonexistent/designs.csv: No such file or directory"},
     ErrorCase{{"-in", "-"}, "", "<stdin>:1:1: no header line"},
     ErrorCase{{"-in", "-"}, "f,q\n", "<stdin>:1:3: unknown input \"q\""},
     ErrorCase{{"-in", "-"}, "f\n1\n2x\n", "<stdin>:3:1: invalid value \"2x\" for f: parse error"},
     ErrorCase{{"-in", "-"}, "u,a\r\n1,\"2\r\n", "<stdin>:2:3: quoted cell not closed"},
-    ErrorCase{{"-a", "1,2", "-in", "-"}, "u,a\n1,2\n",
+    ErrorCase{{"-a", "1,2", "-in", "-"},
+              "u,a\n1,2\n",
               "input a is both an option and a column of <stdin>"},
-    ErrorCase{{"-in", "-", "-core", "40/24/15"}, "u,a\n1,2\n",
-              "-core gives the core's section a, which is also a column of <stdin>: give one of them"}};
+    ErrorCase{
+        {"-in", "-", "-core", "40/24/15"},
+        "u,a\n1,2\n",
+        "-core gives the core's section a, which is also a column of <stdin>: give one of them"}};
 
-INSTANTIATE_TEST_SUITE_P(
-    Messages, Errors, testing::ValuesIn(kMessagesErrors),
-    CaseNames(kMessagesErrors, [](const ErrorCase& c) {
-      CasePieces pieces(c.args.begin(), c.args.end());
-      if (!c.in.empty()) pieces.push_back(c.in);
-      return pieces;
-    }));
+INSTANTIATE_TEST_SUITE_P(Messages, Errors, testing::ValuesIn(kMessagesErrors),
+                         CaseNames(kMessagesErrors, [](const ErrorCase& c) {
+                           CasePieces pieces(c.args.begin(), c.args.end());
+                           if (!c.in.empty()) pieces.push_back(c.in);
+                           return pieces;
+                         }));
 
 TEST(Errors, ADecimalCommaIsNoNumberWhateverTheLocale) {
   // The program never consults the locale: a decimal comma is no number.

@@ -137,8 +137,7 @@ TEST(SettleTemperature, NoLossWhereTheLossesHaveNoValue) {
   const Case cases[] = {
       {"none at all", [](double) { return std::optional<double>(); }, 40.0, 1},
       {"none when warm",
-       [](double t) { return t < 60.0 ? std::optional<double>(1.0) : std::nullopt; }, 86.344692,
-       2},
+       [](double t) { return t < 60.0 ? std::optional<double>(1.0) : std::nullopt; }, 86.344692, 2},
       {"negative", [](double) { return std::optional<double>(-0.1); }, 40.0, 1},
       {"NaN", [](double) { return std::optional<double>(kNaN); }, 40.0, 1},
   };

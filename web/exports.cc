@@ -4,14 +4,14 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <optional>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
-#include <limits>
 #include <vector>
 
 #include "console/command_line.h"
@@ -21,21 +21,21 @@
 #include "model/conditions.h"
 #include "model/construction.h"
 #include "model/ferrite.h"
-#include "model/on_the_bench.h"
 #include "model/inputs.h"
 #include "model/karvesto_invertor.h"
+#include "model/on_the_bench.h"
 #include "model/results.h"
-#include "model/ring_choice.h"
 #include "model/ring_catalogue.h"
+#include "model/ring_choice.h"
 #include "model/ring_core.h"
 #include "options/flags.h"
-#include "options/option_table.h"
 #include "options/number_syntax.h"
+#include "options/option_table.h"
 #include "report/format_number.h"
 #include "report/sink.h"
 #include "sweep/axis.h"
-#include "sweep/cores.h"
 #include "sweep/command_line.h"
+#include "sweep/cores.h"
 #include "sweep/grid.h"
 #include "sweep/rows.h"
 #include "sweep/run.h"
@@ -59,7 +59,7 @@ struct TextField {
   std::string_view Row::*member;
 };
 constexpr TextField<Input> kInputFields[] = {
-    {"name", &Input::name},       {"usage", &Input::usage}, {"echo", &Input::echo},
+    {"name", &Input::name},       {"usage", &Input::usage},     {"echo", &Input::echo},
     {"unit_ru", &Input::unit_ru}, {"unit_en", &Input::unit_en}, {"ru", &Input::ru},
     {"en", &Input::en},
 };
@@ -68,17 +68,19 @@ constexpr TextField<Result> kResultFields[] = {
     {"ru", &Result::ru},     {"en", &Result::en},           {"report", &Result::report},
 };
 constexpr TextField<Build_result> kBuildFields[] = {
-    {"name", &Build_result::name}, {"unit_ru", &Build_result::unit_ru},
-    {"unit_en", &Build_result::unit_en}, {"ru", &Build_result::ru}, {"en", &Build_result::en},
+    {"name", &Build_result::name},       {"unit_ru", &Build_result::unit_ru},
+    {"unit_en", &Build_result::unit_en}, {"ru", &Build_result::ru},
+    {"en", &Build_result::en},
 };
 constexpr TextField<Ferrite> kFerriteFields[] = {
-    {"name", &Ferrite::name}, {"maker", &Ferrite::maker},
+    {"name", &Ferrite::name},
+    {"maker", &Ferrite::maker},
 };
 // The fields of an option of either program; "switch" is "yes" or "".
 constexpr std::string_view kOptionFields[] = {"name", "argument", "usage", "default", "switch"};
 // The conditions a ring misses (model/ring_choice.h), in the order of Ring_miss.
-constexpr std::string_view kRingMisses[] = {"limit", "build", "hole", "fill", "insulation",
-                                            "rise", "runaway", "no_loss", "unsettled"};
+constexpr std::string_view kRingMisses[] = {"limit", "build",   "hole",    "fill",     "insulation",
+                                            "rise",  "runaway", "no_loss", "unsettled"};
 static_assert(std::size(kRingMisses) == kRingMissCount);
 // The kinds of a build cell, in the order of Build_cell::Kind.
 constexpr std::string_view kCellKinds[] = {"none", "number", "word"};
@@ -122,15 +124,15 @@ struct Reading {
 // Everything a call leaves behind for the host to read, until the next call of the same export:
 // the module's one piece of state.
 struct Handed {
-  Text text;                         // the Text every text export hands out
-  std::string message;               // the last rejection's message
-  std::string made;                  // a text made for one export (a number, a list of names)
-  Reading reading;                   // the last reading of karvesto2inv's command line
-  std::vector<double> cells;         // the last grid
-  std::string out_text, err_text;    // what the last program run wrote to its two streams
-  std::string typed_name;            // the name of the last typed ring
-  Construction built{};              // the last construction, whose words are handed out
-  std::vector<double> fitting;       // the last rings that fit
+  Text text;                       // the Text every text export hands out
+  std::string message;             // the last rejection's message
+  std::string made;                // a text made for one export (a number, a list of names)
+  Reading reading;                 // the last reading of karvesto2inv's command line
+  std::vector<double> cells;       // the last grid
+  std::string out_text, err_text;  // what the last program run wrote to its two streams
+  std::string typed_name;          // the name of the last typed ring
+  Construction built{};            // the last construction, whose words are handed out
+  std::vector<double> fitting;     // the last rings that fit
 };
 Handed state;
 
@@ -147,8 +149,10 @@ const Text* hand_made(std::string text) {
 
 // Field `field` of option `option` of `table`.
 template <class Line, std::size_t N>
-const Text* option_text(const OptionTable<Line, N>& table, int option, int field, UsageLanguage language) {
-  if (!in_range(option, table.size()) || !in_range(field, std::size(kOptionFields))) return hand({});
+const Text* option_text(const OptionTable<Line, N>& table, int option, int field,
+                        UsageLanguage language) {
+  if (!in_range(option, table.size()) || !in_range(field, std::size(kOptionFields)))
+    return hand({});
   const auto o = static_cast<std::size_t>(option);
   const auto* row = table.own_row(o);
   const std::string_view name = kOptionFields[static_cast<std::size_t>(field)];
@@ -203,7 +207,8 @@ KARVESTO_EXPORT(karvesto_result_fields) const Text* karvesto_result_fields() {
 }
 
 KARVESTO_EXPORT(karvesto_result_text) const Text* karvesto_result_text(int result, int field) {
-  if (!in_range(result, kResultCount) || !in_range(field, std::size(kResultFields))) return hand({});
+  if (!in_range(result, kResultCount) || !in_range(field, std::size(kResultFields)))
+    return hand({});
   return hand(kResults[static_cast<std::size_t>(result)].*kResultFields[field].member);
 }
 
@@ -321,21 +326,29 @@ int karvesto_read_arguments(int argc, const char* const* argv) {
   return state.reading.outcome;
 }
 
-KARVESTO_EXPORT(karvesto_reading_outcome) int karvesto_reading_outcome() { return state.reading.outcome; }
+KARVESTO_EXPORT(karvesto_reading_outcome) int karvesto_reading_outcome() {
+  return state.reading.outcome;
+}
 KARVESTO_EXPORT(karvesto_reading_outcomes) const Text* karvesto_reading_outcomes() {
   return hand_made(field_names(kOutcomes));
 }
-KARVESTO_EXPORT(karvesto_reading_concerns) int karvesto_reading_concerns() { return state.reading.concerns; }
+KARVESTO_EXPORT(karvesto_reading_concerns) int karvesto_reading_concerns() {
+  return state.reading.concerns;
+}
 KARVESTO_EXPORT(karvesto_reading_value_error) int karvesto_reading_value_error() {
   return state.reading.value_error;
 }
 KARVESTO_EXPORT(karvesto_reading_end) int karvesto_reading_end() { return state.reading.end; }
-KARVESTO_EXPORT(karvesto_reading_help) int karvesto_reading_help() { return state.reading.help ? 1 : 0; }
+KARVESTO_EXPORT(karvesto_reading_help) int karvesto_reading_help() {
+  return state.reading.help ? 1 : 0;
+}
 KARVESTO_EXPORT(karvesto_reading_argument) int karvesto_reading_argument(int option) {
-  return in_range(option, kOptionCount) ? state.reading.argument[static_cast<std::size_t>(option)] : -1;
+  return in_range(option, kOptionCount) ? state.reading.argument[static_cast<std::size_t>(option)]
+                                        : -1;
 }
 KARVESTO_EXPORT(karvesto_reading_offset) int karvesto_reading_offset(int option) {
-  return in_range(option, kOptionCount) ? state.reading.offset[static_cast<std::size_t>(option)] : 0;
+  return in_range(option, kOptionCount) ? state.reading.offset[static_cast<std::size_t>(option)]
+                                        : 0;
 }
 KARVESTO_EXPORT(karvesto_reading_size) int karvesto_reading_size(int option) {
   return in_range(option, kOptionCount) ? state.reading.size[static_cast<std::size_t>(option)] : 0;
@@ -347,7 +360,6 @@ KARVESTO_EXPORT(karvesto_reading_value) double karvesto_reading_value(int input)
 // ---- The programs ----
 
 namespace {
-
 
 template <class Program>
 int run_program(Program program, int argc, const char* const* argv) {
@@ -438,7 +450,6 @@ Conditions conditions_of(const double* values) {
   return conditions;
 }
 
-
 }  // namespace
 
 KARVESTO_EXPORT(karvesto_build_count) int karvesto_build_count() { return kBuildResultCount; }
@@ -448,7 +459,8 @@ KARVESTO_EXPORT(karvesto_build_fields) const Text* karvesto_build_fields() {
 }
 
 KARVESTO_EXPORT(karvesto_build_text) const Text* karvesto_build_text(int row, int field) {
-  if (!in_range(row, kBuildResultCount) || !in_range(field, std::size(kBuildFields))) return hand({});
+  if (!in_range(row, kBuildResultCount) || !in_range(field, std::size(kBuildFields)))
+    return hand({});
   return hand(kBuildResults[static_cast<std::size_t>(row)].*kBuildFields[field].member);
 }
 
@@ -459,14 +471,16 @@ KARVESTO_EXPORT(karvesto_cell_kinds) const Text* karvesto_cell_kinds() {
 KARVESTO_EXPORT(karvesto_ring_count) int karvesto_ring_count() { return kRingCatalogue.size(); }
 
 KARVESTO_EXPORT(karvesto_ring_name) const Text* karvesto_ring_name(int ring) {
-  return hand(in_range(ring, kRingCatalogue.size()) ? kRingCatalogue[static_cast<std::size_t>(ring)].name
-                                                    : std::string_view());
+  return hand(in_range(ring, kRingCatalogue.size())
+                  ? kRingCatalogue[static_cast<std::size_t>(ring)].name
+                  : std::string_view());
 }
 
 KARVESTO_EXPORT(karvesto_ring_sizes) const double* karvesto_ring_sizes() {
   static const std::vector<double> sizes = [] {
     std::vector<double> all;
-    for (const Ring_core& ring : kRingCatalogue) all.insert(all.end(), {ring.od_mm, ring.id_mm, ring.h_mm});
+    for (const Ring_core& ring : kRingCatalogue)
+      all.insert(all.end(), {ring.od_mm, ring.id_mm, ring.h_mm});
     return all;
   }();
   return sizes.data();
@@ -533,7 +547,8 @@ KARVESTO_EXPORT(karvesto_ring_misses) const Text* karvesto_ring_misses() {
 }
 
 KARVESTO_EXPORT(karvesto_rings_that_stay_cool)
-const double* karvesto_rings_that_stay_cool(const double* inputs, const double* conditions, double* count) {
+const double* karvesto_rings_that_stay_cool(const double* inputs, const double* conditions,
+                                            double* count) {
   Karvesto_invertor design{};
   set_inputs(design, input_values(inputs));
   const std::vector<Ring_verdict> verdicts =
@@ -541,10 +556,10 @@ const double* karvesto_rings_that_stay_cool(const double* inputs, const double* 
   constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
   state.fitting.clear();
   for (const Ring_verdict& v : verdicts) {
-    state.fitting.insert(state.fitting.end(), {static_cast<double>(v.ring),
-                                   v.miss ? static_cast<double>(*v.miss) : -1.0,
-                                   v.temperature_c.value_or(kNone), v.efficiency.value_or(kNone),
-                                   v.loss_w.value_or(kNone)});
+    state.fitting.insert(
+        state.fitting.end(),
+        {static_cast<double>(v.ring), v.miss ? static_cast<double>(*v.miss) : -1.0,
+         v.temperature_c.value_or(kNone), v.efficiency.value_or(kNone), v.loss_w.value_or(kNone)});
   }
   *count = static_cast<double>(verdicts.size());
   return state.fitting.data();
@@ -555,7 +570,8 @@ const double* karvesto_rings_that_stay_cool(const double* inputs, const double* 
 KARVESTO_EXPORT(karvesto_condition_count) int karvesto_condition_count() { return kConditionCount; }
 
 KARVESTO_EXPORT(karvesto_condition_name) const Text* karvesto_condition_name(int condition) {
-  return hand(in_range(condition, kConditionCount) ? kConditions[condition].name : std::string_view());
+  return hand(in_range(condition, kConditionCount) ? kConditions[condition].name
+                                                   : std::string_view());
 }
 
 KARVESTO_EXPORT(karvesto_condition_default) double karvesto_condition_default(int condition) {
@@ -600,7 +616,8 @@ KARVESTO_EXPORT(karvesto_ferrite_fields) const Text* karvesto_ferrite_fields() {
 }
 
 KARVESTO_EXPORT(karvesto_ferrite_text) const Text* karvesto_ferrite_text(int ferrite, int field) {
-  if (!in_range(ferrite, kFerrites.size()) || !in_range(field, std::size(kFerriteFields))) return hand({});
+  if (!in_range(ferrite, kFerrites.size()) || !in_range(field, std::size(kFerriteFields)))
+    return hand({});
   return hand(kFerrites[static_cast<std::size_t>(ferrite)].*kFerriteFields[field].member);
 }
 
@@ -644,9 +661,9 @@ double build_number(const Build_cell& cell) {
 
 KARVESTO_EXPORT(karvesto_grid)
 const double* karvesto_grid(const double* base, int count, const int* inputs,
-                            const char* const* texts, const std::size_t* sizes,
-                            const char* columns, std::size_t columns_size, int ring,
-                            const double* ring_size, const double* conditions, double* rows) {
+                            const char* const* texts, const std::size_t* sizes, const char* columns,
+                            std::size_t columns_size, int ring, const double* ring_size,
+                            const double* conditions, double* rows) {
   state.message.clear();
   *rows = 0;
   std::vector<Dimension> grid;
@@ -682,8 +699,9 @@ const double* karvesto_grid(const double* base, int count, const int* inputs,
     while (kBuildResults[i].name != "nobuild") ++i;
     return kCheckColumn + 1 + i;
   }();
-  const bool build = std::any_of(chosen.begin(), chosen.end(),
-                                 [](std::size_t c) { return c > kCheckColumn && c != kNoBuildColumn; });
+  const bool build = std::any_of(chosen.begin(), chosen.end(), [](std::size_t c) {
+    return c > kCheckColumn && c != kNoBuildColumn;
+  });
   const std::optional<Ring_core> core = ring_of(ring, ring_size, {});
   const Conditions in = conditions_of(conditions);
   std::uint64_t total = 0;

@@ -3,8 +3,8 @@
 // its life (and its worker one more); nothing a call leaves behind changes what a later call gives.
 //
 // Texts go out as a pointer to a Text {data, size} (two 32-bit words) that stays valid until the
-// next call of the same export; texts come in as (pointer, size) of UTF-8 bytes the host copied into
-// a block from karvesto_alloc. Numbers go both ways as binary64 arrays in module memory.
+// next call of the same export; texts come in as (pointer, size) of UTF-8 bytes the host copied
+// into a block from karvesto_alloc. Numbers go both ways as binary64 arrays in module memory.
 //
 // The tables (model/inputs.h, model/results.h, model/build_results.h, the option tables of
 // console/command_line.h and sweep/command_line.h). Each table hands the names of its text fields,
@@ -91,8 +91,8 @@
 //                                             karvesto_message()
 //   karvesto_construct(inputs, ring, size, name, name_size, conditions, results, cells)
 //                                             the design of the inputs (on the ring, run on the
-//                                             bench to its temperature, model/on_the_bench.h): all its
-//                                             results; per build row two numbers, the cell's
+//                                             bench to its temperature, model/on_the_bench.h): all
+//                                             its results; per build row two numbers, the cell's
 //                                             kind (its place in karvesto_cell_kinds()) and its
 //                                             number; returns the Limit of the checks.
 //                                             karvesto_construction_word(r) is row r's word
@@ -188,7 +188,8 @@ int karvesto_construct(const double* inputs, int ring, const double* size, const
                        std::size_t name_size, const double* conditions, double* results,
                        double* build_cells);
 const Text* karvesto_construction_word(int row);
-const double* karvesto_rings_that_stay_cool(const double* inputs, const double* conditions, double* count);
+const double* karvesto_rings_that_stay_cool(const double* inputs, const double* conditions,
+                                            double* count);
 const Text* karvesto_ring_misses();
 int karvesto_read_ring(const char* text, std::size_t size, double* ring);
 int karvesto_condition_count();
@@ -201,9 +202,9 @@ const Text* karvesto_ferrite_text(int ferrite, int field);
 
 double karvesto_axis(int input, const char* text, std::size_t size);
 const double* karvesto_grid(const double* base, int count, const int* inputs,
-                            const char* const* texts, const std::size_t* sizes,
-                            const char* columns, std::size_t columns_size, int ring,
-                            const double* ring_size, const double* conditions, double* rows);
+                            const char* const* texts, const std::size_t* sizes, const char* columns,
+                            std::size_t columns_size, int ring, const double* ring_size,
+                            const double* conditions, double* rows);
 }
 
 #endif  // KARVESTO2INV_WEB_EXPORTS_H_
