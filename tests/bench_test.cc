@@ -19,22 +19,11 @@
 #include "model/ring_catalogue.h"
 #include "model/ring_choice.h"
 #include "model/thermal.h"
+#include "tests/model_fixtures.h"
 
 namespace {
 
-Karvesto_invertor design(std::initializer_list<std::pair<std::string_view, double>> changed,
-                         const std::optional<Ring_core>& ring) {
-  Karvesto_invertor record{};
-  for (const Input& input : kInputs) record.*input.field = input.value;
-  for (const auto& [name, value] : changed) {
-    for (const Input& input : kInputs) {
-      if (input.name == name) record.*input.field = value;
-    }
-  }
-  if (ring) record.a_sm2 = ring_section_cm2(*ring);
-  record.compute();
-  return record;
-}
+using fixtures::design;
 
 const std::initializer_list<std::pair<std::string_view, double>> kWorked = {
     {"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}};

@@ -21,28 +21,15 @@
 #include "model/ring_catalogue.h"
 #include "model/ring_core.h"
 #include "model/standard_series.h"
+#include "tests/model_fixtures.h"
 
 namespace {
+
+using fixtures::design;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kPi = std::numbers::pi;
-
-// A computed design: the defaults of the input table with some inputs changed, on a ring (whose
-// section replaces the input a) when one is given.
-Karvesto_invertor design(std::initializer_list<std::pair<std::string_view, double>> changed,
-                         const std::optional<Ring_core>& ring) {
-  Karvesto_invertor record{};
-  for (const Input& input : kInputs) record.*input.field = input.value;
-  for (const auto& [name, value] : changed) {
-    for (const Input& input : kInputs) {
-      if (input.name == name) record.*input.field = value;
-    }
-  }
-  if (ring) record.a_sm2 = ring_section_cm2(*ring);
-  record.compute();
-  return record;
-}
 
 // Numbers worked by hand as fractions are compared to 1e-12; whole turns, wires and parts exactly.
 void expect_near(std::optional<double> actual, double expected, const char* what) {
