@@ -30,6 +30,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "model/steinmetz.h"
 
@@ -58,6 +59,16 @@ struct Core_loss_density {
 
 // Pv of the symmetric triangular flux: F(α) × (the sinusoidal fit) of the first range holding f.
 Core_loss_density triangle_core_loss_density(std::span<const Steinmetz_range> ranges, double f_hz,
+                                             double b_t, double t_c);
+
+// F(α) of each range, in the order given: for a caller that asks for Pv at many temperatures of
+// one material (F depends on α alone, so it is worked out once per range, not at every call).
+std::vector<double> igse_triangle_factors(std::span<const Steinmetz_range> ranges);
+
+// The same Pv, to the bit, with factors[i] = igse_triangle_factor(ranges[i].alpha) given.
+// REQUIRES: factors.size() == ranges.size().
+Core_loss_density triangle_core_loss_density(std::span<const Steinmetz_range> ranges,
+                                             std::span<const double> factors, double f_hz,
                                              double b_t, double t_c);
 
 // Pcore = Pv × (Ve / 10⁹), W.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "model/core_loss.h"
 #include "model/efficiency.h"
@@ -20,7 +21,8 @@ constexpr std::size_t kWound = 5;
 // What does not change as the ring warms.
 struct Bench_setup {
   const Ferrite* ferrite;
-  Stage_drive drive;  // Bsat and μi set at each temperature
+  std::vector<double> igse_factors;  // F(α) of each of the ferrite's Steinmetz ranges
+  Stage_drive drive;                 // Bsat and μi set at each temperature
   double ve_mm3;
   std::array<Winding_copper, kWound> windings;
 };
@@ -38,8 +40,8 @@ std::optional<At_temperature> at_temperature(const Bench_setup& s, double t_c) {
   drive.mu_i = initial_permeability(*s.ferrite, t_c);
   const std::optional<Operating_point> run = operating_point(drive);
   if (!run) return std::nullopt;
-  const Core_loss_density pv =
-      triangle_core_loss_density(s.ferrite->steinmetz, run->f_op_hz, run->b_op_t, t_c);
+  const Core_loss_density pv = triangle_core_loss_density(s.ferrite->steinmetz, s.igse_factors,
+                                                          run->f_op_hz, run->b_op_t, t_c);
   if (pv.outcome != Core_loss_outcome::computed) return std::nullopt;
   At_temperature at{*run, core_loss_w(pv.w_per_m3, s.ve_mm3), {}, 0.0};
   for (std::size_t i = 0; i < kWound; ++i) {
@@ -76,6 +78,7 @@ std::optional<Bench_setup> setup(const Karvesto_invertor& r, const Conditions& c
       copper_of(c.control, outer.layers, outer.eta, outer.mlt_mm, iu), copper_of(c.secondary, r.i2),
       copper_of(c.tertiary, r.i3)};
   Bench_setup s{ferrite,
+                igse_triangle_factors(ferrite->steinmetz),
                 {r.f_Hz, *c.f_b_hz, r.b_gauss / 10000, r.i1, r.ic_max, *c.primary.turns,
                  c.path->le_mm / 1000, 0.0, 0.0},
                 c.path->ve_mm3,

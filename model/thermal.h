@@ -11,7 +11,16 @@
 //
 // The losses depend on the temperature (the ferrite's Steinmetz factor, its saturation and
 // permeability, the copper's resistivity), so the temperature is a fixed point: starting at the
-// ambient Ta, T ← Ta + ΔT(P(T)) until T changes by less than 1e-6 K. Outcomes:
+// ambient Ta, T ← Ta + ΔT(P(T)) until T changes by less than 1e-6 K. Aitken's extrapolation
+// (A. C. Aitken, Proc. R. Soc. Edinburgh 46, 1926) shortens the steps: where the last three moves
+// of the plain steps shrink steadily (each at most kMoveRatioForAitken times the last, ratios of
+// one sign) their limit T3 + d3 r / (1 − r), r = d3 / d2, is the next T when it lies between Ta
+// and 200 °C; the plain steps go on from there. After a jump a step settles only if it also moves
+// at most kMoveRatioForAitken times the plain step before it (or by no more than rounding), so a
+// fixed point the plain steps would leave never settles; where the losses have no value at the
+// jump's T, the steps go back to the plain step before it and go on without extrapolating. The
+// settled T differs from the plain steps' by a few 1e-7 K; steps that shrink more slowly than
+// kMoveRatioForAitken are never extrapolated and end exactly as the plain ones. Outcomes:
 //   settled    T (and its rise) where the last step moved T less than 1e-6 K;
 //   runaway    a step gave a temperature above 200 °C (or an infinite loss): the ferrite nears its
 //              Curie point and its data end, the losses grow without bound, no number is given
@@ -36,6 +45,7 @@
 inline constexpr double kRunawayTemperatureC = 200.0;  // above: runaway
 inline constexpr double kSettledWithinK = 1e-6;        // a step smaller than this settles
 inline constexpr int kMaxTemperatureSteps = 1000;
+inline constexpr double kMoveRatioForAitken = 0.9;  // steps contracting at least this: extrapolate
 
 // A, cm², of a ring OD/ID/H (mm) wound to a build of t (mm).
 double wound_ring_surface_cm2(double od_mm, double id_mm, double h_mm, double build_mm);
@@ -51,7 +61,7 @@ struct Ring_temperature {
                          // had no value at; unsettled: the last T
   double rise_k;  // settled: T − Ta as ΔT(P); otherwise the last rise computed (0 if none)
   double loss_w;  // the last loss the losses gave (0 if none)
-  int steps;      // evaluations of the losses
+  int steps;      // evaluations of the losses (those at an extrapolated T included)
 };
 
 // The losses in W at a temperature in °C, or none.

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <limits>
 #include <numbers>
 #include <span>
@@ -150,6 +153,49 @@ TEST(CoreLoss, OutcomesAtTheEdges) {
   const Core_loss_density warm = triangle_core_loss_density(dmr40, 300000.0, 0.1, 60.0);
   EXPECT_EQ(warm.outcome, Core_loss_outcome::computed);
   EXPECT_GT(warm.w_per_m3, 0.0);
+}
+
+// With F(α) given per range (worked out once for a material), Pv is the same to the bit as when
+// F is worked out at each call, across the ranges, at their shared ends (the first range
+// answers), outside every range and where the fit turns negative (DMR40 at 0 °C, as above); and
+// each range takes its own factor (given factors 1, 2, 3, Pv is that multiple of the sine's fit of
+// the range holding f).
+TEST(CoreLoss, FactorsGivenOnceGiveTheSameBits) {
+  const std::vector<double> factors = igse_triangle_factors(kN87);
+  ASSERT_EQ(factors.size(), std::size(kN87));
+  struct Case {
+    double f_hz, b_t, t_c;
+    std::size_t range;  // the range holding f; 3 for none
+  };
+  const Case cases[] = {
+      {1.0, 0.1, 25.0, 0},       {50000.0, 0.2, 60.0, 0},   {100000.0, 0.2, 100.0, 0},
+      {100001.0, 0.2, 100.0, 1}, {300000.0, 0.05, 80.0, 1}, {300000.5, 0.05, 80.0, 2},
+      {1e7, 0.02, 40.0, 2},      {0.5, 0.2, 60.0, 3},       {2e7, 0.2, 60.0, 3},
+  };
+  const double ones[] = {1.0, 2.0, 3.0};
+  for (const Case& c : cases) {
+    const Core_loss_density each = triangle_core_loss_density(kN87, c.f_hz, c.b_t, c.t_c);
+    const Core_loss_density once = triangle_core_loss_density(kN87, factors, c.f_hz, c.b_t, c.t_c);
+    EXPECT_EQ(once.outcome, each.outcome) << "f " << c.f_hz;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(once.w_per_m3),
+              std::bit_cast<std::uint64_t>(each.w_per_m3))
+        << "f " << c.f_hz;
+    const Core_loss_density scaled = triangle_core_loss_density(kN87, ones, c.f_hz, c.b_t, c.t_c);
+    if (c.range == std::size(kN87)) {
+      EXPECT_EQ(scaled.outcome, Core_loss_outcome::no_range) << "f " << c.f_hz;
+    } else if (each.outcome == Core_loss_outcome::computed) {
+      EXPECT_EQ(scaled.w_per_m3,
+                ones[c.range] * steinmetz_sine_loss_density(kN87[c.range], c.f_hz, c.b_t, c.t_c))
+          << "f " << c.f_hz;
+    }
+  }
+  const Steinmetz_range dmr40[] = {{200000, 600000000, 1.3134961169303976, 1.7671808483603777,
+                                    1.6605738116141604, -0.03440582679244905, -0.001999842970537152,
+                                    -1.601972490688133e-05}};
+  const Core_loss_density cold =
+      triangle_core_loss_density(dmr40, igse_triangle_factors(dmr40), 300000.0, 0.1, 0.0);
+  EXPECT_EQ(cold.outcome, Core_loss_outcome::negative_fit);
+  EXPECT_EQ(cold.w_per_m3, 0.0);
 }
 
 }  // namespace

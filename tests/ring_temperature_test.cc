@@ -38,7 +38,10 @@ Loss_at_temperature ring_losses(double f_hz, double b_t, std::span<const Winding
 //   step 2: factor 0.0035551074, P = 1.1967230 W, 24.800050 mW/cm², T = 54.507046;
 //   step 3: P = 1.3061710 W, T = 55.604085; step 4: P = 1.2806871 W, T = 55.350068; …
 // The ferrite loses less as it warms towards 100 °C, so the steps swing about the fixed point,
-// each about −0.23 times the last, and settle at 55.397520 °C at the 13th step (P = 1.2854413 W).
+// each about −0.23 times the last; plain steps would settle at 55.397520 °C at the 13th
+// (P = 1.2854413 W). The moves 19.412, −4.905, 1.097 swing steadily (ratios −0.253, −0.224), so
+// Aitken's extrapolation from T3 (model/thermal.h) lands near the fixed point after the third
+// step, and the steps from there settle at the eighth evaluation.
 TEST(RingTemperature, N87RingWorkedByHand) {
   const Ring_temperature ring =
       settle_temperature(40.0, kSurfaceCm2, ring_losses(100000.0, 0.1, {}));
@@ -46,7 +49,7 @@ TEST(RingTemperature, N87RingWorkedByHand) {
   EXPECT_NEAR(ring.temperature_c, 55.397520, 1e-6);
   EXPECT_NEAR(ring.rise_k, 15.397520, 1e-6);
   EXPECT_NEAR(ring.loss_w, 1.2854413, 1e-6);
-  EXPECT_EQ(ring.steps, 13);
+  EXPECT_EQ(ring.steps, 8);
 }
 
 // The ends with the model's own losses:

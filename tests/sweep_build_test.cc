@@ -225,7 +225,7 @@ TEST(BuildColumns, TheStageOnTheRing) {
                                         "N87",
                                         "3",
                                         "37434.89583333333",
-                                        "2204.361368066661",
+                                        "2204.3613676757113",
                                         "transistor",
                                         "far",
                                         "0.63",
@@ -288,11 +288,11 @@ TEST(BuildColumns, TheLossesOnTheBench) {
        "-columns", "core,T,dT,Pcore,Pcu,eff,cool,heat,Rdc3,Fr1,Pcuu,Pcu3", "-format", "jsonl"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
-            "{\"core\":\"T 40/24/16\",\"T\":62.21648892223785,\"dT\":22.21648892223785,"
-            "\"Pcore\":2.515824574849905,\"Pcu\":0.021644488370062696,\"eff\":0.8206414835133459,"
-            "\"cool\":\"yes\",\"heat\":\"settled\",\"Rdc3\":4.808368678346686,"
-            "\"Fr1\":1.0201313731733406,\"Pcuu\":0.0007937633032482152,"
-            "\"Pcu3\":0.007694884278860638}\n"
+            "{\"core\":\"T 40/24/16\",\"T\":62.21648890080066,\"dT\":22.216488900800663,"
+            "\"Pcore\":2.515824575144963,\"Pcu\":0.021644488368519146,\"eff\":0.8206414834963202,"
+            "\"cool\":\"yes\",\"heat\":\"settled\",\"Rdc3\":4.8083686779908525,"
+            "\"Fr1\":1.0201313731805803,\"Pcuu\":0.0007937633031894744,"
+            "\"Pcu3\":0.007694884278291941}\n"
             "{\"core\":\"T 10/6/7\",\"T\":null,\"dT\":null,\"Pcore\":null,\"Pcu\":null,"
             "\"eff\":null,\"cool\":null,\"heat\":null,\"Rdc3\":null,\"Fr1\":null,"
             "\"Pcuu\":null,\"Pcu3\":null}\n");
@@ -398,11 +398,11 @@ TEST(Conditions, OptionsReachTheColumns) {
        "Bop,fop\n3898,25086.99734383235\n"},
       // The rise limit at its edges: the worked example on T 40/24/16 settles 22.216 K above the
       // ambient (worked in tests/bench_test.cc): within 40 K and 22.3 K, over 22.2 K.
-      {{"-core", "T 40/24/16", "-columns", "dT,cool"}, "dT,cool\n22.21648892223785,yes\n"},
+      {{"-core", "T 40/24/16", "-columns", "dT,cool"}, "dT,cool\n22.216488900800663,yes\n"},
       {{"-core", "T 40/24/16", "-rise-limit", "22.3", "-columns", "dT,cool"},
-       "dT,cool\n22.21648892223785,yes\n"},
+       "dT,cool\n22.216488900800663,yes\n"},
       {{"-core", "T 40/24/16", "-rise-limit", "22.2", "-columns", "dT,cool"},
-       "dT,cool\n22.21648892223785,no\n"},
+       "dT,cool\n22.216488900800663,no\n"},
       // The fill limit at its edges: the fill 0.0065436875 of the worked example passes up to 1
       // and fails below it.
       {{"-core", "40/24/15", "-fill-limit", "1", "-columns", "fill,fill_ok"},

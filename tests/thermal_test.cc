@@ -57,8 +57,11 @@ TEST(ToroidRise, HandWorked) {
 //   T1 = 40 + (1080.820 / 56.29734)^0.833 = 40 + 19.198420^0.833 = 40 + 11.720878 = 51.720878,
 //   T2 = 40 + (1128.184 / 56.29734)^0.833 = 40 + 20.039740^0.833 = 52.147198,
 //   T3 = 52.162647, T4 = 52.163207, …: each step moves 0.036 times the last (ΔT's slope there),
-//   to the fixed point T = 40 + ΔT(P(T)) at 52.163228 °C, within 1e-6 K at the sixth step (which
-//   moves it 7.3e-7 K).
+//   to the fixed point T = 40 + ΔT(P(T)) at 52.163228 °C; plain steps would come within 1e-6 K at
+//   the sixth (which moves it 7.3e-7 K). The moves 11.720878, 0.426320, 0.015449 contract steadily
+//   (ratios 0.0364, 0.0362), so Aitken's extrapolation T3 + 0.015449 × 0.0362 / (1 − 0.0362)
+//   = 52.163228 follows them; its step moves less than 1e-6 K but comes right after the jump, and
+//   the next, smaller still, settles: the fifth evaluation.
 TEST(SettleTemperature, SettlesAtTheFixedPoint) {
   const Ring_temperature steady =
       settle_temperature(40.0, 10.0, [](double) { return std::optional<double>(1.0); });
@@ -81,7 +84,7 @@ TEST(SettleTemperature, SettlesAtTheFixedPoint) {
   EXPECT_NEAR(warm.temperature_c, 52.163228, 1e-6);
   EXPECT_NEAR(warm.temperature_c,
               40.0 + toroid_temperature_rise_k(*copper(warm.temperature_c), 17.92 * kPi), 1e-6);
-  EXPECT_EQ(warm.steps, 6);
+  EXPECT_EQ(warm.steps, 5);
 }
 
 // Runaway: any step above 200 °C. A constant loss whose rise is 159.9 K from 40 °C settles at
@@ -161,6 +164,36 @@ TEST(SettleTemperature, UnsettledAfterTheLastStep) {
   const Ring_temperature nan_surface =
       settle_temperature(40.0, kNaN, [](double) { return std::optional<double>(1.0); });
   EXPECT_EQ(nan_surface.outcome, Temperature_outcome::unsettled);
+}
+
+// Aitken's extrapolation never settles what the plain steps would not, and leaves alone what they
+// do slowly. Losses P = A × ΔT^(1/0.833) / 1000 W on A = 10 cm² give the rise ΔT chosen, so from
+// Ta = 40 °C the steps are T ← g(T) = 40 + ΔT(T):
+// - g(T) = 80 + 10 tanh(−1.2 (T − 80) / 10): the fixed point 80 °C has slope −1.2, so the plain
+//   steps leave it for the swing between about 73.4 and 86.6 °C (a = 10 tanh(0.12 a), a ≈ 6.6)
+//   and never settle. The first moves 49.99, −18.33, 15.94 look like a contracting swing (ratios
+//   −0.37, −0.87), so the extrapolation jumps to about 80.2 °C, near the repelling point; the
+//   steps from there grow, and the run stays unsettled.
+// - g(T) = 60 + 0.95 (T − 60): T1 = 41, each move 0.95 times the last (above kMoveRatioForAitken),
+//   so nothing is extrapolated and it settles as the plain steps do, at the first move below
+//   1e-6 K: 0.95^(k−1) < 1e-6 first at k = 271.
+TEST(SettleTemperature, ExtrapolationKeepsTheOutcomes) {
+  const auto losses_for_rise = [](auto rise) {
+    return [rise](double t) {
+      return std::optional<double>(10.0 * std::pow(rise(t), 1.0 / 0.833) / 1000.0);
+    };
+  };
+  const Ring_temperature swinging = settle_temperature(
+      40.0, 10.0,
+      losses_for_rise([](double t) { return 40.0 + 10.0 * std::tanh(-1.2 * (t - 80.0) / 10.0); }));
+  EXPECT_EQ(swinging.outcome, Temperature_outcome::unsettled);
+  EXPECT_EQ(swinging.steps, kMaxTemperatureSteps);
+
+  const Ring_temperature slow = settle_temperature(
+      40.0, 10.0, losses_for_rise([](double t) { return 20.0 + 0.95 * (t - 60.0); }));
+  EXPECT_EQ(slow.outcome, Temperature_outcome::settled);
+  EXPECT_NEAR(slow.temperature_c, 60.0, 2e-5);
+  EXPECT_EQ(slow.steps, 271);
 }
 
 // Stays cool: settled and a rise at or below the limit.
