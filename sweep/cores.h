@@ -60,6 +60,9 @@ class Cores {
 };
 
 // Reads one ring: a catalogue name or a typed ring. The name of a typed ring is a view of `text`.
+// A typed ring that reads but cannot exist is refused with ring_fault()'s reason, and `ring` then
+// holds the sizes read, so that a caller can ask ring_fault(ring) which fault it was (the page's
+// module does); a text that is no ring leaves `ring` as it was.
 // REQUIRES: `text` outlives `ring`.
 Error read_ring(std::string_view text, Ring_core& ring);
 

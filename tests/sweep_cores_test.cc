@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/ring_catalogue.h"
+#include "model/ring_core.h"
 #include "sweep/cores.h"
 
 namespace {
@@ -111,6 +112,28 @@ TEST(Cores, RejectsWhatIsNotARingOrCannotExist) {
     Cores cores;
     EXPECT_EQ(read_cores(c.text, cores).message, c.message) << c.text;
   }
+}
+
+// A refused ring that reads holds its sizes, so its fault can be asked of it; a text that is no
+// ring leaves the ring as it was.
+TEST(Cores, ARefusedRingHoldsTheSizesItRead) {
+  struct Case {
+    const char* text;
+    Ring_fault fault;
+  };
+  const Case cases[] = {{"10/12/5", Ring_fault::hole_too_big},
+                        {"К40х24х0", Ring_fault::not_positive},
+                        {"40/24/inf", Ring_fault::not_finite}};
+  for (const Case& c : cases) {
+    Ring_core ring{{}, 2, 1, 1};
+    EXPECT_TRUE(read_ring(c.text, ring)) << c.text;
+    EXPECT_EQ(ring_fault(ring), c.fault) << c.text;
+  }
+  Ring_core untouched{{}, 2, 1, 1};
+  EXPECT_TRUE(read_ring("40/24", untouched));
+  EXPECT_EQ(untouched.od_mm, 2);
+  EXPECT_EQ(untouched.id_mm, 1);
+  EXPECT_EQ(untouched.h_mm, 1);
 }
 
 }  // namespace
