@@ -1,8 +1,8 @@
 // "Rings that fit and stay cool" over the whole catalogue, natively: the time of one call of
-// rings_that_stay_cool() (model/ring_choice.h) for the worked example and for the built-in
-// design, as the median, 10th and 90th percentile of many calls, with how many rings pass and how
-// many fail for each cause. Prints the figures; sets no goal (the page's goal is measured in the
-// page).
+// rings_that_stay_cool() (model/construction/ring_choice.h) for the worked example and for the
+// built-in design, as the median, 10th and 90th percentile of many calls, with how many rings pass
+// and how many fail for each cause. Prints the figures; sets no goal (the page's goal is measured
+// in the page).
 //
 //   build/bench/bench/rings_bench [calls]      (default 200 calls per design)
 #include <algorithm>
@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "model/conditions.h"
+#include "model/construction/conditions.h"
+#include "model/construction/ring_choice.h"
 #include "model/inputs.h"
 #include "model/karvesto_invertor.h"
-#include "model/ring_choice.h"
 
 namespace {
 

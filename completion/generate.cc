@@ -9,7 +9,7 @@
 //   @SWEEP_OPTIONS@   the options of karvesto2inv-sweep after the inputs' (sweep/command_line.h)
 //   @SWEEP_SWITCHES@  those of them that are switches, taking no value
 //   @COLUMNS@         the columns of karvesto2inv-sweep's table, in their order (sweep/rows.h)
-//   @MATERIALS@       the ferrites -material takes, in their order (model/ferrite.h)
+//   @MATERIALS@       the ferrites -material takes, in their order (model/materials/ferrite.h)
 // A placeholder is "@", capital letters or "_", "@"; one not listed here is an error, so that a
 // misspelt one fails the build instead of completing nothing. Everything else, the shell's own
 // "$@" and "${a[@]}" included, is copied as it is. Status 0, or 1 with one line on standard
@@ -23,8 +23,8 @@
 #include <string_view>
 
 #include "console/command_line.h"
-#include "model/ferrite.h"
 #include "model/inputs.h"
+#include "model/materials/ferrite.h"
 #include "sweep/command_line.h"
 #include "sweep/rows.h"
 

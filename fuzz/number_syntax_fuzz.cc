@@ -34,7 +34,7 @@
 #include <vector>
 
 #include "fuzz/property.h"
-#include "model/decimal_digits.h"
+#include "numeric/decimal_digits.h"
 #include "options/number_syntax.h"
 
 namespace {

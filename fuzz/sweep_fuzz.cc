@@ -26,7 +26,7 @@
 
 #include "fuzz/property.h"
 #include "model/inputs.h"
-#include "model/ring_catalogue.h"
+#include "model/materials/ring_catalogue.h"
 #include "options/number_syntax.h"
 #include "report/format_number.h"
 #include "sweep/axis.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "model/decimal_digits.h"
+#include "numeric/decimal_digits.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/decimal_digits.h"
+#include "numeric/decimal_digits.h"
 #include "options/error.h"
 
 struct Axis {

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "model/inputs.h"
-#include "model/ring_core.h"
+#include "model/materials/ring_core.h"
 #include "options/number_syntax.h"
 #include "report/format_number.h"
 #include "sweep/axis.h"

@@ -11,7 +11,7 @@
 //                    and -a are not given together
 //   -material NAMES  the ferrites as one axis of the grid (sweep/materials.h), in the order given
 //                    among the other axes; without it every row is on the default of
-//                    model/conditions.h
+//                    model/construction/conditions.h
 //   -ambient T       the ambient temperature, °C, from which the wound ring warms: a finite
 //                    number not below absolute zero
 //   -rise-limit K    the temperature rise over the ambient that the cool column allows, K:
@@ -19,9 +19,9 @@
 //   -current-density J  the limit of a winding's r.m.s. current density, A/mm²: finite, above 0
 //   -fill-limit X    the copper fill a ring's window may take before fill_ok says no: above 0
 //                    and at most 1
-//                    The four conditions' defaults are those of model/conditions.h; a value
-//                    outside its bounds (NaN and the infinities among them) is rejected with the
-//                    bounds, e.g. "want a number above 0 and at most 1"
+//                    The four conditions' defaults are those of model/construction/conditions.h; a
+//                    value outside its bounds (NaN and the infinities among them) is rejected with
+//                    the bounds, e.g. "want a number above 0 and at most 1"
 //   -build           a switch: the build columns after the others (sweep/rows.h), whether it
 //                    stands before or after -columns; a switch is given bare, "-build=" and
 //                    "-build=true" alike are errors
@@ -42,8 +42,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/conditions.h"
-#include "model/construction.h"
+#include "model/construction/conditions.h"
+#include "model/construction/construction.h"
 #include "options/flags.h"
 #include "options/option_table.h"
 #include "sweep/grid.h"

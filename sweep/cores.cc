@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "model/ring_catalogue.h"
+#include "model/materials/ring_catalogue.h"
 #include "options/number_syntax.h"
 #include "sweep/shown.h"
 #include "sweep/split.h"

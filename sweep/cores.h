@@ -9,10 +9,11 @@
 //                 or x or X (Latin); blanks may stand around the prefix, the separators and the
 //                 sizes ("К 40 х 24 х 16"). The sizes are decimal here: a hexadecimal one would
 //                 hold an x.
-//   NAME          the ring of the catalogue (model/ring_catalogue.h) with exactly that name,
+//   NAME          the ring of the catalogue (model/materials/ring_catalogue.h) with exactly that
+//   name,
 //                 e.g. "T 10/6/3"
-// A typed ring's name is the text as given. A typed ring must be able to exist (model/ring_core.h,
-// ring_fault()): its sizes finite, above zero, and ID below OD.
+// A typed ring's name is the text as given. A typed ring must be able to exist
+// (model/materials/ring_core.h, ring_fault()): its sizes finite, above zero, and ID below OD.
 //
 // The text of -core is a list of items separated by ",", each a ring or
 //   all           every ring of the catalogue, in the catalogue's order
@@ -34,7 +35,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/ring_core.h"
+#include "model/materials/ring_core.h"
 #include "options/error.h"
 
 // The rings of one -core axis, as runs: each item of the list is one ring or the whole catalogue.

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "model/inputs.h"
-#include "model/ring_core.h"
+#include "model/materials/ring_core.h"
 #include "options/error.h"
 #include "sweep/axis.h"
 #include "sweep/cores.h"

@@ -1,7 +1,8 @@
 // The values of the sweep's -material option: the ferrites of one axis of the grid.
 //
 // The text is a list of items separated by ",", each one of
-//   NAME   the ferrite of the table (model/ferrite.h) with exactly that name, case included,
+//   NAME   the ferrite of the table (model/materials/ferrite.h) with exactly that name, case
+//   included,
 //          e.g. "N87", "3C90"
 //   all    every ferrite of the table, in the table's order
 // The ferrites keep the order written; an item may repeat. What a list takes in memory follows
@@ -22,7 +23,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/ferrite.h"
+#include "model/materials/ferrite.h"
 #include "options/error.h"
 
 // The ferrites of one -material axis, as runs: each item of the list is one ferrite or the whole

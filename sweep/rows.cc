@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "model/build_results.h"
+#include "model/construction/build_results.h"
+#include "model/construction/on_the_bench.h"
 #include "model/karvesto_invertor.h"
-#include "model/on_the_bench.h"
 #include "model/results.h"
 #include "sweep/shown.h"
 #include "sweep/split.h"

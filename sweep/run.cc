@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "model/decimal_digits.h"
 #include "model/inputs.h"
+#include "numeric/decimal_digits.h"
 #include "options/program.h"
 #include "sweep/command_line.h"
 #include "sweep/designs.h"

@@ -1,7 +1,8 @@
 // The design on the bench: built on its ring, run until its losses have warmed it (model/
-// on_the_bench.h), and the catalogue's rings that fit and stay cool (model/ring_choice.h).
-// The worked example (-f 50000 -b 2000 -u 24 -ucm 60) on N87 at 40 °C is worked by hand on three
-// rings; the iteration's edges are met by real designs; properties hold over random designs.
+// on_the_bench.h), and the catalogue's rings that fit and stay cool
+// (model/construction/ring_choice.h). The worked example (-f 50000 -b 2000 -u 24 -ucm 60) on N87 at
+// 40 °C is worked by hand on three rings; the iteration's edges are met by real designs; properties
+// hold over random designs.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,13 +13,13 @@
 #include <string_view>
 #include <utility>
 
-#include "model/conditions.h"
-#include "model/construction.h"
+#include "model/construction/conditions.h"
+#include "model/construction/construction.h"
+#include "model/construction/on_the_bench.h"
+#include "model/construction/ring_choice.h"
 #include "model/inputs.h"
-#include "model/on_the_bench.h"
-#include "model/ring_catalogue.h"
-#include "model/ring_choice.h"
-#include "model/thermal.h"
+#include "model/materials/ring_catalogue.h"
+#include "model/physics/thermal.h"
 #include "tests/model_fixtures.h"
 
 namespace {
@@ -74,7 +75,7 @@ void expect_close(std::optional<double> got, double want, const char* what, std:
 // Ve = 2944.4246 mm³): the primary's 0.71 mm is within 2δ at 40 °C, one wire; the windings one
 // layer each, t = 0.762 + 0.26 + 0.544 + 0.144 = 1.71 mm, A = 27.444953 cm². The steps swing
 // (40 → 99.75 → 64.05 → 78.45 → …: the core loses less as it warms) and settle at the 11th (the
-// plain steps would take 30; Aitken's extrapolation, model/thermal.h, shortens them) at
+// plain steps would take 30; Aitken's extrapolation, model/physics/thermal.h, shortens them) at
 // T = 72.997217 °C: Bsat = 0.49525 − 0.10545 × 47.997217 / 75 = 0.427766 T; μi = 3448 + 264 ×
 // 0.2997217 = 3527.127, Btr = μ0 × 3527.127 × 6 × 1.7380435 / 0.06018023 = 0.768049 T > Bsat: the
 // core ends the half-cycle at 4,277.66 G, f_op = 47,916.67 × 0.2 / 0.427766 = 22,403.22 Hz;

@@ -1,6 +1,6 @@
 // The construction of computed designs: hand-worked designs, each rule at its edges, and the
 // guarantees of the rules over random designs.
-#include "model/construction.h"
+#include "model/construction/construction.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +13,14 @@
 #include <string_view>
 #include <utility>
 
-#include "model/build_results.h"
-#include "model/copper.h"
-#include "model/enamelled_wire.h"
+#include "model/construction/build_results.h"
 #include "model/inputs.h"
+#include "model/materials/enamelled_wire.h"
+#include "model/materials/ring_catalogue.h"
+#include "model/materials/ring_core.h"
+#include "model/materials/standard_series.h"
+#include "model/physics/copper.h"
 #include "model/results.h"
-#include "model/ring_catalogue.h"
-#include "model/ring_core.h"
-#include "model/standard_series.h"
 #include "tests/model_fixtures.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The core loss of the triangular flux: the iGSE factor against hand-worked values and against the
 // integral it stands for, the choice of a material's Steinmetz range at its edges, and the loss of
 // N87 worked by hand.
-#include "model/core_loss.h"
+#include "model/physics/core_loss.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <span>
 #include <vector>
 
-#include "model/steinmetz.h"
+#include "model/materials/steinmetz.h"
 #include "tests/model_fixtures.h"
 
 namespace {

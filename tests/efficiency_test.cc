@@ -1,5 +1,5 @@
 // The transformer's efficiency, worked by hand, and where it has none.
-#include "model/efficiency.h"
+#include "model/physics/efficiency.h"
 
 #include <gtest/gtest.h>
 

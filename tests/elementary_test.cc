@@ -2,7 +2,7 @@
 // against the x87 long double functions of the C library over random arguments of each domain the
 // model uses (and wider), in units in the last place of the double result; each test prints its
 // worst error.
-#include "model/elementary.h"
+#include "numeric/elementary.h"
 
 #include <gtest/gtest.h>
 

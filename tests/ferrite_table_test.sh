@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The ferrite table's generator (model/make_ferrite_table.cmake) on small fixtures: a set of
+# The ferrite table's generator (model/materials/make_ferrite_table.cmake) on small fixtures: a set of
 # materials each with one fault of the kind the data are known to have, whose reasons must be
 # printed and whose rows must be left out or trimmed, and malformed files, which must stop the
 # build with the file and line.
@@ -7,7 +7,7 @@
 set -euo pipefail
 source=$1
 fixtures=$source/tests/data/ferrites
-generator=$source/model/make_ferrite_table.cmake
+generator=$source/model/materials/make_ferrite_table.cmake
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0

@@ -10,10 +10,10 @@
 #include <random>
 #include <vector>
 
-#include "model/core_loss.h"
-#include "model/steinmetz.h"
-#include "model/thermal.h"
-#include "model/winding_loss.h"
+#include "model/materials/steinmetz.h"
+#include "model/physics/core_loss.h"
+#include "model/physics/thermal.h"
+#include "model/physics/winding_loss.h"
 #include "tests/model_fixtures.h"
 
 namespace {

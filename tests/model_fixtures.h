@@ -10,8 +10,8 @@
 
 #include "model/inputs.h"
 #include "model/karvesto_invertor.h"
-#include "model/ring_core.h"
-#include "model/steinmetz.h"
+#include "model/materials/ring_core.h"
+#include "model/materials/steinmetz.h"
 
 namespace fixtures {
 

@@ -1,5 +1,5 @@
 // The ring catalogue compiled into the model is data/ring-cores.csv, row by row, and its lookup.
-#include "model/ring_catalogue.h"
+#include "model/materials/ring_catalogue.h"
 
 #include <gtest/gtest.h>
 

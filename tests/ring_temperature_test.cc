@@ -6,10 +6,10 @@
 #include <optional>
 #include <span>
 
-#include "model/core_loss.h"
-#include "model/steinmetz.h"
-#include "model/thermal.h"
-#include "model/winding_loss.h"
+#include "model/materials/steinmetz.h"
+#include "model/physics/core_loss.h"
+#include "model/physics/thermal.h"
+#include "model/physics/winding_loss.h"
 #include "tests/model_fixtures.h"
 
 namespace {
@@ -40,8 +40,8 @@ Loss_at_temperature ring_losses(double f_hz, double b_t, std::span<const Winding
 // The ferrite loses less as it warms towards 100 °C, so the steps swing about the fixed point,
 // each about −0.23 times the last; plain steps would settle at 55.397520 °C at the 13th
 // (P = 1.2854413 W). The moves 19.412, −4.905, 1.097 swing steadily (ratios −0.253, −0.224), so
-// Aitken's extrapolation from T3 (model/thermal.h) lands near the fixed point after the third
-// step, and the steps from there settle at the eighth evaluation.
+// Aitken's extrapolation from T3 (model/physics/thermal.h) lands near the fixed point after the
+// third step, and the steps from there settle at the eighth evaluation.
 TEST(RingTemperature, N87RingWorkedByHand) {
   const Ring_temperature ring =
       settle_temperature(40.0, kSurfaceCm2, ring_losses(100000.0, 0.1, {}));

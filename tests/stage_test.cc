@@ -8,17 +8,17 @@
 #include <optional>
 #include <string_view>
 
-#include "model/conditions.h"
-#include "model/construction.h"
-#include "model/copper.h"
-#include "model/enamelled_wire.h"
-#include "model/ferrite.h"
+#include "model/construction/conditions.h"
+#include "model/construction/construction.h"
+#include "model/construction/winding_layout.h"
 #include "model/inputs.h"
-#include "model/magnetic_path.h"
-#include "model/operating_point.h"
-#include "model/ring_catalogue.h"
-#include "model/standard_series.h"
-#include "model/winding_layout.h"
+#include "model/materials/enamelled_wire.h"
+#include "model/materials/ferrite.h"
+#include "model/materials/ring_catalogue.h"
+#include "model/materials/standard_series.h"
+#include "model/physics/copper.h"
+#include "model/physics/magnetic_path.h"
+#include "model/physics/operating_point.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The wire and part rules: every table value, each rule at its edges, the E24 boundaries against
 // an independent long double check, and the rules' promises over random numbers.
-#include "model/standard_series.h"
+#include "model/materials/standard_series.h"
 
 #include <gtest/gtest.h>
 

@@ -13,13 +13,13 @@
 #include <utility>
 #include <vector>
 
-#include "model/build_results.h"
-#include "model/conditions.h"
-#include "model/construction.h"
-#include "model/ferrite.h"
+#include "model/construction/build_results.h"
+#include "model/construction/conditions.h"
+#include "model/construction/construction.h"
+#include "model/construction/on_the_bench.h"
 #include "model/inputs.h"
-#include "model/on_the_bench.h"
-#include "model/ring_catalogue.h"
+#include "model/materials/ferrite.h"
+#include "model/materials/ring_catalogue.h"
 #include "report/format_number.h"
 #include "tests/process.h"
 

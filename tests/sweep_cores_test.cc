@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "model/ring_catalogue.h"
-#include "model/ring_core.h"
+#include "model/materials/ring_catalogue.h"
+#include "model/materials/ring_core.h"
 #include "sweep/cores.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "model/ferrite.h"
+#include "model/materials/ferrite.h"
 #include "sweep/materials.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The wound ring's temperature: its surface and the toroid estimate worked by hand, and the
 // iteration to the temperature its losses give at each of its ends — settling, runaway, no loss
 // at all, losses that have no value, and losses that make it swing.
-#include "model/thermal.h"
+#include "model/physics/thermal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The copper of the windings: skin depth, DC resistance, Dowell's factor at one frequency and over
 // the square wave's harmonics, each against numbers worked by hand, and the factor at the edges
 // of its ways of evaluation.
-#include "model/winding_loss.h"
+#include "model/physics/winding_loss.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <limits>
 #include <numbers>
 
-#include "model/copper.h"
+#include "model/physics/copper.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The enamelled-wire table's generator (model/make_wire_table.cmake) on a small fixture: grade 1
+# The enamelled-wire table's generator (model/materials/make_wire_table.cmake) on a small fixture: grade 1
 # kept with the band's maximum or the nominal outer diameter, other grades skipped; malformed or
 # inconsistent lines stop the build with the line.
 # Usage: wire_table_test.sh SOURCE_DIR
 set -euo pipefail
-generator=$1/model/make_wire_table.cmake
+generator=$1/model/materials/make_wire_table.cmake
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
@@ -16,7 +16,7 @@ fixture() {
 
 fixture
 cmake -DCSV="$work/wires.csv" -DOUT="$work/rows.inc" -P "$generator"
-expected='// Generated from data/round-wires.csv by model/make_wire_table.cmake; do not edit.
+expected='// Generated from data/round-wires.csv by model/materials/make_wire_table.cmake; do not edit.
 {0.01, 0.013, 70},
 {0.56, 0.606, 2500},'
 if [ "$(cat "$work/rows.inc")" != "$expected" ]; then

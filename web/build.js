@@ -1,11 +1,11 @@
 // The "to build" panel: the design on the form turned into one that can be wound, assembled and
-// run (model/construction.h, through the module): the ring core, typed as OD/ID/H in mm or picked
+// run (model/construction/construction.h, through the module): the ring core, typed as OD/ID/H in mm or picked
 // from the catalogue, and its magnetic path; how the stage runs on the ring's ferrite (the
 // frequency the whole turns give, the one it runs at, the flux density and the magnetizing current
 // where a half-cycle ends, and what ends it); each winding's whole turns, voltage as built, wire
 // ("n × d" where it is stranded against the skin effect), layers and insulation; the hole left, the
 // copper fill drawn against its limit, and the standard parts. Every cell is the module's, named by
-// the build table (model/build_results.h), with the computed or asked value beside it; the page
+// the build table (model/construction/build_results.h), with the computed or asked value beside it; the page
 // computes none of them. With a ring, the design is computed on the ring's section in place of -a;
 // the report stays karvesto2inv's own for the arguments. Below: every ring of the catalogue that
 // fits the design and stays cool (the module's verdict on every ring), smallest first or least loss
@@ -596,7 +596,7 @@ function KarvestoBuild(app) {
     missList.querySelector("ul").replaceChildren(...missed.map((v) => text("li", `${rings[v.index].name}: ${w.missWords[v.miss]}`)));
   }
 
-  // `verdicts`: every ring with the first condition it misses (the module's, model/ring_choice.h).
+  // `verdicts`: every ring with the first condition it misses (the module's, model/construction/ring_choice.h).
   function showFits(verdicts, check) {
     const w = app.words().build;
     if (shown) shown.verdicts = verdicts;

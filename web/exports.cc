@@ -17,17 +17,17 @@
 #include "console/command_line.h"
 #include "console/run.h"
 #include "console/usage.h"
-#include "model/build_results.h"
-#include "model/conditions.h"
-#include "model/construction.h"
-#include "model/ferrite.h"
+#include "model/construction/build_results.h"
+#include "model/construction/conditions.h"
+#include "model/construction/construction.h"
+#include "model/construction/on_the_bench.h"
+#include "model/construction/ring_choice.h"
 #include "model/inputs.h"
 #include "model/karvesto_invertor.h"
-#include "model/on_the_bench.h"
+#include "model/materials/ferrite.h"
+#include "model/materials/ring_catalogue.h"
+#include "model/materials/ring_core.h"
 #include "model/results.h"
-#include "model/ring_catalogue.h"
-#include "model/ring_choice.h"
-#include "model/ring_core.h"
 #include "options/flags.h"
 #include "options/number_syntax.h"
 #include "options/option_table.h"
@@ -78,7 +78,7 @@ constexpr TextField<Ferrite> kFerriteFields[] = {
 };
 // The fields of an option of either program; "switch" is "yes" or "".
 constexpr std::string_view kOptionFields[] = {"name", "argument", "usage", "default", "switch"};
-// The conditions a ring misses (model/ring_choice.h), in the order of Ring_miss.
+// The conditions a ring misses (model/construction/ring_choice.h), in the order of Ring_miss.
 constexpr std::string_view kRingMisses[] = {"limit", "build",   "hole",    "fill",     "insulation",
                                             "rise",  "runaway", "no_loss", "unsettled"};
 static_assert(std::size(kRingMisses) == kRingMissCount);
@@ -410,9 +410,9 @@ InputValues input_values(const double* inputs) {
   return values;
 }
 
-// The conditions a design is built in (model/conditions.h), one row each in the order the exports
-// number them, named as karvesto2inv-sweep's options that set them: the material (a row of the
-// ferrite table), then the numbers, each with its member of Conditions.
+// The conditions a design is built in (model/construction/conditions.h), one row each in the order
+// the exports number them, named as karvesto2inv-sweep's options that set them: the material (a row
+// of the ferrite table), then the numbers, each with its member of Conditions.
 struct ConditionRow {
   std::string_view name;
   double Conditions::*member;  // null for the material
@@ -533,7 +533,7 @@ KARVESTO_EXPORT(karvesto_construction_word) const Text* karvesto_construction_wo
 }
 
 // Why a ring typed cannot be read: its text is no ring ("unreadable"), or the ring it names cannot
-// exist (model/ring_core.h's faults, in their order).
+// exist (model/materials/ring_core.h's faults, in their order).
 constexpr std::string_view kRingReadFaults[] = {"none", "unreadable", "not_finite", "not_positive",
                                                 "hole_too_big"};
 static_assert(std::size(kRingReadFaults) == static_cast<std::size_t>(Ring_fault::hole_too_big) + 2);

@@ -6,10 +6,10 @@
 // next call of the same export; texts come in as (pointer, size) of UTF-8 bytes the host copied
 // into a block from karvesto_alloc. Numbers go both ways as binary64 arrays in module memory.
 //
-// The tables (model/inputs.h, model/results.h, model/build_results.h, the option tables of
-// console/command_line.h and sweep/command_line.h). Each table hands the names of its text fields,
-// separated by commas, in the order its *_text export numbers them; a host reads the fields by
-// those names, never by a number of its own:
+// The tables (model/inputs.h, model/results.h, model/construction/build_results.h, the option
+// tables of console/command_line.h and sweep/command_line.h). Each table hands the names of its
+// text fields, separated by commas, in the order its *_text export numbers them; a host reads the
+// fields by those names, never by a number of its own:
 //   karvesto_input_count()                    every input of the input table
 //   karvesto_input_fields()                   "name,usage,echo,unit_ru,unit_en,ru,en"
 //   karvesto_input_text(i, field)             that field of input i
@@ -56,11 +56,12 @@
 // texts in memory what the native program writes to standard output and standard error, and
 // returns its status; karvesto_output(1) and karvesto_output(2) are those texts.
 //
-// What to build (model/construction.h) and the ring catalogue (model/ring_catalogue.h). A ring is
-// named by `ring`: -1 none, -2 the ring of `size` (OD, ID, H in mm; its name the text `name`), or
-// row `ring` of the catalogue. With a ring, a design is computed on the ring's section in place of
-// its input a. The conditions it is built in (model/conditions.h) are `conditions`, one number per
-// condition in the order below: the material as its row of the ferrite table, then the numbers.
+// What to build (model/construction/construction.h) and the ring catalogue
+// (model/materials/ring_catalogue.h). A ring is named by `ring`: -1 none, -2 the ring of `size`
+// (OD, ID, H in mm; its name the text `name`), or row `ring` of the catalogue. With a ring, a
+// design is computed on the ring's section in place of its input a. The conditions it is built in
+// (model/construction/conditions.h) are `conditions`, one number per condition in the order below:
+// the material as its row of the ferrite table, then the numbers.
 //   karvesto_condition_count()                the conditions: material, ambient (°C), rise-limit
 //   karvesto_condition_name(c)                (K), current-density (A/mm²), fill-limit
 //   karvesto_condition_default(c)             its default (the material's row for the material)
@@ -73,7 +74,7 @@
 //                                             one ferrite of the table), with karvesto_message()
 //                                             the sweep's message
 //   karvesto_ferrite_count(), karvesto_ferrite_fields() ("name,maker"), karvesto_ferrite_text(i, f)
-//                                             the ferrite table (model/ferrite.h)
+//                                             the ferrite table (model/materials/ferrite.h)
 //   karvesto_build_count()                    every row of the build table
 //   karvesto_build_fields(), karvesto_build_text(r, field)
 //   karvesto_cell_kinds()                     "none,number,word": the kinds of a build cell, in
@@ -85,25 +86,27 @@
 //                                             (sweep/cores.h, read_ring()): a catalogue name,
 //                                             OD/ID/H or КODхIDхH. 0 when it is one, ring[0] its
 //                                             row of the catalogue or -2 (typed), ring[1..3] OD,
-//                                             ID, H; else 1 + its Ring_fault (model/ring_core.h):
-//                                             1 not a ring, 2 a size not finite, 3 a size not
-//                                             above zero, 4 ID not below OD, with the reason as
-//                                             karvesto_message()
+//                                             ID, H; else 1 + its Ring_fault
+//                                             (model/materials/ring_core.h): 1 not a ring, 2 a size
+//                                             not finite, 3 a size not above zero, 4 ID not below
+//                                             OD, with the reason as karvesto_message()
 //   karvesto_construct(inputs, ring, size, name, name_size, conditions, results, cells)
 //                                             the design of the inputs (on the ring, run on the
-//                                             bench to its temperature, model/on_the_bench.h): all
-//                                             its results; per build row two numbers, the cell's
-//                                             kind (its place in karvesto_cell_kinds()) and its
-//                                             number; returns the Limit of the checks.
-//                                             karvesto_construction_word(r) is row r's word
+//                                             bench to its temperature,
+//                                             model/construction/on_the_bench.h): all its results;
+//                                             per build row two numbers, the cell's kind (its place
+//                                             in karvesto_cell_kinds()) and its number; returns the
+//                                             Limit of the checks. karvesto_construction_word(r) is
+//                                             row r's word
 //   karvesto_ring_misses()                    "limit,build,hole,fill,insulation,rise,runaway,
 //                                             no_loss,unsettled": the conditions a ring misses,
-//                                             in the order of Ring_miss (model/ring_choice.h)
+//                                             in the order of Ring_miss
+//                                             (model/construction/ring_choice.h)
 //   karvesto_rings_that_stay_cool(inputs, conditions, count)
 //                                             every catalogue ring, smallest first, run on the
-//                                             bench (model/ring_choice.h) in the conditions:
-//                                             five numbers a ring, its catalogue row, the
-//                                             Ring_miss it misses first (-1: it fits and stays
+//                                             bench (model/construction/ring_choice.h) in the
+//                                             conditions: five numbers a ring, its catalogue row,
+//                                             the Ring_miss it misses first (-1: it fits and stays
 //                                             cool), and its temperature °C, efficiency and loss
 //                                             W (NaN where none); *count is the number of rings
 //

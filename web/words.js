@@ -1,7 +1,7 @@
 // The page's own words in English and Russian: headings, buttons, hints, the explanations of a
 // rejected value and the rules of what to build with their reasons. The names and units of inputs,
 // results and what to build are not here: they come from the module's tables (model/inputs.h,
-// model/results.h, model/build_results.h). A word is a text, or a function of the
+// model/results.h, model/construction/build_results.h). A word is a text, or a function of the
 // numbers and names it mentions.
 "use strict";
 

@@ -336,7 +336,7 @@ check("rings that fit and stay cool: every ring with its verdict, smallest first
 });
 
 // Every cell is the same bytes: the model's elementary functions give the same bits natively and
-// in WebAssembly (model/elementary.h), so the temperature's fixed point is the same too.
+// in WebAssembly (numeric/elementary.h), so the temperature's fixed point is the same too.
 function assertSameCell(name, ours, theirs, what) {
   assert.equal(ours, theirs, what);
 }

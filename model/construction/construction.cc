@@ -1,0 +1,236 @@
+// Whole turns, voltages as built, wires and strands, the ring, the stage on its material, the
+// windings on the ring, the fill and the standard parts.
+#include "model/construction/construction.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "model/construction/winding_layout.h"
+#include "model/materials/enamelled_wire.h"
+#include "model/materials/ferrite.h"
+#include "model/materials/standard_series.h"
+#include "model/physics/copper.h"
+
+namespace {
+
+// The sign of a × b − c × d, exactly. REQUIRES: all four positive and finite.
+// Each factor is split into a mantissa in [0.5, 1) and an exponent; the mantissas' product is its
+// rounded value plus the exact error fma gives, and the two sides differ in exponent by at most
+// two when neither clearly wins, so the shifted values stay exact.
+int compare_products(double a, double b, double c, double d) {
+  int ea = 0, eb = 0, ec = 0, ed = 0;
+  const double ma = std::frexp(a, &ea), mb = std::frexp(b, &eb);
+  const double mc = std::frexp(c, &ec), md = std::frexp(d, &ed);
+  const int left = ea + eb, right = ec + ed;  // the products lie in [0.25, 1) × 2^exponent
+  if (left >= right + 3) return 1;
+  if (right >= left + 3) return -1;
+  double p = ma * mb, pe = std::fma(ma, mb, -p);
+  double q = mc * md, qe = std::fma(mc, md, -q);
+  if (left > right) {
+    q = std::ldexp(q, right - left);
+    qe = std::ldexp(qe, right - left);
+  } else if (right > left) {
+    p = std::ldexp(p, left - right);
+    pe = std::ldexp(pe, left - right);
+  }
+  if (p != q) return p < q ? -1 : 1;
+  return pe < qe ? -1 : pe > qe ? 1 : 0;
+}
+
+bool positive_finite(double x) { return x > 0 && std::isfinite(x); }
+
+struct Whole {
+  double turns;
+  bool whole;  // the count was a whole number, exactly or within the tolerance
+};
+
+// The primary: max(1, ⌈n1⌉), or the whole number n1 lies within the tolerance above.
+std::optional<Whole> whole_primary(double n1) {
+  if (!positive_finite(n1)) return std::nullopt;
+  const double up = std::max(1.0, std::ceil(n1));
+  if (up == n1) return Whole{up, true};
+  const double below = up - 1;
+  if (below >= 1 && n1 <= below * (1 + kWholeTolerance)) return Whole{below, true};
+  return Whole{up, false};
+}
+
+// Another winding: the smallest W ≥ 1 with W × n1 ≥ n × N1, or the whole number the count lies
+// within the tolerance above.
+std::optional<Whole> whole_following(double n, double n1, double turns1) {
+  if (!positive_finite(n)) return std::nullopt;
+  double w = std::max(1.0, std::ceil(n * (turns1 / n1)));
+  if (!std::isfinite(w)) return std::nullopt;
+  // From 2⁵³ on every binary64 is a whole number: the count is taken as it is.
+  if (w >= 0x1p53) return Whole{w, compare_products(w, n1, n, turns1) == 0};
+  while (w > 1 && compare_products(w - 1, n1, n, turns1) >= 0) w = w - 1;
+  while (compare_products(w, n1, n, turns1) < 0) w = w + 1;
+  if (compare_products(w, n1, n, turns1) == 0) return Whole{w, true};
+  if (w > 1 && compare_products(w - 1, n1 * (1 + kWholeTolerance), n, turns1) >= 0) {
+    return Whole{w - 1, true};
+  }
+  return Whole{w, false};
+}
+
+// The wire of a winding carrying `current` A r.m.s. with computed diameter d, and its strands
+// where thicker than 2δ; δ in mm.
+void choose_wire(Built_winding& w, double d, double current, double density, double delta_mm) {
+  const double by_density = std::sqrt((4 * current) / (std::numbers::pi * density));
+  const double needed = by_density > d ? by_density : d;
+  const Enamelled_wire* wire = d < 0 ? nullptr : wire_not_below(needed);
+  if (wire == nullptr) return;
+  if (!(wire->conductor_mm > 2 * delta_mm)) {
+    w.wire_mm = wire->conductor_mm;
+    w.strands = 1;
+    w.outer_mm = wire->outer_mm;
+    return;
+  }
+  const Enamelled_wire* strand = strand_not_above(2 * delta_mm);
+  if (strand == nullptr) return;
+  const double ratio = wire->conductor_mm / strand->conductor_mm;
+  w.wire_mm = strand->conductor_mm;
+  w.strands = std::ceil(ratio * ratio);
+  w.outer_mm = strand->outer_mm;
+}
+
+double wire_area_mm2(double d) { return (std::numbers::pi * (d * d)) / 4; }
+
+// Turns × strands × wire area of one winding, when all are known.
+std::optional<double> copper_of(const Built_winding& w) {
+  if (!w.turns || !w.wire_mm || !w.strands) return std::nullopt;
+  return *w.turns * (*w.strands * wire_area_mm2(*w.wire_mm));
+}
+
+}  // namespace
+
+std::optional<No_build> no_build(const Karvesto_invertor& r) {
+  if (!(r.u > 0)) return No_build::supply;
+  if (!(r.b_gauss > 0)) return No_build::flux_density;
+  if (!(r.f_Hz > 0)) return No_build::frequency;
+  if (!(r.a_sm2 > 0)) return No_build::section;
+  return std::nullopt;
+}
+
+Construction construct(const Karvesto_invertor& record, const std::optional<Ring_core>& ring,
+                       double fill_limit) {
+  Conditions conditions;
+  conditions.fill_limit = fill_limit;
+  return construct(record, ring, conditions);
+}
+
+Construction construct(const Karvesto_invertor& record, const std::optional<Ring_core>& ring,
+                       const Conditions& conditions) {
+  Construction c{};
+  c.fill_limit = conditions.fill_limit;
+  c.rise_limit_k = conditions.rise_limit_k;
+  c.temperature_c = conditions.ambient_c;
+  c.ring = ring;
+  const Ferrite* ferrite = find_ferrite(conditions.material);
+  if (ferrite != nullptr) c.material = ferrite->name;
+  c.no_build = no_build(record);
+  if (c.no_build) return c;
+  const double temperature = conditions.ambient_c;
+
+  // Whole turns and voltages as built.
+  const std::optional<Whole> primary = whole_primary(record.n1);
+  c.primary.volts = record.u1;
+  if (primary) {
+    c.primary.turns = primary->turns;
+    c.f_b_hz = primary->whole ? record.f_Hz : record.f_Hz * (record.n1 / primary->turns);
+  }
+  struct Follower {
+    Built_winding& built;
+    double n, u;
+  };
+  for (const Follower& f :
+       {Follower{c.control, record.nu, record.uu}, Follower{c.secondary, record.n2, record.u2},
+        Follower{c.tertiary, record.n3, record.u3}}) {
+    if (!primary) continue;
+    const std::optional<Whole> w = whole_following(f.n, record.n1, primary->turns);
+    if (!w) continue;
+    f.built.turns = w->turns;
+    f.built.volts = w->whole ? f.u : f.u * ((w->turns * record.n1) / (f.n * primary->turns));
+  }
+
+  // The ring's path and the stage on its material.
+  const double b_t = record.b_gauss / 10000;
+  c.oscillates = record.i1 < record.ic_max;
+  if (ring) {
+    c.path = magnetic_path(*ring);
+    if (ferrite != nullptr && primary) {
+      c.run =
+          operating_point({record.f_Hz, *c.f_b_hz, b_t, record.i1, record.ic_max, primary->turns,
+                           c.path->le_mm / 1000, saturation_tesla(*ferrite, temperature),
+                           initial_permeability(*ferrite, temperature)});
+    }
+  }
+
+  // Wires by current density, stranded against the skin effect.
+  const std::optional<double> f_skin = c.run ? std::optional(c.run->f_op_hz) : c.f_b_hz;
+  const double delta_mm =
+      f_skin ? skin_depth_m(temperature, *f_skin) * 1000 : std::numeric_limits<double>::infinity();
+  const double j = conditions.current_density_a_mm2;
+  choose_wire(c.control, record.du, record.iu / std::numbers::sqrt2, j, delta_mm);
+  choose_wire(c.primary, record.d1, record.i1, j, delta_mm);
+  choose_wire(c.secondary, record.d2, record.i2, j, delta_mm);
+  choose_wire(c.tertiary, record.d3, record.i3, j, delta_mm);
+
+  // Insulation: the no-load voltage against the enamel's breakdown voltage.
+  for (Built_winding* w : {&c.control, &c.primary, &c.secondary, &c.tertiary}) {
+    if (!w->turns || !primary || !w->wire_mm) continue;
+    w->no_load_v = *w->turns * (record.u1 / primary->turns);
+    const Enamelled_wire* wire = find_enamelled_wire(*w->wire_mm);
+    if (wire != nullptr && !std::isnan(*w->no_load_v)) {
+      w->insulation_ok = *w->no_load_v <= wire->breakdown_v;
+    }
+  }
+
+  if (ring) {
+    c.section_cm2 = ring_section_cm2(*ring);
+    c.window_mm2 = ring_window_mm2(*ring);
+    const auto cu = copper_of(c.control);
+    const auto c1 = copper_of(c.primary);
+    const auto c2 = copper_of(c.secondary);
+    const auto c3 = copper_of(c.tertiary);
+    if (cu && c1 && c2 && c3) {
+      c.copper_mm2 = (((*cu * 2) + *c1) + *c2) + *c3;
+      c.fill = *c.copper_mm2 / *c.window_mm2;
+      if (!std::isnan(*c.fill)) c.fill_ok = *c.fill <= conditions.fill_limit;
+    }
+
+    // The windings on the ring, in the order they are wound.
+    const std::array<Built_winding*, 5> order = {&c.primary, &c.control, &c.control, &c.secondary,
+                                                 &c.tertiary};
+    double t = 0;
+    std::optional<bool> fit = true;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      Built_winding& w = *order[i];
+      if (!w.turns || !w.strands) {
+        fit.reset();  // a winding without turns or wire: no telling
+        break;
+      }
+      const std::optional<Wound_winding> wound =
+          wind(*ring, {*w.turns, *w.strands, *w.wire_mm, *w.outer_mm}, t);
+      if (!wound) {
+        fit = false;  // the hole has closed: this winding and those after it have no room
+        break;
+      }
+      if (i == 2) {  // the second control winding: the same turns, further out
+        c.control_outer = wound;
+        continue;
+      }
+      w.layers = wound->layers;
+      w.eta = wound->eta;
+      w.mlt_mm = wound->mlt_mm;
+    }
+    c.windings_fit = fit;
+    if (fit == true) c.hole_left_mm = ring->id_mm - (2 * t);
+  }
+
+  c.rbe_e24 = nearest_e24(record.rbe);
+  c.rbc_e24 = nearest_e24(record.rbc);
+  c.cbc_e12 = largest_e12_not_above(record.cbc);
+  return c;
+}

@@ -1,0 +1,99 @@
+// Every catalogue ring through the conditions in order; the temperature last, for the rings that
+// pass the rest.
+#include "model/construction/ring_choice.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "model/construction/construction.h"
+#include "model/construction/on_the_bench.h"
+#include "model/materials/ring_catalogue.h"
+
+namespace {
+
+std::vector<std::size_t> by_size() {
+  std::vector<std::size_t> order(kRingCatalogue.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [](std::size_t x, std::size_t y) {
+    const Ring_core& a = kRingCatalogue[x];
+    const Ring_core& b = kRingCatalogue[y];
+    if (a.od_mm != b.od_mm) return a.od_mm < b.od_mm;
+    const double wa = ring_window_mm2(a), wb = ring_window_mm2(b);
+    if (wa != wb) return wa < wb;
+    return a.h_mm < b.h_mm;
+  });
+  return order;
+}
+
+bool insulation_passes(const Construction& c) {
+  for (const Built_winding* w : {&c.control, &c.primary, &c.secondary, &c.tertiary}) {
+    if (w->insulation_ok != true) return false;
+  }
+  return true;
+}
+
+// The first condition the construction misses before its temperature, or none.
+std::optional<Ring_miss> miss_before_warming(const Construction& c) {
+  if (c.no_build || c.material.empty() || c.oscillates != true || !c.run) return Ring_miss::build;
+  if (!c.windings_fit) return Ring_miss::build;
+  if (!*c.windings_fit) return Ring_miss::hole;
+  if (c.fill_ok != true) return c.fill_ok ? Ring_miss::fill : Ring_miss::build;
+  if (!insulation_passes(c)) return Ring_miss::insulation;
+  return std::nullopt;
+}
+
+Ring_miss miss_of(Temperature_outcome outcome) {
+  switch (outcome) {
+    case Temperature_outcome::settled:
+      return Ring_miss::rise;
+    case Temperature_outcome::runaway:
+      return Ring_miss::runaway;
+    case Temperature_outcome::no_loss:
+      return Ring_miss::no_loss;
+    case Temperature_outcome::unsettled:
+      return Ring_miss::unsettled;
+  }
+  return Ring_miss::unsettled;
+}
+
+}  // namespace
+
+std::span<const std::size_t> rings_smallest_first() {
+  static const std::vector<std::size_t> order = by_size();
+  return order;
+}
+
+std::vector<Ring_verdict> rings_that_stay_cool(const Karvesto_invertor& inputs,
+                                               const Conditions& conditions) {
+  std::vector<Ring_verdict> verdicts;
+  verdicts.reserve(kRingCatalogue.size());
+  for (const std::size_t i : rings_smallest_first()) {
+    const Ring_core& ring = kRingCatalogue[i];
+    Ring_verdict v{i, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+    Karvesto_invertor design = inputs;
+    design.a_sm2 = ring_section_cm2(ring);
+    design.compute();
+    if (design.limit() != Limit::ok) {
+      v.miss = Ring_miss::limit;
+      verdicts.push_back(v);
+      continue;
+    }
+    Construction c = construct(design, ring, conditions);
+    v.miss = miss_before_warming(c);
+    if (!v.miss) {
+      warm_on_the_bench(design, conditions, c);
+      if (!c.heat) {
+        v.miss = Ring_miss::build;
+      } else {
+        if (c.heat->outcome == Temperature_outcome::settled) {
+          v.temperature_c = c.heat->temperature_c;
+          v.efficiency = c.efficiency;
+          if (c.core_loss_w && c.copper_loss_w) v.loss_w = *c.core_loss_w + *c.copper_loss_w;
+        }
+        if (c.cool != true) v.miss = miss_of(c.heat->outcome);
+      }
+    }
+    verdicts.push_back(v);
+  }
+  return verdicts;
+}

@@ -1,0 +1,49 @@
+// Rings that fit and stay cool: every ring of the catalogue (model/materials/ring_catalogue.h),
+// smallest first (by outer diameter, then window, then height; the catalogue's order among equals),
+// with the design built on it and run to its temperature (model/construction/on_the_bench.h), and
+// for a ring that does not pass, the first condition it misses, checked in this order:
+//   limit       a limit check of the calculation fails on the ring's section;
+//   build       nothing to build or run: no build, no material of that name, no wire or turns,
+//               or no oscillation (i1 ≥ icm);
+//   hole        the windings do not fit the hole;
+//   fill        the copper fill is over its limit;
+//   insulation  a winding's no-load voltage is over its enamel's breakdown voltage;
+//   rise        the temperature settled with a rise over the limit;
+//   runaway     thermal runaway;
+//   no_loss     the losses have no value where the ring warms to (no Steinmetz range holds f_op);
+//   unsettled   the temperature does not settle.
+// A ring that passes has no miss; its temperature, efficiency and loss are given (so a face can
+// sort by loss); a ring that misses a condition before the temperature has none of them.
+// The design's inputs are those of `inputs` (its section replaced by each ring's); the temperature
+// is only sought for a ring that passes the first five conditions.
+#ifndef KARVESTO2INV_MODEL_CONSTRUCTION_RING_CHOICE_H_
+#define KARVESTO2INV_MODEL_CONSTRUCTION_RING_CHOICE_H_
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "model/construction/conditions.h"
+#include "model/karvesto_invertor.h"
+
+enum class Ring_miss { limit, build, hole, fill, insulation, rise, runaway, no_loss, unsettled };
+
+inline constexpr std::size_t kRingMissCount = 9;
+
+struct Ring_verdict {
+  std::size_t ring;                     // index in kRingCatalogue
+  std::optional<Ring_miss> miss;        // none: fits and stays cool
+  std::optional<double> temperature_c;  // settled T (a rise over the limit included)
+  std::optional<double> efficiency;     // at T
+  std::optional<double> loss_w;         // Pcore + Pcu at T
+};
+
+// The catalogue's indices, smallest first.
+std::span<const std::size_t> rings_smallest_first();
+
+// Every catalogue ring, smallest first, with its verdict.
+std::vector<Ring_verdict> rings_that_stay_cool(const Karvesto_invertor& inputs,
+                                               const Conditions& conditions);
+
+#endif  // KARVESTO2INV_MODEL_CONSTRUCTION_RING_CHOICE_H_

@@ -1,0 +1,72 @@
+# Writes the enamelled-wire table of model/materials/enamelled_wire.h as C++ initialisers, one a line,
+#   {0.56, 0.606, 2500},
+# from data/round-wires.csv (IEC 60317 enamelled round copper wire): a header
+# "conductor_mm,grade,outer_min_mm,outer_max_mm,outer_nominal_mm,breakdown_v,standard_name", then
+# one wire and grade a line. Only grade 1 is kept (the thinnest enamel, the common winding wire):
+# its nominal conductor diameter, its outer diameter (the band's maximum where the file gives a band,
+# else the nominal outer diameter) and its breakdown voltage. The numbers are copied as written, so
+# the compiler rounds each to its nearest binary64. A line must give either a band (both ends) or a
+# nominal outer diameter, not both. A malformed line, a grade-1 wire given twice, an
+# outer diameter not above its conductor's or conductors not strictly rising stop the build with the
+# line number.
+# Usage: cmake -DCSV=data/round-wires.csv -DOUT=wire_rows.inc -P make_wire_table.cmake
+cmake_minimum_required(VERSION 3.25)
+file(STRINGS "${CSV}" lines ENCODING UTF-8)
+list(POP_FRONT lines header)
+string(REGEX REPLACE "\r$" "" header "${header}")
+set(expected_header
+    "conductor_mm,grade,outer_min_mm,outer_max_mm,outer_nominal_mm,breakdown_v,standard_name")
+if(NOT header STREQUAL expected_header)
+  message(FATAL_ERROR "${CSV}:1: the header is not ${expected_header}")
+endif()
+set(number "(0|[1-9][0-9]*)(\\.[0-9]+)?")
+set(rows "// Generated from data/round-wires.csv by model/materials/make_wire_table.cmake; do not edit.\n")
+set(line_number 1)
+set(previous "")
+foreach(line IN LISTS lines)
+  math(EXPR line_number "${line_number} + 1")
+  string(REGEX REPLACE "\r$" "" line "${line}")
+  if(NOT line MATCHES "^[^;\"\\]*$")
+    message(FATAL_ERROR "${CSV}:${line_number}: a quote, backslash or semicolon: ${line}")
+  endif()
+  string(REPLACE "," ";" fields "${line}")
+  list(LENGTH fields count)
+  if(NOT count EQUAL 7)
+    message(FATAL_ERROR "${CSV}:${line_number}: not seven fields: ${line}")
+  endif()
+  list(GET fields 0 conductor)
+  list(GET fields 1 grade)
+  list(GET fields 2 outer_min)
+  list(GET fields 3 outer_max)
+  list(GET fields 4 outer_nominal)
+  list(GET fields 5 breakdown)
+  foreach(field IN ITEMS "${conductor}" "${grade}" "${breakdown}")
+    if(NOT field MATCHES "^${number}$")
+      message(FATAL_ERROR "${CSV}:${line_number}: not a plain decimal: ${field}")
+    endif()
+  endforeach()
+  foreach(field IN ITEMS "${outer_min}" "${outer_max}" "${outer_nominal}")
+    if(NOT field STREQUAL "" AND NOT field MATCHES "^${number}$")
+      message(FATAL_ERROR "${CSV}:${line_number}: not a plain decimal: ${field}")
+    endif()
+  endforeach()
+  if(NOT grade EQUAL 1)
+    continue()
+  endif()
+  if(NOT outer_max STREQUAL "" AND NOT outer_min STREQUAL "" AND outer_nominal STREQUAL "")
+    set(outer "${outer_max}")
+  elseif(NOT outer_nominal STREQUAL "" AND outer_min STREQUAL "" AND outer_max STREQUAL "")
+    set(outer "${outer_nominal}")
+  else()
+    message(FATAL_ERROR "${CSV}:${line_number}: neither a band nor a nominal outer diameter: ${line}")
+  endif()
+  if(NOT outer GREATER conductor)
+    message(FATAL_ERROR "${CSV}:${line_number}: outer diameter ${outer} not above the conductor's")
+  endif()
+  if(NOT previous STREQUAL "" AND NOT conductor GREATER previous)
+    message(FATAL_ERROR "${CSV}:${line_number}: grade 1 of ${conductor} mm after ${previous} mm")
+  endif()
+  set(previous "${conductor}")
+  string(APPEND rows "{${conductor}, ${outer}, ${breakdown}},\n")
+endforeach()
+file(WRITE "${OUT}" "${rows}")

@@ -1,0 +1,7 @@
+#include "model/physics/efficiency.h"
+
+std::optional<double> transformer_efficiency(double pout_w, double pcore_w, double pcu_w) {
+  const double drawn = pout_w + pcore_w + pcu_w;
+  if (!(drawn > 0.0)) return std::nullopt;
+  return pout_w / drawn;
+}

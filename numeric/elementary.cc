@@ -1,0 +1,422 @@
+#include "numeric/elementary.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+
+namespace elementary {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// ln 2 = kLn2Hi + kLn2Lo: the first with 32 significant bits (k × kLn2Hi is exact for |k| < 2^21),
+// the second the rest rounded to nearest; ln 2 as a double-double for the products that need it.
+constexpr double kLn2Hi = 6.93147180369123816490e-01;  // 0x3FE62E42FEE00000
+constexpr double kLn2Lo = 1.90821492927058770002e-10;
+constexpr double kInvLn2 = 1.4426950408889634;
+// π/2 = kPio2_1 + kPio2_2 + kPio2_3: 31 and 32 significant bits, then the rest rounded.
+constexpr double kPio2_1 = 1.57079632673412561417e+00;  // 0x3FF921FB54400000
+constexpr double kPio2_2 = 6.07710050630396597660e-11;  // 0x3DD0B4611A600000
+constexpr double kPio2_3 = 2.0222662487959506e-21;
+constexpr double kTwoOverPi = 0.6366197723675814;
+constexpr double kSqrt2 = 1.4142135623730951;
+
+// The integer nearest v, ties to even, for |v| < 2^51: adding 1.5 × 2^52 leaves the units in the
+// sum's last bit, subtracting it again is exact (nearbyint without a call).
+double nearest_integer(double v) {
+  constexpr double kShifter = 6755399441055744.0;
+  return (v + kShifter) - kShifter;
+}
+
+// 2^k for −1022 ≤ k ≤ 1023, from its bits.
+double power_of_two(int k) {
+  return std::bit_cast<double>(static_cast<std::uint64_t>(k + 1023) << 52);
+}
+
+// ---- Double-double arithmetic: a value hi + lo with |lo| ≤ ulp(hi) / 2 ----
+
+struct Dd {
+  double hi, lo;
+};
+
+// a + b exactly, for any a and b (Knuth's two-sum).
+Dd two_sum(double a, double b) {
+  const double s = a + b;
+  const double bb = s - a;
+  return {s, (a - (s - bb)) + (b - bb)};
+}
+
+// a + b exactly, for |a| ≥ |b| or a = 0 (Dekker's fast two-sum).
+Dd fast_two_sum(double a, double b) {
+  const double s = a + b;
+  return {s, b - (s - a)};
+}
+
+// a = hi + lo with 26 significant bits each (Veltkamp's splitting); |a| < 2^996.
+Dd split(double a) {
+  const double c = 134217729.0 * a;  // 2^27 + 1
+  const double hi = c - (c - a);
+  return {hi, a - hi};
+}
+
+// a × b exactly, without a fused multiply-add (Dekker's product); |a|, |b| < 2^996.
+Dd two_prod(double a, double b) {
+  const double p = a * b;
+  const Dd x = split(a);
+  const Dd y = split(b);
+  return {p, ((x.hi * y.hi - p) + x.hi * y.lo + x.lo * y.hi) + x.lo * y.lo};
+}
+
+Dd dd_add(Dd a, Dd b) {
+  Dd s = two_sum(a.hi, b.hi);
+  const Dd t = two_sum(a.lo, b.lo);
+  s = fast_two_sum(s.hi, s.lo + t.hi);
+  return fast_two_sum(s.hi, s.lo + t.lo);
+}
+
+Dd dd_mul(Dd a, Dd b) {
+  const Dd p = two_prod(a.hi, b.hi);
+  return fast_two_sum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));
+}
+
+// a / b as a double-double.
+Dd dd_div(Dd a, Dd b) {
+  const double q = a.hi / b.hi;
+  const Dd p = two_prod(q, b.hi);
+  const double remainder = (((a.hi - p.hi) - p.lo) + a.lo) - q * b.lo;
+  return fast_two_sum(q, remainder / b.hi);
+}
+
+// ---- Polynomial coefficients, each rounded once from its exact rational ----
+
+// 1/n! for n = 0 … 14.
+constexpr std::array<double, 15> kExpTaylor = [] {
+  std::array<double, 15> c{};
+  double factorial = 1.0;  // exact up to 18!
+  for (std::size_t n = 0; n < c.size(); ++n) {
+    if (n > 0) factorial *= static_cast<double>(n);
+    c[n] = 1.0 / factorial;
+  }
+  return c;
+}();
+
+// (−1)^n / (2n+1)! and (−1)^n / (2n)! for n = 0 … 10.
+struct Trig_taylor {
+  std::array<double, 11> sin, cos;
+};
+constexpr Trig_taylor kTrigTaylor = [] {
+  Trig_taylor c{};
+  double factorial = 1.0;  // (2n)!, exact: n! is a double up to 22!
+  for (int n = 0; n <= 10; ++n) {
+    if (n > 0) factorial = factorial * (2.0 * n - 1.0) * (2.0 * n);
+    const double sign = n % 2 == 0 ? 1.0 : -1.0;
+    c.cos[n] = sign / factorial;
+    c.sin[n] = sign / (factorial * (2.0 * n + 1.0));
+  }
+  return c;
+}();
+
+// 1/(2k+1) and 1/(2k) for k = 0 … 14 (the second from k = 1), the coefficients of the series of
+// ln(1 + f) and of ln Γ's logarithmic terms.
+struct Reciprocals {
+  std::array<double, 15> odd, even;
+};
+constexpr Reciprocals kReciprocals = [] {
+  Reciprocals c{};
+  for (int k = 0; k < 15; ++k) {
+    c.odd[k] = 1.0 / (2.0 * k + 1.0);
+    c.even[k] = k == 0 ? 0.0 : 1.0 / (2.0 * k);
+  }
+  return c;
+}();
+
+// ---- exp ----
+
+// e^(hi + lo), |lo| ≤ ulp(hi) / 2.
+double exp_dd(double hi, double lo) {
+  if (std::isnan(hi)) return hi;
+  if (hi > 710.0) return kInf;
+  if (hi < -746.0) return 0.0;
+  const double k = nearest_integer(hi * kInvLn2);
+  const double t = hi - k * kLn2Hi;  // exact
+  const double k_lo = k * kLn2Lo;
+  const double r = t - k_lo;
+  const double c = ((t - r) - k_lo) + lo;  // what r leaves out of hi + lo − k ln 2
+  double q = kExpTaylor[14];
+  for (std::size_t n = 13; n >= 2; --n) q = q * r + kExpTaylor[n];
+  const double p = r + (r * r) * q;  // e^r − 1
+  // e^(r + c) = (1 + p)(1 + c), c tiny; then × 2^k, exact while the result is normal (the
+  // mantissa lies in [0.7, 1.42]), ldexp's one rounding below that.
+  const double mantissa = 1.0 + (p + (c + c * p));
+  const int scale = static_cast<int>(k);
+  if (scale >= -1021 && scale <= 1023) return mantissa * power_of_two(scale);
+  return std::ldexp(mantissa, scale);
+}
+
+// ---- log ----
+
+// ln x as a double-double, for positive finite x.
+Dd log_dd(double x) {
+  // x = m × 2^e, m in [1, 2), from the bits (a subnormal x scaled up by 2^54 first, exactly).
+  int e = 0;
+  std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+  if (bits < (std::uint64_t{1} << 52)) {
+    bits = std::bit_cast<std::uint64_t>(x * 0x1p54);
+    e = -54;
+  }
+  e += static_cast<int>(bits >> 52) - 1023;
+  double m =
+      std::bit_cast<double>((bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1023} << 52));
+  if (m >= kSqrt2) {
+    m *= 0.5;
+    ++e;
+  }
+  const double f = m - 1.0;  // exact: m in [√½, √2)
+  const Dd s = dd_div({f, 0.0}, two_sum(2.0, f));
+  const Dd z = dd_mul(s, s);  // z ≤ 0.0295
+  // ln(1 + f) = 2 s (1 + z/3 + z² (1/5 + z/7 + …)); the tail, below 1e-3 of the whole, in double.
+  double tail = kReciprocals.odd[13];
+  for (int k = 12; k >= 2; --k) tail = tail * z.hi + kReciprocals.odd[k];
+  const Dd third{0.3333333333333333, 1.850371707708594e-17};
+  const Dd inner = dd_add(third, {z.hi * tail, 0.0});
+  const Dd series = dd_add({1.0, 0.0}, dd_mul(z, inner));
+  const Dd log1p = dd_mul({2.0 * s.hi, 2.0 * s.lo}, series);
+  const double scale = static_cast<double>(e);
+  return dd_add(two_sum(scale * kLn2Hi, scale * kLn2Lo), log1p);
+}
+
+// ln(a.hi + a.lo) for a positive finite double-double.
+Dd log_dd(Dd a) {
+  const Dd l = log_dd(a.hi);
+  return dd_add(l, {a.lo / a.hi, 0.0});
+}
+
+// ---- pow ----
+
+// x^n for an integer 0 < n ≤ 64 by repeated squaring: in double-double where every partial
+// power stays well inside the normal range, else in double (zeros, infinities, near-overflows).
+Dd integer_power(double x, unsigned n) {
+  int e = 0;
+  (void)std::frexp(x, &e);
+  const int span = static_cast<int>(n);
+  if (std::isfinite(x) && x != 0.0 && (e - 1) * span > -960 && e * span < 960) {
+    Dd result{1.0, 0.0};
+    Dd base{x, 0.0};
+    for (unsigned left = n;;) {
+      if (left & 1U) result = dd_mul(result, base);
+      left >>= 1U;
+      if (left == 0) return result;
+      base = dd_mul(base, base);
+    }
+  }
+  double result = 1.0;
+  double base = x;
+  for (unsigned left = n;;) {
+    if (left & 1U) result = result * base;
+    left >>= 1U;
+    if (left == 0) return {result, 0.0};
+    base = base * base;
+  }
+}
+
+// x^y for finite x > 0, x ≠ 1, finite y.
+double positive_power(double x, double y) {
+  const Dd l = log_dd(x);
+  const double estimate = y * l.hi;
+  if (estimate > 1000.0) return kInf;
+  if (estimate < -1000.0) return 0.0;
+  Dd p = two_prod(y, l.hi);
+  p = fast_two_sum(p.hi, p.lo + y * l.lo);
+  return exp_dd(p.hi, p.lo);
+}
+
+// ---- sin, cos ----
+
+// r + rr = x − k π/2, and k mod 4.
+struct Reduced {
+  double r, rr;
+  int quadrant;
+};
+
+Reduced reduce(double x) {
+  const double v = x * kTwoOverPi;
+  double k = 0.0;
+  int quadrant = 0;
+  if (std::fabs(v) < 0x1p50) {
+    k = nearest_integer(v);
+    quadrant = static_cast<int>(static_cast<std::int64_t>(k) & 3);
+  } else {  // far beyond the accurate range: the same bits still, by exact operations
+    k = std::nearbyint(v);
+    quadrant = static_cast<int>(k - 4.0 * std::floor(k / 4.0));
+  }
+  const double a = x - k * kPio2_1;         // exact while |k| < 2^22
+  const Dd b = two_sum(a, -(k * kPio2_2));  // k × kPio2_2 exact while |k| < 2^21
+  const Dd r = two_sum(b.hi, b.lo - k * kPio2_3);
+  return {r.hi, r.lo, quadrant};
+}
+
+// sin(r + rr) and cos(r + rr) for |r| ≤ π/4 (a little more), |rr| ≤ ulp(r).
+double sin_kernel(double r, double rr) {
+  const double z = r * r;
+  double q = kTrigTaylor.sin[10];
+  for (int n = 9; n >= 1; --n) q = q * z + kTrigTaylor.sin[n];
+  return r + ((r * z) * q + rr * (1.0 - 0.5 * z));
+}
+
+double cos_kernel(double r, double rr) {
+  const double z = r * r;
+  double q = kTrigTaylor.cos[10];
+  for (int n = 9; n >= 2; --n) q = q * z + kTrigTaylor.cos[n];
+  const double half_z = 0.5 * z;
+  const double w = 1.0 - half_z;
+  return w + (((1.0 - w) - half_z) + ((z * z) * q - r * rr));
+}
+
+// ---- Γ(x + ½) / Γ(x + 1) ----
+
+// The Bernoulli sum of Stirling's series, Σ B_2n / (2n (2n−1) z^(2n−1)), n = 1 … 8; for z ≥ 10
+// the first term left out, (43867 / 244188) / z^17, is below 1.8e-18.
+double stirling_sum(double z) {
+  const double w = 1.0 / (z * z);
+  const double q =
+      1.0 / 12.0 -
+      w * (1.0 / 360.0 -
+           w * (1.0 / 1260.0 -
+                w * (1.0 / 1680.0 -
+                     w * (1.0 / 1188.0 -
+                          w * (691.0 / 360360.0 - w * (1.0 / 156.0 - w * (3617.0 / 122400.0)))))));
+  return q / z;
+}
+
+constexpr double kStirlingFrom = 10.0;
+
+}  // namespace
+
+double exp(double x) { return exp_dd(x, 0.0); }
+
+double log(double x) {
+  if (std::isnan(x)) return x;
+  if (x < 0.0) return kNaN;
+  if (x == 0.0) return -kInf;
+  if (x == kInf) return kInf;
+  return log_dd(x).hi;
+}
+
+double pow(double x, double y) {
+  if (y == 0.0 || x == 1.0) return 1.0;
+  if (std::isnan(x) || std::isnan(y)) return x + y;
+  if (std::isinf(y)) {
+    const double ax = std::fabs(x);
+    if (ax == 1.0) return 1.0;
+    return (ax < 1.0) == (y < 0.0) ? kInf : 0.0;
+  }
+  const bool integer = std::floor(y) == y;
+  if (integer && std::fabs(y) <= 64.0) {
+    const Dd power = integer_power(x, static_cast<unsigned>(std::fabs(y)));
+    if (y > 0.0) return power.hi;
+    if (power.lo == 0.0) return 1.0 / power.hi;
+    return dd_div({1.0, 0.0}, power).hi;
+  }
+  const bool odd = integer && std::fabs(y) < 9007199254740992.0 && std::floor(y / 2.0) != y / 2.0;
+  if (x == 0.0) {
+    if (y < 0.0) return odd ? 1.0 / x : kInf;
+    return odd ? x : 0.0;
+  }
+  if (std::isinf(x)) {
+    if (x > 0.0) return y > 0.0 ? kInf : 0.0;
+    if (y > 0.0) return odd ? -kInf : kInf;
+    return odd ? -0.0 : 0.0;
+  }
+  if (x < 0.0) {
+    if (!integer) return kNaN;
+    const double magnitude = positive_power(-x, y);
+    return odd ? -magnitude : magnitude;
+  }
+  return positive_power(x, y);
+}
+
+double sin(double x) {
+  if (!std::isfinite(x)) return kNaN;
+  if (std::fabs(x) < 0x1p-26) return x;  // x − x³/6 rounds to x; keeps the sign of zero
+  const Reduced t = reduce(x);
+  switch (t.quadrant) {
+    case 0:
+      return sin_kernel(t.r, t.rr);
+    case 1:
+      return cos_kernel(t.r, t.rr);
+    case 2:
+      return -sin_kernel(t.r, t.rr);
+    default:
+      return -cos_kernel(t.r, t.rr);
+  }
+}
+
+double cos(double x) {
+  if (!std::isfinite(x)) return kNaN;
+  const Reduced t = reduce(x);
+  switch (t.quadrant) {
+    case 0:
+      return cos_kernel(t.r, t.rr);
+    case 1:
+      return -sin_kernel(t.r, t.rr);
+    case 2:
+      return -cos_kernel(t.r, t.rr);
+    default:
+      return sin_kernel(t.r, t.rr);
+  }
+}
+
+Sin_cos sin_cos(double x) {
+  if (!std::isfinite(x)) return {kNaN, kNaN};
+  const Reduced t = reduce(x);
+  const double s = sin_kernel(t.r, t.rr);
+  const double c = cos_kernel(t.r, t.rr);
+  // sin keeps a tiny x as it is (and the sign of zero), as sin() does.
+  const double tiny_sin = std::fabs(x) < 0x1p-26 ? x : kNaN;
+  switch (t.quadrant) {
+    case 0:
+      return {std::isnan(tiny_sin) ? s : tiny_sin, c};
+    case 1:
+      return {c, -s};
+    case 2:
+      return {-s, -c};
+    default:
+      return {-c, s};
+  }
+}
+
+double gamma_half_ratio(double x) {
+  if (std::isnan(x) || x <= -0.5) return kNaN;
+  if (x == kInf) return 0.0;
+  // Γ(a) = Γ(a + N) / Π (a + i), i < N: shift a = x + ½ and b = x + 1 up to A = a + N ≥ 10 and
+  // B = A + ½, the products and the shifted arguments kept exactly enough in double-double.
+  const double shift = x < kStirlingFrom ? std::ceil(kStirlingFrom - x) : 0.0;
+  Dd product_a{1.0, 0.0};
+  Dd product_b{1.0, 0.0};
+  for (double i = 0.0; i < shift; i += 1.0) {
+    product_a = dd_mul(product_a, two_sum(x, 0.5 + i));
+    product_b = dd_mul(product_b, two_sum(x, 1.0 + i));
+  }
+  const Dd a = two_sum(x, 0.5 + shift);
+  const double b = a.hi + 0.5;
+  // ln Γ(A) − ln Γ(A + ½) = (A − ½) ln A − A ln(A + ½) + ½ + S(A) − S(A + ½)
+  //                      = −½ ln A + (½ − A ln(1 + u)) + S(A) − S(B),  u = 1 / (2A),
+  // with ½ − A ln(1 + u) = Σ_{k≥2} (−1)^k u^(k−1) / (2k) (u ≤ 1/20: 14 terms).
+  const double u = 1.0 / (2.0 * a.hi);
+  double series = kReciprocals.even[14];
+  for (int k = 13; k >= 2; --k) series = kReciprocals.even[k] - u * series;
+  series = series * u;
+  const double small = series + (stirling_sum(a.hi) - stirling_sum(b));
+  // Γ(a) / Γ(b) = e^(ln Γ(A) − ln Γ(B)) × Π (b + i) / Π (a + i), whose two logarithms are one:
+  // −½ ln A + ln(Pb / Pa) = ½ ln((Pb / Pa)² / A).
+  const Dd quotient = dd_div(product_b, product_a);
+  const Dd l = log_dd(dd_div(dd_mul(quotient, quotient), a));
+  const Dd exponent = dd_add({0.5 * l.hi, 0.5 * l.lo}, {small, 0.0});
+  return exp_dd(exponent.hi, exponent.lo);
+}
+
+}  // namespace elementary
