@@ -6,20 +6,20 @@
 // bits natively and in WebAssembly. glibc (native, which also picks variants with fused
 // multiply-adds at run time) and wasi-libc (the module's, derived from musl) round them differently
 // in the last bit now and then. musl's functions compiled natively (Debian's musl 1.2.3) gave the
-// same bits as wasi-libc's on 700,000 arguments from the model's ranges, rounded better (0.5 ulp;
-// 0.04-0.12 % of results not correctly rounded, against 9 % of ours for exp and pow) and faster
-// (log 13x, pow 7x); but Debian ships them only inside musl's libc.a (its libm.a is empty): a glibc
-// program would have to take some twenty of its private objects and rename every symbol, because
-// glibc's static libm defines the same internal names (__math_oflow, __exp_data, __log_data,
-// __pow_log_data) with other layouts, and a link could bind musl's pow to glibc's tables without a
-// word. The build would depend on another library's private file and symbol names, and the same
-// bits on two packages (musl, wasi-libc) updated each on its own. No correctly rounded library
-// (CRlibm, CORE-MATH) is packaged by Debian; SLEEF is, natively only and not correctly rounded. So
-// these are written with +, −, ×, ÷ and exact operations only (a double's exponent and mantissa
-// read from its bits, scaling by a power of two, floor and nearbyint), each correctly rounded on
-// every IEEE target, and compiled with -ffp-contract=off (no fused multiply-add): both builds give
-// the same bits by construction, and the golden bits of tests/elementary_test.cc hold them
-// natively.
+// same bits as wasi-libc's (clang 14, run under Node's WASI) on 900,000 arguments from nine of the
+// model's ranges, where glibc's differed in eight, rounded better (0.5 ulp; 0.04-0.12 % of results
+// not correctly rounded, against 9 % of ours for exp and pow) and faster (log 13x, pow 7x); but
+// Debian ships them only inside musl's libc.a (its libm.a is empty): a glibc program would have to
+// take some twenty of its private objects and rename every symbol, because glibc's static libm
+// defines the same internal names (__math_oflow, __exp_data, __log_data, __pow_log_data) with other
+// layouts: a name left unrenamed clashes, or binds musl's code to glibc's tables. The build would
+// depend on another library's private file and symbol names, and the same bits on two packages
+// (musl, wasi-libc) updated each on its own. No correctly rounded library (CRlibm, CORE-MATH) is
+// packaged by Debian; SLEEF is, natively only and not correctly rounded. So these are written with
+// +, −, ×, ÷ and exact operations only (a double's exponent and mantissa read from its bits,
+// scaling by a power of two, floor and nearbyint), each correctly rounded on every IEEE target, and
+// compiled with -ffp-contract=off (no fused multiply-add): both builds give the same bits by
+// construction, and the golden bits of tests/elementary_test.cc hold them natively.
 //
 // Methods (J.-M. Muller, "Elementary Functions: Algorithms and Implementation", 3rd ed., 2016;
 // W. J. Cody, W. Waite, "Software Manual for the Elementary Functions", 1980; T. J. Dekker, "A
