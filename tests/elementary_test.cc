@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <ios>
 #include <limits>
 #include <numbers>
 #include <random>
@@ -251,17 +252,21 @@ TEST(Elementary, GoldenBits) {
       {0x1.5d524067b9cffp+6, 0x1.b5add842cd515p-4}, {0x1.e2503f58ec287p+0, 0x1.5d524f4b02a09p-1},
   };
   const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
-  for (const One& c : kExp) EXPECT_EQ(bits(elementary::exp(c.x)), bits(c.result)) << "exp " << c.x;
-  for (const One& c : kLog) EXPECT_EQ(bits(elementary::log(c.x)), bits(c.result)) << "log " << c.x;
+  for (const One& c : kExp)
+    EXPECT_EQ(bits(elementary::exp(c.x)), bits(c.result)) << "exp " << std::hexfloat << c.x;
+  for (const One& c : kLog)
+    EXPECT_EQ(bits(elementary::log(c.x)), bits(c.result)) << "log " << std::hexfloat << c.x;
   for (const Two& c : kPow) {
-    EXPECT_EQ(bits(elementary::pow(c.x, c.y)), bits(c.result)) << "pow " << c.x << " " << c.y;
+    EXPECT_EQ(bits(elementary::pow(c.x, c.y)), bits(c.result))
+        << "pow " << std::hexfloat << c.x << " " << c.y;
   }
   for (const Both& c : kSinCos) {
-    EXPECT_EQ(bits(elementary::sin(c.x)), bits(c.sin)) << "sin " << c.x;
-    EXPECT_EQ(bits(elementary::cos(c.x)), bits(c.cos)) << "cos " << c.x;
+    EXPECT_EQ(bits(elementary::sin(c.x)), bits(c.sin)) << "sin " << std::hexfloat << c.x;
+    EXPECT_EQ(bits(elementary::cos(c.x)), bits(c.cos)) << "cos " << std::hexfloat << c.x;
   }
   for (const One& c : kGammaRatio) {
-    EXPECT_EQ(bits(elementary::gamma_half_ratio(c.x)), bits(c.result)) << "gamma ratio " << c.x;
+    EXPECT_EQ(bits(elementary::gamma_half_ratio(c.x)), bits(c.result))
+        << "gamma ratio " << std::hexfloat << c.x;
   }
 }
 
