@@ -1,14 +1,25 @@
 // The elementary functions of the model: e^x, ln x, x^y, sin x, cos x and the ratio of gamma
 // functions Γ(x + ½) / Γ(x + 1), built from IEEE basic operations alone.
 //
-// Why here: the programs and the page must print the same digits, and the C libraries they are
-// linked with (glibc natively, which also picks variants with fused multiply-adds at run time;
-// musl's in the WebAssembly module) round these functions differently in the last bit now and
-// then. Neither is correctly rounded, and no library gives bit-identical results on both targets.
-// These are written with +, −, ×, ÷ and exact operations only (a double's exponent and mantissa
-// read from its bits, scaling by a power of two, floor and nearbyint), each correctly rounded on
-// every IEEE target, and compiled with -ffp-contract=off (no fused multiply-add), so both builds
-// give the same bits by construction.
+// Why our own: the programs and the page must print the same digits (the page's module tests
+// compare its cells with the native sweep's, byte for byte), so these functions must give the same
+// bits natively and in WebAssembly. glibc (native, which also picks variants with fused
+// multiply-adds at run time) and wasi-libc (the module's, derived from musl) round them differently
+// in the last bit now and then. musl's functions compiled natively (Debian's musl 1.2.3) gave the
+// same bits as wasi-libc's (clang 14, run under Node's WASI) on 900,000 arguments from nine of the
+// model's ranges, where glibc's differed in eight, rounded better (0.5 ulp; 0.04-0.12 % of results
+// not correctly rounded, against 9 % of ours for exp and pow) and faster (log 13x, pow 7x); but
+// Debian ships them only inside musl's libc.a (its libm.a is empty): a glibc program would have to
+// take some twenty of its private objects and rename every symbol, because glibc's static libm
+// defines the same internal names (__math_oflow, __exp_data, __log_data, __pow_log_data) with other
+// layouts: a name left unrenamed clashes, or binds musl's code to glibc's tables. The build would
+// depend on another library's private file and symbol names, and the same bits on two packages
+// (musl, wasi-libc) updated each on its own. No correctly rounded library (CRlibm, CORE-MATH) is
+// packaged by Debian; SLEEF is, natively only and not correctly rounded. So these are written with
+// +, −, ×, ÷ and exact operations only (a double's exponent and mantissa read from its bits,
+// scaling by a power of two, floor and nearbyint), each correctly rounded on every IEEE target, and
+// compiled with -ffp-contract=off (no fused multiply-add): both builds give the same bits by
+// construction, and the golden bits of tests/elementary_test.cc hold them natively.
 //
 // Methods (J.-M. Muller, "Elementary Functions: Algorithms and Implementation", 3rd ed., 2016;
 // W. J. Cody, W. Waite, "Software Manual for the Elementary Functions", 1980; T. J. Dekker, "A
@@ -38,7 +49,16 @@
 // f^α, B^β and x^0.833, 0.50 ulp for the integer powers; sin and cos 0.77 ulp for |x| ≤ 1e5; the
 // gamma ratio 0.93 ulp for x in [0.25, 2] (the model asks for x = α/2, α ≈ 1…3) and 1.2 ulp for
 // x in [0, 100]. The test holds exp, log, sin and cos within 1 ulp, pow within 1.5, the ratio
-// within 2.
+// within 2. Against MPFR (correctly rounded), 100,000 arguments per range of the model: exp of
+// Dowell's Δ in [0.01, 50] 7.4 % of results not correctly rounded (worst 0.91 ulp); log of
+// OD/ID in [1, 10] and of [1e-300, 1e300] correctly rounded every time; pow over f^α, B^β,
+// x^0.833 and (2π)^(α−1) 9.1-9.4 % not correctly rounded (worst 1.06 ulp), the integer powers
+// n^(2k) every time; sin and cos of Δ 2.0-2.1 % (worst 0.75 ulp; musl's: 2.2-2.3 %, 0.77 ulp).
+//
+// Cost (g++ 12 -O2, one core, best of five passes over 20,000 arguments, at a load average of
+// about 13; musl 1.2.3 in brackets): exp 8 ns (3-7), log 57 ns (4), pow 90 ns (13), an integer
+// power 24 ns (13), sin or cos 14 ns (14). log and pow, most of it the double-double arithmetic
+// without fused multiply-adds, take about half of a -build row's time (README.md).
 //
 // Special values follow C99 Annex F: exp(NaN) = NaN, exp(+∞) = +∞, exp(−∞) = 0, overflow gives
 // +∞ and underflow 0 (subnormal results rounded once by ldexp); log(0) = −∞, log(x < 0) = NaN,

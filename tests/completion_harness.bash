@@ -64,16 +64,34 @@ check()
     COMPREPLY=()
     "$function" "$program" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
 
-    local got want
-    got=$( ((${#COMPREPLY[@]})) && printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort)
-    want=$( ((${#expected[@]})) && printf '%s\n' "${expected[@]}" | LC_ALL=C sort)
-    if [[ $got != "$want" ]]; then
+    if ! same_words COMPREPLY expected; then
+        local got want
+        got=$( ((${#COMPREPLY[@]})) && printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort)
+        want=$( ((${#expected[@]})) && printf '%s\n' "${expected[@]}" | LC_ALL=C sort)
         got=${got//$'\n'/ }
         want=${want//$'\n'/ }
         printf 'FAIL: %q\n      expected: %s\n      got:      %s\n' \
             "$program $line" "${want:-(nothing)}" "${got:-(nothing)}"
         failures=$((failures + 1))
     fi
+}
+
+# Whether the arrays named $1 and $2 hold the same words, each as many times, in any order;
+# in the shell itself, without a process (the suites check hundreds of lines).
+same_words()
+{
+    local -n first=$1 second=$2
+    ((${#first[@]} == ${#second[@]})) || return 1
+    local -A count=()
+    local word
+    for word in "${first[@]}"; do
+        count[x$word]=$((${count[x$word]:-0} + 1))
+    done
+    for word in "${second[@]}"; do
+        ((${count[x$word]:-0} > 0)) || return 1
+        count[x$word]=$((${count[x$word]} - 1))
+    done
+    return 0
 }
 
 # Exits 1 when a case failed, 0 otherwise.

@@ -1,14 +1,17 @@
-// The model's own elementary functions: exact and special values in a table, then the accuracy
-// against the x87 long double functions of the C library over random arguments of each domain the
-// model uses (and wider), in units in the last place of the double result; each test prints its
-// worst error.
+// The model's own elementary functions: exact and special values in a table, the golden bits of
+// every function, then the accuracy against the x87 long double functions of the C library over
+// random arguments of each domain the model uses (and wider), in units in the last place of the
+// double result; each test prints its worst error.
 #include "numeric/elementary.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <ios>
 #include <limits>
 #include <numbers>
 #include <random>
@@ -106,6 +109,164 @@ TEST(Elementary, ExactAndSpecialValues) {
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(same(c.got, c.expected)) << c.what << ": " << c.got << " instead of " << c.expected;
+  }
+}
+
+// Golden bits: the exact binary64 results of each function as hex floats, at arguments from the
+// model's ranges (exp and sin/cos: Dowell's Δ, then wider; log: a ring's OD/ID, then wider; pow:
+// f^α, B^β, x^0.833, (2π)^(α−1), n^(2k); the gamma ratio: α/2, then wider): first random ones,
+// then ones whose result a build with fused multiply-adds rounds the other way, where the value
+// before its last rounding lies near a rounding boundary and the smallest change of the method or
+// of its compilation shows. The page's module is compared with the native sweep only where its
+// toolchain is; these fail natively on any change of a bit. A row marked "not correctly rounded"
+// is one where the correctly rounded result (MPFR) differs in the last bit: a correctly rounding
+// library would change it. A change here changes outputs: regenerate the expected texts, the page
+// and this table together, on purpose.
+TEST(Elementary, GoldenBits) {
+  struct One {
+    double x, result;
+  };
+  struct Two {
+    double x, y, result;
+  };
+  struct Both {
+    double x, sin, cos;
+  };
+  constexpr One kExp[] = {
+      {0x1.009cb89d77df2p+9, 0x1.58008b4c3398ep+740},
+      {0x1.7e40b4c27f845p+3, 0x1.2cfd35fb78acdp+17},
+      {0x1.78486d84be6e8p+7, 0x1.591257917218dp+271},
+      {0x1.9b05334a52135p+2, 0x1.33ace4d9938b8p+9},  // not correctly rounded
+      {0x1.597786fc5fb58p+6, 0x1.8440580da1f32p+124},
+      {0x1.c25fde4460baap-7, 0x1.038af7afde01dp+0},
+      {0x1.b59a851de654p+7, 0x1.95b309f27a018p+315},
+      {0x1.7e71c87588e55p+0, 0x1.1d172ce5984cap+2},
+      {0x1.ab24efc999948p+8, 0x1.2e1cb1839703cp+616},
+      {0x1.912734184f832p-2, 0x1.7ac50fb86a958p+0},  // not correctly rounded
+      {-0x1.dc262168cd7a8p+7, 0x1.71effc26d36e2p-344},
+      {0x1.205f8157fd869p+1, 0x1.307e6501da558p+3},
+      {-0x1.bbe8ecde33182p+8, 0x1.7cf200ec57c33p-641},
+      {0x1.5bd2c41b6fbd4p+9, 0x1.859e09819486dp+1003},
+      {-0x1.a8d05646d88d8p+7, 0x1.79d5609ea70dbp-307},
+      {0x1.f408975e01cfcp-2, 0x1.a12b450259aacp+0},  // not correctly rounded
+      {-0x1.b52f7e1c2efacp+7, 0x1.8e3074fbfbd87p-316},
+      {0x1.862f1d7177471p+3, 0x1.81a60ddcddaefp+17},
+      {-0x1.187d2ee1cd5f8p+9, 0x1.9a198a87ed81ap-810},  // not correctly rounded
+      {0x1.a4ac769d0609ap-3, 0x1.3a5fd64e7ca42p+0},     // not correctly rounded
+      {0x1.fae0fc268d653p-2, 0x1.a3f79253ecdf4p+0},     // not correctly rounded
+      {-0x1.3afdcc370db88p+8, 0x1.7a5296037e083p-455},
+      {-0x1.f35cfbb506394p+8, 0x1.7c5855938a2adp-721},
+      {-0x1.98efc6963db78p+6, 0x1.6bdf6ba5db7cfp-148},
+  };
+  constexpr One kLog[] = {
+      {0x1.369f30613c70bp+38, 0x1.a887223722df2p+4},
+      {0x1.0f0262980edeep+3, 0x1.11761f3b39474p+1},
+      {0x1.783f6f72a60a9p-541, -0x1.769b88ab9a70dp+8},
+      {0x1.8c2cf30b910e9p+2, 0x1.d2ae73a60bff2p+0},
+      {0x1.d18184037736fp-413, -0x1.1dabfd969a5a9p+8},
+      {0x1.3b0a2dec8932fp+3, 0x1.24bb33c96d908p+1},
+      {0x1.ed29410d0efabp-18, -0x1.7a458e49d94eap+3},
+      {0x1.322cfa19dbaa3p+3, 0x1.211402d42222cp+1},
+      {0x1.89a2a622e97f6p+872, 0x1.2e6d632be04cp+9},
+      {0x1.3832c1bed1e92p+2, 0x1.95b2874f929d3p+0},
+      {0x1.81ed8f53d77b2p+266, 0x1.7193435d538d6p+7},
+      {0x1.7a44bea1c25c1p+1, 0x1.15651c7fd5b36p+0},
+      {0x1.4eaf5a9222d17p+2, 0x1.a780a3bf842c1p+0},
+      {0x1.71c2e9feb3852p+1, 0x1.0f92662aa6887p+0},
+      {0x1.815a753c46971p+1, 0x1.1a25388a2569bp+0},
+      {0x1.99e7f189aba83p+0, 0x1.e20c6ac1eda42p-2},  // not correctly rounded
+      {0x1.73277f13eddcp+2, 0x1.c1fae78fcb2cfp+0},   // not correctly rounded
+      {0x1.67716ae5645dcp+2, 0x1.b9c5ae7c5ad27p+0},  // not correctly rounded
+      {0x1.72b01aeb16548p+2, 0x1.c1a880fa89da1p+0},
+  };
+  constexpr Two kPow[] = {
+      {0x1.3a8ed71eb189ap+20, 0x1.096b7d08e92fbp+1, 0x1.101e4babfd5efp+42},
+      {0x1.de442bd25de9fp-6, 0x1.6e048f7cc0667p+1, 0x1.56ceaa8be7096p-15},  // not correctly rounded
+      {0x1.6c78ea7f9659p+3, 0x1.aa7ef9db22d0ep-1, 0x1.e593495d42298p+2},
+      {0x1.921fb54442d18p+2, 0x1.fa9d56f4bd452p+0, 0x1.2fd97f23161b7p+5},
+      {0x1.962p+11, 0x1p+1, 0x1.4224c2p+23},
+      {0x1.6c0e9d750d70ap+19, 0x1.67315131b0648p+1,
+       0x1.ac8876fe420d2p+54},  // not correctly rounded
+      {0x1.0ead5fdcaf441p-5, 0x1.3e200fbebd24dp+1, 0x1.b57f3a7b829f6p-13},
+      {0x1.642e0fe0f2bc7p-2, 0x1.aa7ef9db22d0ep-1, 0x1.a8dfe3ead7bd7p-2},
+      {0x1.921fb54442d18p+2, 0x1.eda86dfb4d9c2p+0, 0x1.14dc506f14782p+5},
+      {0x1.564p+12, 0x1p+2, 0x1.98e80b89708p+49},
+      {0x1.281362bdaf34p+19, 0x1.04dc777e05854p+1, 0x1.1be44fd00d367p+39},
+      {0x1.e4d7c77d9c092p-4, 0x1.54cfe12f2b06ep+1, 0x1.be9bd59363adfp-9},
+      {0x1.60cc42079d816p+8, 0x1.aa7ef9db22d0ep-1, 0x1.08ec344ec11d5p+7},
+      {0x1.921fb54442d18p+2, 0x1.d3971a4c3fc5p-4, 0x1.3bc2cccd611fbp+0},
+      {0x1.ce4p+12, 0x1.cp+2, 0x1.f4aaa9f662fddp+89},
+      {0x1.8cdd9f0d80bdfp+22, 0x1.ec56b13ed1258p+0, 0x1.70d2eaf047bd3p+43},
+      {0x1.07a879ca18d73p-8, 0x1.aa7ef9db22d0ep-1, 0x1.4b2b368981f18p-7},  // not correctly rounded
+      {0x1.921fb54442d18p+2, 0x1.34e8302d72ae4p+0, 0x1.25f5b88583691p+3},
+      {0x1.e99bec8fa3141p+17, 0x1.b86f07501b25ap+0, 0x1.cfaf81b77e177p+30},
+      {0x1.23e1bed5d3c3dp+10, 0x1.aa7ef9db22d0ep-1, 0x1.66f31721a7f45p+8},
+      {0x1.921fb54442d18p+2, 0x1.bb2181a4b4942p+0, 0x1.8142703e4410fp+4},
+      {0x1.2d0abe43a8216p+9, 0x1.3bd3e5380d639p+0, 0x1.4fe029e3184b2p+11},  // not correctly rounded
+      {0x1.02ded9b011e03p+8, 0x1.f3112793d1a7ep+0, 0x1.8b68ebc5d9e9bp+15},
+      {0x1.040d379b88dcap+21, 0x1.c857883780609p+0, 0x1.63bd927370ab9p+37},
+      {0x1.d52b466c8612ep+13, 0x1.1df8d7da9510ep+0,
+       0x1.699d03980914ep+15},  // not correctly rounded
+      {0x1.1aee8402fcaa6p+10, 0x1.aa7ef9db22d0ep-1, 0x1.5dc1dcb64ad49p+8},
+      {0x1.2e22282a7d7dcp-7, 0x1.61a39effb15c8p+1, 0x1.3fbf2ab6ffc1p-19},  // not correctly rounded
+      {0x1.d0ef8f2f4645p+11, 0x1.6874f54cfc8cfp+0, 0x1.a00773b62e26p+16},  // not correctly rounded
+      {0x1.7a24e8d9da231p-4, 0x1.315dc99fe41f6p+1, 0x1.bdb42a6e995afp-9},  // not correctly rounded
+      {0x1.20ac0e658fcbdp-2, 0x1.3b2fd73ac03fp+1, 0x1.6a8497aa2e7f9p-5},
+  };
+  constexpr Both kSinCos[] = {
+      {-0x1.ff989527fbe14p+14, -0x1.cd097ee56d226p-2, 0x1.c92bbdcf6cb1p-1},
+      {0x1.1b7cb08046d7fp+1, 0x1.9976922cb193ep-1, -0x1.3361e239137e7p-1},
+      {0x1.2820f63785f6bp+3, 0x1.5c0205c88536ep-3, -0x1.f88dcd9455b1bp-1},
+      {-0x1.1ae4295d07ee5p+15, -0x1.57194a70964cp-4, 0x1.fe335c0094efap-1},
+      {0x1.721f17e89bbd9p+0, 0x1.fc012deac0b2cp-1, 0x1.feb4b0fd9863p-4},
+      {0x1.e68c5fcd533ep-3, 0x1.e1fc00970425bp-3, 0x1.f19e78364dcd3p-1},
+      {0x1.75a48c7aaf1d6p+16, -0x1.d65680b24a0dp-2, -0x1.c6cbd26745b15p-1},
+      {0x1.c99367f0d9e66p+0, 0x1.f40915f76363dp-1, -0x1.b82797386e4b7p-3},
+      {0x1.fe9fc1a6ae4f9p-7, 0x1.fe9a774ff07cdp-7, 0x1.fff016116db89p-1},
+      {-0x1.6f712516fa248p+14, 0x1.fd26078428191p-1, -0x1.afaf6989beb6bp-4},
+      {0x1.476afd68adff8p-6, 0x1.47656936c3d91p-6, 0x1.ffe5d4111399fp-1},
+      {0x1.5432f28398811p+3, -0x1.de639d6f977a7p-1, -0x1.6ce62f3822e1dp-2},
+      {0x1.9fb6d677a0cb5p-1, 0x1.7385143b135abp-1, 0x1.604d6ca470b04p-1},
+      {-0x1.1534dc4dcea65p+16, -0x1.16d358e278dadp-1, -0x1.ad6b26accbcc6p-1},
+      {0x1.3bad8b9fc2a42p+1, 0x1.401744c3140d6p-1, -0x1.8f9b69bf1638fp-1},
+      {0x1.169df395d434p+0, 0x1.c58fa4012c63dp-1, 0x1.db15a4f18cb6ep-2},  // not correctly rounded
+      {-0x1.99d161ed53cfcp+14, -0x1.73572b940610fp-1,
+       -0x1.607dd010886ap-1},                                              // not correctly rounded
+      {0x1.dadeaa6025878p+3, 0x1.86c4ce8e0fb0ep-1, -0x1.4ad2a6cb4e44p-1},  // not correctly rounded
+      {0x1.3f6241e168ce7p+5, 0x1.96a45bc06d4dap-1, -0x1.371adb3842f8dp-1},
+      {-0x1.56738bfefc4efp+16, 0x1.f8e1ebd9069ecp-1,
+       -0x1.544c338841fdcp-3},  // not correctly rounded
+      {0x1.82f582beebafp+4, -0x1.9fd02a614a72p-1, 0x1.2abc83a7887bbp-1},
+      {-0x1.746918df7c69ep+16, -0x1.74a14abbbc69p-1, -0x1.5f20c25e22c79p-1},
+      {0x1.df6a5c4daefbap+2, 0x1.de9d72ca1781cp-1, 0x1.6bb65614b7bcap-2},  // not correctly rounded
+      {0x1.94e1fce13b1ep+15, 0x1.eab8fe9cbcd2cp-1, 0x1.2421d34ed32cp-2},   // not correctly rounded
+  };
+  constexpr One kGammaRatio[] = {
+      {0x1.501b30c15424bp+5, 0x1.3b0651121da85p-3}, {0x1.3032ea5ea74aap+0, 0x1.a7e8e763004e7p-1},
+      {0x1.73e81c4041a38p+0, 0x1.865b691cf6e7cp-1}, {0x1.e50a0c6bbb31cp+4, 0x1.726f198b1c342p-3},
+      {0x1.3b9e93ce425e4p+0, 0x1.a1a682cf6c3e7p-1}, {0x1.e49afd17174a2p-1, 0x1.cf6bec05a39b5p-1},
+      {0x1.e6366394f1624p+5, 0x1.06294f738dc2ap-3}, {0x1.24fa63aebad9ap+0, 0x1.ae5668af140f1p-1},
+      {0x1.c90d29ab2cf6ap+4, 0x1.7d82d28069852p-3}, {0x1.8eb3e643fca54p+0, 0x1.7b188808c62fbp-1},
+      {0x1.8d5a6adebbb8ap-2, 0x1.36eac0cf2f952p+0}, {0x1.9ef6a005c0bcep+0, 0x1.74b707e1e3ecbp-1},
+      {0x1.c88815bfb409cp+0, 0x1.65c0449435a12p-1}, {0x1.cd3b645dc0179p-1, 0x1.d82c1655f8994p-1},
+      {0x1.5d524067b9cffp+6, 0x1.b5add842cd515p-4}, {0x1.e2503f58ec287p+0, 0x1.5d524f4b02a09p-1},
+  };
+  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  for (const One& c : kExp)
+    EXPECT_EQ(bits(elementary::exp(c.x)), bits(c.result)) << "exp " << std::hexfloat << c.x;
+  for (const One& c : kLog)
+    EXPECT_EQ(bits(elementary::log(c.x)), bits(c.result)) << "log " << std::hexfloat << c.x;
+  for (const Two& c : kPow) {
+    EXPECT_EQ(bits(elementary::pow(c.x, c.y)), bits(c.result))
+        << "pow " << std::hexfloat << c.x << " " << c.y;
+  }
+  for (const Both& c : kSinCos) {
+    EXPECT_EQ(bits(elementary::sin(c.x)), bits(c.sin)) << "sin " << std::hexfloat << c.x;
+    EXPECT_EQ(bits(elementary::cos(c.x)), bits(c.cos)) << "cos " << std::hexfloat << c.x;
+  }
+  for (const One& c : kGammaRatio) {
+    EXPECT_EQ(bits(elementary::gamma_half_ratio(c.x)), bits(c.result))
+        << "gamma ratio " << std::hexfloat << c.x;
   }
 }
 

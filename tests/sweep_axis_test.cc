@@ -4,9 +4,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -331,23 +333,34 @@ INSTANTIATE_TEST_SUITE_P(Texts, DesignTableValues, testing::ValuesIn(kTextsDesig
                          CaseNames(kTextsDesignTableValues,
                                    [](const TableCase& c) { return CasePieces{c.text}; }));
 
+// A case's text, made by the test that reads it: some are megabytes, and every process of the
+// suite registers every case (ctest runs each case in a process of its own).
+struct Text {
+  std::function<std::string()> make;
+  Text(std::string text) : make([text = std::move(text)] { return text; }) {}
+  Text(const char* text) : Text(std::string(text)) {}
+  template <typename Make>
+  requires std::is_invocable_r_v<std::string, Make> Text(Make m) : make(std::move(m)) {}
+};
+
 struct TableError {
   std::string_view name;  // the text may hold every input's name; the name stays when one is added
-  std::string text;
+  Text text;
   std::size_t line, column;
   std::string error;
 };
-void PrintTo(const TableError& c, std::ostream* os) {
-  *os << c.name << " " << testing::PrintToString(c.text.substr(0, 100));
-}
+// The name alone: gtest prints every case's value when it registers it, in every process.
+void PrintTo(const TableError& c, std::ostream* os) { *os << c.name; }
 
 class DesignTableErrors : public testing::TestWithParam<TableError> {};
 
 TEST_P(DesignTableErrors, NameLineAndColumnOfTheCell) {
-  const Table table = read_in_pieces(GetParam().text);
-  EXPECT_EQ(table.error.message, GetParam().error);
-  EXPECT_EQ(table.error.line, GetParam().line);
-  EXPECT_EQ(table.error.column, GetParam().column);
+  const std::string text = GetParam().text.make();
+  const Table table = read_in_pieces(text);
+  const std::string start = testing::PrintToString(text.substr(0, 100));
+  EXPECT_EQ(table.error.message, GetParam().error) << start;
+  EXPECT_EQ(table.error.line, GetParam().line) << start;
+  EXPECT_EQ(table.error.column, GetParam().column) << start;
 }
 
 std::string repeat(const std::string& text, std::size_t times) {
@@ -384,7 +397,8 @@ INSTANTIATE_TEST_SUITE_P(
         TableError{"TooFewCells", "f,a\n1,2\n3\n", 3, 2, "1 cell, the header has 2"},
         TableError{"TooFewCellsOfThree", "f,a,u\n1,2,3\n4,5\n", 3, 4, "2 cells, the header has 3"},
         TableError{"TooManyCells", "f,a\n1,2,3\n", 2, 5, "at least 3 cells, the header has 2"},
-        TableError{"TooManyCellsOnAMegabyteLine", "f\n1," + std::string(1 << 20, ',') + "\n", 2, 3,
+        TableError{"TooManyCellsOnAMegabyteLine",
+                   [] { return "f\n1," + std::string(1 << 20, ',') + "\n"; }, 2, 3,
                    "at least 2 cells, the header has 1"},
         // An empty line before more lines.
         TableError{"EmptyLineBeforeMore", "f,a\n1,2\n\n3,4\n", 3, 1, "1 cell, the header has 2"},
@@ -420,23 +434,27 @@ INSTANTIATE_TEST_SUITE_P(
         TableError{"CarriageReturnBeforeText", "f,a\n24,1\rx\n", 2, 4,
                    "carriage return without line feed"},
         // The bounds.
-        TableError{"LongestCellPlusOne", "f\n0" + kZeroOf4096 + "\n", 2, 1,
+        TableError{"LongestCellPlusOne", [] { return "f\n0" + kZeroOf4096 + "\n"; }, 2, 1,
                    "cell longer than 4096 bytes: \"00." + std::string(61, '0') + "\"..."},
-        TableError{"LongestQuotedCellPlusOne", "f,a\n1,\"0" + kZeroOf4096 + "\"\n", 2, 3,
-                   "cell longer than 4096 bytes: \"00." + std::string(61, '0') + "\"..."},
+        TableError{"LongestQuotedCellPlusOne", [] { return "f,a\n1,\"0" + kZeroOf4096 + "\"\n"; },
+                   2, 3, "cell longer than 4096 bytes: \"00." + std::string(61, '0') + "\"..."},
         // Cut on a whole character, however the bytes came.
-        TableError{"LongCellCutOnWholeCharacter", "f\nx" + repeat("\xd0\xb6", 3000) + "\n", 2, 1,
+        TableError{"LongCellCutOnWholeCharacter",
+                   [] { return "f\nx" + repeat("\xd0\xb6", 3000) + "\n"; }, 2, 1,
                    "cell longer than 4096 bytes: \"x" + repeat("\xd0\xb6", 31) + "\"..."},
-        TableError{"MegabyteHeaderCell", std::string(1 << 20, 'u'), 1, 1,
+        TableError{"MegabyteHeaderCell", [] { return std::string(1 << 20, 'u'); }, 1, 1,
                    "cell longer than 4096 bytes: \"" + std::string(64, 'u') + "\"..."},
-        TableError{"MegabyteOfNulBytes", std::string(1 << 20, '\0'), 1, 1,
+        TableError{"MegabyteOfNulBytes", [] { return std::string(1 << 20, '\0'); }, 1, 1,
                    "cell longer than 4096 bytes: \"" + repeat("\\x00", 64) + "\"..."},
-        TableError{"InputNamedTwiceOnAMegabyteLine", "u" + repeat(",u", 1 << 20), 1, 3,
-                   "input \"u\" named twice"},
+        TableError{"InputNamedTwiceOnAMegabyteLine", [] { return "u" + repeat(",u", 1 << 20); }, 1,
+                   3, "input \"u\" named twice"},
         // The last cell, of doubled quotes, passes the line's bound before its own.
         TableError{"LineBoundBeforeCellBound",
-                   all_inputs_header() + longest_cells_but_one() + "\"" + std::string(9000, '"'), 2,
-                   (kInputCount - 1) * (kMaxCellBytes + 3) + 1,
+                   [] {
+                     return all_inputs_header() + longest_cells_but_one() + "\"" +
+                            std::string(9000, '"');
+                   },
+                   2, (kInputCount - 1) * (kMaxCellBytes + 3) + 1,
                    "line longer than " + std::to_string(kMaxLineBytes) + " bytes"}),
     [](const testing::TestParamInfo<TableError>& p) { return std::string(p.param.name); });
 

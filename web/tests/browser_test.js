@@ -78,6 +78,11 @@ async function check(what, body) {
     window.karvestoViolations = [];
     document.addEventListener("securitypolicyviolation", (event) => window.karvestoViolations.push(`${event.violatedDirective} ${event.blockedURI}`));
   });
+  // A second browser, started once, for the checks that need a context of their own (a phone, a
+  // browser language): each opens its page in a fresh context of it.
+  let other = null;
+  const otherBrowser = async () =>
+    (other ??= await chromium.launch({ executablePath: chromiumPath, headless: true, args: ["--no-sandbox", "--disable-gpu"] }));
   const problems = [];
   const page = context.pages()[0] || (await context.newPage());
   page.on("request", (request) => {
@@ -1092,9 +1097,8 @@ async function check(what, body) {
     }
   });
   await check("a tap on the plot loads the point under it", async () => {
-    const other = await chromium.launch({ executablePath: chromiumPath, headless: true, args: ["--no-sandbox", "--disable-gpu"] });
+    const phone = await (await otherBrowser()).newPage({ viewport: { width: 360, height: 800 }, hasTouch: true, isMobile: true });
     try {
-      const phone = await other.newPage({ viewport: { width: 360, height: 800 }, hasTouch: true, isMobile: true });
       await phone.goto(`${pageUrl}?f=50000#en`);
       await phone.waitForFunction(() => document.documentElement.dataset.ready === "true");
       await phone.evaluate(() => window.karvestoPage.plot.plotted());
@@ -1106,7 +1110,7 @@ async function check(what, body) {
       const loaded = Number(await phone.$eval("#input-f", (e) => e.value));
       assert.ok(loaded > 50000 && loaded < 500000, String(loaded));
     } finally {
-      await other.close();
+      await phone.context().close();
     }
   });
   await check("small things: the map's keys, the choices' captions, blanks, a comma of thousands", async () => {
@@ -1238,12 +1242,14 @@ async function check(what, body) {
   await page.emulateMedia({ colorScheme: "light" });
 
   await check("the browser's language chooses the page's", async () => {
-    const other = await chromium.launch({ executablePath: chromiumPath, headless: true, args: ["--no-sandbox", "--disable-gpu"] });
-    const russian = await other.newPage({ locale: "ru-RU" });
-    await russian.goto(pageUrl);
-    await russian.waitForFunction(() => document.documentElement.dataset.ready === "true");
-    assert.equal(await russian.evaluate(() => document.documentElement.lang), "ru");
-    await other.close();
+    const russian = await (await otherBrowser()).newPage({ locale: "ru-RU" });
+    try {
+      await russian.goto(pageUrl);
+      await russian.waitForFunction(() => document.documentElement.dataset.ready === "true");
+      assert.equal(await russian.evaluate(() => document.documentElement.lang), "ru");
+    } finally {
+      await russian.context().close();
+    }
   });
 
   await check("no network request, no error, no policy violation", async () => {
@@ -1253,6 +1259,7 @@ async function check(what, body) {
     assert.deepEqual(violations, []);
   });
 
+  if (other) await other.close();
   await context.close();
   fs.rmSync(profile, { recursive: true, force: true });
   console.log(`${checks - failures} of ${checks} checks passed`);
