@@ -162,8 +162,9 @@ void compose(const Karvesto_invertor& d, const Stage_parts& s, std::string& text
          "\n+ CJE=300p CJC=100p TF=20n)\n*\n";
 
   out << ".tran " << period / 100 << " " << stop << " 0 " << period / 300 << "\n";
-  out << "* over the last 25 periods: the frequency of ten, the core's peak, the collectors' "
-         "peak\n";
+  out << "* over the last 25 periods: the frequency of ten (the flux rising through 0; the\n"
+         "* transistors' midpoint may dwell near U/2 while they hand over), the core's peak, the\n"
+         "* collectors' peak\n";
   out << ".meas tran ten_periods trig v(bcore) val=0 td=" << from
       << " rise=1 targ v(bcore) val=0 td=" << from << " rise=11\n";
   out << "* the tool: f_op = " << s.f_op_hz << " Hz\n";
