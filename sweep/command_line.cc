@@ -61,8 +61,10 @@ Error format(std::string_view value, SweepCommandLine& line) {
     line.format = TableFormat::csv;
   } else if (value == "jsonl") {
     line.format = TableFormat::jsonl;
+  } else if (value == "spice") {
+    line.format = TableFormat::spice;
   } else {
-    return Error("want csv or jsonl");
+    return Error("want csv, jsonl or spice");
   }
   return {};
 }

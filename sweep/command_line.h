@@ -3,7 +3,8 @@
 //   -NAME VALUES     one per input of the input table, VALUES as sweep/axis.h reads them; each
 //                    becomes an axis of the grid, in the order given
 //   -in FILE         designs from a CSV file, "-" for standard input (sweep/design_table.h)
-//   -format F        csv (the default) or jsonl
+//   -format F        csv (the default), jsonl, or spice: the netlist of the grid's one design
+//                    (sweep/netlist.h) in place of a table
 //   -columns A,B,C   only these columns of the table, in this order (sweep/rows.h)
 //   -shard K/N       only the K-th of N contiguous blocks of rows, 1 <= K <= N <= 10^18
 //   -core RINGS      ring cores as one axis of the grid (sweep/cores.h), in the order given among
@@ -88,8 +89,10 @@ inline constexpr OptionTable<SweepCommandLine, 11> kSweepOptions = {
         {"in", "FILE", "designs from a CSV file with a header of input names, - for standard input",
          "расчёты из файла CSV с заголовком из имён входных данных, - для стандартного ввода",
          no_default(), false, sweep_option::in},
-        {"format", "csv|jsonl", "the table's format", "формат таблицы", text_default("csv"), false,
-         sweep_option::format},
+        {"format", "csv|jsonl|spice",
+         "the table's format, or spice: the SPICE netlist of a grid's one design on a ring",
+         "формат таблицы или spice: SPICE-схема единственного расчёта сетки на кольце",
+         text_default("csv"), false, sweep_option::format},
         {"columns", "A,B,C",
          "only these columns, in this order (by default the inputs, the results and check)",
          "только эти столбцы, в этом порядке (по умолчанию входные данные, результаты и check)",

@@ -77,13 +77,12 @@ char* word(char* out, TableFormat format, std::string_view text) {
   return out;
 }
 
-// The conditions with the ferrite `material`, when one is named.
+}  // namespace
+
 Conditions of_material(Conditions conditions, std::string_view material) {
   if (!material.empty()) conditions.material = material;
   return conditions;
 }
-
-}  // namespace
 
 Columns all_columns() {
   Columns columns(kDefaultColumns);
@@ -113,7 +112,7 @@ Error read_columns(std::string_view list, Columns& columns) {
 }
 
 std::string table_header(TableFormat format, const Columns& columns) {
-  if (format == TableFormat::jsonl) return {};
+  if (format != TableFormat::csv) return {};
   std::string header;
   for (std::size_t position = 0; position < columns.size(); ++position) {
     if (position != 0) header.push_back(',');

@@ -32,7 +32,8 @@
 #include "options/error.h"
 #include "report/format_number.h"
 
-enum class TableFormat { csv, jsonl };
+// spice is not a table: the netlist of one design (sweep/netlist.h), which sweep/run.h writes.
+enum class TableFormat { csv, jsonl, spice };
 
 // The columns of a table, each an index into the full list above.
 using Columns = std::vector<std::size_t>;
@@ -47,7 +48,10 @@ void add_build_columns(Columns& columns);
 // or name, an unknown name, a name given twice.
 Error read_columns(std::string_view list, Columns& columns);
 
-// The header line of `format` with its line feed; empty for jsonl.
+// The conditions with the ferrite `material`, when one is named.
+Conditions of_material(Conditions conditions, std::string_view material);
+
+// The header line of `format` with its line feed; empty but for csv.
 std::string table_header(TableFormat format, const Columns& columns);
 
 // Rows waiting to be written out: bytes that grow to give any row the room it asks for, and keep

@@ -14,6 +14,7 @@
 #include "sweep/command_line.h"
 #include "sweep/designs.h"
 #include "sweep/grid.h"
+#include "sweep/netlist.h"
 #include "sweep/program.h"
 #include "sweep/progress.h"
 #include "sweep/rows.h"
@@ -57,7 +58,7 @@ int run(std::span<const char* const> argv, Sink& output, Sink& err) {
 
   Designs designs;
   if (line.has_in) {
-    if (Error error = designs.open(line.in, line.shards > 1)) {
+    if (Error error = designs.open(line.in, line.shards > 1 || line.format == TableFormat::spice)) {
       return fail(err, designs.message(error));
     }
     if (Error error = both_column_and_option(designs, line)) return fail(err, error.message);
@@ -84,6 +85,14 @@ int run(std::span<const char* const> argv, Sink& output, Sink& err) {
   for (std::uint64_t d = 0; more && d <= begin / per_design; ++d) {
     if (Error error = designs.next(values, more)) return fail(err, designs.message(error));
   }
+  constexpr std::string_view kOneDesign = "-format spice writes the netlist of one design";
+  if (line.format == TableFormat::spice) {
+    if (designs.counted() && end - begin != 1) {
+      return fail(
+          err, std::string(kOneDesign) + "; the grid has " + std::to_string(end - begin) + " rows");
+    }
+    if (per_design != 1) return fail(err, std::string(kOneDesign) + "; there are more");
+  }
   output.write(table_header(line.format, line.columns));
   if (!more) return exit_status(kProgramName, output, err);  // no rows, or a stream without designs
 
@@ -97,6 +106,22 @@ int run(std::span<const char* const> argv, Sink& output, Sink& err) {
   for (std::size_t d = 0; d < axes.size(); ++d) {
     if (!axes[d].cores.empty()) core_axis = d;
     if (!axes[d].materials.empty()) material_axis = d;
+  }
+  if (line.format == TableFormat::spice) {
+    std::string netlist;
+    Sink text(netlist);
+    if (Error error = write_row_netlist(
+            walk.inputs(),
+            core_axis < axes.size() ? &axes[core_axis].cores.ring(walk.position(core_axis))
+                                    : nullptr,
+            material_axis < axes.size()
+                ? axes[material_axis].materials.name(walk.position(material_axis))
+                : std::string_view(),
+            line.conditions, text)) {
+      return fail(err, error.message);
+    }
+    output.write(netlist);
+    return exit_status(kProgramName, output, err);
   }
   RowBlock block;
   Progress progress(designs.counted() ? end - begin : 0, output, err);

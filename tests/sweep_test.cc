@@ -365,7 +365,19 @@ const std::vector<ErrorCase> kMessagesErrors = {
               "",
               "invalid value \"dec:0:1:1\" for flag -u: FROM and TO of a decade range must be "
               "finite and above zero"},
-    ErrorCase{{"-format", "xml"}, "", "invalid value \"xml\" for flag -format: want csv or jsonl"},
+    ErrorCase{
+        {"-format", "xml"}, "", "invalid value \"xml\" for flag -format: want csv, jsonl or spice"},
+    // The netlist is of one design on a ring, run to its temperature.
+    ErrorCase{{"-format", "spice", "-u", "12,24", "-core", "T 25/15/10"},
+              "",
+              "-format spice writes the netlist of one design; the grid has 2 rows"},
+    ErrorCase{{"-format", "spice"}, "", "no netlist without a ring: give -core"},
+    ErrorCase{{"-format", "spice", "-in", "-"},
+              "u\n24\n12\n",
+              "-format spice writes the netlist of one design; the grid has 2 rows"},
+    ErrorCase{{"-format", "spice", "-icm", "0.1", "-core", "T 25/15/10"},
+              "",
+              "no netlist: the stage does not oscillate (i1 is not below icm)"},
     ErrorCase{
         {"-columns", "f,,n1"}, "", "invalid value \"f,,n1\" for flag -columns: empty column name"},
     ErrorCase{{"-columns="}, "", "invalid value \"\" for flag -columns: empty column name"},

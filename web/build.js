@@ -4,7 +4,8 @@
 // frequency the whole turns give, the one it runs at, the flux density and the magnetizing current
 // where a half-cycle ends, and what ends it); each winding's whole turns, voltage as built, wire
 // ("n × d" where it is stranded against the skin effect), layers and insulation; the hole left, the
-// copper fill drawn against its limit, and the standard parts. Every cell is the module's, named by
+// copper fill drawn against its limit, and the standard parts; a "SPICE netlist" download of the
+// stage on the ring, the bytes of the sweep command shown beside it. Every cell is the module's, named by
 // the build table (model/construction/build_results.h), with the computed or asked value beside it; the page
 // computes none of them. With a ring, the design is computed on the ring's section in place of -a;
 // the report stays karvesto2inv's own for the arguments. Below: every ring of the catalogue that
@@ -646,6 +647,50 @@ function KarvestoBuild(app) {
     for (const b of listed) if (b.tabIndex !== (b === stop ? 0 : -1)) b.tabIndex = b === stop ? 0 : -1;
   }
 
+  // ---- The netlist ----
+
+  // The sweep's arguments that write the netlist of the design on the form on the ring and in the
+  // conditions of the fields (-format=spice, sweep/netlist.h), or null without a valid design or a
+  // ring: the inputs the program read from the arguments by the number rule (not a, which the
+  // ring gives), the ring as typed, each condition that is not its default.
+  function netlistArgs() {
+    const design = app.design();
+    const typedRing = ringField.value.trim();
+    if (!design || !design.valid || typedRing === "") return null;
+    const args = inputs.filter((row, i) => design.given[i] && row.name !== "a").map((row) => `-${row.name}=${fmt(design.values[row.index])}`);
+    args.push(`-core=${typedRing}`);
+    for (const c of conditionFields) {
+      const typed = fieldText(c).trim();
+      if (typed !== defaultText(c.condition)) args.push(`-${c.condition.name}=${typed}`);
+    }
+    args.push("-format=spice");
+    return args;
+  }
+  function showNetlistCommand() {
+    const args = netlistArgs();
+    $("netlist").disabled = args === null;
+    $("netlist-command").textContent = args === null ? "" : ["karvesto2inv-sweep", ...args].map((word) => (/[\s']/.test(word) ? `'${word}'` : word)).join(" ");
+  }
+  $("netlist").addEventListener("click", async () => {
+    const args = netlistArgs();
+    if (args === null) return;
+    $("netlist-error").textContent = "";
+    const run = await app.ask({ kind: "sweep", args });
+    if (run.message !== undefined || run.status !== 0) {
+      $("netlist-error").textContent = run.message ?? new TextDecoder().decode(run.stderr).trim();
+      return;
+    }
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([run.stdout], { type: "text/plain" }));
+    link.download = "karvesto2inv-stage.cir";
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  });
+  app.onDesign(showNetlistCommand);
+  listeners.push(showNetlistCommand);
+
   // ---- Language ----
 
   function label() {
@@ -670,6 +715,7 @@ function KarvestoBuild(app) {
   app.onDesign(render);
   fromFragment();
   toFragment();
+  showNetlistCommand();
 
   return {
     ring,

@@ -478,6 +478,18 @@ async function check(what, body) {
     assert.ok(bytes.equals(theirs.stdout), "the bytes differ");
     assert.equal(bytes.toString().split("\n").length, 102);
   });
+  await check("the SPICE netlist is what the sweep writes for the design on its ring", async () => {
+    await open("?f=50000&b=2000&u=24&ucm=60#en&core=T%2025/15/10&ambient=25");
+    assert.equal(await text("#netlist-command"), "karvesto2inv-sweep -b=2000 -f=50000 -u=24 -ucm=60 '-core=T 25/15/10' -ambient=25 -format=spice");
+    const [download] = await Promise.all([page.waitForEvent("download"), page.click("#netlist")]);
+    const bytes = fs.readFileSync(await download.path());
+    const theirs = run(nativeSweep, "karvesto2inv-sweep", ["-b=2000", "-f=50000", "-u=24", "-ucm=60", "-core=T 25/15/10", "-ambient=25", "-format=spice"]);
+    assert.equal(theirs.status, 0);
+    assert.ok(bytes.equals(theirs.stdout), "the bytes differ");
+    // Without a ring there is no netlist to ask for.
+    await open("?f=50000&b=2000&u=24&ucm=60#en");
+    assert.equal(await page.$eval("#netlist", (e) => e.disabled), true);
+  });
 
   // ---- The map ----
   await check("the map's cells have the native program's checks; a click loads the design", async () => {

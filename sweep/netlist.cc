@@ -1,0 +1,204 @@
+#include "sweep/netlist.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+#include "model/construction/build_results.h"
+#include "model/construction/on_the_bench.h"
+#include "model/construction/stage_capacitors.h"
+#include "model/inputs.h"
+#include "model/materials/ferrite.h"
+#include "model/physics/copper.h"
+#include "report/format_number.h"
+#include "sweep/rows.h"
+
+namespace {
+
+// Everything the netlist reads of the design and its build, SI units.
+struct Stage_parts {
+  std::string_view ring, material;
+  double temperature_c;
+  double ae_m2, le_m, bsat_t, mu_i;
+  double n1, nu, n2, n3;                // whole turns
+  double rdc1, rdcu, rdc2, rdc3;        // DC resistances at T, Ω
+  double r_drive, r_bc, c1_nf, c23_nf;  // R2/R3, R1/R4, C1, C2/C3
+  double f_op_hz, b_op_t, ipk_a;        // the tool's figures at T
+  std::string_view ends;
+};
+
+// The value of a field the netlist needs, or the error naming it.
+Error need(std::optional<double> field, std::string_view what, double& to) {
+  if (!field) return Error("no netlist: the build has no " + std::string(what));
+  to = *field;
+  return {};
+}
+
+// Reads the parts of `c`, the build of `design` run to its temperature. The one place that knows
+// the construction's fields.
+Error read_stage(const Karvesto_invertor& design, const Construction& c, Stage_parts& s) {
+  if (!c.ring) return Error("no netlist without a ring: give -core");
+  const Ferrite* ferrite = find_ferrite(c.material);
+  if (ferrite == nullptr || !c.path) return Error("no netlist: no ferrite of that name");
+  if (!c.run) return Error("no netlist: the stage does not oscillate (i1 is not below icm)");
+  if (!c.heat || c.heat->outcome != Temperature_outcome::settled) {
+    return Error("no netlist: the ring's temperature does not settle (" +
+                 std::string(heat_word(c)) + ")");
+  }
+  s.ring = c.ring->name;
+  s.material = c.material;
+  s.temperature_c = c.temperature_c;
+  s.ae_m2 = c.path->ae_mm2 * 1e-6;
+  s.le_m = c.path->le_mm * 1e-3;
+  s.bsat_t = saturation_tesla(*ferrite, c.temperature_c);
+  s.mu_i = initial_permeability(*ferrite, c.temperature_c);
+  s.f_op_hz = c.run->f_op_hz;
+  s.b_op_t = c.run->b_op_t;
+  s.ipk_a = c.run->ipk_a;
+  s.ends = ends_word(c);
+  Error error = need(c.primary.turns, "N1", s.n1);
+  if (!error) error = need(c.control.turns, "Nu", s.nu);
+  if (!error) error = need(c.secondary.turns, "N2", s.n2);
+  if (!error) error = need(c.tertiary.turns, "N3", s.n3);
+  if (!error) error = need(c.primary.rdc_ohm, "Rdc1", s.rdc1);
+  if (!error) error = need(c.control.rdc_ohm, "Rdcu", s.rdcu);
+  if (!error) error = need(c.secondary.rdc_ohm, "Rdc2", s.rdc2);
+  if (!error) error = need(c.tertiary.rdc_ohm, "Rdc3", s.rdc3);
+  // The drive's resistor: the build's R2/R3.
+  if (!error) error = need(c.rbe_e24, "R2", s.r_drive);
+  if (!error) error = need(c.rbc_e24, "R1", s.r_bc);
+  double cbc_nf = 0;
+  if (!error) error = need(c.cbc_e12, "C1", cbc_nf);
+  if (!error) {
+    error = need(speed_up_capacitor_e12_nf(cbc_nf, design.iu, s.f_op_hz, design.u), "C1", s.c1_nf);
+  }
+  if (!error) {
+    error = need(supply_capacitor_e12_nf(s.ipk_a, s.f_op_hz, design.u), "C2 (C3)", s.c23_nf);
+  }
+  return error;
+}
+
+// The text of a number, as the report prints it (SPICE reads it as written).
+std::string_view number(double x, NumberText& text) {
+  text = format_number(x);
+  return text.view();
+}
+
+// Composes the lines of the netlist.
+class Lines {
+ public:
+  explicit Lines(std::string& text) : text_(text) {}
+  Lines& operator<<(std::string_view part) {
+    text_.append(part);
+    return *this;
+  }
+  Lines& operator<<(double x) {
+    NumberText t;
+    text_.append(number(x, t));
+    return *this;
+  }
+
+ private:
+  std::string& text_;
+};
+
+void compose(const Karvesto_invertor& d, const Stage_parts& s, std::string& text) {
+  Lines out(text);
+  const double period = 1 / s.f_op_hz;
+  const double ramp = 10 * period, stop = 100 * period, from = stop - 25 * period;
+  const double h_knee = s.bsat_t / (kMu0 * s.mu_i), h_far = 100 * h_knee;
+  const double b_far = s.bsat_t + kMu0 * (h_far - h_knee);
+
+  out << "* karvesto2inv-sweep: the stage of one design on ring " << s.ring << ", for ngspice -b\n";
+  out << "* design:";
+  for (const Input& input : kInputs) out << " -" << input.name << " " << d.*input.field;
+  out << "\n* ferrite " << s.material << " at " << s.temperature_c
+      << " C, the ring's settled temperature: Bsat = " << s.bsat_t << " T, mui = " << s.mu_i
+      << "\n*\n"
+         "* The transformer: each winding its DC resistance at that temperature and an XSPICE\n"
+         "* lcouple of its whole turns, all on one XSPICE core (pwl) of the ring's Ae and le, "
+         "whose\n"
+         "* B-H curve is the tool's own: B = mu0 mui H up to Bsat, mu0 H beyond. Left out: "
+         "leakage\n"
+         "* inductance, the windings' capacitance, the ferrite's hysteresis and losses, the\n"
+         "* transistors' own models, the capacitors' ESR and the wiring.\n"
+         "* Pins: the start of a winding (its dot) first: I, the control windings of VT1 and VT2,\n"
+         "* II, III; bcore is the core's flux density in tesla.\n"
+         ".subckt transformer i_s i_e u1_s u1_e u2_s u2_e ii_s ii_e iii_s iii_e bcore\n";
+  out << "Ri i_s i_r " << s.rdc1 << "\nAi (i_r i_e) (0 m1) turns_i\n";
+  out << "Ru1 u1_s u1_r " << s.rdcu << "\nAu1 (u1_r u1_e) (m1 m2) turns_u\n";
+  out << "Ru2 u2_s u2_r " << s.rdcu << "\nAu2 (u2_r u2_e) (m2 m3) turns_u\n";
+  out << "Rii ii_s ii_r " << s.rdc2 << "\nAii (ii_r ii_e) (m3 m4) turns_ii\n";
+  out << "Riii iii_s iii_r " << s.rdc3 << "\nAiii (iii_r iii_e) (m4 m5) turns_iii\n";
+  out << ".model turns_i lcouple (num_turns=" << s.n1 << ")\n";
+  out << ".model turns_u lcouple (num_turns=" << s.nu << ")\n";
+  out << ".model turns_ii lcouple (num_turns=" << s.n2 << ")\n";
+  out << ".model turns_iii lcouple (num_turns=" << s.n3 << ")\n";
+  out << "* the core's flux, Wb, is the current of the magnetic loop\n"
+         "Vflux m5 m6 0\nAcore (m6 0) ferrite\n";
+  out << ".model ferrite core (mode=1 area=" << s.ae_m2 << " length=" << s.le_m << "\n+ H_array=["
+      << -h_far << " " << -h_knee << " " << h_knee << " " << h_far << "]\n+ B_array=[" << -b_far
+      << " " << -s.bsat_t << " " << s.bsat_t << " " << b_far << "])\n";
+  out << "Bcore bcore 0 V=-i(Vflux)/" << s.ae_m2 << "\n.ends transformer\n*\n";
+
+  out << "* The stage (docs/schematic.tex). The supply rises over ten periods of f_op.\n";
+  out << "Vsupply vcc 0 PWL(0 0 " << ramp << " " << d.u << ")\n";
+  out << "* C2 = C3: the smallest E12 value not below ipk / (4 f_op dV), dV = 5 % of U/2\n";
+  out << "C2 vcc mid " << s.c23_nf << "n\nC3 mid 0 " << s.c23_nf << "n\n";
+  out << "* the collectors' currents are those of Vc1 and Vc2\n";
+  out << "Vc1 vcc k1 0\nQ1 k1 b1 sw generic_npn\nVc2 sw k2 0\nQ2 k2 b2 0 generic_npn\n";
+  out << "* C1: the largest E12 value not above the calculation's bound and 0.02 iu / (2 f_op U)\n";
+  out << "R1 vcc b1 " << s.r_bc << "\nC1 vcc b1 " << s.c1_nf << "n\nR2 b1 d1 " << s.r_drive
+      << "\nR4 sw b2 " << s.r_bc << "\nR3 b2 d2 " << s.r_drive << "\n";
+  out << "* winding I starts at the transistors' midpoint; the control windings in opposite "
+         "sense\n";
+  out << "Xtransformer sw mid d1 sw 0 d2 ii 0 iii 0 bcore transformer\n";
+  out << "Rload2 ii 0 " << d.u2 / d.i2 << "\nRload3 iii 0 " << d.u3 / d.i3 << "\n*\n";
+
+  out << "* A generic NPN, a placeholder for the maker's model: BF = h21e; a junction of\n"
+         "* IS = 1e-14 A and a base resistance RB that drop ube at the base current iu.\n";
+  out << ".param h21e=" << d.h21e << " iu=" << d.iu << " ube=" << d.ube_nas << " vt=0.025865\n";
+  out << ".model generic_npn npn (BF={h21e} IS=1e-14 RB={max(0, (ube - vt*ln(h21e*iu/1e-14))/iu)}"
+         "\n+ CJE=300p CJC=100p TF=20n)\n*\n";
+
+  out << ".tran " << period / 100 << " " << stop << " 0 " << period / 300 << "\n";
+  out << "* over the last 25 periods: the frequency of ten (the flux rising through 0; the\n"
+         "* transistors' midpoint may dwell near U/2 while they hand over), the core's peak, the\n"
+         "* collectors' peak\n";
+  out << ".meas tran ten_periods trig v(bcore) val=0 td=" << from
+      << " rise=1 targ v(bcore) val=0 td=" << from << " rise=11\n";
+  out << "* the tool: f_op = " << s.f_op_hz << " Hz\n";
+  out << ".meas tran f_hz param='10/ten_periods'\n";
+  out << ".meas tran b_max max v(bcore) from=" << from << " to=" << stop << "\n";
+  out << ".meas tran b_min min v(bcore) from=" << from << " to=" << stop << "\n";
+  out << "* the tool: Bop = " << s.b_op_t * 10000 << " G (the " << s.ends
+      << " ends the half-cycle)\n";
+  out << ".meas tran bpk_gauss param='max(b_max,-b_min)*10000'\n";
+  out << ".meas tran ic1_max max i(Vc1) from=" << from << " to=" << stop << "\n";
+  out << ".meas tran ic2_max max i(Vc2) from=" << from << " to=" << stop << "\n";
+  out << "* the tool: ipk = " << s.ipk_a << " A\n";
+  out << ".meas tran ipk_a param='max(ic1_max,ic2_max)'\n";
+  out << ".end\n";
+}
+
+}  // namespace
+
+Error write_stage_netlist(const Karvesto_invertor& design, const Construction& built, Sink& out) {
+  Stage_parts parts{};
+  if (Error error = read_stage(design, built, parts)) return error;
+  std::string text;
+  compose(design, parts, text);
+  out.write(text);
+  return {};
+}
+
+Error write_row_netlist(const std::array<double, kInputCount>& inputs, const Ring_core* ring,
+                        std::string_view material, const Conditions& conditions, Sink& out) {
+  Karvesto_invertor design{};
+  set_inputs(design, inputs);
+  design.compute();
+  const Construction built =
+      on_the_bench(design, ring != nullptr ? std::optional<Ring_core>(*ring) : std::nullopt,
+                   of_material(conditions, material));
+  return write_stage_netlist(design, built, out);
+}

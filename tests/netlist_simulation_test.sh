@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The stage as ngspice simulates it: the netlist karvesto2inv-sweep -format spice writes for each
+# design of the table runs in `ngspice -b`, and its measured frequency and peak flux density lie
+# within 15 % of the tool's f_op and Bop, its collectors' peak within 25 % of ipk (the tool's own
+# columns of the same design, so the test follows the model). The netlist's bytes are the same
+# from one export to the next, and so are the simulator's measurements.
+# Usage: netlist_simulation_test.sh SWEEP_BINARY
+set -u
+sweep=$1
+if ! command -v ngspice >/dev/null; then
+  echo "left out: ngspice is not installed (tools/install-build-deps installs it)"
+  exit 77
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Each case: the sweep's arguments for one design on one ring.
+cases=(
+  # the worked example; the core ends the half-cycle
+  "-f 50000 -b 2000 -u 24 -ucm 60 -core T_25/15/10"
+  # the same on a larger ring, where the transistor ends it
+  "-f 50000 -b 2000 -u 24 -ucm 60 -core T_40/24/16"
+  # a 48 V stage with other loads, running near the f asked; the transistor ends the half-cycle
+  "-f 50000 -b 2000 -u 48 -ucm 100 -u2 12 -i2 1 -u3 24 -i3 0.3 -core T_50/30/20"
+)
+
+# within MEASURED TOOL SHARE: |MEASURED / TOOL - 1| <= SHARE, the difference printed.
+within() {
+  awk -v m="$1" -v t="$2" -v s="$3" 'BEGIN { d = m / t - 1; printf "%+.1f %%", 100 * d;
+    exit !(d <= s && d >= -s) }'
+}
+
+failed=0
+for case in "${cases[@]}"; do
+  read -r -a args <<<"$case"
+  args=("${args[@]//_/ }")  # the ring's name holds a blank
+  tool=$("$sweep" "${args[@]}" -columns fop,Bop,ipk | tail -n 1)
+  IFS=, read -r fop bop ipk <<<"$tool"
+  if ! "$sweep" "${args[@]}" -format spice >"$work/stage.cir" 2>"$work/err"; then
+    echo "FAIL $case: no netlist: $(cat "$work/err")"
+    failed=1
+    continue
+  fi
+  "$sweep" "${args[@]}" -format spice | cmp -s - "$work/stage.cir" ||
+    { echo "FAIL $case: two exports differ"; failed=1; }
+  ngspice -b "$work/stage.cir" >"$work/out" 2>&1
+  measured() { awk -v name="$1" '$1 == name && $2 == "=" { print $3; exit }' "$work/out"; }
+  f=$(measured f_hz) b=$(measured bpk_gauss) i=$(measured ipk_a)
+  if [ -z "$f" ] || [ -z "$b" ] || [ -z "$i" ] || [ "$f" = failed ]; then
+    echo "FAIL $case: the simulation measured f=$f Bpk=$b ipk=$i"
+    grep -iE "error|abort" "$work/out" | head -5
+    failed=1
+    continue
+  fi
+  line="$case: f $f Hz (tool $fop, $(within "$f" "$fop" 0.15)); Bpk $b G (tool $bop,"
+  line+=" $(within "$b" "$bop" 0.15)); ipk $i A (tool $ipk, $(within "$i" "$ipk" 0.25))"
+  if within "$f" "$fop" 0.15 >/dev/null && within "$b" "$bop" 0.15 >/dev/null &&
+    within "$i" "$ipk" 0.25 >/dev/null; then
+    echo "ok   $line"
+  else
+    echo "FAIL $line"
+    failed=1
+  fi
+done
+
+# The simulator gives the same measurements every time.
+ngspice -b "$work/stage.cir" 2>&1 | grep -E "^(f_hz|bpk_gauss|ipk_a) " >"$work/again"
+grep -E "^(f_hz|bpk_gauss|ipk_a) " "$work/out" | cmp -s - "$work/again" ||
+  { echo "FAIL: two simulations of one netlist measure differently"; failed=1; }
+exit $failed
