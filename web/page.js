@@ -171,9 +171,13 @@
     for (const [key, value] of Object.entries(parts)) if (value !== null && value !== undefined) texts.push(`${encode(key)}=${encode(value)}`);
     return texts.length ? `#${texts.join("&")}` : "";
   }
-  // The panel's part of the fragment becomes `parts`; the language links keep it.
+  // The parts of the fragment named in `parts` take their texts (null leaves one out); the others
+  // stay, and the language links keep them all.
   function keepFragment(parts) {
-    const hash = fragmentText(fragment().lang, parts);
+    const { lang: language, ...kept } = fragment();
+    for (const [key, value] of Object.entries(parts)) kept[key] = value;
+    parts = kept;
+    const hash = fragmentText(language, parts);
     if (hash !== location.hash && !(hash === "" && location.hash === "#")) {
       history.replaceState(null, "", `${location.pathname}${location.search}${hash}`);
     }
@@ -364,12 +368,15 @@
       theirs.lang = "en";
       theirs.className = "theirs";
       theirs.textContent = reading.message;
-      message.replaceChildren(fix, " ", theirs);
+      // The program's message is English; in Russian it stands quoted as the program's.
+      message.replaceChildren(fix, " ", ...words().programSays(theirs));
     });
     fillFields();
     $("command").value = ["karvesto2inv", ...args].map(shellQuote).join(" ");
     design = {
       valid: reading.outcome === "ok",
+      // The field the program's message is about, or -1 when it is about no field.
+      concerns: reading.outcome === "error" ? reading.concerns : -1,
       values: reading.values,
       given: inputs.map((input, i) => reading.options[i].argument >= 0),
       check,
@@ -412,8 +419,10 @@
     $("status").textContent = text;
   }
 
-  // Loads `values` ({input index: number}) into the form, as a user would type them.
+  // Loads `values` ({input index: number}) into the form, as a user would type them: a deliberate
+  // act, so a new entry of the history, and Back returns the design it replaced.
   function load(values) {
+    history.pushState(null, "", location.href);
     for (const [i, x] of Object.entries(values)) setValue(Number(i), fmt(x));
     update();
     for (const [i] of Object.entries(values)) fields[Number(i)].field.value = fmt(values[i]);
@@ -454,6 +463,7 @@
     document.title = words().title;
     for (const element of document.querySelectorAll("[data-word]")) element.textContent = words()[element.dataset.word];
     document.querySelector("#schematic img").alt = words().schematicAlt;
+    $("report").setAttribute("aria-label", words().reportText);
     for (const link of document.querySelectorAll("#languages a")) {
       if (link.hreflang === lang) link.setAttribute("aria-current", "true");
       else link.removeAttribute("aria-current");
@@ -473,12 +483,24 @@
     for (const listener of addressListeners) listener();
   });
 
+  // While the page prints, it is drawn in the print's colours whatever the screen's scheme
+  // (page.css): the mark goes first, before the charts redraw for the print.
+  window.addEventListener("beforeprint", () => {
+    document.documentElement.dataset.printing = "true";
+  });
+  window.addEventListener("afterprint", () => {
+    delete document.documentElement.dataset.printing;
+  });
+
   // ---- Startup ----
 
   reading = karvesto.readArguments(pairs.map(argument));
   const app = {
     karvesto, inputs, results, checks, fmt, tick, ticks, roundTicks, ask, caption, nameOf, unitOf, withUnit, pointForComma,
     words, load, fragment, keepFragment,
+    // Why the charts and the panel have nothing to show for an invalid design: a marked field to
+    // mend, or the program's message above the report.
+    designProblem: () => (design && design.concerns >= 0 ? words().plotProblem.design : words().plotProblem.designArgs),
     lang: () => lang,
     design: () => design,
     onDesign: (listener) => designListeners.push(listener),
