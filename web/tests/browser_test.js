@@ -1334,9 +1334,9 @@ async function check(what, body) {
     assert.equal(pcore, "нет значения: тепловой разгон");
     assert.equal(await page.$eval('#build-rows [data-name="fits"] .value', (e) => e.textContent), "да");
   });
-  await check("the windings' table is whole in Russian at 1280 to 1920 pixels", async () => {
+  await check("the windings' table is whole in Russian at 1101 to 1920 pixels", async () => {
     try {
-      for (const width of [1280, 1500, 1920]) {
+      for (const width of [1101, 1280, 1500, 1920]) {
         await page.setViewportSize({ width, height: 900 });
         await open("?f=50000&b=2000&u=24&ucm=60#ru&core=T%2040/24/16");
         const boxes = await page.$$eval(".build-windings", (found) => found.map((e) => [e.scrollWidth, e.clientWidth]));
@@ -1354,31 +1354,46 @@ async function check(what, body) {
     for (const number of numbers) assert.ok(number.replace(/[^0-9]/g, "").length <= 5, number);
     assert.match(await text("#map-legend .swatch-hot"), /^\d+ without a temperature: thermal runaway/);
   });
-  await check("smaller things: the stale caption, the ferrites, Russian messages, the schematic, a field not marked, a ring's miss, names, touch", async () => {
+  await check("the stale caption names the field to mend; the ferrite has no empty choice", async () => {
     await open("?f=50000&b=2000&u=24&ucm=60#en&core=40/24/15");
     await page.fill("#condition-ambient", "x");
     assert.equal(await text("#build-stale"), "Last valid panel, shown until “ambient, °C” is valid again:");
     assert.equal(await page.$$eval("#condition-material option", (found) => found.filter((o) => o.value === "").length), 0);
+  });
+  await check("Russian: the program's English message stands quoted, the schematic's notes translated", async () => {
     await open("?f=abc#ru");
     assert.match(await text("#message-f"), /^Это не число\..*сообщение программы: «.*»$/);
     assert.match(await text("#schematic figcaption"), /^Надписи схемы по-русски/);
+    await open("?f=abc#en");
+    assert.equal(await page.$eval("#schematic figcaption", (e) => e.getClientRects().length), 0);
+  });
+  await check("an argument that is no field's asks to mend no field", async () => {
     await open("?zzz=1#en");
     assert.equal(await page.$$eval('input[aria-invalid="true"]', (found) => found.length), 0);
     assert.equal(await text("#plot-error"), "the arguments are not valid: the program's message stands above the report");
+  });
+  await check("each other ring's miss is said of one ring", async () => {
     await open("#en");
     await listedNow();
     await page.click("#fits-others summary");
     const misses = await page.$$eval("#fits-others li", (found) => found.map((e) => e.textContent));
-    assert.ok(misses.length > 0 && misses.every((line) => !/: (have|fail|fill|warm|run|do) /.test(line)), misses.find((line) => /: (have|fail|fill|warm|run|do) /.test(line)));
+    const plural = /: (have|fail|fill|warm|run|do) /;
+    assert.ok(misses.length > 0 && misses.every((line) => !plural.test(line)), misses.find((line) => plural.test(line)));
+  });
+  await check("the report, the windings' box and the axes' fields have names", async () => {
     await open("?f=50000&b=2000&u=24&ucm=60#en&core=40/24/15");
     assert.equal(await page.getByRole("region", { name: "The report's text", exact: true }).count(), 1);
     assert.equal(await page.getByRole("region", { name: "Windings", exact: true }).count(), 1);
     for (const [id, name] of [["plot-from", "Plot: from"], ["map-x-to", "Across: to"], ["map-y-from", "Up: from"]]) {
       assert.equal(await page.getByLabel(name, { exact: true }).getAttribute("id"), id);
     }
+  });
+  await check("a phone's checkboxes, lists and buttons are at least 24 pixels", async () => {
     await page.setViewportSize({ width: 360, height: 800 });
     try {
-      const small = await page.evaluate(() => [...document.querySelectorAll('input[type="checkbox"], select, #fits button')]
+      await open("?f=50000&b=2000&u=24&ucm=60#en");
+      await listedNow();
+      const small = await page.evaluate(() => [...document.querySelectorAll('input[type="checkbox"], select, button')]
         .filter((e) => e.getClientRects().length).map((e) => [e.id || e.textContent, e.getBoundingClientRect().height]).filter(([, h]) => h < 24));
       assert.deepEqual(small, []);
     } finally {
