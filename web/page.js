@@ -171,12 +171,12 @@
     for (const [key, value] of Object.entries(parts)) if (value !== null && value !== undefined) texts.push(`${encode(key)}=${encode(value)}`);
     return texts.length ? `#${texts.join("&")}` : "";
   }
-  // The parts of the fragment named in `parts` take their texts (null leaves one out); the others
-  // stay, and the language links keep them all.
+  // The parts of the fragment named in `parts` take their texts (null leaves one out), in the
+  // order of `parts`; the others follow as they were, and the language links keep them all.
   function keepFragment(parts) {
     const { lang: language, ...kept } = fragment();
-    for (const [key, value] of Object.entries(parts)) kept[key] = value;
-    parts = kept;
+    parts = { ...parts };
+    for (const [key, value] of Object.entries(kept)) if (!(key in parts)) parts[key] = value;
     const hash = fragmentText(language, parts);
     if (hash !== location.hash && !(hash === "" && location.hash === "#")) {
       history.replaceState(null, "", `${location.pathname}${location.search}${hash}`);

@@ -579,10 +579,10 @@ async function check(what, body) {
   const panelDesigns = [
     ["?f=50000&b=2000&u=24&ucm=60#en&core=40/24/15", { N1: "3", material: "N87", dw1: "2 × 0.63", R1E24: "1100 Ω", C1E12: "100 nF", fill_ok: "yes, within 0.3", fits: "yes" }],
     ["#en&core=T%2025/15/10&fill=0.00001", { core: "T 25/15/10 (", fill_ok: "no, over " }],
-    ["?i2=1000#en", { fop: "none", fill: undefined, core: undefined }],
-    ["?icm=0.1#en&core=T%2025/15/10", { stage: "no oscillation", fop: "none" }],
+    ["?i2=1000#en", { fop: "no value", fill: undefined, core: undefined }],
+    ["?icm=0.1#en&core=T%2025/15/10", { stage: "no oscillation", fop: "no value: no oscillation" }],
     ["?u=40#en&core=10/6/4", {}],
-    ["?a=0#en", { N1: "no value: the core section is not above zero" }],
+    ["?a=0#en", { N1: "no value: the core section is zero or negative" }],
     ["?f=50000&b=2000&u=24&ucm=60#ru&core=40/24/15", { N1: "3", material: "N87", fill_ok: "да, не больше 0.3", ends: "транзистор" }],
   ];
   for (const [query, cells] of panelDesigns) {
@@ -643,7 +643,7 @@ async function check(what, body) {
       assert.match(summary[0], said);
       assert.equal(summary[1], warned);
       const rows = Object.fromEntries(await panel());
-      if (rows.fop !== "none" && rows.fop !== "нет") assert.ok(summary[0].includes(rows.fop), `${rows.fop} in ${summary[0]}`);
+      if (!/^(no value|нет значения)/.test(rows.fop)) assert.ok(summary[0].includes(rows.fop), `${rows.fop} in ${summary[0]}`);
     });
   }
   await check("the ferrite and the conditions are the fragment, each refused with the module's reason", async () => {
@@ -757,7 +757,7 @@ async function check(what, body) {
     assert.equal(missed.length, 434 - passing.length);
     const first = verdicts.find((v) => v.miss !== null);
     const firstName = await page.evaluate((i) => window.karvestoPage.karvesto.tables.rings[i].name, first.index);
-    assert.ok(missed.includes(`${firstName}: ${await page.evaluate((miss) => window.karvestoPage.app.words().build.missWords[miss], first.miss)}`), missed[0]);
+    assert.ok(missed.includes(`${firstName}: ${await page.evaluate((miss) => window.karvestoPage.app.words().build.missOne[miss], first.miss)}`), missed[0]);
     await page.selectOption("#fits-sort", "size");
     await page.click("#fits button:nth-child(3)");
     await listedNow();
@@ -972,7 +972,7 @@ async function check(what, body) {
       await open(`${query}#en${query === "?a=-1" ? "" : "&core=40/24/15"}`);
       await listedNow();
       assert.equal(await text("#build-check"), `No build: ${what} is zero or negative.`);
-      assert.equal(Object.fromEntries(await panel())[row], "none");
+      assert.equal(Object.fromEntries(await panel())[row], `no value: ${what} is zero or negative`);
       assert.equal(await text("#fits-count"), `None: ${what} is zero or negative.`);
       assert.equal(await page.$$eval("#fits button", (found) => found.length), 0);
     });
