@@ -520,7 +520,17 @@ function KarvestoBuild(app) {
           table.setAttribute("role", "region");
           table.setAttribute("aria-label", w[caption]);
           table.tabIndex = 0;
-          table.append(text("h4", w[caption]), windingTable(columns));
+          // A table with no value at all (the temperature ran away, say) is one line of why.
+          const names = windings.flatMap(([, named]) => columns.map((column) => named[column])).filter((name) => name && has(name));
+          const empty = names.every((name) => cellOf(name).kind === "none");
+          let body = windingTable(columns);
+          if (empty) {
+            body = document.createElement("p");
+            body.className = "build-none";
+            body.dataset.names = names.join(" ");
+            body.append(valueOf(names[0]));
+          }
+          table.append(text("h4", w[caption]), body);
           items.push(table);
         }
       }

@@ -410,7 +410,7 @@ function KarvestoMap(app) {
 
   function describe(place) {
     const line = placeText(place);
-    if (line !== null) $("map-info").textContent = `${line}. ${app.words().clickToLoad}`;
+    if (line !== null) $("map-info").textContent = `${app.sentence(line)} ${app.words().clickToLoad}`;
   }
   // The design of a cell in words, or null.
   function placeText(place) {
@@ -449,7 +449,7 @@ function KarvestoMap(app) {
     const c = cell(...place);
     describe(place);
     picked = { [shown.plan.x.input]: c.x, [shown.plan.y.input]: c.y };
-    $("map-pick").firstElementChild.textContent = `${app.words().picked}: ${placeText(place)}.`;
+    $("map-pick").firstElementChild.textContent = app.sentence(`${app.words().picked}: ${placeText(place)}`);
     $("map-pick").hidden = false;
   }
   function unpick() {

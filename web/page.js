@@ -59,6 +59,8 @@
   const unitOf = (row) => row[`unit_${lang}`];
   // "name, unit" of an input or a result, in the page's language.
   const caption = (row) => (unitOf(row) ? `${nameOf(row)}, ${unitOf(row)}` : nameOf(row));
+  // A text as a sentence: a full stop at its end, unless it ends in one ("12 вит.").
+  const sentence = (text) => (text.endsWith(".") ? text : `${text}.`);
   // A value with its unit: "24 V".
   const withUnit = (x, row) => (unitOf(row) ? `${fmt(x)} ${unitOf(row)}` : fmt(x));
   // A number on an axis: four significant digits, an exponent outside 0.001 to 99999; never a
@@ -496,7 +498,7 @@
 
   reading = karvesto.readArguments(pairs.map(argument));
   const app = {
-    karvesto, inputs, results, checks, fmt, tick, ticks, roundTicks, ask, caption, nameOf, unitOf, withUnit, pointForComma,
+    karvesto, inputs, results, checks, fmt, tick, ticks, roundTicks, ask, caption, nameOf, unitOf, withUnit, pointForComma, sentence,
     words, load, fragment, keepFragment,
     // Why the charts and the panel have nothing to show for an invalid design: a marked field to
     // mend, or the program's message above the report.

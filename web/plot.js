@@ -351,7 +351,7 @@ function KarvestoPlot(app) {
   // The line under the charts: the design at the cursor, or why it fails its check.
   function describe(idx) {
     const line = pointText(idx);
-    if (line !== null) $("plot-info").textContent = `${line}. ${app.words().clickToLoad}`;
+    if (line !== null) $("plot-info").textContent = `${app.sentence(line)} ${app.words().clickToLoad}`;
   }
   // The design at point idx in words, or null.
   function pointText(idx) {
@@ -395,7 +395,7 @@ function KarvestoPlot(app) {
     if (!shown || idx === null || idx === undefined) return;
     describe(idx);
     picked = { input: shown.plan.x.input, x: shown.xs[idx] };
-    $("plot-pick").firstElementChild.textContent = `${app.words().picked}: ${pointText(idx)}.`;
+    $("plot-pick").firstElementChild.textContent = app.sentence(`${app.words().picked}: ${pointText(idx)}`);
     $("plot-pick").hidden = false;
   }
   $("plot-load").addEventListener("click", () => {

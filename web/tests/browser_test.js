@@ -530,12 +530,15 @@ async function check(what, body) {
   // The panel's rows as shown, and the module's construction of the same design, as the panel
   // should show it.
   // Every cell the panel shows (a row or a cell of the windings' table): [build row, its text].
-  const panel = () => page.$$eval("#build-rows [data-name]", (found) => found.map((e) => [e.dataset.name, e.querySelector(".value").textContent]));
+  // A table whose cells all have no value is one line of why, for all its rows ([data-names]).
+  const panel = () => page.$$eval("#build-rows [data-name], #build-rows [data-names]", (found) => found.flatMap((e) =>
+    (e.dataset.names ? e.dataset.names.split(" ") : [e.dataset.name]).map((name) => [name, e.querySelector(".value").textContent])));
   // The panel's cells as the module hands them: the exact number (the title's), the strands of a
   // wire, the word; [build row, {exact, strands, word}], "none" where the panel says there is none.
-  const panelCells = () => page.$$eval("#build-rows [data-name]", (found) => found.map((e) => {
+  const panelCells = () => page.$$eval("#build-rows [data-name], #build-rows [data-names]", (found) => found.flatMap((e) => {
     const value = e.querySelector(".value");
-    return [e.dataset.name, value.classList.contains("none") ? "none" : value.dataset.exact ?? value.dataset.word, value.dataset.strands ?? null, e.tagName];
+    return (e.dataset.names ? e.dataset.names.split(" ") : [e.dataset.name])
+      .map((name) => [name, value.classList.contains("none") ? "none" : value.dataset.exact ?? value.dataset.word, value.dataset.strands ?? null, e.tagName]);
   }));
   // The module's construction of the design on the form, as the panel should show it.
   const expectedPanel = () =>
@@ -1332,6 +1335,8 @@ async function check(what, body) {
     await open(`${RUNAWAY}#ru&core=${RUNAWAY_RING}`);
     const pcore = await page.$eval('#build-rows [data-name="Pcore"] .value', (e) => e.textContent);
     assert.equal(pcore, "нет значения: тепловой разгон");
+    assert.equal(await page.$eval('#build-rows [data-names~="Pcuu"] .value', (e) => e.textContent), "нет значения: тепловой разгон");
+    await sameAsModule();
     assert.equal(await page.$eval('#build-rows [data-name="fits"] .value', (e) => e.textContent), "да");
   });
   await check("the windings' table is whole in Russian at 1101 to 1920 pixels", async () => {
