@@ -107,7 +107,11 @@ function KarvestoAxis(app, box, id, { input, onChange, most, caption, title }) {
     if (step.element.value.trim() === "") return { problem: w.plotProblem.empty(log ? w.perDecade : w.step) };
     const text = `${log ? "dec" : "lin"}:${from.element.value}:${to.element.value}:${step.element.value}`;
     const axis = karvesto.axis(i, text);
-    if (axis.message !== undefined) return { problem: log ? `${w.plotProblem.count} (${axis.message})` : axis.message };
+    // The module's message is English: in Russian it stands quoted as the program's.
+    if (axis.message !== undefined) {
+      const theirs = w.programSays(axis.message).join("");
+      return { problem: log ? `${w.plotProblem.count} (${theirs})` : theirs };
+    }
     if (axis.count < 2) return { problem: w.plotProblem.few };
     if (axis.count > most) return { problem: w.plotProblem.many(most) };
     return { input: i, text, count: axis.count, from: numbers[0], to: numbers[1], log };

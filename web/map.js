@@ -58,6 +58,7 @@ function KarvestoMap(app) {
     }
     $("map-x").dataset.caption = w.mapX;
     $("map-y").dataset.caption = w.mapY;
+    unpick();
     if (shown) paint();
   }
   app.onLanguage(label);
@@ -491,7 +492,14 @@ function KarvestoMap(app) {
   }
 
   canvas.addEventListener("mousemove", (event) => describe(cellAt(event)));
-  canvas.addEventListener("click", (event) => pick(cellAt(event)));
+  // A click picks its cell, and the keys go on from there.
+  canvas.addEventListener("click", (event) => {
+    const place = cellAt(event);
+    if (!place) return;
+    focus = place;
+    paint();
+    pick(place);
+  });
   // The keys' cursor starts at the design on the form.
   canvas.addEventListener("focus", () => {
     if (focus || !shown) return;

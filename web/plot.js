@@ -63,6 +63,7 @@ function KarvestoPlot(app) {
   $("plot-form").addEventListener("submit", (event) => event.preventDefault());
   app.onLanguage(() => {
     for (const { row, name } of boxes) name.textContent = `${row.name} — ${app.caption(row)}`;
+    unpick();
     if (shown) draw(shown, true);
   });
 

@@ -1369,6 +1369,9 @@ async function check(what, body) {
     await open("?f=abc#ru");
     assert.match(await text("#message-f"), /^Это не число\..*сообщение программы: «.*»$/);
     assert.match(await text("#schematic figcaption"), /^Надписи схемы по-русски/);
+    await open("?f=50000#ru");
+    await setPlot({ step: "2.5" });
+    assert.match(await text("#plot-error"), /^точек на декаду: целое число от 1 \(сообщение программы: «.+»\)$/);
     await open("?f=abc#en");
     assert.equal(await page.$eval("#schematic figcaption", (e) => e.getClientRects().length), 0);
   });
