@@ -16,7 +16,8 @@
 // from the module's ferrite table, the ambient temperature, the limit of the temperature rise, the
 // current density and the fill limit) are the fragment's (page.js): "core=" a catalogue ring by its
 // name ("T 40/24/16", "T 76/38/13.6~2") or a typed one as typed ("40/24/15", "К40х24х16"); "fill=" the fill limit and each other condition by its name ("material=N97",
-// "ambient=25"), each only when it is not the default. A condition the module refuses is the
+// "ambient=25"), each only when it is not the default; "order=loss" the list of rings least loss
+// first. A condition the module refuses is the
 // field's message with the module's words.
 //
 // The ring is read by the module's one reader of a ring (a catalogue name, OD/ID/H, or К40х24х16 as

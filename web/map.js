@@ -5,8 +5,12 @@
 // the ring's section, in the panel's conditions): the frequency the stage runs at, the ring's
 // temperature, the efficiency, the copper fill (cells over the fill limit in a colour of their
 // own), as far as the module's build table has them.
-// Computed in the worker by the sweep's core; hovering (or the arrow keys) shows a cell's design
-// and numbers, a click (or Enter) loads it into the form. A design the model builds nothing for (its
+// Computed in the worker by the sweep's core; hovering (or the arrow keys, starting at the design on
+// the form) shows a cell's design and numbers; a click, a tap or Enter picks it, shown with a button
+// that loads it into the form (a new entry of the history). A design the form holds outside the
+// map's ranges is said under it. The axes and the colour are the fragment's once changed (page.js),
+// so a shared address brings the map back. Coloured by a quantity of the ring, a cell whose
+// temperature ran away has a colour of its own. A design the model builds nothing for (its
 // `nobuild` cell) is not feasible: it has a colour of its own, as has a cell whose value is
 // infinite or undefined; the colour scale is the finite values'. Ticks fall on round values.
 "use strict";

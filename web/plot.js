@@ -3,8 +3,11 @@
 // never share an axis. Designs that fail a limit check, or that the model builds nothing for (its
 // `nobuild` cell), are not drawn as values: their interval is shaded and labelled with the reason. An
 // infinite or undefined value is a gap, counted in the legend; the scales are the finite values'.
-// The ticks fall on round values, one notation per axis. The design on the form is marked; a click (or Enter) on a
-// point loads that design into the form; arrow keys move along the curves. The CSV download is what
+// The ticks fall on round values, one notation per axis. The design on the form is marked, or said
+// to lie outside the range; a click, a tap or Enter on a point picks it, shown with a button that
+// loads it into the form (a new entry of the history); arrow keys move along the curves from the
+// design. The axis and the results are the fragment's once changed (page.js), so a shared address
+// brings the plot back. The CSV download is what
 // the karvesto2inv-sweep command shown beside it writes, computed by that program in the worker.
 "use strict";
 
