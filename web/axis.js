@@ -6,10 +6,13 @@
 //
 // KarvestoAxis(app, box, id, {input, onChange, most, caption}) builds the controls in `box`, with ids
 // `${id}-input`, `${id}-scale`, `${id}-from`, `${id}-to`, `${id}-step`, `${id}-count`; the choice of
-// the input is captioned by the page's word `caption`.
+// the input is captioned by the page's word `caption`, and each of its fields is named for a
+// screen reader with the page's word `title` (which chart, which axis) before its own caption.
+// text() is the axis as the address keeps it, "f:log:5000:500000:50"; setText(text) shows such a
+// text, false when it names no input.
 "use strict";
 
-function KarvestoAxis(app, box, id, { input, onChange, most, caption }) {
+function KarvestoAxis(app, box, id, { input, onChange, most, caption, title }) {
   const { inputs, karvesto, fmt } = app;
 
   function control(tag, key, extra) {
@@ -77,6 +80,7 @@ function KarvestoAxis(app, box, id, { input, onChange, most, caption }) {
     from.word.textContent = w.from;
     to.word.textContent = w.to;
     step.word.textContent = scale.element.value === "log" ? w.perDecade : w.step;
+    for (const part of [choice, scale, from, to, step]) part.element.setAttribute("aria-label", `${w[title]}: ${part.word.textContent}`);
     for (const option of choice.element.options) {
       const row = inputs[Number(option.value)];
       // The option and its unit first: on a narrow screen only the end of the name is cut.
@@ -103,7 +107,11 @@ function KarvestoAxis(app, box, id, { input, onChange, most, caption }) {
     if (step.element.value.trim() === "") return { problem: w.plotProblem.empty(log ? w.perDecade : w.step) };
     const text = `${log ? "dec" : "lin"}:${from.element.value}:${to.element.value}:${step.element.value}`;
     const axis = karvesto.axis(i, text);
-    if (axis.message !== undefined) return { problem: log ? `${w.plotProblem.count} (${axis.message})` : axis.message };
+    // The module's message is English: in Russian it stands quoted as the program's.
+    if (axis.message !== undefined) {
+      const theirs = w.programSays(axis.message).join("");
+      return { problem: log ? `${w.plotProblem.count} (${theirs})` : theirs };
+    }
     if (axis.count < 2) return { problem: w.plotProblem.few };
     if (axis.count > most) return { problem: w.plotProblem.many(most) };
     return { input: i, text, count: axis.count, from: numbers[0], to: numbers[1], log };
@@ -135,8 +143,23 @@ function KarvestoAxis(app, box, id, { input, onChange, most, caption }) {
   }
   app.onLanguage(label);
 
+  // The axis as the address keeps it: the input's name, the scale, from, to and the step.
+  const text = () => [inputs[Number(choice.element.value)].name, scale.element.value, from.element.value, to.element.value, step.element.value].join(":");
+  function setText(kept) {
+    const [name, scaleText, ...numbers] = kept.split(":");
+    const i = inputs.findIndex((row) => row.name === name);
+    if (i < 0 || numbers.length !== 3 || !["log", "lin"].includes(scaleText)) return false;
+    choice.element.value = String(i);
+    scale.element.value = scaleText;
+    [from.element.value, to.element.value, step.element.value] = numbers;
+    label();
+    return true;
+  }
+
   return {
     read,
+    text,
+    setText,
     reset,
     label,
     showCount,

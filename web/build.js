@@ -17,7 +17,8 @@
 // from the module's ferrite table, the ambient temperature, the limit of the temperature rise, the
 // current density and the fill limit) are the fragment's (page.js): "core=" a catalogue ring by its
 // name ("T 40/24/16", "T 76/38/13.6~2") or a typed one as typed ("40/24/15", "К40х24х16"); "fill=" the fill limit and each other condition by its name ("material=N97",
-// "ambient=25"), each only when it is not the default. A condition the module refuses is the
+// "ambient=25"), each only when it is not the default; "order=loss" the list of rings least loss
+// first. A condition the module refuses is the
 // field's message with the module's words.
 //
 // The ring is read by the module's one reader of a ring (a catalogue name, OD/ID/H, or К40х24х16 as
@@ -85,7 +86,6 @@ function KarvestoBuild(app) {
     let field;
     if (condition.name === MATERIAL) {
       field = document.createElement("select");
-      field.append(new Option("", ""));
       for (const ferrite of ferrites) field.append(new Option(`${ferrite.name} (${ferrite.maker})`, ferrite.name));
     } else {
       field = document.createElement("input");
@@ -163,7 +163,7 @@ function KarvestoBuild(app) {
       const typed = fieldText(c);
       const read = karvesto.readCondition(c.condition.index, c.condition.name === MATERIAL ? typed : typed.trim());
       if (read.value === undefined) {
-        return { problem: w.conditionProblem(c.condition.name, read.error, defaultText(c.condition)), message: read.message };
+        return { problem: w.conditionProblem(c.condition.name, read.error, defaultText(c.condition)), message: read.message, field: c.condition.name };
       }
       values.push(read.value);
     }
@@ -173,7 +173,9 @@ function KarvestoBuild(app) {
   function ring() {
     const read = readRing(ringField.value);
     const held = readConditions();
-    if (read.problem || held.problem) return { problem: read.problem || held.problem, message: read.problem ? read.message : held.message };
+    if (read.problem || held.problem) {
+      return { problem: read.problem || held.problem, message: read.problem ? read.message : held.message, field: read.problem ? "ring" : held.field };
+    }
     return { ring: read.ring, conditions: held.conditions };
   }
 
@@ -244,7 +246,10 @@ function KarvestoBuild(app) {
     const cell = cellOf(name);
     const row = build[rowAt(name)];
     if (cell.kind === "none") {
-      return text("span", w.none, "value none");
+      const why = noneWhy(name);
+      const none = text("span", why ? w.noneBecause(why) : w.none, "value none");
+      if (why) none.dataset.why = why;
+      return none;
     }
     let content;
     if (cell.kind === "number") {
@@ -274,6 +279,20 @@ function KarvestoBuild(app) {
       value.textContent = `${sizeText(shown.ring.od, shown.ring.id, shown.ring.h)} ${w.mm}`;
     }
     return value;
+  }
+
+  // Why build row `name` has no value, in the page's words, or null when the panel says it
+  // elsewhere: no build, no oscillation, a closed hole, a temperature that did not settle.
+  const heatRows = new Set(["Pcore", "Pcu", "T", "dT", "eff", "cool", ...windings.flatMap(([, names]) => [names.rdc, names.fr, names.loss])]);
+  function noneWhy(name) {
+    const w = app.words().build;
+    const word = (row) => (cellOf(row).kind === "word" ? cellOf(row).value : null);
+    if (word("nobuild")) return w.notAboveZero(w.noBuildWhat[word("nobuild")]);
+    if (word("stage") === "stopped") return w.words.stage.stopped;
+    const heat = word("heat");
+    if (heatRows.has(name) && heat && heat !== "settled") return w.words.heat[heat];
+    if (word("fits") === "no") return w.holeCloses;
+    return null;
   }
 
   // The computed or asked value that build row `name` is built from, or null; `bare`: only the
@@ -418,7 +437,7 @@ function KarvestoBuild(app) {
     const wanted = ring();
     const problems = [];
     if (wanted.problem) problems.push(wanted.problem);
-    if (!design.valid) problems.push(app.words().plotProblem.design);
+    if (!design.valid) problems.push(app.designProblem());
     if (problems.length) {
       $("ring-error").textContent = problems.join(" ");
       if (wanted.message) {
@@ -437,8 +456,10 @@ function KarvestoBuild(app) {
         listSoon(false);
         return;
       }
-      // The last good panel stays while a field is mended, marked as such.
-      markStale(true);
+      // The last good panel stays while a field is mended, marked as such, and its button that
+      // would act on it goes.
+      markStale(true, wanted.problem ? wanted.field : null);
+      if ($("use-section")) $("use-section").remove();
       $("report-note").textContent = "";
       return;
     }
@@ -449,7 +470,14 @@ function KarvestoBuild(app) {
     catalogue.value = core && core.index !== undefined ? String(core.index) : "";
     const a = input("a");
     const sectionRow = rowAt("a_core");
-    const section = core ? built.cells[sectionRow].value : design.values[a];
+    // The ring's section is the ring's own, whatever the design: where the design builds nothing,
+    // it is the section of the ring under the default design.
+    const ringSection = () => {
+      const own = built.cells[sectionRow];
+      if (own.kind === "number" && own.value > 0) return own.value;
+      return karvesto.construct(Float64Array.from(inputs.map((row) => row.value)), core, held).cells[sectionRow].value;
+    };
+    const section = core ? ringSection() : design.values[a];
     const sectionText = core ? app.withUnit(section, build[sectionRow]) : "";
     const aText = app.withUnit(design.values[a], inputs[a]);
     // With a ring, the report, the plot and the map are on -a: the same design only when -a is the
@@ -490,7 +518,21 @@ function KarvestoBuild(app) {
           if (caption === "copperGroup" && (!core || !columns.some((column) => has(windings[0][1][column])))) continue;
           const table = document.createElement("div");
           table.className = "build-group build-windings";
-          table.append(text("h4", w[caption]), windingTable(columns));
+          // A box that may scroll sideways, so a Tab stop: named by its heading.
+          table.setAttribute("role", "region");
+          table.setAttribute("aria-label", w[caption]);
+          table.tabIndex = 0;
+          // A table with no value at all (the temperature ran away, say) is one line of why.
+          const names = windings.flatMap(([, named]) => columns.map((column) => named[column])).filter((name) => name && has(name));
+          const empty = names.every((name) => cellOf(name).kind === "none");
+          let body = windingTable(columns);
+          if (empty) {
+            body = document.createElement("p");
+            body.className = "build-none";
+            body.dataset.names = names.join(" ");
+            body.append(valueOf(names[0]));
+          }
+          table.append(text("h4", w[caption]), body);
           items.push(table);
         }
       }
@@ -510,8 +552,13 @@ function KarvestoBuild(app) {
   }
 
   // A panel kept from the last valid fields: dimmed, and said so, as the last valid report is.
-  function markStale(stale) {
+  // `field`: the field to mend ("ring" or a condition's name), or null for the design.
+  function markStale(stale, field = null) {
     $("build-stale").hidden = !stale;
+    if (stale) {
+      const w = app.words();
+      $("build-stale").textContent = w.staleFor(field === null ? w.staleDesign : field === "ring" ? w.staleRing : w.build.conditionLabel[field]);
+    }
     for (const element of [$("build-rows"), $("build-note"), $("build-check"), $("fits")]) element.classList.toggle("stale", stale);
   }
 
@@ -564,10 +611,13 @@ function KarvestoBuild(app) {
     const name = text("span", rings[index].name, "ring-name");
     const size = text("span", "", "small");
     b.append(name, " ", size);
+    // The choice is shown in the ring field; the focus stays on the button, and the button in its
+    // place on the screen while the panel above it grows with the ring's rows.
     b.addEventListener("click", () => {
+      const before = b.getBoundingClientRect().top;
       ringField.value = ringText(index);
       changed();
-      ringField.focus();
+      window.scrollBy(0, b.getBoundingClientRect().top - before);
     });
     buttons.set(index, b);
     return b;
@@ -587,14 +637,18 @@ function KarvestoBuild(app) {
   // The order of the list: smallest first (the module's), or least loss first.
   const sortBy = $("fits-sort");
   sortBy.append(new Option("", "size"), new Option("", "loss"));
-  sortBy.addEventListener("change", () => shown && shown.verdicts && showFits(shown.verdicts, shown.check));
+  sortBy.addEventListener("change", () => {
+    app.keepFragment({ order: sortBy.value === "size" ? null : sortBy.value });
+    if (shown && shown.verdicts) showFits(shown.verdicts, shown.check);
+  });
+  if (app.fragment().order === "loss") sortBy.value = "loss";
   // Which condition each other ring misses, when asked.
   const missList = $("fits-others");
   missList.addEventListener("toggle", () => missList.open && listOthers());
   function listOthers() {
     const w = app.words().build;
     const missed = shown && shown.verdicts ? shown.verdicts.filter((v) => v.miss !== null) : [];
-    missList.querySelector("ul").replaceChildren(...missed.map((v) => text("li", `${rings[v.index].name}: ${w.missWords[v.miss]}`)));
+    missList.querySelector("ul").replaceChildren(...missed.map((v) => text("li", `${rings[v.index].name}: ${(w.missOne || w.missWords)[v.miss]}`)));
   }
 
   // `verdicts`: every ring with the first condition it misses (the module's, model/construction/ring_choice.h).
@@ -641,7 +695,9 @@ function KarvestoBuild(app) {
     });
     // The buttons are moved only when the rings listed are others than those shown.
     const same = listed.length === list.children.length && listed.every((b, k) => list.children[k] === b);
+    const focused = list.contains(document.activeElement) ? document.activeElement : null;
     if (!same) list.replaceChildren(...listed);
+    if (focused && focused !== document.activeElement && list.contains(focused)) focused.focus({ preventScroll: true });
     const stop = listed.find((b) => b.tabIndex === 0 && b.getAttribute("aria-pressed") === "true") ||
       listed.find((b) => b.getAttribute("aria-pressed") === "true") || listed.find((b) => b.tabIndex === 0) || listed[0];
     for (const b of listed) if (b.tabIndex !== (b === stop ? 0 : -1)) b.tabIndex = b === stop ? 0 : -1;
@@ -697,8 +753,6 @@ function KarvestoBuild(app) {
     const w = app.words().build;
     catalogue.options[0].textContent = w.typed;
     ringField.placeholder = w.ringPlaceholder;
-    const material = conditionFields.find((c) => c.condition.name === MATERIAL);
-    if (material) material.field.options[0].textContent = w.noMaterial;
     sortBy.options[0].textContent = w.sortSize;
     sortBy.options[1].textContent = w.sortLoss;
     missList.querySelector("summary").textContent = w.othersTitle;

@@ -5,8 +5,12 @@
 // the ring's section, in the panel's conditions): the frequency the stage runs at, the ring's
 // temperature, the efficiency, the copper fill (cells over the fill limit in a colour of their
 // own), as far as the module's build table has them.
-// Computed in the worker by the sweep's core; hovering (or the arrow keys) shows a cell's design
-// and numbers, a click (or Enter) loads it into the form. A design the model builds nothing for (its
+// Computed in the worker by the sweep's core; hovering (or the arrow keys, starting at the design on
+// the form) shows a cell's design and numbers; a click, a tap or Enter picks it, shown with a button
+// that loads it into the form (a new entry of the history). A design the form holds outside the
+// map's ranges is said under it. The axes and the colour are the fragment's once changed (page.js),
+// so a shared address brings the map back. Coloured by a quantity of the ring, a cell whose
+// temperature ran away has a colour of its own. A design the model builds nothing for (its
 // `nobuild` cell) is not feasible: it has a colour of its own, as has a cell whose value is
 // infinite or undefined; the colour scale is the finite values'. Ticks fall on round values.
 "use strict";
@@ -18,8 +22,12 @@ function KarvestoMap(app) {
   const canvas = $("map-canvas");
   const index = (name) => inputs.findIndex((row) => row.name === name);
 
-  const xAxis = KarvestoAxis(app, $("map-x"), "map-x", { input: index("f"), onChange: () => request(), most: MOST, caption: "mapInput" });
-  const yAxis = KarvestoAxis(app, $("map-y"), "map-y", { input: index("ucm"), onChange: () => request(), most: MOST, caption: "mapInput" });
+  const changed = () => {
+    keepView();
+    request();
+  };
+  const xAxis = KarvestoAxis(app, $("map-x"), "map-x", { input: index("f"), onChange: changed, most: MOST, caption: "mapInput", title: "mapX" });
+  const yAxis = KarvestoAxis(app, $("map-y"), "map-y", { input: index("ucm"), onChange: changed, most: MOST, caption: "mapInput", title: "mapY" });
   const colour = $("map-colour");
   colour.append(new Option("", ""));
   for (const row of results) colour.append(new Option("", row.name));
@@ -29,7 +37,17 @@ function KarvestoMap(app) {
   for (const row of onRing) colour.append(new Option("", row.name));
   const fillRow = buildTable.find((row) => row.name === "fill");
   const rowOf = (name) => onRing.find((r) => r.name === name) || results.find((r) => r.name === name);
-  colour.addEventListener("change", () => request());
+  colour.addEventListener("change", changed);
+  // The view is the fragment's (page.js), once it is other than the page starts with: "mapx=" and
+  // "mapy=" the axes (each its input, scale, from, to, step), "colour=" what colours the cells.
+  function keepView() {
+    app.keepFragment({ mapx: xAxis.text(), mapy: yAxis.text(), colour: colour.value || null });
+  }
+  function fromView() {
+    const parts = app.fragment();
+    if (parts.colour !== undefined && rowOf(parts.colour)) colour.value = parts.colour;
+    return [[xAxis, parts.mapx], [yAxis, parts.mapy]].map(([axis, kept]) => kept !== undefined && axis.setText(kept));
+  }
   app.onRing(() => {
     if (onRing.some((row) => row.name === colour.value)) request();
   });
@@ -44,6 +62,7 @@ function KarvestoMap(app) {
     }
     $("map-x").dataset.caption = w.mapX;
     $("map-y").dataset.caption = w.mapY;
+    unpick();
     if (shown) paint();
   }
   app.onLanguage(label);
@@ -60,6 +79,8 @@ function KarvestoMap(app) {
     if (!text) return;
     shown = null;
     canvas.hidden = true;
+    $("map-outside").textContent = "";
+    unpick();
     canvas.dataset.cells = "0";
     $("map-legend").replaceChildren();
     $("map-info").textContent = "";
@@ -69,7 +90,7 @@ function KarvestoMap(app) {
   function wanted() {
     const design = app.design();
     const w = app.words();
-    if (!design || !design.valid) return { problem: w.plotProblem.design };
+    if (!design || !design.valid) return { problem: app.designProblem() };
     const x = xAxis.read();
     const y = yAxis.read();
     xAxis.showCount(x);
@@ -88,9 +109,12 @@ function KarvestoMap(app) {
       ring = chosen;
     }
     // Coloured by the fill, the model's fill_ok says which cells are over the limit.
+    // Coloured by a quantity of the ring, the model's heat says where the temperature ran away (a
+    // word, where the quantity has no value).
+    const heat = ring !== null && result !== fillRow;
     const columns = [inputs[x.input].name, inputs[y.input].name, ...(result ? [result.name] : []), ...(fill ? ["fill_ok"] : []),
-                     "nobuild", "check"].join(",");
-    return { plan: { x, y, result, fill, ring, columns, base: Array.from(design.values) } };
+                     ...(heat ? ["heat"] : []), "nobuild", "check"].join(",");
+    return { plan: { x, y, result, fill, heat, ring, columns, base: Array.from(design.values) } };
   }
 
   const latest = KarvestoLatest({
@@ -110,7 +134,9 @@ function KarvestoMap(app) {
     show: (plan, answer) => {
       shown = { plan, ...answer, nx: plan.x.count, ny: plan.y.count };
       canvas.dataset.cells = String(answer.rows);
+      if (focus && (focus[0] >= shown.nx || focus[1] >= shown.ny)) focus = null;
       paint();
+      outside();
       settle();
     },
   });
@@ -148,6 +174,9 @@ function KarvestoMap(app) {
   const fillLimit = () => shown.plan.ring.conditions[app.karvesto.tables.conditions.findIndex((c) => c.name === "fill-limit")];
   // Colouring by the fill: row r fills over the limit (the model's fill_ok is "no").
   const over = (r) => shown.plan.fill && shown.cells[r * shown.width + 3] === 0;
+  // Colouring by a quantity of the ring: row r has a heat word but no temperature: it ran away
+  // (or no loss figure of its ferrite holds its frequency).
+  const hot = (r) => shown.plan.heat && !Number.isNaN(shown.cells[r * shown.width + 3]) && !Number.isFinite(shown.cells[r * shown.width + 2]);
 
   // The range of the chosen result over the cells that pass both checks (and, for the fill, are
   // within its limit).
@@ -173,11 +202,15 @@ function KarvestoMap(app) {
     const kinds = new Uint8Array(rows);
     shown.kinds = new Set();
     shown.gaps = 0;
+    shown.hot = 0;
     const range = plan.result ? valueRange() : null;
     for (let r = 0; r < rows; ++r) {
       kinds[r] = kindOf(r);
       shown.kinds.add(kinds[r]);
-      if (range && kinds[r] === 0 && !over(r) && !Number.isFinite(cells[r * width + 2])) ++shown.gaps;
+      if (range && kinds[r] === 0 && !over(r) && !Number.isFinite(cells[r * width + 2])) {
+        if (hot(r)) ++shown.hot;
+        else ++shown.gaps;
+      }
     }
     legend(range);
     const ratio = devicePixelRatio || 1;
@@ -199,6 +232,7 @@ function KarvestoMap(app) {
     const checkColours = [...checks, "none"].map((name) => rgb(css(`--map-${name}`)));
     const overColour = rgb(css("--map-over"));
     const gapColour = rgb(css("--map-gap"));
+    const hotColour = rgb(css("--map-hot"));
     const span = range && (range.log ? Math.log(range.high / range.low) : range.high - range.low);
     for (let r = 0; r < rows; ++r) {
       const check = kinds[r];
@@ -206,7 +240,7 @@ function KarvestoMap(app) {
       if (range && check === 0 && over(r)) {
         c = overColour;
       } else if (range && check === 0 && !Number.isFinite(cells[r * width + 2])) {
-        c = gapColour;
+        c = hot(r) ? hotColour : gapColour;
       } else if (range && check === 0) {
         const v = cells[r * width + 2];
         const t = !(span > 0) ? 0.5 : range.log ? Math.log(v / range.low) / span : (v - range.low) / span;
@@ -323,9 +357,11 @@ function KarvestoMap(app) {
         g.fillRect(0, y, 16, 1);
       }
       const high = document.createElement("div");
-      high.textContent = Number.isFinite(range.high) ? fmt(range.high) : "—";
+      high.textContent = Number.isFinite(range.high) ? app.tick(range.high) : "—";
+      high.title = fmt(range.high);
       const low = document.createElement("div");
-      low.textContent = Number.isFinite(range.low) ? fmt(range.low) : "—";
+      low.textContent = Number.isFinite(range.low) ? app.tick(range.low) : "—";
+      low.title = fmt(range.low);
       bar.append(title, high, gradient, low);
       items.push(bar);
     }
@@ -333,6 +369,12 @@ function KarvestoMap(app) {
       const item = document.createElement("div");
       item.className = "swatch swatch-over";
       item.textContent = w.build.fillOver(fmt(fillLimit()));
+      items.push(item);
+    }
+    if (range && shown.hot) {
+      const item = document.createElement("div");
+      item.className = "swatch swatch-hot";
+      item.textContent = w.build.hotCells(shown.hot);
       items.push(item);
     }
     if (range && shown.gaps) {
@@ -372,7 +414,12 @@ function KarvestoMap(app) {
   }
 
   function describe(place) {
-    if (!place) return;
+    const line = placeText(place);
+    if (line !== null) $("map-info").textContent = `${app.sentence(line)} ${app.words().clickToLoad}`;
+  }
+  // The design of a cell in words, or null.
+  function placeText(place) {
+    if (!place) return null;
     const { plan } = shown;
     const c = cell(...place);
     const w = app.words();
@@ -391,33 +438,92 @@ function KarvestoMap(app) {
       text += `: ${c.check === "supply"
         ? w.why.supply(app.withUnit(design[index("u")], input("u")), app.withUnit(design[index("ucm")], input("ucm")))
         : w.why.current(app.withUnit(values[i1], results[i1]), app.withUnit(design[index("icm")], input("icm")))}`;
+    } else if (plan.result && plan.heat && hot(c.row)) {
+      text += `; ${plan.result.name}: ${w.build.hot}`;
     } else if (plan.result) {
       text += `; ${plan.result.name} = ${app.withUnit(c.value, plan.result)}`;
       if (plan.ring) text += ` ${w.build.onRing(plan.ring.ring.index !== undefined ? app.karvesto.tables.rings[plan.ring.ring.index].name : plan.ring.ring.name)}${over(c.row) ? `: ${w.build.fillOver(fmt(fillLimit()))}` : ""}`;
     }
-    $("map-info").textContent = `${text}. ${w.clickToLoad}`;
+    return text;
   }
 
-  function loadCell(place) {
+  // A cell chosen by a click, a tap or Enter: its design in words, and a button that loads it.
+  let picked = null;  // {x input: value, y input: value}
+  function pick(place) {
     if (!place) return;
     const c = cell(...place);
-    app.load({ [shown.plan.x.input]: c.x, [shown.plan.y.input]: c.y });
+    describe(place);
+    picked = { [shown.plan.x.input]: c.x, [shown.plan.y.input]: c.y };
+    $("map-pick").firstElementChild.textContent = app.sentence(`${app.words().picked}: ${placeText(place)}`);
+    $("map-pick").hidden = false;
+  }
+  function unpick() {
+    picked = null;
+    $("map-pick").hidden = true;
+  }
+  $("map-load").addEventListener("click", () => {
+    if (!picked) return;
+    app.load(picked);
+    unpick();
+  });
+
+  // The cell of the design on the form, or null when it lies outside the map.
+  function designCell() {
+    if (!shown || !shown.area) return null;
+    const design = app.design();
+    const { plan, area } = shown;
+    const dx = position(design.values[plan.x.input], "x", area);
+    const dy = position(design.values[plan.y.input], "y", area);
+    if (dx === null || dy === null) return null;
+    return [Math.min(shown.nx - 1, Math.floor(((dx - area.x) * shown.nx) / area.w)), Math.min(shown.ny - 1, shown.ny - 1 - Math.floor(((dy - area.y) * shown.ny) / area.h))];
+  }
+  // Whether the design on the form lies outside the map, said under it.
+  function outside() {
+    const note = $("map-outside");
+    if (!shown) {
+      note.textContent = "";
+      return;
+    }
+    const design = app.design();
+    const w = app.words();
+    const parts = [shown.plan.x, shown.plan.y].flatMap((axis) => {
+      const row = inputs[axis.input];
+      const v = design.values[axis.input];
+      const [low, high] = [Math.min(axis.from, axis.to), Math.max(axis.from, axis.to)];
+      return v >= low && v <= high ? [] : [[`${row.name} = ${app.withUnit(v, row)}`, `${app.withUnit(low, row)} … ${app.withUnit(high, row)}`]];
+    });
+    note.textContent = parts.length ? parts.map(([what, range]) => w.outside(what, range)).join(" ") : "";
   }
 
   canvas.addEventListener("mousemove", (event) => describe(cellAt(event)));
-  canvas.addEventListener("click", (event) => loadCell(cellAt(event)));
+  // A click picks its cell, and the keys go on from there.
+  canvas.addEventListener("click", (event) => {
+    const place = cellAt(event);
+    if (!place) return;
+    focus = place;
+    paint();
+    pick(place);
+  });
+  // The keys' cursor starts at the design on the form.
+  canvas.addEventListener("focus", () => {
+    if (focus || !shown) return;
+    focus = designCell();
+    if (!focus) return;
+    paint();
+    describe(focus);
+  });
   canvas.addEventListener("keydown", (event) => {
     if (!shown) return;
     const moves = { ArrowRight: [1, 0], ArrowLeft: [-1, 0], ArrowUp: [0, 1], ArrowDown: [0, -1] };
     if (event.key === "Enter" && focus) {
       event.preventDefault();
-      loadCell(focus);
+      pick(focus);
       return;
     }
     const move = moves[event.key];
     if (!move) return;
     event.preventDefault();
-    const [fx, fy] = focus || [0, 0];
+    const [fx, fy] = focus || designCell() || [0, 0];
     focus = [Math.max(0, Math.min(shown.nx - 1, fx + move[0])), Math.max(0, Math.min(shown.ny - 1, fy + move[1]))];
     paint();
     describe(focus);
@@ -427,15 +533,20 @@ function KarvestoMap(app) {
   app.onDesign(() => {
     if (!started) {
       started = true;
-      xAxis.reset();
-      yAxis.reset();
+      const kept = fromView();
+      if (!kept[0]) xAxis.reset();
+      if (!kept[1]) yAxis.reset();
       xAxis.label();
       yAxis.label();
       label();
     }
+    if (shown) outside();
     request();
   });
   window.addEventListener("resize", () => shown && paint());
+  // Painted anew for a print, in its colours, and back after it (page.js marks the page first).
+  window.addEventListener("beforeprint", () => shown && paint());
+  window.addEventListener("afterprint", () => shown && paint());
 
   // For the tests and the benchmark: the next painting (or message), after a request of its own
   // unless `ask` is false; and a cell's design.

@@ -9,7 +9,10 @@
 // them; editing a field changes the pair the program read that input from (or adds one where the
 // options end) and brings the address up to date at once. The fragment holds what is the page's
 // own, never the program's: parts joined by "&", the language ("en" or "ru"; without it, the
-// browser's) and the "to build" panel's ring and conditions (build.js), as "#en&core=40/24/15".
+// browser's), the "to build" panel's ring, conditions and order (build.js), and the view of the
+// plot and the map once changed (plot.js, map.js), as "#en&core=40/24/15&colour=n1". Edits replace
+// the history's entry; loading a picked design (app.load) adds one, so Back returns the design
+// it replaced.
 "use strict";
 
 (async () => {
@@ -59,6 +62,8 @@
   const unitOf = (row) => row[`unit_${lang}`];
   // "name, unit" of an input or a result, in the page's language.
   const caption = (row) => (unitOf(row) ? `${nameOf(row)}, ${unitOf(row)}` : nameOf(row));
+  // A text as a sentence: a full stop at its end, unless it ends in one ("12 вит.").
+  const sentence = (text) => (text.endsWith(".") ? text : `${text}.`);
   // A value with its unit: "24 V".
   const withUnit = (x, row) => (unitOf(row) ? `${fmt(x)} ${unitOf(row)}` : fmt(x));
   // A number on an axis: four significant digits, an exponent outside 0.001 to 99999; never a
@@ -171,9 +176,13 @@
     for (const [key, value] of Object.entries(parts)) if (value !== null && value !== undefined) texts.push(`${encode(key)}=${encode(value)}`);
     return texts.length ? `#${texts.join("&")}` : "";
   }
-  // The panel's part of the fragment becomes `parts`; the language links keep it.
+  // The parts of the fragment named in `parts` take their texts (null leaves one out), in the
+  // order of `parts`; the others follow as they were, and the language links keep them all.
   function keepFragment(parts) {
-    const hash = fragmentText(fragment().lang, parts);
+    const { lang: language, ...kept } = fragment();
+    parts = { ...parts };
+    for (const [key, value] of Object.entries(kept)) if (!(key in parts)) parts[key] = value;
+    const hash = fragmentText(language, parts);
     if (hash !== location.hash && !(hash === "" && location.hash === "#")) {
       history.replaceState(null, "", `${location.pathname}${location.search}${hash}`);
     }
@@ -364,12 +373,15 @@
       theirs.lang = "en";
       theirs.className = "theirs";
       theirs.textContent = reading.message;
-      message.replaceChildren(fix, " ", theirs);
+      // The program's message is English; in Russian it stands quoted as the program's.
+      message.replaceChildren(fix, " ", ...words().programSays(theirs));
     });
     fillFields();
     $("command").value = ["karvesto2inv", ...args].map(shellQuote).join(" ");
     design = {
       valid: reading.outcome === "ok",
+      // The field the program's message is about, or -1 when it is about no field.
+      concerns: reading.outcome === "error" ? reading.concerns : -1,
       values: reading.values,
       given: inputs.map((input, i) => reading.options[i].argument >= 0),
       check,
@@ -412,8 +424,10 @@
     $("status").textContent = text;
   }
 
-  // Loads `values` ({input index: number}) into the form, as a user would type them.
+  // Loads `values` ({input index: number}) into the form, as a user would type them: a deliberate
+  // act, so a new entry of the history, and Back returns the design it replaced.
   function load(values) {
+    history.pushState(null, "", location.href);
     for (const [i, x] of Object.entries(values)) setValue(Number(i), fmt(x));
     update();
     for (const [i] of Object.entries(values)) fields[Number(i)].field.value = fmt(values[i]);
@@ -454,6 +468,7 @@
     document.title = words().title;
     for (const element of document.querySelectorAll("[data-word]")) element.textContent = words()[element.dataset.word];
     document.querySelector("#schematic img").alt = words().schematicAlt;
+    $("report").setAttribute("aria-label", words().reportText);
     for (const link of document.querySelectorAll("#languages a")) {
       if (link.hreflang === lang) link.setAttribute("aria-current", "true");
       else link.removeAttribute("aria-current");
@@ -473,12 +488,24 @@
     for (const listener of addressListeners) listener();
   });
 
+  // While the page prints, it is drawn in the print's colours whatever the screen's scheme
+  // (page.css): the mark goes first, before the charts redraw for the print.
+  window.addEventListener("beforeprint", () => {
+    document.documentElement.dataset.printing = "true";
+  });
+  window.addEventListener("afterprint", () => {
+    delete document.documentElement.dataset.printing;
+  });
+
   // ---- Startup ----
 
   reading = karvesto.readArguments(pairs.map(argument));
   const app = {
-    karvesto, inputs, results, checks, fmt, tick, ticks, roundTicks, ask, caption, nameOf, unitOf, withUnit, pointForComma,
+    karvesto, inputs, results, checks, fmt, tick, ticks, roundTicks, ask, caption, nameOf, unitOf, withUnit, pointForComma, sentence,
     words, load, fragment, keepFragment,
+    // Why the charts and the panel have nothing to show for an invalid design: a marked field to
+    // mend, or the program's message above the report.
+    designProblem: () => (design && design.concerns >= 0 ? words().plotProblem.design : words().plotProblem.designArgs),
     lang: () => lang,
     design: () => design,
     onDesign: (listener) => designListeners.push(listener),

@@ -3,8 +3,11 @@
 // never share an axis. Designs that fail a limit check, or that the model builds nothing for (its
 // `nobuild` cell), are not drawn as values: their interval is shaded and labelled with the reason. An
 // infinite or undefined value is a gap, counted in the legend; the scales are the finite values'.
-// The ticks fall on round values, one notation per axis. The design on the form is marked; a click (or Enter) on a
-// point loads that design into the form; arrow keys move along the curves. The CSV download is what
+// The ticks fall on round values, one notation per axis. The design on the form is marked, or said
+// to lie outside the range; a click, a tap or Enter on a point picks it, shown with a button that
+// loads it into the form (a new entry of the history); arrow keys move along the curves from the
+// design. The axis and the results are the fragment's once changed (page.js), so a shared address
+// brings the plot back. The CSV download is what
 // the karvesto2inv-sweep command shown beside it writes, computed by that program in the worker.
 "use strict";
 
@@ -17,9 +20,13 @@ function KarvestoPlot(app) {
 
   const axis = KarvestoAxis(app, $("plot-axis"), "plot", {
     input: inputs.findIndex((row) => row.name === "f"),
-    onChange: () => request(),
+    onChange: () => {
+      keepView();
+      request();
+    },
     most: MOST,
     caption: "plotInput",
+    title: "plot",
   });
 
   // The result boxes.
@@ -37,10 +44,29 @@ function KarvestoPlot(app) {
     $("plot-results").append(label);
     boxes.push({ row, check, name });
   }
-  $("plot-results").addEventListener("change", () => request());
+  $("plot-results").addEventListener("change", () => {
+    keepView();
+    request();
+  });
+  // The view is the fragment's (page.js), once it is other than the page starts with: "plot=" the
+  // axis (its input, scale, from, to, step) and "results=" the results chosen.
+  let viewChanged = false;
+  function keepView() {
+    viewChanged = true;
+    app.keepFragment({ plot: axis.text(), results: boxes.filter((b) => b.check.checked).map((b) => b.row.name).join(",") });
+  }
+  function fromView() {
+    const parts = app.fragment();
+    if (parts.results !== undefined) {
+      const names = new Set(parts.results.split(","));
+      for (const { row, check } of boxes) check.checked = names.has(row.name);
+    }
+    return parts.plot !== undefined && axis.setText(parts.plot);
+  }
   $("plot-form").addEventListener("submit", (event) => event.preventDefault());
   app.onLanguage(() => {
     for (const { row, name } of boxes) name.textContent = `${row.name} — ${app.caption(row)}`;
+    unpick();
     if (shown) draw(shown, true);
   });
 
@@ -61,6 +87,8 @@ function KarvestoPlot(app) {
     box.replaceChildren();
     shown = null;
     box.dataset.points = "0";
+    $("plot-outside").textContent = "";
+    unpick();
     $("plot-command").textContent = "";
     $("download").disabled = true;
     $("plot-info").textContent = "";
@@ -76,7 +104,7 @@ function KarvestoPlot(app) {
   function wanted() {
     const design = app.design();
     const w = app.words();
-    if (!design || !design.valid) return { problem: w.plotProblem.design };
+    if (!design || !design.valid) return { problem: app.designProblem() };
     const x = axis.read();
     axis.showCount(x);
     if (x.problem) return { problem: x.problem };
@@ -157,6 +185,7 @@ function KarvestoPlot(app) {
     const logs = series.map(logScale);
     const shape = JSON.stringify([plan.x.input, plan.x.log, plan.columns, logs, gaps, app.lang(), box.clientWidth]);
     shown = { plan, answer, xs, check, shape };
+    outside();
     box.dataset.points = String(answer.total);
     box.dataset.drawn = String(rows);
     $("download").disabled = false;
@@ -218,8 +247,9 @@ function KarvestoPlot(app) {
     wrap.append(title);
     wrap.setAttribute("aria-label", `${part.map(({ row }) => app.caption(row)).join("; ")}. ${app.words().chartKeys}`);
     box.append(wrap);
-    const ink = css("--ink");
-    const line = css("--line");
+    // Colours read at each drawing: a print draws in the print's.
+    const ink = () => css("--ink");
+    const line = () => css("--line");
     const fit = (u, min, max) => (min === max ? [min - 1, max + 1] : [min, max]);
     const entry = { shape, wrap, group: part };
     const options = {
@@ -237,7 +267,7 @@ function KarvestoPlot(app) {
         { label: xRow.name, value: (u, v) => (v === null ? "—" : fmt(v)) },
         ...part.map(({ row }, k) => ({
           label: `${row.name} ${app.nameOf(row)}${gaps[k] ? ` (${app.words().notFinite(gaps[k])})` : ""}`,
-          stroke: css(palette[k % palette.length]),
+          stroke: () => css(palette[k % palette.length]),
           dash: dashes[k % dashes.length],
           width: 1.75,
           points: { show: false },
@@ -255,12 +285,19 @@ function KarvestoPlot(app) {
     };
     const chart = new uPlot(options, [xs, ...ys], wrap);
     entry.chart = chart;
-    // A tap moves no cursor before it clicks: the point is the one under the click.
+    // A tap moves no cursor before it clicks: the point is the one under the click. It is shown,
+    // with a button that loads it.
     chart.over.addEventListener("click", (event) => {
       const left = event.clientX - chart.over.getBoundingClientRect().left;
-      loadAt(chart.posToIdx(left));
+      pick(chart.posToIdx(left));
     });
     wrap.addEventListener("keydown", (event) => keys(event, chart));
+    // The keys' cursor starts at the design on the form.
+    wrap.addEventListener("focus", () => {
+      if (chart.cursor.idx !== null && chart.cursor.idx !== undefined && chart.cursor.left >= 0) return;
+      const at = designIndex();
+      if (at !== null) chart.setCursor({ left: chart.valToPos(shown.xs[at], "x"), top: chart.bbox.height / devicePixelRatio / 2 });
+    });
     return entry;
   }
 
@@ -317,19 +354,20 @@ function KarvestoPlot(app) {
 
   // The line under the charts: the design at the cursor, or why it fails its check.
   function describe(idx) {
-    if (!shown || idx === null || idx === undefined) return;
+    const line = pointText(idx);
+    if (line !== null) $("plot-info").textContent = `${app.sentence(line)} ${app.words().clickToLoad}`;
+  }
+  // The design at point idx in words, or null.
+  function pointText(idx) {
+    if (!shown || idx === null || idx === undefined) return null;
     const { plan, xs, check } = shown;
     const w = app.words();
     const xRow = inputs[plan.x.input];
     const where = `${xRow.name} = ${app.withUnit(xs[idx], xRow)}`;
-    if (check[idx] === NO_BUILD) {
-      $("plot-info").textContent = `${where}: ${w.check.none}.`;
-      return;
-    }
+    if (check[idx] === NO_BUILD) return `${where}: ${w.check.none}`;
     if (check[idx] === 0) {
       const values = plan.chosen.map((row, k) => `${row.name} = ${app.withUnit(shown.answer.cells[idx * shown.answer.width + k + 1], row)}`);
-      $("plot-info").textContent = `${where}: ${values.join(", ")}. ${w.clickToLoad}`;
-      return;
+      return `${where}: ${values.join(", ")}`;
     }
     const design = Float64Array.from(plan.base);
     design[plan.x.input] = xs[idx];
@@ -341,27 +379,67 @@ function KarvestoPlot(app) {
       name === "supply"
         ? w.why.supply(app.withUnit(design[input("u").index], input("u")), app.withUnit(design[input("ucm").index], input("ucm")))
         : w.why.current(app.withUnit(values[result("i1")], results[result("i1")]), app.withUnit(design[input("icm").index], input("icm")));
-    $("plot-info").textContent = `${where}: ${w.check[name]}: ${why}. ${w.clickToLoad}`;
+    return `${where}: ${w.check[name]}: ${why}`;
   }
 
-  function loadAt(idx) {
+  // The point of the plot nearest the design on the form, or null when it lies outside.
+  function designIndex() {
+    if (!shown) return null;
+    const x = app.design().values[shown.plan.x.input];
+    const { xs } = shown;
+    if (!(x >= Math.min(xs[0], xs[xs.length - 1]) && x <= Math.max(xs[0], xs[xs.length - 1]))) return null;
+    let best = 0;
+    for (let k = 1; k < xs.length; ++k) if (Math.abs(xs[k] - x) < Math.abs(xs[best] - x)) best = k;
+    return best;
+  }
+
+  // A point chosen by a click, a tap or Enter: its values, and a button that loads it.
+  let picked = null;  // {input, x}
+  function pick(idx) {
     if (!shown || idx === null || idx === undefined) return;
-    app.load({ [shown.plan.x.input]: shown.xs[idx] });
+    describe(idx);
+    picked = { input: shown.plan.x.input, x: shown.xs[idx] };
+    $("plot-pick").firstElementChild.textContent = app.sentence(`${app.words().picked}: ${pointText(idx)}`);
+    $("plot-pick").hidden = false;
+  }
+  $("plot-load").addEventListener("click", () => {
+    if (!picked) return;
+    app.load({ [picked.input]: picked.x });
+    unpick();
+  });
+  function unpick() {
+    picked = null;
+    $("plot-pick").hidden = true;
   }
 
   function keys(event, chart) {
     const idx = chart.cursor.idx ?? -1;
     const move = { ArrowRight: 1, ArrowLeft: -1, PageUp: 10, PageDown: -10, Home: -Infinity, End: Infinity }[event.key];
     if (event.key === "Enter") {
-      loadAt(idx);
+      pick(idx);
       event.preventDefault();
       return;
     }
     if (move === undefined) return;
     event.preventDefault();
-    const next = Math.max(0, Math.min(shown.xs.length - 1, idx < 0 ? 0 : idx + move));
+    const from = idx >= 0 ? idx : designIndex() ?? 0;
+    const next = Math.max(0, Math.min(shown.xs.length - 1, from + move));
     const left = chart.valToPos(shown.xs[next], "x");
     chart.setCursor({ left, top: chart.bbox.height / devicePixelRatio / 2 });
+  }
+
+  // Whether the design on the form lies outside the plot's range, said under the charts.
+  function outside() {
+    const note = $("plot-outside");
+    if (!shown) {
+      note.textContent = "";
+      return;
+    }
+    const row = inputs[shown.plan.x.input];
+    const x = app.design().values[shown.plan.x.input];
+    const { from, to } = shown.plan.x;
+    note.textContent = x >= Math.min(from, to) && x <= Math.max(from, to) ? ""
+      : app.words().outside(`${row.name} = ${app.withUnit(x, row)}`, `${app.withUnit(Math.min(from, to), row)} … ${app.withUnit(Math.max(from, to), row)}`);
   }
 
   // ---- The table behind the charts ----
@@ -432,16 +510,17 @@ function KarvestoPlot(app) {
   app.onDesign(() => {
     if (!started) {
       started = true;
-      axis.reset();
+      if (!fromView()) axis.reset();
       axis.label();
     }
+    if (shown) outside();
     request();
   });
 
   window.addEventListener("resize", () => {
     for (const { chart } of charts) chart.setSize({ width: Math.max(260, box.clientWidth), height: 220 });
   });
-  // Printed at the width of the page.
+  // Printed at the width of the page, in the print's colours (page.js marks the page as printing).
   window.addEventListener("beforeprint", () => {
     for (const { chart } of charts) chart.setSize({ width: 680, height: 200 });
   });

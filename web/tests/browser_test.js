@@ -443,12 +443,15 @@ async function check(what, body) {
   }
 
   // ---- The plot: its range, its marks, its table, its download ----
-  await check("the plot starts from the design and loads a clicked point", async () => {
+  await check("the plot starts from the design and loads a clicked point by its button", async () => {
     await open("?f=50000");
     assert.deepEqual([await value("#plot-input"), await value("#plot-scale"), await value("#plot-from"), await value("#plot-to")], ["1", "log", "5000", "500000"]);
     const over = page.locator("#plot .chart .u-over").first();
     const box = await over.boundingBox();
     await over.click({ position: { x: box.width * 0.75, y: box.height / 2 } });
+    assert.equal(await value("#input-f"), "50000");
+    assert.match(await text("#plot-pick"), /^Chosen: f = \S+ Hz: nu = /);
+    await page.click("#plot-load");
     const loaded = await value("#input-f");
     assert.notEqual(loaded, "50000");
     assert.ok(Number(loaded) > 50000 && Number(loaded) < 500000, loaded);
@@ -457,7 +460,7 @@ async function check(what, body) {
   await check("the chart's numbers without a pointer: keys and the table", async () => {
     await open("?f=50000");
     await page.focus("#plot .chart");
-    await page.keyboard.press("ArrowRight");
+    await page.keyboard.press("Home");
     assert.match(await text("#plot-info"), /^f = 5000 Hz: nu = /);
     await page.click("#plot-table summary");
     await page.waitForFunction(() => document.querySelector("#plot-table tbody"));
@@ -524,10 +527,17 @@ async function check(what, body) {
       seen.add(cell.check);
     }
     assert.deepEqual([...seen].sort(), ["current", "ok"]);
+    // The keys' cursor starts at the design (u = 24, icm = its default, 3 A, the top row).
     await page.focus("#map-canvas");
+    assert.match(await text("#map-info"), /^u = 24 V, icm = 3 A: /);
+    for (let k = 0; k < 28; ++k) await page.keyboard.press("ArrowLeft");
+    for (let k = 0; k < 50; ++k) await page.keyboard.press("ArrowDown");
     await page.keyboard.press("ArrowRight");
     assert.match(await text("#map-info"), /^u = 10\.5 V, icm = 0\.5 A: the collector-current check fails: the primary current/);
     await page.keyboard.press("Enter");
+    assert.equal(await value("#input-u"), "24");
+    assert.match(await text("#map-pick"), /^Chosen: u = 10\.5 V, icm = 0\.5 A: /);
+    await page.click("#map-load");
     assert.equal(await value("#input-u"), "10.5");
     assert.equal(await value("#input-icm"), "0.5");
     assert.deepEqual(await shown(), native(["-f=50000", "-a=1.2", "-b=2000", "-u=10.5", "-ucm=60", "-icm=0.5"]));
@@ -537,12 +547,15 @@ async function check(what, body) {
   // The panel's rows as shown, and the module's construction of the same design, as the panel
   // should show it.
   // Every cell the panel shows (a row or a cell of the windings' table): [build row, its text].
-  const panel = () => page.$$eval("#build-rows [data-name]", (found) => found.map((e) => [e.dataset.name, e.querySelector(".value").textContent]));
+  // A table whose cells all have no value is one line of why, for all its rows ([data-names]).
+  const panel = () => page.$$eval("#build-rows [data-name], #build-rows [data-names]", (found) => found.flatMap((e) =>
+    (e.dataset.names ? e.dataset.names.split(" ") : [e.dataset.name]).map((name) => [name, e.querySelector(".value").textContent])));
   // The panel's cells as the module hands them: the exact number (the title's), the strands of a
   // wire, the word; [build row, {exact, strands, word}], "none" where the panel says there is none.
-  const panelCells = () => page.$$eval("#build-rows [data-name]", (found) => found.map((e) => {
+  const panelCells = () => page.$$eval("#build-rows [data-name], #build-rows [data-names]", (found) => found.flatMap((e) => {
     const value = e.querySelector(".value");
-    return [e.dataset.name, value.classList.contains("none") ? "none" : value.dataset.exact ?? value.dataset.word, value.dataset.strands ?? null, e.tagName];
+    return (e.dataset.names ? e.dataset.names.split(" ") : [e.dataset.name])
+      .map((name) => [name, value.classList.contains("none") ? "none" : value.dataset.exact ?? value.dataset.word, value.dataset.strands ?? null, e.tagName]);
   }));
   // The module's construction of the design on the form, as the panel should show it.
   const expectedPanel = () =>
@@ -572,7 +585,7 @@ async function check(what, body) {
     for (const [name, want, x] of expected) {
       const shownText = shownRows[name];
       if (name === "core") assert.ok(shownText.replace(/^К/, "").replace(/×/g, "/").startsWith(want), `${name}: ${shownText}`);
-      else if (want === null) assert.match(shownText, /^(none|choose a ring|нет|выберите кольцо)$/, name);
+      else if (want === null) assert.match(shownText, /^(no value|нет значения)(: .+)?$/, name);
       else if (x === undefined) assert.equal(cells[name].exact, want, name);
       else {
         const strands = cells[name].strands;
@@ -586,10 +599,10 @@ async function check(what, body) {
   const panelDesigns = [
     ["?f=50000&b=2000&u=24&ucm=60#en&core=40/24/15", { N1: "3", material: "N87", dw1: "2 × 0.63", R1E24: "1100 Ω", C1E12: "100 nF", fill_ok: "yes, within 0.3", fits: "yes" }],
     ["#en&core=T%2025/15/10&fill=0.00001", { core: "T 25/15/10 (", fill_ok: "no, over " }],
-    ["?i2=1000#en", { fop: "none", fill: undefined, core: undefined }],
-    ["?icm=0.1#en&core=T%2025/15/10", { stage: "no oscillation", fop: "none" }],
+    ["?i2=1000#en", { fop: "no value", fill: undefined, core: undefined }],
+    ["?icm=0.1#en&core=T%2025/15/10", { stage: "no oscillation", fop: "no value: no oscillation" }],
     ["?u=40#en&core=10/6/4", {}],
-    ["?a=0#en", { N1: "none" }],
+    ["?a=0#en", { N1: "no value: the core section is zero or negative" }],
     ["?f=50000&b=2000&u=24&ucm=60#ru&core=40/24/15", { N1: "3", material: "N87", fill_ok: "да, не больше 0.3", ends: "транзистор" }],
   ];
   for (const [query, cells] of panelDesigns) {
@@ -650,7 +663,7 @@ async function check(what, body) {
       assert.match(summary[0], said);
       assert.equal(summary[1], warned);
       const rows = Object.fromEntries(await panel());
-      if (rows.fop !== "none" && rows.fop !== "нет") assert.ok(summary[0].includes(rows.fop), `${rows.fop} in ${summary[0]}`);
+      if (!/^(no value|нет значения)/.test(rows.fop)) assert.ok(summary[0].includes(rows.fop), `${rows.fop} in ${summary[0]}`);
     });
   }
   await check("the ferrite and the conditions are the fragment, each refused with the module's reason", async () => {
@@ -764,7 +777,7 @@ async function check(what, body) {
     assert.equal(missed.length, 434 - passing.length);
     const first = verdicts.find((v) => v.miss !== null);
     const firstName = await page.evaluate((i) => window.karvestoPage.karvesto.tables.rings[i].name, first.index);
-    assert.ok(missed.includes(`${firstName}: ${await page.evaluate((miss) => window.karvestoPage.app.words().build.missWords[miss], first.miss)}`), missed[0]);
+    assert.ok(missed.includes(`${firstName}: ${await page.evaluate((miss) => window.karvestoPage.app.words().build.missOne[miss], first.miss)}`), missed[0]);
     await page.selectOption("#fits-sort", "size");
     await page.click("#fits button:nth-child(3)");
     await listedNow();
@@ -935,7 +948,7 @@ async function check(what, body) {
       if (clear) await page.click("#ring-clear");
       assert.notEqual(await text("#ring-error"), "");
       assert.equal(await page.$eval("#build-stale", (e) => e.hidden), false);
-      assert.equal(await text("#build-stale"), "Last valid panel, shown until the ring and the fill limit are valid again:");
+      assert.equal(await text("#build-stale"), `Last valid panel, shown until “${field === "#ring" ? "ring core" : "fill limit"}” is valid again:`);
       assert.ok(Number(await page.$eval("#build-rows", (e) => getComputedStyle(e).opacity)) < 1);
       await page.fill(field, field === "#ring" ? "40/24/15" : "0.3");
       assert.equal(await page.$eval("#build-stale", (e) => e.hidden), true);
@@ -979,7 +992,7 @@ async function check(what, body) {
       await open(`${query}#en${query === "?a=-1" ? "" : "&core=40/24/15"}`);
       await listedNow();
       assert.equal(await text("#build-check"), `No build: ${what} is zero or negative.`);
-      assert.equal(Object.fromEntries(await panel())[row], "none");
+      assert.equal(Object.fromEntries(await panel())[row], `no value: ${what} is zero or negative`);
       assert.equal(await text("#fits-count"), `None: ${what} is zero or negative.`);
       assert.equal(await page.$$eval("#fits button", (found) => found.length), 0);
     });
@@ -1108,7 +1121,7 @@ async function check(what, body) {
       await page.setViewportSize({ width: 1280, height: 800 });
     }
   });
-  await check("a tap on the plot loads the point under it", async () => {
+  await check("a tap on the plot shows the point under it, and its button loads it", async () => {
     const phone = await (await otherBrowser()).newPage({ viewport: { width: 360, height: 800 }, hasTouch: true, isMobile: true });
     try {
       await phone.goto(`${pageUrl}?f=50000#en`);
@@ -1118,6 +1131,9 @@ async function check(what, body) {
       await over.scrollIntoViewIfNeeded();
       const box = await over.boundingBox();
       await over.tap({ position: { x: box.width * 0.75, y: box.height / 2 } });
+      await phone.waitForFunction(() => !document.getElementById("plot-pick").hidden, null, { timeout: 5000 });
+      assert.equal(await phone.$eval("#input-f", (e) => e.value), "50000");
+      await phone.tap("#plot-load");
       await phone.waitForFunction(() => document.getElementById("input-f").value !== "50000", null, { timeout: 5000 });
       const loaded = Number(await phone.$eval("#input-f", (e) => e.value));
       assert.ok(loaded > 50000 && loaded < 500000, String(loaded));
@@ -1214,6 +1230,199 @@ async function check(what, body) {
     await page.waitForFunction(() => document.getElementById("copy-status").textContent !== "");
     assert.equal(await text("#copy-status"), "Copied: karvesto2inv -u=24");
     assert.equal(await page.evaluate(() => navigator.clipboard.readText()), "karvesto2inv -u=24");
+  });
+
+  // ---- The page as it is used: a chosen point, a stale button, a dark print, a shared view ----
+  // A design whose ring runs away thermally at 500 kHz (its windings fit; the model's heat is
+  // "runaway").
+  const RUNAWAY = "?f=500000&u=24&ucm=100&b=2000&i2=0.5";
+  const RUNAWAY_RING = "T%2012.5/7.5/4.1";
+  await check("a click on the plot or the map shows the point; its button loads it, and Back returns the typed design", async () => {
+    await open("?f=50000&u=24#en");
+    await page.fill("#input-f", "60000");
+    await plotted();
+    const over = page.locator("#plot .chart .u-over").first();
+    const box = await over.boundingBox();
+    await over.click({ position: { x: box.width * 0.25, y: box.height / 2 } });
+    assert.equal(await value("#input-f"), "60000");
+    assert.equal(await page.evaluate(() => location.search), "?f=60000&u=24");
+    assert.equal(await page.$eval("#plot-pick", (e) => e.hidden), false);
+    await page.click("#plot-load");
+    const loaded = await value("#input-f");
+    assert.ok(Number(loaded) < 60000, loaded);
+    assert.equal(await page.evaluate(() => location.search), `?f=${loaded}&u=24`);
+    await page.goBack();
+    await page.waitForFunction(() => location.search === "?f=60000&u=24", null, { timeout: 5000 });
+    await page.waitForFunction(() => document.getElementById("input-f").value === "60000", null, { timeout: 5000 });
+    assert.deepEqual(await shown(), native(["-f=60000", "-u=24"]));
+    // The map: a click shows the cell, the design stays until its button loads it.
+    await page.evaluate(() => window.karvestoPage.map.mapped());
+    const canvas = await page.locator("#map-canvas").boundingBox();
+    await page.locator("#map-canvas").click({ position: { x: canvas.width * 0.3, y: canvas.height * 0.4 } });
+    assert.equal(await value("#input-f"), "60000");
+    assert.match(await text("#map-pick"), /^Chosen: f = /);
+    await page.click("#map-load");
+    assert.notEqual(await value("#input-f"), "60000");
+    await page.goBack();
+    await page.waitForFunction(() => document.getElementById("input-f").value === "60000", null, { timeout: 5000 });
+  });
+  await check("the ring's section button: the ring's real section, and only on a panel that stands", async () => {
+    // u = 0: the design builds nothing, but the ring 40/24/15 has its section, 8 mm × 15 mm = 1.2 cm².
+    await open("?u=0&f=50000&b=2000&ucm=60#en&core=40/24/15");
+    assert.match(await text("#build-note"), /this ring's section 1\.2 cm²/);
+    await page.click("#use-section");
+    assert.equal(await value("#input-a"), "1.2");
+    await open("?f=50000&u=24&ucm=60&b=2000#en&core=40/24/15");
+    assert.equal(await page.$$eval("#use-section", (found) => found.length), 1);
+    await page.fill("#ring", "40/24/15/");
+    assert.equal(await page.$eval("#build-stale", (e) => e.hidden), false);
+    assert.equal(await page.$$eval("#use-section", (found) => found.length), 0);
+  });
+  await check("printed from a dark screen, the sheet is in print colours", async () => {
+    await open("?f=50000&u=70&ucm=60&b=2000#en&core=T%2010/6/7");
+    await page.emulateMedia({ media: "print", colorScheme: "dark" });
+    try {
+      const colours = await page.evaluate(() => ({
+        body: [getComputedStyle(document.body).color, getComputedStyle(document.body).backgroundColor],
+        flag: [getComputedStyle(document.getElementById("build-check")).color, getComputedStyle(document.getElementById("build-check")).backgroundColor],
+        limit: getComputedStyle(document.querySelector("#report .limit")).backgroundColor,
+      }));
+      assert.deepEqual(colours, { body: ["rgb(0, 0, 0)", "rgb(255, 255, 255)"], flag: ["rgb(0, 0, 0)", "rgb(253, 236, 234)"], limit: "rgb(253, 236, 234)" });
+    } finally {
+      await page.emulateMedia({ media: "screen", colorScheme: "light" });
+    }
+  });
+  await check("a shared address brings back the plot, the map and the list's order; a design outside them is said", async () => {
+    await open("?f=50000&b=2000&u=24&ucm=60#en");
+    await setPlot({ input: "i2", scale: "lin", from: "0.1", to: "10", step: "0.1", results: ["n1", "n2"] });
+    await page.evaluate(async () => {
+      const set = (id, v) => {
+        const e = document.getElementById(id);
+        e.value = v;
+        e.dispatchEvent(new Event(e.tagName === "SELECT" ? "change" : "input", { bubbles: true }));
+      };
+      set("map-x-from", "10000");
+      set("map-colour", "n1");
+      set("fits-sort", "loss");
+      await window.karvestoPage.map.mapped();
+    });
+    const address = await page.evaluate(() => location.href);
+    const view = () => page.evaluate(() => ({
+      plot: ["plot-input", "plot-scale", "plot-from", "plot-to", "plot-step", "map-x-from", "map-x-to", "map-y-from", "map-colour", "fits-sort"].map((id) => document.getElementById(id).value),
+      results: [...document.querySelectorAll("#plot-results input:checked")].map((e) => e.value),
+    }));
+    const before = await view();
+    await page.goto("about:blank");
+    await open(address.slice(pageUrl.length));
+    assert.deepEqual(await view(), before);
+    assert.deepEqual(before.results, ["n1", "n2"]);
+    assert.equal(await text("#plot-outside"), "");
+    // A design outside the plot's range and the map's: said under each.
+    await page.fill("#input-i2", "20");
+    await plotted();
+    await page.evaluate(() => window.karvestoPage.map.mapped());
+    assert.match(await text("#plot-outside"), /^The design on the form, i2 = 20 A, lies outside this range \(0\.1 A … 10 A\)/);
+    await page.fill("#input-f", "1000");
+    await page.evaluate(() => window.karvestoPage.map.mapped());
+    assert.match(await text("#map-outside"), /^The design on the form, f = 1000 Hz, lies outside this range/);
+  });
+  await check("keys: choosing a ring keeps the focus and the place; the cursors start at the design", async () => {
+    await open("?f=50000&b=2000&u=24&ucm=60#en");
+    await listedNow();
+    const ring = await page.$eval("#fits button:nth-child(3)", (b) => b.dataset.ring);
+    await page.focus(`#fits button[data-ring="${ring}"]`);
+    const before = await page.evaluate(() => document.activeElement.getBoundingClientRect().top);
+    await page.keyboard.press("Enter");
+    await listedNow();
+    assert.equal(await value("#ring"), await page.evaluate((index) => window.karvestoPage.karvesto.tables.rings[index].name, Number(ring)));
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.ring), ring);
+    // The chosen ring's button stays where it was on the screen.
+    const after = await page.evaluate(() => document.activeElement.getBoundingClientRect().top);
+    assert.ok(Math.abs(after - before) < 2, `${before} ${after}`);
+    await page.focus("#plot .chart");
+    const at = Number(/^f = (\S+) Hz/.exec(await text("#plot-info"))[1]);
+    assert.ok(Math.abs(at / 50000 - 1) < 0.03, String(at));
+    await page.evaluate(() => window.karvestoPage.map.mapped());
+    await page.focus("#map-canvas");
+    const cell = /^f = (\S+) Hz, ucm = (\S+) V/.exec(await text("#map-info"));
+    assert.ok(cell && Math.abs(Number(cell[1]) / 50000 - 1) < 0.03 && Math.abs(Number(cell[2]) / 60 - 1) < 0.03, await text("#map-info"));
+  });
+  await check("a value that is missing reads as missing, with its reason", async () => {
+    await open(`${RUNAWAY}#ru&core=${RUNAWAY_RING}`);
+    const pcore = await page.$eval('#build-rows [data-name="Pcore"] .value', (e) => e.textContent);
+    assert.equal(pcore, "нет значения: тепловой разгон");
+    assert.equal(await page.$eval('#build-rows [data-names~="Pcuu"] .value', (e) => e.textContent), "нет значения: тепловой разгон");
+    await sameAsModule();
+    assert.equal(await page.$eval('#build-rows [data-name="fits"] .value', (e) => e.textContent), "да");
+  });
+  await check("the windings' table is whole in Russian at 1101 to 1920 pixels", async () => {
+    try {
+      for (const width of [1101, 1280, 1500, 1920]) {
+        await page.setViewportSize({ width, height: 900 });
+        await open("?f=50000&b=2000&u=24&ucm=60#ru&core=T%2040/24/16");
+        const boxes = await page.$$eval(".build-windings", (found) => found.map((e) => [e.scrollWidth, e.clientWidth]));
+        assert.ok(boxes.length === 2 && boxes.every(([scroll, client]) => scroll <= client), `${width}: ${JSON.stringify(boxes)}`);
+      }
+    } finally {
+      await page.setViewportSize({ width: 1280, height: 800 });
+    }
+  });
+  await check("the map's legend in round numbers; runaway cells in a colour of their own", async () => {
+    await open(`${RUNAWAY}#en&core=${RUNAWAY_RING}`);
+    await setMapAxes({ "map-x-input": "f", "map-x-scale": "log", "map-x-from": "1e4", "map-x-to": "1e6", "map-x-step": "10",
+                       "map-y-input": "u", "map-y-scale": "lin", "map-y-from": "5", "map-y-to": "30", "map-y-step": "1", "map-colour": "T" });
+    const numbers = await page.$eval("#map-legend .map-scale", (e) => [e.children[1].textContent, e.children[3].textContent]);
+    for (const number of numbers) assert.ok(number.replace(/[^0-9]/g, "").length <= 5, number);
+    assert.match(await text("#map-legend .swatch-hot"), /^\d+ without a temperature: thermal runaway/);
+  });
+  await check("the stale caption names the field to mend; the ferrite has no empty choice", async () => {
+    await open("?f=50000&b=2000&u=24&ucm=60#en&core=40/24/15");
+    await page.fill("#condition-ambient", "x");
+    assert.equal(await text("#build-stale"), "Last valid panel, shown until “ambient, °C” is valid again:");
+    assert.equal(await page.$$eval("#condition-material option", (found) => found.filter((o) => o.value === "").length), 0);
+  });
+  await check("Russian: the program's English message stands quoted, the schematic's notes translated", async () => {
+    await open("?f=abc#ru");
+    assert.match(await text("#message-f"), /^Это не число\..*сообщение программы: «.*»$/);
+    assert.match(await text("#schematic figcaption"), /^Надписи схемы по-русски/);
+    await open("?f=50000#ru");
+    await setPlot({ step: "2.5" });
+    assert.match(await text("#plot-error"), /^точек на декаду: целое число от 1 \(сообщение программы: «.+»\)$/);
+    await open("?f=abc#en");
+    assert.equal(await page.$eval("#schematic figcaption", (e) => e.getClientRects().length), 0);
+  });
+  await check("an argument that is no field's asks to mend no field", async () => {
+    await open("?zzz=1#en");
+    assert.equal(await page.$$eval('input[aria-invalid="true"]', (found) => found.length), 0);
+    assert.equal(await text("#plot-error"), "the arguments are not valid: the program's message stands above the report");
+  });
+  await check("each other ring's miss is said of one ring", async () => {
+    await open("#en");
+    await listedNow();
+    await page.click("#fits-others summary");
+    const misses = await page.$$eval("#fits-others li", (found) => found.map((e) => e.textContent));
+    const plural = /: (have|fail|fill|warm|run|do) /;
+    assert.ok(misses.length > 0 && misses.every((line) => !plural.test(line)), misses.find((line) => plural.test(line)));
+  });
+  await check("the report, the windings' box and the axes' fields have names", async () => {
+    await open("?f=50000&b=2000&u=24&ucm=60#en&core=40/24/15");
+    assert.equal(await page.getByRole("region", { name: "The report's text", exact: true }).count(), 1);
+    assert.equal(await page.getByRole("region", { name: "Windings", exact: true }).count(), 1);
+    for (const [id, name] of [["plot-from", "Plot: from"], ["map-x-to", "Across: to"], ["map-y-from", "Up: from"]]) {
+      assert.equal(await page.getByLabel(name, { exact: true }).getAttribute("id"), id);
+    }
+  });
+  await check("a phone's checkboxes, lists and buttons are at least 24 pixels", async () => {
+    await page.setViewportSize({ width: 360, height: 800 });
+    try {
+      await open("?f=50000&b=2000&u=24&ucm=60#en");
+      await listedNow();
+      const small = await page.evaluate(() => [...document.querySelectorAll('input[type="checkbox"], select, button')]
+        .filter((e) => e.getClientRects().length).map((e) => [e.id || e.textContent, e.getBoundingClientRect().height]).filter(([, h]) => h < 24));
+      assert.deepEqual(small, []);
+    } finally {
+      await page.setViewportSize({ width: 1280, height: 800 });
+    }
   });
 
   // ---- Fault 6: print; and pictures of every width, dark, and the print ----
