@@ -18,11 +18,19 @@
 // μi is the initial permeability; near saturation the permeability falls, so the real magnetizing
 // current is larger and the half-cycle ends no later than these figures say. When i1 ≥ icm the
 // transistor cannot carry even the load: there is no oscillation to speak of, and no operating
-// point. f_op is far from the f asked when f_op / f lies outside 0.8…1.25.
+// point. f_op is far from the f asked when f_op / f lies outside kNearFrequencyBand.
 #ifndef KARVESTO2INV_MODEL_PHYSICS_OPERATING_POINT_H_
 #define KARVESTO2INV_MODEL_PHYSICS_OPERATING_POINT_H_
 
 #include <optional>
+
+// The band of f_op / f within which the stage runs near the f asked: a quarter off either way
+// (1.25 and its inverse 0.8), a choice of this program, beyond which the parts sized for f (C1,
+// the wires, the losses) no longer hold (docs/construction-rules.md, `stage`).
+struct Frequency_band {
+  double low, high;
+};
+inline constexpr Frequency_band kNearFrequencyBand = {0.8, 1.25};
 
 enum class Half_cycle_end { core, transistor };
 
@@ -32,7 +40,7 @@ struct Operating_point {
   double im_a;
   double ipk_a;
   Half_cycle_end ends;
-  bool far;  // f_op / f outside 0.8…1.25
+  bool far;  // f_op / f outside kNearFrequencyBand
 };
 
 struct Stage_drive {

@@ -43,8 +43,6 @@
 #ifndef KARVESTO2INV_MODEL_PHYSICS_WINDING_LOSS_H_
 #define KARVESTO2INV_MODEL_PHYSICS_WINDING_LOSS_H_
 
-#include <span>
-
 // Highest harmonic of the square wave that the factor sums.
 inline constexpr int kSquareWaveHighestHarmonic = 99;
 
@@ -80,8 +78,5 @@ struct Winding_loss {
 
 // The winding's loss at copper temperature t_c (°C) under a square wave of fundamental f_hz.
 Winding_loss winding_loss(const Winding_copper& winding, double t_c, double f_hz);
-
-// Pcu: the windings' losses summed in the order given, W.
-double copper_loss_w(std::span<const Winding_copper> windings, double t_c, double f_hz);
 
 #endif  // KARVESTO2INV_MODEL_PHYSICS_WINDING_LOSS_H_
