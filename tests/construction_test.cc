@@ -190,6 +190,43 @@ TEST(Construction, HandWorkedDesigns) {
   }
 }
 
+// The windings in the order declared once: I, the inner and the outer control winding, II, III,
+// each with its own r.m.s. current (iu / √2 for each control winding, which conducts half the
+// time); the outer control winding has the inner one's turns, voltage and wire, lies over it
+// (its mean turn longer) and starts where the inner one ends. The worked example on T 40/24/16
+// winds one layer each: the depths are the wires' outer diameters, 0.679 + 2 × 0.13 + 0.544 +
+// 0.144 = 1.627 mm, the total build t.
+TEST(Construction, WindingsInTheirDeclaredOrder) {
+  const Ring_core ring = *find_ring("T 40/24/16");
+  const Karvesto_invertor record =
+      design({{"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}}, ring);
+  const Build c = construct(record, ring, Conditions{});
+  const Winding_role order[] = {Winding_role::primary, Winding_role::control_inner,
+                                Winding_role::control_outer, Winding_role::secondary,
+                                Winding_role::tertiary};
+  const double currents[] = {record.i1, record.iu / std::numbers::sqrt2,
+                             record.iu / std::numbers::sqrt2, record.i2, record.i3};
+  double depth = 0;
+  for (std::size_t i = 0; i < kWindingCount; ++i) {
+    EXPECT_EQ(c.windings[i].role, order[i]) << i;
+    EXPECT_EQ(c.windings[i].current_a, currents[i]) << i;
+    ASSERT_TRUE(c.windings[i].depth_mm) << i;
+    depth = depth + *c.windings[i].depth_mm;
+  }
+  const Built_winding& inner = winding(c, Winding_role::control_inner);
+  const Built_winding& outer = winding(c, Winding_role::control_outer);
+  EXPECT_EQ(outer.turns, inner.turns);
+  EXPECT_EQ(outer.volts, inner.volts);
+  EXPECT_EQ(outer.wire_mm, inner.wire_mm);
+  EXPECT_EQ(outer.strands, inner.strands);
+  EXPECT_EQ(outer.insulation_ok, inner.insulation_ok);
+  ASSERT_TRUE(inner.mlt_mm && outer.mlt_mm);
+  EXPECT_GT(*outer.mlt_mm, *inner.mlt_mm);
+  expect_near(c.build_mm, 1.627, "t");
+  expect_near(c.build_mm, depth, "t, the depths summed");
+  EXPECT_EQ(c.hole_left_mm, ring.id_mm - 2 * *c.build_mm);
+}
+
 // The typed ring 40/24/15 gives the worked example's section to the last bit, so the design on it
 // is the design of -a 1.2.
 TEST(Construction, TypedRingGivesTheSectionOfTheWorkedExample) {

@@ -13,6 +13,7 @@
 #include "model/materials/ferrite.h"
 #include "model/materials/standard_series.h"
 #include "model/physics/copper.h"
+#include "model/physics/thermal.h"
 
 namespace {
 
@@ -236,6 +237,8 @@ Build construct(const Karvesto_invertor& record, const std::optional<Ring_core>&
     if (fit == true) {
       c.build_mm = t;
       c.hole_left_mm = ring->id_mm - (2 * t);
+      c.surface_cm2 = wound_ring_surface_cm2(ring->od_mm, ring->id_mm, ring->h_mm,
+                                             (ring->id_mm - *c.hole_left_mm) / 2);
     }
   }
 

@@ -125,6 +125,10 @@ struct Build {
   std::optional<bool> windings_fit;    // every winding has room in the hole
   std::optional<double> build_mm;      // total build t of all windings, when they fit
   std::optional<double> hole_left_mm;  // ID − 2t
+  // The wound ring's surface A, cm², which sheds its losses (model/physics/thermal.h), at the
+  // build the hole left gives back, (ID − hole) / 2: t to within its rounding, and the bits
+  // every face has shown.
+  std::optional<double> surface_cm2;
 
   Built_parts parts;
 };

@@ -45,7 +45,7 @@ std::optional<Ring_losses> ring_losses(const Ferrite& ferrite, double ve_mm3,
 
 bool benchable(const Build& b) {
   return !b.no_build && b.ring && b.path && b.ferrite != nullptr && b.drive && b.run &&
-         b.windings_fit == true && b.build_mm;
+         b.windings_fit == true && b.surface_cm2;
 }
 
 std::optional<Bench_point> bench_point(const Build& b, double t_c) {
@@ -64,10 +64,8 @@ std::optional<Bench_point> bench_point(const Build& b, double t_c) {
 
 std::optional<Bench> warm_on_the_bench(const Build& b, const Conditions& conditions) {
   if (!benchable(b)) return std::nullopt;
-  const Ring_core& ring = *b.ring;
-  const double surface = wound_ring_surface_cm2(ring.od_mm, ring.id_mm, ring.h_mm, *b.build_mm);
-  Ring_temperature heat =
-      settle_temperature(conditions.ambient_c, surface, [&b](double t) -> std::optional<double> {
+  Ring_temperature heat = settle_temperature(
+      conditions.ambient_c, *b.surface_cm2, [&b](double t) -> std::optional<double> {
         const std::optional<Bench_point> at = bench_point(b, t);
         if (!at) return std::nullopt;
         return at->losses.core_loss_w + at->losses.copper_loss_w;
