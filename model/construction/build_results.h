@@ -1,45 +1,8 @@
-// The build table: every quantity of the construction (model/construction/construction.h), one row
-// each, in the order a table shows them. A row holds the short name a table column or a plot axis
-// carries, how to get the cell of one design, its unit and a short name in Russian and in English:
-//   core a_core window                the ring: its name, section cm², window mm²
-//   material Ae le Ve                 the ferrite; the ring's effective area mm², path length mm
-//                                     and volume mm³
-//   Nu N1 N2 N3                       whole turns of the control winding and of I, II, III
-//   Uub U2b U3b                       voltages as built of the control winding, II and III, V
-//   fb fop Bop Im ipk ends stage      the frequency the whole turns give at b and the one the
-//                                     stage runs at, Hz; the flux density at the end of a
-//                                     half-cycle, G; the magnetizing current there and the
-//                                     collector's peak, A; what ends the half-cycle ("core",
-//                                     "transistor"); "runs", "far" (f_op far from f) or
-//                                     "stopped" (i1 ≥ icm: no oscillation)
-//   dwu dw1 dw2 dw3                   the conductor wound, mm: the wire, or each of its strands
-//   su s1 s2 s3                       conductors in parallel (1: a solid wire)
-//   layu lay1 lay2 lay3               layers on the ring
-//   hole fits                         the hole left after all windings, mm; "yes" when every
-//                                     winding has room, "no" when the hole closes
-//   insu ins1 ins2 ins3               "yes" when the no-load voltage is within the enamel's
-//                                     breakdown voltage, "no" over it
-//   fill fill_ok                      copper fill of the window, and "yes" when it is within the
-//                                     limit, "no" when over it
-//   R2E24 R1E24 C1E12                 R2/R3 and R1/R4 from E24, Ω; C1 from E12, nF
-//   nobuild                           why the design has no build: "u", "b", "f" or "a" (the
-//                                     input that is zero, negative or NaN); none when it has one
-// On the bench (model/construction/on_the_bench.h), none where the construction was not run to its
-// temperature or the temperature did not settle:
-//   Rdcu Rdc1 Rdc2 Rdc3               DC resistance at T, Ω (the control winding: each one, the
-//                                     inner one's)
-//   Fru Fr1 Fr2 Fr3                   Dowell's square-wave factor at f_op
-//   Pcuu Pcu1 Pcu2 Pcu3               copper loss, W (the control winding: both together)
-//   Pcore Pcu                         core loss and copper loss at T, W
-//   T dT                              the ring's temperature, °C, and its rise over the ambient, K
-//   eff                               the transformer's efficiency
-//   cool                              "yes" when the rise is within the limit, "no" when over it or
-//                                     the temperature did not settle
-//   heat                              how the temperature ended: "settled", "runaway", "noloss"
-//                                     (no loss at a temperature reached) or "unsettled"
-// A cell is a number, a word (the ring's name, the flag) or none, where the rule has no answer
-// (no ring given, no wire that thick, no turns for an infinite count, ...). Numbers are binary64
-// values: a face prints them as it prints the results.
+// The build table: one row per column a face shows of a construction (its build and, where it
+// ran, its bench: model/construction/on_the_bench.h), in the order a table shows them, each with
+// its name, how to get the cell of one design, its unit and short names in Russian and English.
+// A cell is a number, a word or none where the rule has no answer. What each column means, and
+// which are at T or at the ambient: docs/construction-rules.md, "Columns".
 #ifndef KARVESTO2INV_MODEL_CONSTRUCTION_BUILD_RESULTS_H_
 #define KARVESTO2INV_MODEL_CONSTRUCTION_BUILD_RESULTS_H_
 
