@@ -37,38 +37,42 @@ Error need(std::optional<double> field, std::string_view what, double& to) {
 // Reads the parts of `c`, the build of `design` run to its temperature. The one place that knows
 // the construction's fields.
 Error read_stage(const Karvesto_invertor& design, const Construction& c, Stage_parts& s) {
-  if (!c.ring) return Error("no netlist without a ring: give -core");
-  const Ferrite* ferrite = find_ferrite(c.material);
-  if (ferrite == nullptr || !c.path) return Error("no netlist: no ferrite of that name");
-  if (!c.run) return Error("no netlist: the stage does not oscillate (i1 is not below icm)");
-  if (!c.heat || c.heat->outcome != Temperature_outcome::settled) {
+  const Build& b = c.build;
+  if (!b.ring) return Error("no netlist without a ring: give -core");
+  if (b.ferrite == nullptr || !b.path) return Error("no netlist: no ferrite of that name");
+  if (!b.run) return Error("no netlist: the stage does not oscillate (i1 is not below icm)");
+  const Bench_point* at = settled(c);
+  if (at == nullptr) {
     return Error("no netlist: the ring's temperature does not settle (" +
                  std::string(heat_word(c)) + ")");
   }
-  s.ring = c.ring->name;
-  s.material = c.material;
-  s.temperature_c = c.temperature_c;
-  s.ae_m2 = c.path->ae_mm2 * 1e-6;
-  s.le_m = c.path->le_mm * 1e-3;
-  s.bsat_t = saturation_tesla(*ferrite, c.temperature_c);
-  s.mu_i = initial_permeability(*ferrite, c.temperature_c);
-  s.f_op_hz = c.run->f_op_hz;
-  s.b_op_t = c.run->b_op_t;
-  s.ipk_a = c.run->ipk_a;
+  s.ring = b.ring->name;
+  s.material = b.ferrite->name;
+  s.temperature_c = at->temperature_c;
+  s.ae_m2 = b.path->ae_mm2 * 1e-6;
+  s.le_m = b.path->le_mm * 1e-3;
+  s.bsat_t = saturation_tesla(*b.ferrite, at->temperature_c);
+  s.mu_i = initial_permeability(*b.ferrite, at->temperature_c);
+  s.f_op_hz = at->run.f_op_hz;
+  s.b_op_t = at->run.b_op_t;
+  s.ipk_a = at->run.ipk_a;
   s.ends = ends_word(c);
-  Error error = need(c.primary.turns, "N1", s.n1);
-  if (!error) error = need(c.control.turns, "Nu", s.nu);
-  if (!error) error = need(c.secondary.turns, "N2", s.n2);
-  if (!error) error = need(c.tertiary.turns, "N3", s.n3);
-  if (!error) error = need(c.primary.rdc_ohm, "Rdc1", s.rdc1);
-  if (!error) error = need(c.control.rdc_ohm, "Rdcu", s.rdcu);
-  if (!error) error = need(c.secondary.rdc_ohm, "Rdc2", s.rdc2);
-  if (!error) error = need(c.tertiary.rdc_ohm, "Rdc3", s.rdc3);
+  const auto rdc = [at](Winding_role role) -> std::optional<double> {
+    return at->losses.windings[index_of(role)].rdc_ohm;
+  };
+  Error error = need(built(c, Winding_role::primary).turns, "N1", s.n1);
+  if (!error) error = need(built(c, Winding_role::control_inner).turns, "Nu", s.nu);
+  if (!error) error = need(built(c, Winding_role::secondary).turns, "N2", s.n2);
+  if (!error) error = need(built(c, Winding_role::tertiary).turns, "N3", s.n3);
+  if (!error) error = need(rdc(Winding_role::primary), "Rdc1", s.rdc1);
+  if (!error) error = need(rdc(Winding_role::control_inner), "Rdcu", s.rdcu);
+  if (!error) error = need(rdc(Winding_role::secondary), "Rdc2", s.rdc2);
+  if (!error) error = need(rdc(Winding_role::tertiary), "Rdc3", s.rdc3);
   // The drive's resistor: the build's R2/R3.
-  if (!error) error = need(c.rbe_e24, "R2", s.r_drive);
-  if (!error) error = need(c.rbc_e24, "R1", s.r_bc);
+  if (!error) error = need(b.parts.rbe_e24, "R2", s.r_drive);
+  if (!error) error = need(b.parts.rbc_e24, "R1", s.r_bc);
   double cbc_nf = 0;
-  if (!error) error = need(c.cbc_e12, "C1", cbc_nf);
+  if (!error) error = need(b.parts.cbc_e12, "C1", cbc_nf);
   if (!error) {
     error = need(speed_up_capacitor_e12_nf(cbc_nf, design.iu, s.f_op_hz, design.u), "C1", s.c1_nf);
   }

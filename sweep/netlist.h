@@ -35,7 +35,7 @@
 #include <string_view>
 
 #include "model/construction/conditions.h"
-#include "model/construction/construction.h"
+#include "model/construction/on_the_bench.h"
 #include "model/inputs.h"
 #include "model/karvesto_invertor.h"
 #include "model/materials/ring_core.h"

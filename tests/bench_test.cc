@@ -126,42 +126,47 @@ TEST(OnTheBench, WorkedExampleByHand) {
   };
   for (const Case& k : cases) {
     const Construction c = worked_on(k.ring);
-    ASSERT_TRUE(c.heat) << k.ring;
-    ASSERT_EQ(c.heat->outcome, Temperature_outcome::settled) << k.ring;
-    EXPECT_EQ(c.heat->steps, k.steps) << k.ring;
-    expect_close(c.heat->temperature_c, k.t_c, "T", k.ring);
-    expect_close(c.temperature_c, k.t_c, "the construction's temperature", k.ring);
-    expect_close(c.heat->rise_k, k.rise_k, "dT", k.ring);
-    expect_close(c.core_loss_w, k.pcore_w, "Pcore", k.ring);
-    expect_close(c.copper_loss_w, k.pcu_w, "Pcu", k.ring);
-    expect_close(c.efficiency, k.eff, "eff", k.ring);
-    ASSERT_TRUE(c.run) << k.ring;
-    expect_close(c.run->f_op_hz, k.fop_hz, "fop", k.ring);
-    expect_close(c.run->b_op_t, k.bop_t, "Bop", k.ring);
-    EXPECT_EQ(c.run->ends, k.ends) << k.ring;
-    EXPECT_EQ(c.cool, true) << k.ring;
-    const Built_winding* w[] = {&c.control, &c.primary, &c.secondary, &c.tertiary};
+    ASSERT_TRUE(c.bench) << k.ring;
+    const Bench& bench = *c.bench;
+    ASSERT_EQ(bench.heat.outcome, Temperature_outcome::settled) << k.ring;
+    EXPECT_EQ(bench.heat.steps, k.steps) << k.ring;
+    expect_close(bench.heat.temperature_c, k.t_c, "T", k.ring);
+    ASSERT_TRUE(bench.at) << k.ring;
+    const Bench_point& at = *bench.at;
+    expect_close(at.temperature_c, k.t_c, "the bench's temperature", k.ring);
+    expect_close(bench.heat.rise_k, k.rise_k, "dT", k.ring);
+    expect_close(at.losses.core_loss_w, k.pcore_w, "Pcore", k.ring);
+    expect_close(at.losses.core_loss_density_w_m3 * (c.build.path->ve_mm3 / 1e9), k.pcore_w,
+                 "Pv × Ve", k.ring);
+    expect_close(at.losses.copper_loss_w, k.pcu_w, "Pcu", k.ring);
+    expect_close(bench.efficiency, k.eff, "eff", k.ring);
+    expect_close(at.run.f_op_hz, k.fop_hz, "fop", k.ring);
+    expect_close(at.run.b_op_t, k.bop_t, "Bop", k.ring);
+    EXPECT_EQ(at.run.ends, k.ends) << k.ring;
+    EXPECT_EQ(bench.cool, true) << k.ring;
+    const auto& w = at.losses.windings;
+    const Winding_loss* shown[] = {
+        &w[index_of(Winding_role::control_inner)], &w[index_of(Winding_role::primary)],
+        &w[index_of(Winding_role::secondary)], &w[index_of(Winding_role::tertiary)]};
+    const double control_loss = w[index_of(Winding_role::control_inner)].loss_w +
+                                w[index_of(Winding_role::control_outer)].loss_w;
+    const double losses[] = {control_loss, shown[1]->loss_w, shown[2]->loss_w, shown[3]->loss_w};
     for (std::size_t i = 0; i < 4; ++i) {
-      expect_close(w[i]->rdc_ohm, k.rdc[i], "Rdc", k.ring);
-      expect_close(w[i]->fr, k.fr[i], "Fr", k.ring);
-      expect_close(w[i]->loss_w, k.loss[i], "winding loss", k.ring);
+      expect_close(shown[i]->rdc_ohm, k.rdc[i], "Rdc", k.ring);
+      expect_close(shown[i]->fr, k.fr[i], "Fr", k.ring);
+      expect_close(losses[i], k.loss[i], "winding loss", k.ring);
     }
     // Pcu is the windings' losses, the two control windings counted in their own loss.
-    expect_close(
-        c.copper_loss_w,
-        ((*c.primary.loss_w + *c.control.loss_w) + *c.secondary.loss_w) + *c.tertiary.loss_w,
-        "Pcu as the windings' sum", k.ring);
+    expect_close(at.losses.copper_loss_w, ((losses[1] + losses[0]) + losses[2]) + losses[3],
+                 "Pcu as the windings' sum", k.ring);
   }
 
   const Construction small = worked_on("T 10/6/7");
-  EXPECT_EQ(small.windings_fit, false);
-  EXPECT_FALSE(small.heat);
-  EXPECT_FALSE(small.cool);
-  EXPECT_FALSE(small.core_loss_w || small.copper_loss_w || small.efficiency);
-  EXPECT_EQ(small.temperature_c, 40.0);
-  ASSERT_TRUE(small.run);
-  EXPECT_EQ(small.run->b_op_t, 0.47416);  // Bsat at 40 °C: 0.49525 − 0.10545 × 15 / 75
-  EXPECT_EQ(small.run->ends, Half_cycle_end::core);
+  EXPECT_EQ(small.build.windings_fit, false);
+  EXPECT_FALSE(small.bench);     // nothing warmed: no heat, no cool, no losses, no efficiency
+  ASSERT_TRUE(small.build.run);  // the stage at the ambient, 40 °C
+  EXPECT_EQ(small.build.run->b_op_t, 0.47416);  // Bsat at 40 °C: 0.49525 − 0.10545 × 15 / 75
+  EXPECT_EQ(small.build.run->ends, Half_cycle_end::core);
 }
 
 // The wire stays what the ambient chose while the ring warms: the construction on the bench and
@@ -170,19 +175,20 @@ TEST(OnTheBench, TheBuildIsFixedAtTheAmbient) {
   for (std::string_view ring : {"T 40/24/16", "T 25/15/10"}) {
     const Ring_core r = *find_ring(ring);
     const Karvesto_invertor record = design(kWorked, r);
-    const Construction cold = construct(record, r, Conditions{});
+    const Build cold = construct(record, r, Conditions{});
     const Construction warm = on_the_bench(record, r, Conditions{});
-    for (auto member : {&Construction::control, &Construction::primary, &Construction::secondary,
-                        &Construction::tertiary}) {
-      EXPECT_EQ((cold.*member).turns, (warm.*member).turns) << ring;
-      EXPECT_EQ((cold.*member).wire_mm, (warm.*member).wire_mm) << ring;
-      EXPECT_EQ((cold.*member).strands, (warm.*member).strands) << ring;
-      EXPECT_EQ((cold.*member).layers, (warm.*member).layers) << ring;
-      EXPECT_EQ((cold.*member).mlt_mm, (warm.*member).mlt_mm) << ring;
+    ASSERT_TRUE(warm.bench) << ring;
+    for (std::size_t i = 0; i < kWindingCount; ++i) {
+      EXPECT_EQ(cold.windings[i].turns, warm.build.windings[i].turns) << ring;
+      EXPECT_EQ(cold.windings[i].wire_mm, warm.build.windings[i].wire_mm) << ring;
+      EXPECT_EQ(cold.windings[i].strands, warm.build.windings[i].strands) << ring;
+      EXPECT_EQ(cold.windings[i].layers, warm.build.windings[i].layers) << ring;
+      EXPECT_EQ(cold.windings[i].mlt_mm, warm.build.windings[i].mlt_mm) << ring;
     }
-    EXPECT_EQ(cold.hole_left_mm, warm.hole_left_mm) << ring;
-    EXPECT_EQ(cold.fill, warm.fill) << ring;
-    EXPECT_FALSE(cold.heat) << ring;  // construct() alone seeks no temperature
+    EXPECT_EQ(cold.hole_left_mm, warm.build.hole_left_mm) << ring;
+    EXPECT_EQ(cold.fill, warm.build.fill) << ring;
+    ASSERT_TRUE(cold.run && warm.build.run) << ring;  // the run at the ambient stays as built
+    EXPECT_EQ(cold.run->f_op_hz, warm.build.run->f_op_hz) << ring;
   }
 }
 
@@ -197,22 +203,21 @@ TEST(OnTheBench, TheBuildIsFixedAtTheAmbient) {
 TEST(OnTheBench, EdgesOfTheTemperature) {
   const Ring_core tiny = *find_ring("T 6.3/3.8/2.5");
   const Construction hot = on_the_bench(design({}, tiny), tiny, Conditions{});
-  ASSERT_TRUE(hot.heat);
-  EXPECT_EQ(hot.heat->outcome, Temperature_outcome::runaway);
-  EXPECT_EQ(hot.heat->steps, 1);
-  EXPECT_GT(hot.heat->temperature_c, kRunawayTemperatureC);
-  EXPECT_EQ(hot.cool, false);
-  EXPECT_FALSE(hot.core_loss_w || hot.copper_loss_w || hot.efficiency || hot.primary.loss_w);
-  EXPECT_EQ(hot.temperature_c, 40.0);  // the construction stays at the ambient
+  ASSERT_TRUE(hot.bench);
+  EXPECT_EQ(hot.bench->heat.outcome, Temperature_outcome::runaway);
+  EXPECT_EQ(hot.bench->heat.steps, 1);
+  EXPECT_GT(hot.bench->heat.temperature_c, kRunawayTemperatureC);
+  EXPECT_EQ(hot.bench->cool, false);
+  EXPECT_FALSE(hot.bench->at || hot.bench->efficiency);  // no losses, no temperature of its own
 
   Conditions ferrite61;
   ferrite61.material = "61";
   const Construction no_range = worked_on("T 40/24/16", ferrite61);
-  ASSERT_TRUE(no_range.heat);
-  EXPECT_EQ(no_range.heat->outcome, Temperature_outcome::no_loss);
-  EXPECT_EQ(no_range.heat->steps, 1);
-  EXPECT_EQ(no_range.cool, false);
-  EXPECT_FALSE(no_range.core_loss_w);
+  ASSERT_TRUE(no_range.bench);
+  EXPECT_EQ(no_range.bench->heat.outcome, Temperature_outcome::no_loss);
+  EXPECT_EQ(no_range.bench->heat.steps, 1);
+  EXPECT_EQ(no_range.bench->cool, false);
+  EXPECT_FALSE(no_range.bench->at);
 
   // No range on N87 itself: u = 10.69 V at 20 kHz (3800 G) on T 40/24/16 leaves u1 = 4.845 V and
   // i1 = 14.5125 / 4.845 = 2.99536 A, just below icm = 3 A; the magnetizing current may reach only
@@ -221,19 +226,19 @@ TEST(OnTheBench, EdgesOfTheTemperature) {
   const Ring_core big = *find_ring("T 40/24/16");
   const Construction brink =
       on_the_bench(design({{"u", 10.69}, {"f", 20000}}, big), big, Conditions{});
-  ASSERT_TRUE(brink.heat);
-  ASSERT_TRUE(brink.run);
-  EXPECT_GT(brink.run->f_op_hz, 1e7);
-  EXPECT_EQ(brink.heat->outcome, Temperature_outcome::no_loss);
-  EXPECT_EQ(brink.cool, false);
+  ASSERT_TRUE(brink.bench);
+  ASSERT_TRUE(brink.build.run);
+  EXPECT_GT(brink.build.run->f_op_hz, 1e7);
+  EXPECT_EQ(brink.bench->heat.outcome, Temperature_outcome::no_loss);
+  EXPECT_EQ(brink.bench->cool, false);
 
   Conditions strict;
   strict.rise_limit_k = 20;
   const Construction over = worked_on("T 40/24/16", strict);
-  ASSERT_TRUE(over.heat);
-  EXPECT_EQ(over.heat->outcome, Temperature_outcome::settled);
-  EXPECT_EQ(over.cool, false);
-  EXPECT_TRUE(over.core_loss_w && over.efficiency);  // the figures are given all the same
+  ASSERT_TRUE(over.bench);
+  EXPECT_EQ(over.bench->heat.outcome, Temperature_outcome::settled);
+  EXPECT_EQ(over.bench->cool, false);
+  EXPECT_TRUE(over.bench->at && over.bench->efficiency);  // the figures are given all the same
 
   Conditions unknown;
   unknown.material = "N0";
@@ -243,9 +248,8 @@ TEST(OnTheBench, EdgesOfTheTemperature) {
       on_the_bench(design({{"icm", 1}}, big), big, Conditions{}),
   };
   for (const Construction& c : cases) {
-    EXPECT_FALSE(c.heat);
-    EXPECT_FALSE(c.cool);
-    EXPECT_FALSE(c.core_loss_w || c.copper_loss_w || c.efficiency);
+    EXPECT_FALSE(c.bench);  // no heat, no cool, no losses, no efficiency
+    EXPECT_FALSE(benchable(c.build));
   }
 }
 
@@ -273,24 +277,31 @@ TEST(OnTheBench, PropertiesOverRandomDesigns) {
                          {"i3", log_uniform(0.005, 0.2)}};
     const Karvesto_invertor record = design(inputs, ring);
     const Construction c = on_the_bench(record, ring, conditions);
-    if (!c.heat || c.heat->outcome != Temperature_outcome::settled) continue;
+    if (!c.bench || c.bench->heat.outcome != Temperature_outcome::settled) continue;
     ++settled;
-    EXPECT_GE(c.heat->temperature_c, conditions.ambient_c) << n;
-    EXPECT_GE(*c.core_loss_w, 0.0) << n;
-    EXPECT_GE(*c.copper_loss_w, 0.0) << n;
-    for (const Built_winding* w : {&c.control, &c.primary, &c.secondary, &c.tertiary}) {
-      EXPECT_GE(*w->loss_w, 0.0) << n;
-      EXPECT_GE(*w->fr, 1.0) << n;
+    ASSERT_TRUE(c.bench->at) << n;
+    const Ring_losses& losses = c.bench->at->losses;
+    EXPECT_GE(c.bench->heat.temperature_c, conditions.ambient_c) << n;
+    EXPECT_GE(losses.core_loss_density_w_m3, 0.0) << n;
+    EXPECT_GE(losses.core_loss_w, 0.0) << n;
+    EXPECT_GE(losses.copper_loss_w, 0.0) << n;
+    for (const Winding_loss& w : losses.windings) {
+      EXPECT_GE(w.loss_w, 0.0) << n;
+      EXPECT_GE(w.fr, 1.0) << n;
     }
-    ASSERT_TRUE(c.efficiency) << n;
-    EXPECT_GT(*c.efficiency, 0.0) << n;
-    EXPECT_LE(*c.efficiency, 1.0) << n;
+    ASSERT_TRUE(c.bench->efficiency) << n;
+    EXPECT_GT(*c.bench->efficiency, 0.0) << n;
+    EXPECT_LE(*c.bench->efficiency, 1.0) << n;
     // At the fixed point: the rise the losses at T give is T − Ta, within the step that settled.
-    const double again =
-        toroid_temperature_rise_k(*c.core_loss_w + *c.copper_loss_w,
-                                  wound_ring_surface_cm2(ring.od_mm, ring.id_mm, ring.h_mm,
-                                                         (ring.id_mm - *c.hole_left_mm) / 2));
-    EXPECT_NEAR(conditions.ambient_c + again, c.heat->temperature_c, 1e-5) << n;
+    // The build's depth is that of its windings, and leaves the hole it says.
+    double depth = 0;
+    for (const Built_winding& w : c.build.windings) depth = depth + *w.depth_mm;
+    EXPECT_NEAR(depth, *c.build.build_mm, 1e-12) << n;
+    EXPECT_NEAR(ring.id_mm - 2 * *c.build.build_mm, *c.build.hole_left_mm, 1e-12) << n;
+    const double again = toroid_temperature_rise_k(
+        losses.core_loss_w + losses.copper_loss_w,
+        wound_ring_surface_cm2(ring.od_mm, ring.id_mm, ring.h_mm, *c.build.build_mm));
+    EXPECT_NEAR(conditions.ambient_c + again, c.bench->heat.temperature_c, 1e-5) << n;
 
     // A tenth more secondary current: where the wires stay the same, its loss is not less.
     const auto more = {inputs.begin()[0],
@@ -300,13 +311,15 @@ TEST(OnTheBench, PropertiesOverRandomDesigns) {
                        std::pair<std::string_view, double>{"i2", i2 * 1.1},
                        inputs.begin()[5]};
     const Construction m = on_the_bench(design(more, ring), ring, conditions);
-    if (!m.heat || m.heat->outcome != Temperature_outcome::settled) continue;
-    if (m.secondary.wire_mm != c.secondary.wire_mm || m.secondary.strands != c.secondary.strands ||
-        m.secondary.layers != c.secondary.layers) {
+    if (!m.bench || m.bench->heat.outcome != Temperature_outcome::settled) continue;
+    const Built_winding& was = winding(c.build, Winding_role::secondary);
+    const Built_winding& now = winding(m.build, Winding_role::secondary);
+    if (now.wire_mm != was.wire_mm || now.strands != was.strands || now.layers != was.layers) {
       continue;
     }
     ++compared;
-    EXPECT_GE(*m.secondary.loss_w, *c.secondary.loss_w) << n;
+    const std::size_t ii = index_of(Winding_role::secondary);
+    EXPECT_GE(m.bench->at->losses.windings[ii].loss_w, losses.windings[ii].loss_w) << n;
   }
   EXPECT_GT(settled, 300);  // the properties were met by enough settled rings to mean something
   EXPECT_GT(compared, 100);
@@ -333,15 +346,16 @@ TEST(RingChoice, WorkedExampleOverTheCatalogue) {
     if (!v.miss) {
       ++pass;
       EXPECT_EQ(record.limit(), Limit::ok);
-      EXPECT_EQ(c.windings_fit, true);
-      EXPECT_EQ(c.fill_ok, true);
-      EXPECT_EQ(c.cool, true);
-      EXPECT_EQ(v.temperature_c, c.temperature_c);
-      EXPECT_EQ(v.efficiency, c.efficiency);
+      EXPECT_EQ(c.build.windings_fit, true);
+      EXPECT_EQ(c.build.fill_ok, true);
+      ASSERT_TRUE(c.bench && c.bench->at);
+      EXPECT_EQ(c.bench->cool, true);
+      EXPECT_EQ(v.temperature_c, c.bench->at->temperature_c);
+      EXPECT_EQ(v.efficiency, c.bench->efficiency);
     } else if (*v.miss == Ring_miss::hole) {
-      EXPECT_EQ(c.windings_fit, false) << ring.name;
+      EXPECT_EQ(c.build.windings_fit, false) << ring.name;
     } else if (*v.miss == Ring_miss::fill) {
-      EXPECT_EQ(c.fill_ok, false) << ring.name;
+      EXPECT_EQ(c.build.fill_ok, false) << ring.name;
     }
   }
   const auto named = [&](std::string_view name) {

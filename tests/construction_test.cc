@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "model/construction/build_results.h"
+#include "model/construction/on_the_bench.h"
 #include "model/inputs.h"
 #include "model/materials/enamelled_wire.h"
 #include "model/materials/ring_catalogue.h"
@@ -163,8 +164,10 @@ TEST(Construction, HandWorkedDesigns) {
   for (const Hand_case& hand : kHandCases) {
     SCOPED_TRACE(hand.name);
     const Karvesto_invertor record = design(hand.inputs, hand.ring);
-    const Construction c = construct(record, hand.ring);
-    const Built_winding* windings[] = {&c.control, &c.primary, &c.secondary, &c.tertiary};
+    const Build c = construct(record, hand.ring, Conditions{});
+    const Built_winding* windings[] = {
+        &winding(c, Winding_role::control_inner), &winding(c, Winding_role::primary),
+        &winding(c, Winding_role::secondary), &winding(c, Winding_role::tertiary)};
     for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(windings[i]->turns, hand.turns[i]) << "winding " << i;
       if (!hand.wires_worked) continue;
@@ -172,19 +175,56 @@ TEST(Construction, HandWorkedDesigns) {
       EXPECT_EQ(windings[i]->strands, hand.strands[i]) << "winding " << i;
     }
     expect_near(c.f_b_hz, hand.f_b, "fb");
-    expect_near(c.control.volts, hand.volts[0], "Uub");
-    EXPECT_EQ(c.primary.volts, record.u1);
-    expect_near(c.secondary.volts, hand.volts[1], "U2b");
-    expect_near(c.tertiary.volts, hand.volts[2], "U3b");
+    expect_near(winding(c, Winding_role::control_inner).volts, hand.volts[0], "Uub");
+    EXPECT_EQ(winding(c, Winding_role::primary).volts, record.u1);
+    expect_near(winding(c, Winding_role::secondary).volts, hand.volts[1], "U2b");
+    expect_near(winding(c, Winding_role::tertiary).volts, hand.volts[2], "U3b");
     expect_near(c.section_cm2, hand.section, "section");
     EXPECT_EQ(c.section_cm2, record.a_sm2);
     expect_near(c.window_mm2, hand.window, "window");
     if (hand.wires_worked) expect_near(c.fill, hand.fill, "fill");
     EXPECT_EQ(c.fill_ok, hand.fill_ok);
-    EXPECT_EQ(c.rbe_e24, hand.rbe);
-    EXPECT_EQ(c.rbc_e24, hand.rbc);
-    EXPECT_EQ(c.cbc_e12, hand.cbc);
+    EXPECT_EQ(c.parts.rbe_e24, hand.rbe);
+    EXPECT_EQ(c.parts.rbc_e24, hand.rbc);
+    EXPECT_EQ(c.parts.cbc_e12, hand.cbc);
   }
+}
+
+// The windings in the order declared once: I, the inner and the outer control winding, II, III,
+// each with its own r.m.s. current (iu / √2 for each control winding, which conducts half the
+// time); the outer control winding has the inner one's turns, voltage and wire, lies over it
+// (its mean turn longer) and starts where the inner one ends. The worked example on T 40/24/16
+// winds one layer each: the depths are the wires' outer diameters, 0.679 + 2 × 0.13 + 0.544 +
+// 0.144 = 1.627 mm, the total build t.
+TEST(Construction, WindingsInTheirDeclaredOrder) {
+  const Ring_core ring = *find_ring("T 40/24/16");
+  const Karvesto_invertor record =
+      design({{"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}}, ring);
+  const Build c = construct(record, ring, Conditions{});
+  const Winding_role order[] = {Winding_role::primary, Winding_role::control_inner,
+                                Winding_role::control_outer, Winding_role::secondary,
+                                Winding_role::tertiary};
+  const double currents[] = {record.i1, record.iu / std::numbers::sqrt2,
+                             record.iu / std::numbers::sqrt2, record.i2, record.i3};
+  double depth = 0;
+  for (std::size_t i = 0; i < kWindingCount; ++i) {
+    EXPECT_EQ(c.windings[i].role, order[i]) << i;
+    EXPECT_EQ(c.windings[i].current_a, currents[i]) << i;
+    ASSERT_TRUE(c.windings[i].depth_mm) << i;
+    depth = depth + *c.windings[i].depth_mm;
+  }
+  const Built_winding& inner = winding(c, Winding_role::control_inner);
+  const Built_winding& outer = winding(c, Winding_role::control_outer);
+  EXPECT_EQ(outer.turns, inner.turns);
+  EXPECT_EQ(outer.volts, inner.volts);
+  EXPECT_EQ(outer.wire_mm, inner.wire_mm);
+  EXPECT_EQ(outer.strands, inner.strands);
+  EXPECT_EQ(outer.insulation_ok, inner.insulation_ok);
+  ASSERT_TRUE(inner.mlt_mm && outer.mlt_mm);
+  EXPECT_GT(*outer.mlt_mm, *inner.mlt_mm);
+  expect_near(c.build_mm, 1.627, "t");
+  expect_near(c.build_mm, depth, "t, the depths summed");
+  EXPECT_EQ(c.hole_left_mm, ring.id_mm - 2 * *c.build_mm);
 }
 
 // The typed ring 40/24/15 gives the worked example's section to the last bit, so the design on it
@@ -264,12 +304,12 @@ const Turns_case kTurnsCases[] = {
 TEST(Construction, WholeTurnsAtTheirEdges) {
   for (const Turns_case& t : kTurnsCases) {
     SCOPED_TRACE(testing::Message() << "n1 = " << t.n1 << ", nu = " << t.nu);
-    const Construction c = construct(counts(t.n1, t.nu), std::nullopt);
-    EXPECT_EQ(c.primary.turns, t.N1);
-    EXPECT_EQ(c.control.turns, t.Nu);
+    const Build c = construct(counts(t.n1, t.nu), std::nullopt, Conditions{});
+    EXPECT_EQ(winding(c, Winding_role::primary).turns, t.N1);
+    EXPECT_EQ(winding(c, Winding_role::control_inner).turns, t.Nu);
     EXPECT_EQ(c.f_b_hz, t.f_b);
-    EXPECT_EQ(c.control.volts, t.uub);
-    EXPECT_EQ(c.primary.volts, 12);
+    EXPECT_EQ(winding(c, Winding_role::control_inner).volts, t.uub);
+    EXPECT_EQ(winding(c, Winding_role::primary).volts, 12);
   }
 }
 
@@ -287,15 +327,19 @@ TEST(Construction, NoBuildWithItsReason) {
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.input << " = " << k.value);
     const Ring_core ring{"", 40, 24, 16};
-    const Construction c = construct(design({{k.input, k.value}}, std::nullopt), ring);
+    const Build c = construct(design({{k.input, k.value}}, std::nullopt), ring, Conditions{});
     EXPECT_EQ(c.no_build, k.why);
-    EXPECT_FALSE(c.primary.turns || c.primary.volts || c.primary.wire_mm || c.control.turns ||
-                 c.tertiary.wire_mm || c.f_b_hz || c.run || c.path || c.fill || c.fill_ok ||
-                 c.windings_fit || c.rbc_e24 || c.cbc_e12);
+    EXPECT_FALSE(winding(c, Winding_role::primary).turns ||
+                 winding(c, Winding_role::primary).volts ||
+                 winding(c, Winding_role::primary).wire_mm ||
+                 winding(c, Winding_role::control_inner).turns ||
+                 winding(c, Winding_role::tertiary).wire_mm || c.f_b_hz || c.run || c.path ||
+                 c.fill || c.fill_ok || c.windings_fit || c.parts.rbc_e24 || c.parts.cbc_e12);
     EXPECT_TRUE(c.ring);  // the ring and the ferrite as given, which a table's row names
-    EXPECT_EQ(c.material, "N87");
+    ASSERT_NE(c.ferrite, nullptr);
+    EXPECT_EQ(c.ferrite->name, "N87");
   }
-  EXPECT_FALSE(construct(design({}, std::nullopt), std::nullopt).no_build);
+  EXPECT_FALSE(construct(design({}, std::nullopt), std::nullopt, Conditions{}).no_build);
 }
 
 // Wires: a negative current has no wire; a zero one the thinnest.
@@ -305,46 +349,53 @@ TEST(Construction, WireOfANegativeOrZeroCurrent) {
   record.i3 = -0.04;
   record.d2 = 0;
   record.i2 = 0;
-  const Construction c = construct(record, std::nullopt);
-  EXPECT_FALSE(c.tertiary.wire_mm);
-  EXPECT_EQ(c.secondary.wire_mm, 0.01);
+  const Build c = construct(record, std::nullopt, Conditions{});
+  EXPECT_FALSE(winding(c, Winding_role::tertiary).wire_mm);
+  EXPECT_EQ(winding(c, Winding_role::secondary).wire_mm, 0.01);
   record.d3 = -kInf;
-  EXPECT_FALSE(construct(record, std::nullopt).tertiary.wire_mm);
+  EXPECT_FALSE(
+      winding(construct(record, std::nullopt, Conditions{}), Winding_role::tertiary).wire_mm);
 }
 
 TEST(Construction, NoRingNoFill) {
-  const Construction c = construct(design({}, std::nullopt), std::nullopt);
+  const Build c = construct(design({}, std::nullopt), std::nullopt, Conditions{});
   EXPECT_FALSE(c.ring || c.section_cm2 || c.window_mm2 || c.copper_mm2 || c.fill || c.fill_ok);
-  EXPECT_TRUE(c.primary.turns && c.rbc_e24);  // the rest is built all the same
+  EXPECT_TRUE(winding(c, Winding_role::primary).turns &&
+              c.parts.rbc_e24);  // the rest is built all the same
 }
 
 // A fill exactly at the limit is within it; the next binary64 below the fill as the limit is not.
 TEST(Construction, FillAtTheLimit) {
   const Ring_core ring = *find_ring("T 10/6/3");
   const Karvesto_invertor record = design({}, ring);
-  const double fill = *construct(record, ring).fill;
-  EXPECT_EQ(construct(record, ring, fill).fill_ok, true);
-  EXPECT_EQ(construct(record, ring, std::nextafter(fill, 0.0)).fill_ok, false);
-  EXPECT_EQ(construct(record, ring).fill_limit, 0.3);
-  EXPECT_EQ(construct(record, ring, kNaN).fill_ok, false);  // a NaN limit passes no fill
+  const auto with_limit = [&](double limit) {
+    Conditions conditions;
+    conditions.fill_limit = limit;
+    return construct(record, ring, conditions);
+  };
+  const double fill = *construct(record, ring, Conditions{}).fill;
+  EXPECT_EQ(with_limit(fill).fill_ok, true);
+  EXPECT_EQ(with_limit(std::nextafter(fill, 0.0)).fill_ok, false);
+  EXPECT_EQ(Conditions{}.fill_limit, 0.3);
+  EXPECT_EQ(with_limit(kNaN).fill_ok, false);  // a NaN limit passes no fill
 }
 
 TEST(Construction, FillWithoutAnAnswer) {
   const Karvesto_invertor record = design({}, std::nullopt);
   // A window of zero: all the copper in no hole, an infinite fill, over any limit.
-  Construction c = construct(record, Ring_core{"", 10, 0, 3});
+  Build c = construct(record, Ring_core{"", 10, 0, 3}, Conditions{});
   EXPECT_EQ(c.fill, kInf);
   EXPECT_EQ(c.fill_ok, false);
   // A NaN window gives a NaN fill, and no flag.
-  c = construct(record, Ring_core{"", 10, kNaN, 3});
+  c = construct(record, Ring_core{"", 10, kNaN, 3}, Conditions{});
   ASSERT_TRUE(c.fill);
   EXPECT_TRUE(std::isnan(*c.fill));
   EXPECT_FALSE(c.fill_ok);
   // A winding without a standard wire (thicker than 5 mm) leaves the fill unknown.
   Karvesto_invertor thick = record;
   thick.d1 = 6;
-  c = construct(thick, Ring_core{"", 10, 6, 3});
-  EXPECT_FALSE(c.primary.wire_mm);
+  c = construct(thick, Ring_core{"", 10, 6, 3}, Conditions{});
+  EXPECT_FALSE(winding(c, Winding_role::primary).wire_mm);
   EXPECT_TRUE(c.window_mm2);
   EXPECT_FALSE(c.copper_mm2 || c.fill || c.fill_ok);
 }
@@ -361,6 +412,13 @@ TEST(BuildResults, Cells) {
   EXPECT_EQ(kNames.front(), "core");
   EXPECT_EQ(kNames[44], "nobuild");  // the construction's columns, then those on the bench
   EXPECT_EQ(kNames.back(), "heat");
+  // The build alone, not run on the bench, in the default conditions but for the fill limit.
+  const auto built = [](const Karvesto_invertor& record, const std::optional<Ring_core>& ring,
+                        double fill_limit = kDefaultFillLimit) {
+    Conditions conditions;
+    conditions.fill_limit = fill_limit;
+    return Construction{construct(record, ring, conditions), std::nullopt};
+  };
   auto cell = [](std::string_view name, const Construction& c) {
     for (const Build_result& row : kBuildResults) {
       if (row.name == name) return row.cell(c);
@@ -369,21 +427,21 @@ TEST(BuildResults, Cells) {
     return Build_cell{};
   };
   const Ring_core ring = *find_ring("T 2.5/1.5/1");
-  const Construction on_ring = construct(design({}, ring), ring);
+  const Construction on_ring = built(design({}, ring), ring);
   EXPECT_EQ(cell("core", on_ring).kind, Build_cell::Kind::word);
   EXPECT_EQ(cell("core", on_ring).word, "T 2.5/1.5/1");
   EXPECT_EQ(cell("fill_ok", on_ring).word, "no");
   EXPECT_EQ(cell("N3", on_ring).number, 283);
   EXPECT_EQ(cell("R1E24", on_ring).number, 680);
   EXPECT_EQ(cell("C1E12", on_ring).number, 4.7);
-  const Construction small_fill = construct(design({}, ring), ring, 10);
+  const Construction small_fill = built(design({}, ring), ring, 10);
   EXPECT_EQ(cell("fill_ok", small_fill).word, "yes");
-  const Construction no_ring = construct(design({}, std::nullopt), std::nullopt);
+  const Construction no_ring = built(design({}, std::nullopt), std::nullopt);
   for (std::string_view name : {"core", "a_core", "window", "fill", "fill_ok"}) {
     EXPECT_EQ(cell(name, no_ring).kind, Build_cell::Kind::none) << name;
   }
   const Ring_core typed{"", 10, 6, 3};  // a ring typed by its size, given no name
-  EXPECT_EQ(cell("core", construct(design({}, typed), typed)).kind, Build_cell::Kind::none);
+  EXPECT_EQ(cell("core", built(design({}, typed), typed)).kind, Build_cell::Kind::none);
 
   // The words of the stage, the windings and the reason of no build.
   EXPECT_EQ(cell("material", on_ring).word, "N87");
@@ -394,18 +452,17 @@ TEST(BuildResults, Cells) {
   EXPECT_EQ(cell("Bop", on_ring).number, 4741.6);  // Bsat of N87 at 40 °C, T × 10⁴
   const Ring_core big = *find_ring("T 40/24/16");
   const Construction worked =
-      construct(design({{"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}}, big), big);
+      built(design({{"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}}, big), big);
   EXPECT_EQ(cell("ends", worked).word, "transistor");
   EXPECT_EQ(cell("stage", worked).word, "runs");
   EXPECT_EQ(cell("fits", worked).word, "yes");
   EXPECT_EQ(cell("ins3", worked).word, "yes");
-  const Construction stopped = construct(design({{"icm", 1}}, big), big);
+  const Construction stopped = built(design({{"icm", 1}}, big), big);
   EXPECT_EQ(cell("stage", stopped).word, "stopped");
   EXPECT_EQ(cell("ends", stopped).kind, Build_cell::Kind::none);
   EXPECT_EQ(cell("fop", stopped).kind, Build_cell::Kind::none);
   for (const auto& [input, word] : {std::pair{"u", "u"}, {"b", "b"}, {"f", "f"}, {"a", "a"}}) {
-    EXPECT_EQ(cell("nobuild", construct(design({{input, -1}}, std::nullopt), std::nullopt)).word,
-              word);
+    EXPECT_EQ(cell("nobuild", built(design({{input, -1}}, std::nullopt), std::nullopt)).word, word);
   }
 }
 
@@ -438,21 +495,21 @@ TEST(Construction, GuaranteesOverRandomDesigns) {
     record.ub_max = log_uniform(1, 20);
     record.ic_max = log_uniform(0.01, 100);
     record.compute();
-    const Construction c = construct(record, ring);
+    const Build c = construct(record, ring, Conditions{});
     SCOPED_TRACE(testing::Message() << "design " << i);
 
     // Whole turns: never fewer than computed, the fewest that are not, and voltages not below
     // the ones asked; the peak flux density not above b.
-    ASSERT_TRUE(c.primary.turns && c.f_b_hz);
-    const double N1 = *c.primary.turns;
+    ASSERT_TRUE(winding(c, Winding_role::primary).turns && c.f_b_hz);
+    const double N1 = *winding(c, Winding_role::primary).turns;
     EXPECT_GE(N1, record.n1 * (1 - kWholeTolerance));
     EXPECT_TRUE(N1 == 1 || N1 - 1 < record.n1);
     EXPECT_LE(*c.f_b_hz, record.f_Hz);
     const double k = N1 / record.n1;
     const std::pair<const Built_winding*, std::pair<double, double>> others[] = {
-        {&c.control, {record.nu, record.uu}},
-        {&c.secondary, {record.n2, record.u2}},
-        {&c.tertiary, {record.n3, record.u3}}};
+        {&winding(c, Winding_role::control_inner), {record.nu, record.uu}},
+        {&winding(c, Winding_role::secondary), {record.n2, record.u2}},
+        {&winding(c, Winding_role::tertiary), {record.n3, record.u3}}};
     for (const auto& [w, asked] : others) {
       const auto [n, u] = asked;
       ASSERT_TRUE(w->turns && w->volts);
@@ -466,10 +523,10 @@ TEST(Construction, GuaranteesOverRandomDesigns) {
     // at 4 A/mm²; a solid wire is the thinnest R20 size the wire table holds not below it, and
     // strands are not thicker than the solid wire they replace.
     const std::pair<const Built_winding*, std::pair<double, double>> wires[] = {
-        {&c.control, {record.du, record.iu / std::numbers::sqrt2}},
-        {&c.primary, {record.d1, record.i1}},
-        {&c.secondary, {record.d2, record.i2}},
-        {&c.tertiary, {record.d3, record.i3}}};
+        {&winding(c, Winding_role::control_inner), {record.du, record.iu / std::numbers::sqrt2}},
+        {&winding(c, Winding_role::primary), {record.d1, record.i1}},
+        {&winding(c, Winding_role::secondary), {record.d2, record.i2}},
+        {&winding(c, Winding_role::tertiary), {record.d3, record.i3}}};
     for (const auto& [w, wanted] : wires) {
       const auto [d, current] = wanted;
       const double needed = std::max(d, std::sqrt(current / kPi));

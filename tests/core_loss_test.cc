@@ -93,16 +93,14 @@ TEST(SteinmetzRangeHolding, FirstRangeWithBothEndsIncluded) {
       {std::numeric_limits<double>::infinity(), -1},
   };
   for (const Case& c : cases) {
-    const auto range = steinmetz_range_holding(kN87, c.f_hz);
+    const std::size_t range = index_of_range_holding(kN87, c.f_hz);
     if (c.range < 0) {
-      EXPECT_FALSE(range.has_value()) << "f " << c.f_hz;
+      EXPECT_EQ(range, std::size(kN87)) << "f " << c.f_hz;
     } else {
-      ASSERT_TRUE(range.has_value()) << "f " << c.f_hz;
-      EXPECT_EQ(range->f_min_hz, kN87[c.range].f_min_hz) << "f " << c.f_hz;
-      EXPECT_EQ(range->k, kN87[c.range].k) << "f " << c.f_hz;
+      EXPECT_EQ(range, static_cast<std::size_t>(c.range)) << "f " << c.f_hz;
     }
   }
-  EXPECT_FALSE(steinmetz_range_holding(std::span<const Steinmetz_range>{}, 50000.0).has_value());
+  EXPECT_EQ(index_of_range_holding(std::span<const Steinmetz_range>{}, 50000.0), 0u);
 }
 
 // N87 at 100 kHz, 200 mT, 100 °C, sinusoidal flux, in its range up to 100 kHz:
@@ -122,7 +120,8 @@ TEST(CoreLoss, N87SineAtItsRangesEnd) {
 // 0.9701445948 × 388,137.786 = 376,549.775 W/m³. On T 40/24/16 (Ve = 12,060.4 mm³
 // = 1.20604e-5 m³): Pcore = 376,549.775 × 1.20604e-5 = 4.5413409 W.
 TEST(CoreLoss, TriangleOfN87AndItsCore) {
-  const Core_loss_density pv = triangle_core_loss_density(kN87, 100000.0, 0.2, 100.0);
+  const Core_loss_density pv =
+      triangle_core_loss_density(kN87, igse_triangle_factors(kN87), 100000.0, 0.2, 100.0);
   ASSERT_EQ(pv.outcome, Core_loss_outcome::computed);
   EXPECT_NEAR(pv.w_per_m3, 376549.775, 1e-3);
   EXPECT_NEAR(core_loss_w(pv.w_per_m3, 12060.4), 4.5413409, 1e-7);
@@ -134,12 +133,13 @@ TEST(CoreLoss, TriangleOfN87AndItsCore) {
 // −0.0344058 at 0 °C (a fit outside its temperatures, not a loss) and at 60 °C
 //   −0.0344058 + 0.1199906 − 0.0576710 = 0.0279138 > 0.
 TEST(CoreLoss, OutcomesAtTheEdges) {
-  const Core_loss_density no_flux = triangle_core_loss_density(kN87, 50000.0, 0.0, 60.0);
+  const std::vector<double> factors = igse_triangle_factors(kN87);
+  const Core_loss_density no_flux = triangle_core_loss_density(kN87, factors, 50000.0, 0.0, 60.0);
   EXPECT_EQ(no_flux.outcome, Core_loss_outcome::computed);
   EXPECT_EQ(no_flux.w_per_m3, 0.0);
 
   for (double f : {0.5, 2e7}) {
-    const Core_loss_density none = triangle_core_loss_density(kN87, f, 0.2, 60.0);
+    const Core_loss_density none = triangle_core_loss_density(kN87, factors, f, 0.2, 60.0);
     EXPECT_EQ(none.outcome, Core_loss_outcome::no_range) << "f " << f;
     EXPECT_EQ(none.w_per_m3, 0.0) << "f " << f;
   }
@@ -147,16 +147,19 @@ TEST(CoreLoss, OutcomesAtTheEdges) {
   const Steinmetz_range dmr40[] = {{200000, 600000000, 1.3134961169303976, 1.7671808483603777,
                                     1.6605738116141604, -0.03440582679244905, -0.001999842970537152,
                                     -1.601972490688133e-05}};
-  const Core_loss_density cold = triangle_core_loss_density(dmr40, 300000.0, 0.1, 0.0);
+  const std::vector<double> dmr40_factors = igse_triangle_factors(dmr40);
+  const Core_loss_density cold =
+      triangle_core_loss_density(dmr40, dmr40_factors, 300000.0, 0.1, 0.0);
   EXPECT_EQ(cold.outcome, Core_loss_outcome::negative_fit);
   EXPECT_EQ(cold.w_per_m3, 0.0);
-  const Core_loss_density warm = triangle_core_loss_density(dmr40, 300000.0, 0.1, 60.0);
+  const Core_loss_density warm =
+      triangle_core_loss_density(dmr40, dmr40_factors, 300000.0, 0.1, 60.0);
   EXPECT_EQ(warm.outcome, Core_loss_outcome::computed);
   EXPECT_GT(warm.w_per_m3, 0.0);
 }
 
-// With F(α) given per range (worked out once for a material), Pv is the same to the bit as when
-// F is worked out at each call, across the ranges, at their shared ends (the first range
+// With F(α) given per range (worked out once for a material), Pv is to the bit F(α) of the range
+// holding f times that range's sine fit, across the ranges, at their shared ends (the first range
 // answers), outside every range and where the fit turns negative (DMR40 at 0 °C, as above); and
 // each range takes its own factor (given factors 1, 2, 3, Pv is that multiple of the sine's fit of
 // the range holding f).
@@ -174,7 +177,13 @@ TEST(CoreLoss, FactorsGivenOnceGiveTheSameBits) {
   };
   const double ones[] = {1.0, 2.0, 3.0};
   for (const Case& c : cases) {
-    const Core_loss_density each = triangle_core_loss_density(kN87, c.f_hz, c.b_t, c.t_c);
+    Core_loss_density each{Core_loss_outcome::no_range, 0.0};
+    if (c.range < std::size(kN87)) {
+      const double pv = igse_triangle_factor(kN87[c.range].alpha) *
+                        steinmetz_sine_loss_density(kN87[c.range], c.f_hz, c.b_t, c.t_c);
+      each = pv < 0.0 ? Core_loss_density{Core_loss_outcome::negative_fit, 0.0}
+                      : Core_loss_density{Core_loss_outcome::computed, pv};
+    }
     const Core_loss_density once = triangle_core_loss_density(kN87, factors, c.f_hz, c.b_t, c.t_c);
     EXPECT_EQ(once.outcome, each.outcome) << "f " << c.f_hz;
     EXPECT_EQ(std::bit_cast<std::uint64_t>(once.w_per_m3),

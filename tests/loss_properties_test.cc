@@ -4,26 +4,27 @@
 // its fixed point, and more current never less copper loss.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
 #include <random>
-#include <vector>
 
-#include "model/materials/steinmetz.h"
-#include "model/physics/core_loss.h"
+#include "model/construction/construction.h"
+#include "model/construction/on_the_bench.h"
+#include "model/materials/ferrite.h"
 #include "model/physics/thermal.h"
 #include "model/physics/winding_loss.h"
-#include "tests/model_fixtures.h"
 
 namespace {
 
-using fixtures::kN87;
+const Ferrite& kN87 = *find_ferrite("N87");
 
 struct Design {
   double od_mm, id_mm, h_mm, build_mm;
   double f_hz, b_t, ambient_c;
-  std::vector<Winding_copper> windings;
+  std::array<Winding_copper, kWindingCount> windings;  // the first `wound` drawn, the rest idle
+  int wound;
 };
 
 Design random_design(std::mt19937_64& random) {
@@ -38,11 +39,16 @@ Design random_design(std::mt19937_64& random) {
   d.f_hz = uniform(1e3, 5e5);
   d.b_t = uniform(0.0, 0.45);
   d.ambient_c = uniform(-20.0, 85.0);
-  const int count = std::uniform_int_distribution<int>(1, 5)(random);
-  for (int i = 0; i < count; ++i) {
-    d.windings.push_back({std::floor(uniform(1.0, 300.0)), uniform(10.0, 300.0),
-                          std::floor(uniform(1.0, 20.0)), uniform(0.02, 2.0),
-                          std::floor(uniform(1.0, 12.0)), uniform(0.0, 1.0), uniform(0.0, 5.0)});
+  d.wound = std::uniform_int_distribution<int>(1, 5)(random);
+  d.windings.fill({10.0, 50.0, 1.0, 0.5, 2.0, 0.8, 0.0});
+  for (int i = 0; i < d.wound; ++i) {
+    d.windings[static_cast<std::size_t>(i)] = {std::floor(uniform(1.0, 300.0)),
+                                               uniform(10.0, 300.0),
+                                               std::floor(uniform(1.0, 20.0)),
+                                               uniform(0.02, 2.0),
+                                               std::floor(uniform(1.0, 12.0)),
+                                               uniform(0.0, 1.0),
+                                               uniform(0.0, 5.0)};
   }
   return d;
 }
@@ -58,28 +64,33 @@ TEST(LossProperties, OverRandomDesigns) {
   bool seen_runaway = false;
   for (int n = 0; n < 3000; ++n) {
     const Design d = random_design(random);
-    const auto loss_at = [&d](double t) -> std::optional<double> {
-      const Core_loss_density pv = triangle_core_loss_density(kN87, d.f_hz, d.b_t, t);
-      if (pv.outcome != Core_loss_outcome::computed) return std::nullopt;
-      return core_loss_w(pv.w_per_m3, volume_mm3(d)) + copper_loss_w(d.windings, t, d.f_hz);
+    // The bench's losses (model/construction/on_the_bench.h), with the rectangle's volume.
+    const auto losses_at = [&d](const std::array<Winding_copper, kWindingCount>& windings,
+                                double t) {
+      return ring_losses(kN87, volume_mm3(d), windings, d.f_hz, d.b_t, t);
+    };
+    const auto loss_at = [&](double t) -> std::optional<double> {
+      const std::optional<Ring_losses> losses = losses_at(d.windings, t);
+      if (!losses) return std::nullopt;
+      return losses->core_loss_w + losses->copper_loss_w;
     };
 
     for (double t : {d.ambient_c, 100.0, 200.0}) {
-      const Core_loss_density pv = triangle_core_loss_density(kN87, d.f_hz, d.b_t, t);
-      ASSERT_EQ(pv.outcome, Core_loss_outcome::computed) << "design " << n;
-      EXPECT_GE(pv.w_per_m3, 0.0) << "design " << n << " at " << t << " °C";
-      for (const Winding_copper& w : d.windings) {
-        const Winding_loss loss = winding_loss(w, t, d.f_hz);
+      const std::optional<Ring_losses> losses = losses_at(d.windings, t);
+      ASSERT_TRUE(losses) << "design " << n;
+      EXPECT_GE(losses->core_loss_density_w_m3, 0.0) << "design " << n << " at " << t << " °C";
+      for (int i = 0; i < d.wound; ++i) {
+        const Winding_loss& loss = losses->windings[static_cast<std::size_t>(i)];
         EXPECT_GT(loss.rdc_ohm, 0.0) << "design " << n;
         EXPECT_GE(loss.fr, 1.0) << "design " << n;
         EXPECT_GE(loss.loss_w, 0.0) << "design " << n;
       }
       // More current in any one winding never gives less copper loss.
-      const double before = copper_loss_w(d.windings, t, d.f_hz);
-      for (std::size_t i = 0; i < d.windings.size(); ++i) {
-        std::vector<Winding_copper> more = d.windings;
+      const double before = losses->copper_loss_w;
+      for (std::size_t i = 0; i < static_cast<std::size_t>(d.wound); ++i) {
+        std::array<Winding_copper, kWindingCount> more = d.windings;
         more[i].current_a *= 1.0 + std::uniform_real_distribution<double>(0.0, 1.0)(random);
-        EXPECT_GE(copper_loss_w(more, t, d.f_hz), before) << "design " << n << ", winding " << i;
+        EXPECT_GE(losses_at(more, t)->copper_loss_w, before) << "design " << n << ", winding " << i;
       }
     }
 

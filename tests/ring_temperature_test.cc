@@ -1,31 +1,41 @@
-// The temperature of an N87 ring through the model's own core and copper losses: a ring worked by
-// hand step by step, and the iteration's ends as real losses reach them — a ring with no loss, a
-// frequency no range of the material holds, and a ring driven into runaway.
+// The temperature of an N87 ring through the bench's own losses (ring_losses of
+// model/construction/on_the_bench.h, what the bench sums at every step): a ring worked by hand step
+// by step, the iteration's ends as real losses reach them — a ring with no loss, a frequency no
+// range of the material holds, and a ring driven into runaway — and the copper loss as the
+// windings' sum.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <span>
 
-#include "model/materials/steinmetz.h"
-#include "model/physics/core_loss.h"
+#include "model/construction/construction.h"
+#include "model/construction/on_the_bench.h"
+#include "model/materials/ferrite.h"
 #include "model/physics/thermal.h"
 #include "model/physics/winding_loss.h"
-#include "tests/model_fixtures.h"
 
 namespace {
 
-using fixtures::kN87;
+const Ferrite& kN87 = *find_ferrite("N87");
+
+// A winding that carries no current: no copper loss, at any temperature and frequency.
+constexpr Winding_copper kIdle{10.0, 50.0, 1.0, 0.5, 2.0, 0.8, 0.0};
+constexpr std::array<Winding_copper, kWindingCount> kIdleWindings = {kIdle, kIdle, kIdle, kIdle,
+                                                                     kIdle};
 
 // T 40/24/16: Ve = 12,060.4 mm³ (IEC 60205), bare surface 1536π mm² = 48.254863 cm².
 constexpr double kVeMm3 = 12060.4;
 constexpr double kSurfaceCm2 = 48.254863159139224;
 
-// The losses at T of that ring: N87 under the triangle at f and B, and the windings given.
-Loss_at_temperature ring_losses(double f_hz, double b_t, std::span<const Winding_copper> windings) {
+// The losses at T of that ring as the bench sums them: N87 under the triangle at f and B, and the
+// windings given.
+Loss_at_temperature losses_of(double f_hz, double b_t,
+                              const std::array<Winding_copper, kWindingCount>& windings) {
   return [=](double t) -> std::optional<double> {
-    const Core_loss_density pv = triangle_core_loss_density(kN87, f_hz, b_t, t);
-    if (pv.outcome != Core_loss_outcome::computed) return std::nullopt;
-    return core_loss_w(pv.w_per_m3, kVeMm3) + copper_loss_w(windings, t, f_hz);
+    const std::optional<Ring_losses> losses = ring_losses(kN87, kVeMm3, windings, f_hz, b_t, t);
+    if (!losses) return std::nullopt;
+    return losses->core_loss_w + losses->copper_loss_w;
   };
 }
 
@@ -44,7 +54,7 @@ Loss_at_temperature ring_losses(double f_hz, double b_t, std::span<const Winding
 // third step, and the steps from there settle at the eighth evaluation.
 TEST(RingTemperature, N87RingWorkedByHand) {
   const Ring_temperature ring =
-      settle_temperature(40.0, kSurfaceCm2, ring_losses(100000.0, 0.1, {}));
+      settle_temperature(40.0, kSurfaceCm2, losses_of(100000.0, 0.1, kIdleWindings));
   ASSERT_EQ(ring.outcome, Temperature_outcome::settled);
   EXPECT_NEAR(ring.temperature_c, 55.397520, 1e-6);
   EXPECT_NEAR(ring.rise_k, 15.397520, 1e-6);
@@ -61,7 +71,6 @@ TEST(RingTemperature, N87RingWorkedByHand) {
 //     P = 30.407418 W, 630.14203 mW/cm², ΔT = 630.14203^0.833 = 214.74953 K: 254.74953 °C at the
 //     first step.
 TEST(RingTemperature, EndsWithTheModelsLosses) {
-  const Winding_copper idle[] = {{10.0, 50.0, 1.0, 0.5, 2.0, 0.8, 0.0}};
   struct Case {
     const char* what;
     double f_hz, b_t;
@@ -76,11 +85,31 @@ TEST(RingTemperature, EndsWithTheModelsLosses) {
   };
   for (const Case& c : cases) {
     const Ring_temperature ring =
-        settle_temperature(40.0, kSurfaceCm2, ring_losses(c.f_hz, c.b_t, idle));
+        settle_temperature(40.0, kSurfaceCm2, losses_of(c.f_hz, c.b_t, kIdleWindings));
     EXPECT_EQ(ring.outcome, c.outcome) << c.what;
     EXPECT_NEAR(ring.temperature_c, c.temperature_c, 1e-5) << c.what;
     EXPECT_EQ(ring.steps, 1) << c.what;
   }
+}
+
+// Pcu sums every winding in the wound order, both control windings as two: the winding of
+// tests/winding_loss_test.cc (0.3348304 W at 20 °C and 50 kHz) twice and three idle ones give
+// 2 × 0.3348304 = 0.6696608 W; idle windings alone give none. No flux: no core loss, its density
+// 0 (0^β = 0).
+TEST(RingLosses, CopperLossSumsTheWindings) {
+  const Winding_copper loaded{10.0, 50.0, 1.0, 0.5, 2.0, 0.8, 1.5};
+  const std::optional<Ring_losses> two =
+      ring_losses(kN87, kVeMm3, {loaded, kIdle, loaded, kIdle, kIdle}, 50000.0, 0.0, 20.0);
+  ASSERT_TRUE(two);
+  EXPECT_NEAR(two->copper_loss_w, 0.6696608, 2e-7);
+  EXPECT_EQ(two->windings[0].loss_w, two->windings[2].loss_w);
+  EXPECT_EQ(two->copper_loss_w, ((two->windings[0].loss_w + 0.0) + two->windings[2].loss_w));
+  EXPECT_EQ(two->core_loss_w, 0.0);
+  EXPECT_EQ(two->core_loss_density_w_m3, 0.0);
+  const std::optional<Ring_losses> none =
+      ring_losses(kN87, kVeMm3, kIdleWindings, 50000.0, 0.0, 20.0);
+  ASSERT_TRUE(none);
+  EXPECT_EQ(none->copper_loss_w, 0.0);
 }
 
 }  // namespace

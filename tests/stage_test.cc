@@ -346,11 +346,16 @@ TEST(Stage, WorkedExampleOnRings) {
   for (const Stage_case& s : kStageCases) {
     SCOPED_TRACE(s.ring);
     const Ring_core ring = *find_ring(s.ring);
-    const Construction c =
-        construct(design({{"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}}, ring), ring);
-    EXPECT_EQ(c.material, "N87");
-    EXPECT_EQ(c.temperature_c, 40);
-    const Built_winding* w[] = {&c.control, &c.primary, &c.secondary, &c.tertiary};
+    const Build c = construct(design({{"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}}, ring),
+                              ring, Conditions{});
+    ASSERT_NE(c.ferrite, nullptr);
+    EXPECT_EQ(c.ferrite->name, "N87");
+    ASSERT_TRUE(c.drive);  // the stage as built, at the ambient of 40 °C
+    EXPECT_EQ(c.drive->bsat_t, saturation_tesla(*c.ferrite, 40));
+    EXPECT_EQ(c.drive->mu_i, initial_permeability(*c.ferrite, 40));
+    const Built_winding* w[] = {
+        &winding(c, Winding_role::control_inner), &winding(c, Winding_role::primary),
+        &winding(c, Winding_role::secondary), &winding(c, Winding_role::tertiary)};
     for (int i = 0; i < 4; ++i) {
       SCOPED_TRACE(testing::Message() << "winding " << i);
       EXPECT_EQ(w[i]->turns, s.turns[i]);
@@ -361,7 +366,7 @@ TEST(Stage, WorkedExampleOnRings) {
     }
     expect_close(c.f_b_hz, s.f_b, "fb");
     ASSERT_TRUE(c.run);
-    expect_close(c.run->b_op_t * 10000, s.b_op_gauss, "Bop");
+    expect_close(c.run->b_op_t * kGaussPerTesla, s.b_op_gauss, "Bop");
     expect_close(c.run->f_op_hz, s.f_op, "fop");
     expect_close(c.run->im_a, s.im, "Im");
     expect_close(c.run->ipk_a, s.ipk, "ipk");
@@ -383,26 +388,27 @@ TEST(Stage, InsulationAndConditions) {
   const Ring_core ring = *find_ring("T 40/24/16");
   const Karvesto_invertor high =
       design({{"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}, {"u3", 3000}}, ring);
-  Construction c = construct(high, ring);
-  EXPECT_EQ(c.tertiary.turns, 861);
-  expect_close(c.tertiary.no_load_v, 3300.5, "no-load");
-  EXPECT_EQ(c.tertiary.insulation_ok, false);
-  EXPECT_EQ(c.secondary.insulation_ok, true);  // 2 turns, 7.7 V
+  Build c = construct(high, ring, Conditions{});
+  EXPECT_EQ(winding(c, Winding_role::tertiary).turns, 861);
+  expect_close(winding(c, Winding_role::tertiary).no_load_v, 3300.5, "no-load");
+  EXPECT_EQ(winding(c, Winding_role::tertiary).insulation_ok, false);
+  EXPECT_EQ(winding(c, Winding_role::secondary).insulation_ok, true);  // 2 turns, 7.7 V
   // The primary's computed d = 0.44 × 13.52 A = 5.95 mm is thicker than any wire: no wire, no flag.
-  EXPECT_FALSE(c.primary.wire_mm || c.primary.insulation_ok);
+  EXPECT_FALSE(winding(c, Winding_role::primary).wire_mm ||
+               winding(c, Winding_role::primary).insulation_ok);
 
   // Another material and temperature: no material of the name leaves the stage unknown.
   Conditions unknown;
   unknown.material = "N999";
   c = construct(high, ring, unknown);
-  EXPECT_TRUE(c.material.empty());
+  EXPECT_EQ(c.ferrite, nullptr);
   EXPECT_FALSE(c.run);
-  EXPECT_TRUE(c.path && c.primary.turns && c.f_b_hz);
+  EXPECT_TRUE(c.path && winding(c, Winding_role::primary).turns && c.f_b_hz);
   // A denser current limit takes thinner wire: 8 A/mm² for III's 0.04 A gives √(0.04 / (2π)) =
   // 0.0798 → 0.08 mm.
   Conditions dense;
   dense.current_density_a_mm2 = 8;
-  EXPECT_EQ(construct(high, ring, dense).tertiary.wire_mm, 0.08);
+  EXPECT_EQ(winding(construct(high, ring, dense), Winding_role::tertiary).wire_mm, 0.08);
   EXPECT_EQ(Conditions{}.material, "N87");
   EXPECT_EQ(Conditions{}.ambient_c, 40);
   EXPECT_EQ(Conditions{}.rise_limit_k, 40);

@@ -178,17 +178,6 @@ TEST(WindingLoss, HandWorkedWinding) {
   EXPECT_EQ(winding_loss(idle, 20.0, 50000.0).loss_w, 0.0);
 }
 
-// Pcu sums every winding given, both control windings as two: the winding above twice and an idle
-// one give 2 × 0.3348304 = 0.6696608 W.
-TEST(WindingLoss, CopperLossSumsTheWindings) {
-  const Winding_copper loaded{10.0, 50.0, 1.0, 0.5, 2.0, 0.8, 1.5};
-  Winding_copper idle = loaded;
-  idle.current_a = 0.0;
-  const Winding_copper windings[] = {loaded, idle, loaded};
-  EXPECT_NEAR(copper_loss_w(windings, 20.0, 50000.0), 0.6696608, 2e-7);
-  EXPECT_EQ(copper_loss_w({}, 20.0, 50000.0), 0.0);
-}
-
 }  // namespace
 
 // The square wave's factor sums the harmonics below Δ √n = 1.5 through the series' moments and

@@ -720,7 +720,7 @@ const double* karvesto_grid(const double* base, int count, const int* inputs,
     if (build) {
       c = on_the_bench(design, core, in);
     } else {
-      c.no_build = no_build(design);
+      c.build.no_build = no_build(design);
     }
     for (const std::size_t i : chosen) {
       if (i < kInputCount) {

@@ -1,45 +1,8 @@
-// The build table: every quantity of the construction (model/construction/construction.h), one row
-// each, in the order a table shows them. A row holds the short name a table column or a plot axis
-// carries, how to get the cell of one design, its unit and a short name in Russian and in English:
-//   core a_core window                the ring: its name, section cm², window mm²
-//   material Ae le Ve                 the ferrite; the ring's effective area mm², path length mm
-//                                     and volume mm³
-//   Nu N1 N2 N3                       whole turns of the control winding and of I, II, III
-//   Uub U2b U3b                       voltages as built of the control winding, II and III, V
-//   fb fop Bop Im ipk ends stage      the frequency the whole turns give at b and the one the
-//                                     stage runs at, Hz; the flux density at the end of a
-//                                     half-cycle, G; the magnetizing current there and the
-//                                     collector's peak, A; what ends the half-cycle ("core",
-//                                     "transistor"); "runs", "far" (f_op far from f) or
-//                                     "stopped" (i1 ≥ icm: no oscillation)
-//   dwu dw1 dw2 dw3                   the conductor wound, mm: the wire, or each of its strands
-//   su s1 s2 s3                       conductors in parallel (1: a solid wire)
-//   layu lay1 lay2 lay3               layers on the ring
-//   hole fits                         the hole left after all windings, mm; "yes" when every
-//                                     winding has room, "no" when the hole closes
-//   insu ins1 ins2 ins3               "yes" when the no-load voltage is within the enamel's
-//                                     breakdown voltage, "no" over it
-//   fill fill_ok                      copper fill of the window, and "yes" when it is within the
-//                                     limit, "no" when over it
-//   R2E24 R1E24 C1E12                 R2/R3 and R1/R4 from E24, Ω; C1 from E12, nF
-//   nobuild                           why the design has no build: "u", "b", "f" or "a" (the
-//                                     input that is zero, negative or NaN); none when it has one
-// On the bench (model/construction/on_the_bench.h), none where the construction was not run to its
-// temperature or the temperature did not settle:
-//   Rdcu Rdc1 Rdc2 Rdc3               DC resistance at T, Ω (the control winding: each one, the
-//                                     inner one's)
-//   Fru Fr1 Fr2 Fr3                   Dowell's square-wave factor at f_op
-//   Pcuu Pcu1 Pcu2 Pcu3               copper loss, W (the control winding: both together)
-//   Pcore Pcu                         core loss and copper loss at T, W
-//   T dT                              the ring's temperature, °C, and its rise over the ambient, K
-//   eff                               the transformer's efficiency
-//   cool                              "yes" when the rise is within the limit, "no" when over it or
-//                                     the temperature did not settle
-//   heat                              how the temperature ended: "settled", "runaway", "noloss"
-//                                     (no loss at a temperature reached) or "unsettled"
-// A cell is a number, a word (the ring's name, the flag) or none, where the rule has no answer
-// (no ring given, no wire that thick, no turns for an infinite count, ...). Numbers are binary64
-// values: a face prints them as it prints the results.
+// The build table: one row per column a face shows of a construction (its build and, where it
+// ran, its bench: model/construction/on_the_bench.h), in the order a table shows them, each with
+// its name, how to get the cell of one design, its unit and short names in Russian and English.
+// A cell is a number, a word or none where the rule has no answer. What each column means, and
+// which are at T or at the ambient: docs/construction-rules.md, "Columns".
 #ifndef KARVESTO2INV_MODEL_CONSTRUCTION_BUILD_RESULTS_H_
 #define KARVESTO2INV_MODEL_CONSTRUCTION_BUILD_RESULTS_H_
 
@@ -49,6 +12,7 @@
 #include <string_view>
 
 #include "model/construction/construction.h"
+#include "model/construction/on_the_bench.h"
 #include "model/table_column.h"
 
 struct Build_cell {
@@ -75,15 +39,54 @@ constexpr std::string_view yes_no_word(std::optional<bool> ok) {
 }
 constexpr std::string_view fill_ok_word(std::optional<bool> ok) { return yes_no_word(ok); }
 
+constexpr const Built_winding& built(const Construction& c, Winding_role role) {
+  return winding(c.build, role);
+}
+
+// The bench at the settled T, or nullptr where there is none.
+constexpr const Bench_point* settled(const Construction& c) {
+  return c.bench && c.bench->at ? &*c.bench->at : nullptr;
+}
+
+// The operating point shown: at the settled T on the bench, else at the ambient.
+constexpr std::optional<Operating_point> shown_run(const Construction& c) {
+  if (const Bench_point* at = settled(c)) return at->run;
+  return c.build.run;
+}
+
+// A winding's loss figure at T, none where the bench did not settle.
+constexpr std::optional<double> of_winding_loss(const Construction& c, Winding_role role,
+                                                double Winding_loss::*field) {
+  const Bench_point* at = settled(c);
+  if (at == nullptr) return std::nullopt;
+  return at->losses.windings[index_of(role)].*field;
+}
+
+// The control winding's copper loss: both windings together, the inner's then the outer's.
+constexpr std::optional<double> control_loss_w(const Construction& c) {
+  const auto inner = of_winding_loss(c, Winding_role::control_inner, &Winding_loss::loss_w);
+  const auto outer = of_winding_loss(c, Winding_role::control_outer, &Winding_loss::loss_w);
+  if (!inner || !outer) return std::nullopt;
+  return *inner + *outer;
+}
+
+constexpr std::optional<double> of_losses(const Construction& c, double Ring_losses::*field) {
+  const Bench_point* at = settled(c);
+  if (at == nullptr) return std::nullopt;
+  return at->losses.*field;
+}
+
 constexpr std::string_view ends_word(const Construction& c) {
-  if (!c.run) return "";
-  return c.run->ends == Half_cycle_end::core ? "core" : "transistor";
+  const std::optional<Operating_point> run = shown_run(c);
+  if (!run) return "";
+  return run->ends == Half_cycle_end::core ? "core" : "transistor";
 }
 
 constexpr std::string_view stage_word(const Construction& c) {
-  if (c.oscillates == false) return "stopped";
-  if (!c.run) return "";
-  return c.run->far ? "far" : "runs";
+  if (c.build.oscillates == false) return "stopped";
+  const std::optional<Operating_point> run = shown_run(c);
+  if (!run) return "";
+  return run->far ? "far" : "runs";
 }
 
 constexpr std::string_view no_build_word(std::optional<No_build> why) {
@@ -102,8 +105,8 @@ constexpr std::string_view no_build_word(std::optional<No_build> why) {
 }
 
 constexpr std::string_view heat_word(const Construction& c) {
-  if (!c.heat) return "";
-  switch (c.heat->outcome) {
+  if (!c.bench) return "";
+  switch (c.bench->heat.outcome) {
     case Temperature_outcome::settled:
       return "settled";
     case Temperature_outcome::runaway:
@@ -118,19 +121,20 @@ constexpr std::string_view heat_word(const Construction& c) {
 
 // The settled temperature's T or rise, none without one.
 constexpr std::optional<double> of_heat(const Construction& c, double Ring_temperature::*field) {
-  if (!c.heat || c.heat->outcome != Temperature_outcome::settled) return std::nullopt;
-  return (*c.heat).*field;
+  if (!c.bench || c.bench->heat.outcome != Temperature_outcome::settled) return std::nullopt;
+  return c.bench->heat.*field;
 }
 
-// A field of the operating point, none without one.
+// A field of the operating point shown, none without one.
 constexpr std::optional<double> of_run(const Construction& c, double Operating_point::*field) {
-  if (!c.run) return std::nullopt;
-  return (*c.run).*field;
+  const std::optional<Operating_point> run = shown_run(c);
+  if (!run) return std::nullopt;
+  return (*run).*field;
 }
 
 constexpr std::optional<double> of_path(const Construction& c, double Magnetic_path::*field) {
-  if (!c.path) return std::nullopt;
-  return (*c.path).*field;
+  if (!c.build.path) return std::nullopt;
+  return (*c.build.path).*field;
 }
 
 struct Build_result {
@@ -141,13 +145,13 @@ struct Build_result {
 };
 
 inline constexpr auto kBuildResults = std::to_array<Build_result>({
-    {"core", [](const Construction& c) { return word_cell(c.ring ? c.ring->name : ""); }, "", "",
+    {"core", [](const Construction& c) { return word_cell(c.build.ring ? c.build.ring->name : ""); }, "", "",
      "кольцо", "ring core"},
-    {"a_core", [](const Construction& c) { return number_cell(c.section_cm2); }, "см²", "cm²",
+    {"a_core", [](const Construction& c) { return number_cell(c.build.section_cm2); }, "см²", "cm²",
      "сечение кольца", "ring section"},
-    {"window", [](const Construction& c) { return number_cell(c.window_mm2); }, "мм²", "mm²",
+    {"window", [](const Construction& c) { return number_cell(c.build.window_mm2); }, "мм²", "mm²",
      "окно кольца", "ring window"},
-    {"material", [](const Construction& c) { return word_cell(c.material); }, "", "", "материал",
+    {"material", [](const Construction& c) { return word_cell(c.build.ferrite != nullptr ? c.build.ferrite->name : ""); }, "", "", "материал",
      "ferrite"},
     {"Ae", [](const Construction& c) { return number_cell(of_path(c, &Magnetic_path::ae_mm2)); },
      "мм²", "mm²", "эффективное сечение", "effective area"},
@@ -155,28 +159,28 @@ inline constexpr auto kBuildResults = std::to_array<Build_result>({
      "мм", "mm", "эффективная длина пути", "effective path length"},
     {"Ve", [](const Construction& c) { return number_cell(of_path(c, &Magnetic_path::ve_mm3)); },
      "мм³", "mm³", "эффективный объём", "effective volume"},
-    {"Nu", [](const Construction& c) { return number_cell(c.control.turns); }, "вит.", "turns",
+    {"Nu", [](const Construction& c) { return number_cell(built(c, Winding_role::control_inner).turns); }, "вит.", "turns",
      "целые витки управляющей обмотки", "control winding whole turns"},
-    {"N1", [](const Construction& c) { return number_cell(c.primary.turns); }, "вит.", "turns",
+    {"N1", [](const Construction& c) { return number_cell(built(c, Winding_role::primary).turns); }, "вит.", "turns",
      "целые витки обмотки I", "primary whole turns"},
-    {"N2", [](const Construction& c) { return number_cell(c.secondary.turns); }, "вит.", "turns",
+    {"N2", [](const Construction& c) { return number_cell(built(c, Winding_role::secondary).turns); }, "вит.", "turns",
      "целые витки обмотки II", "secondary whole turns"},
-    {"N3", [](const Construction& c) { return number_cell(c.tertiary.turns); }, "вит.", "turns",
+    {"N3", [](const Construction& c) { return number_cell(built(c, Winding_role::tertiary).turns); }, "вит.", "turns",
      "целые витки обмотки III", "tertiary whole turns"},
-    {"Uub", [](const Construction& c) { return number_cell(c.control.volts); }, "В", "V",
+    {"Uub", [](const Construction& c) { return number_cell(built(c, Winding_role::control_inner).volts); }, "В", "V",
      "напряжение управляющей обмотки по виткам", "control winding voltage as built"},
-    {"U2b", [](const Construction& c) { return number_cell(c.secondary.volts); }, "В", "V",
+    {"U2b", [](const Construction& c) { return number_cell(built(c, Winding_role::secondary).volts); }, "В", "V",
      "напряжение обмотки II по виткам", "secondary voltage as built"},
-    {"U3b", [](const Construction& c) { return number_cell(c.tertiary.volts); }, "В", "V",
+    {"U3b", [](const Construction& c) { return number_cell(built(c, Winding_role::tertiary).volts); }, "В", "V",
      "напряжение обмотки III по виткам", "tertiary voltage as built"},
-    {"fb", [](const Construction& c) { return number_cell(c.f_b_hz); }, "Гц", "Hz",
+    {"fb", [](const Construction& c) { return number_cell(c.build.f_b_hz); }, "Гц", "Hz",
      "частота при b по целым виткам", "frequency at b with whole turns"},
     {"fop", [](const Construction& c) { return number_cell(of_run(c, &Operating_point::f_op_hz)); },
      "Гц", "Hz", "рабочая частота", "operating frequency"},
     {"Bop",
      [](const Construction& c) {
        const auto b = of_run(c, &Operating_point::b_op_t);
-       return number_cell(b ? std::optional(*b * 10000) : std::nullopt);
+       return number_cell(b ? std::optional(*b * kGaussPerTesla) : std::nullopt);
      },
      "Гс", "G", "индукция в конце полупериода", "flux density at the end of a half-cycle"},
     {"Im", [](const Construction& c) { return number_cell(of_run(c, &Operating_point::im_a)); },
@@ -187,82 +191,82 @@ inline constexpr auto kBuildResults = std::to_array<Build_result>({
      "полупериод заканчивает", "what ends the half-cycle"},
     {"stage", [](const Construction& c) { return word_cell(stage_word(c)); }, "", "", "генерация",
      "how the stage runs"},
-    {"dwu", [](const Construction& c) { return number_cell(c.control.wire_mm); }, "мм", "mm",
+    {"dwu", [](const Construction& c) { return number_cell(built(c, Winding_role::control_inner).wire_mm); }, "мм", "mm",
      "провод управляющей обмотки", "control winding wire"},
-    {"dw1", [](const Construction& c) { return number_cell(c.primary.wire_mm); }, "мм", "mm",
+    {"dw1", [](const Construction& c) { return number_cell(built(c, Winding_role::primary).wire_mm); }, "мм", "mm",
      "провод обмотки I", "primary wire"},
-    {"dw2", [](const Construction& c) { return number_cell(c.secondary.wire_mm); }, "мм", "mm",
+    {"dw2", [](const Construction& c) { return number_cell(built(c, Winding_role::secondary).wire_mm); }, "мм", "mm",
      "провод обмотки II", "secondary wire"},
-    {"dw3", [](const Construction& c) { return number_cell(c.tertiary.wire_mm); }, "мм", "mm",
+    {"dw3", [](const Construction& c) { return number_cell(built(c, Winding_role::tertiary).wire_mm); }, "мм", "mm",
      "провод обмотки III", "tertiary wire"},
-    {"su", [](const Construction& c) { return number_cell(c.control.strands); }, "", "",
+    {"su", [](const Construction& c) { return number_cell(built(c, Winding_role::control_inner).strands); }, "", "",
      "жил управляющей обмотки", "control winding strands"},
-    {"s1", [](const Construction& c) { return number_cell(c.primary.strands); }, "", "",
+    {"s1", [](const Construction& c) { return number_cell(built(c, Winding_role::primary).strands); }, "", "",
      "жил обмотки I", "primary strands"},
-    {"s2", [](const Construction& c) { return number_cell(c.secondary.strands); }, "", "",
+    {"s2", [](const Construction& c) { return number_cell(built(c, Winding_role::secondary).strands); }, "", "",
      "жил обмотки II", "secondary strands"},
-    {"s3", [](const Construction& c) { return number_cell(c.tertiary.strands); }, "", "",
+    {"s3", [](const Construction& c) { return number_cell(built(c, Winding_role::tertiary).strands); }, "", "",
      "жил обмотки III", "tertiary strands"},
-    {"layu", [](const Construction& c) { return number_cell(c.control.layers); }, "", "",
+    {"layu", [](const Construction& c) { return number_cell(built(c, Winding_role::control_inner).layers); }, "", "",
      "слоёв управляющей обмотки", "control winding layers"},
-    {"lay1", [](const Construction& c) { return number_cell(c.primary.layers); }, "", "",
+    {"lay1", [](const Construction& c) { return number_cell(built(c, Winding_role::primary).layers); }, "", "",
      "слоёв обмотки I", "primary layers"},
-    {"lay2", [](const Construction& c) { return number_cell(c.secondary.layers); }, "", "",
+    {"lay2", [](const Construction& c) { return number_cell(built(c, Winding_role::secondary).layers); }, "", "",
      "слоёв обмотки II", "secondary layers"},
-    {"lay3", [](const Construction& c) { return number_cell(c.tertiary.layers); }, "", "",
+    {"lay3", [](const Construction& c) { return number_cell(built(c, Winding_role::tertiary).layers); }, "", "",
      "слоёв обмотки III", "tertiary layers"},
-    {"hole", [](const Construction& c) { return number_cell(c.hole_left_mm); }, "мм", "mm",
+    {"hole", [](const Construction& c) { return number_cell(c.build.hole_left_mm); }, "мм", "mm",
      "отверстие после намотки", "hole left after winding"},
-    {"fits", [](const Construction& c) { return word_cell(yes_no_word(c.windings_fit)); }, "", "",
+    {"fits", [](const Construction& c) { return word_cell(yes_no_word(c.build.windings_fit)); }, "", "",
      "обмотки помещаются", "windings fit"},
-    {"insu", [](const Construction& c) { return word_cell(yes_no_word(c.control.insulation_ok)); },
+    {"insu", [](const Construction& c) { return word_cell(yes_no_word(built(c, Winding_role::control_inner).insulation_ok)); },
      "", "", "изоляция управляющей обмотки", "control winding insulation"},
-    {"ins1", [](const Construction& c) { return word_cell(yes_no_word(c.primary.insulation_ok)); },
+    {"ins1", [](const Construction& c) { return word_cell(yes_no_word(built(c, Winding_role::primary).insulation_ok)); },
      "", "", "изоляция обмотки I", "primary insulation"},
     {"ins2",
-     [](const Construction& c) { return word_cell(yes_no_word(c.secondary.insulation_ok)); }, "",
+     [](const Construction& c) { return word_cell(yes_no_word(built(c, Winding_role::secondary).insulation_ok)); }, "",
      "", "изоляция обмотки II", "secondary insulation"},
-    {"ins3", [](const Construction& c) { return word_cell(yes_no_word(c.tertiary.insulation_ok)); },
+    {"ins3", [](const Construction& c) { return word_cell(yes_no_word(built(c, Winding_role::tertiary).insulation_ok)); },
      "", "", "изоляция обмотки III", "tertiary insulation"},
-    {"fill", [](const Construction& c) { return number_cell(c.fill); }, "", "",
+    {"fill", [](const Construction& c) { return number_cell(c.build.fill); }, "", "",
      "заполнение окна медью", "copper fill of the window"},
-    {"fill_ok", [](const Construction& c) { return word_cell(fill_ok_word(c.fill_ok)); }, "", "",
+    {"fill_ok", [](const Construction& c) { return word_cell(fill_ok_word(c.build.fill_ok)); }, "", "",
      "заполнение в пределах", "fill within the limit"},
-    {"R2E24", [](const Construction& c) { return number_cell(c.rbe_e24); }, "Ом", "Ω",
+    {"R2E24", [](const Construction& c) { return number_cell(c.build.parts.rbe_e24); }, "Ом", "Ω",
      "R2, R3 из ряда E24", "R2, R3 from E24"},
-    {"R1E24", [](const Construction& c) { return number_cell(c.rbc_e24); }, "Ом", "Ω",
+    {"R1E24", [](const Construction& c) { return number_cell(c.build.parts.rbc_e24); }, "Ом", "Ω",
      "R1, R4 из ряда E24", "R1, R4 from E24"},
-    {"C1E12", [](const Construction& c) { return number_cell(c.cbc_e12); }, "нФ", "nF",
+    {"C1E12", [](const Construction& c) { return number_cell(c.build.parts.cbc_e12); }, "нФ", "nF",
      "C1 из ряда E12", "C1 from E12"},
-    {"nobuild", [](const Construction& c) { return word_cell(no_build_word(c.no_build)); }, "", "",
+    {"nobuild", [](const Construction& c) { return word_cell(no_build_word(c.build.no_build)); }, "", "",
      "нет конструкции: вход", "no build: the input"},
-    {"Rdcu", [](const Construction& c) { return number_cell(c.control.rdc_ohm); }, "Ом", "Ω",
+    {"Rdcu", [](const Construction& c) { return number_cell(of_winding_loss(c, Winding_role::control_inner, &Winding_loss::rdc_ohm)); }, "Ом", "Ω",
      "сопротивление управляющей обмотки", "control winding resistance"},
-    {"Rdc1", [](const Construction& c) { return number_cell(c.primary.rdc_ohm); }, "Ом", "Ω",
+    {"Rdc1", [](const Construction& c) { return number_cell(of_winding_loss(c, Winding_role::primary, &Winding_loss::rdc_ohm)); }, "Ом", "Ω",
      "сопротивление обмотки I", "primary resistance"},
-    {"Rdc2", [](const Construction& c) { return number_cell(c.secondary.rdc_ohm); }, "Ом", "Ω",
+    {"Rdc2", [](const Construction& c) { return number_cell(of_winding_loss(c, Winding_role::secondary, &Winding_loss::rdc_ohm)); }, "Ом", "Ω",
      "сопротивление обмотки II", "secondary resistance"},
-    {"Rdc3", [](const Construction& c) { return number_cell(c.tertiary.rdc_ohm); }, "Ом", "Ω",
+    {"Rdc3", [](const Construction& c) { return number_cell(of_winding_loss(c, Winding_role::tertiary, &Winding_loss::rdc_ohm)); }, "Ом", "Ω",
      "сопротивление обмотки III", "tertiary resistance"},
-    {"Fru", [](const Construction& c) { return number_cell(c.control.fr); }, "", "",
+    {"Fru", [](const Construction& c) { return number_cell(of_winding_loss(c, Winding_role::control_inner, &Winding_loss::fr)); }, "", "",
      "коэффициент Доуэлла управляющей обмотки", "control winding Dowell factor"},
-    {"Fr1", [](const Construction& c) { return number_cell(c.primary.fr); }, "", "",
+    {"Fr1", [](const Construction& c) { return number_cell(of_winding_loss(c, Winding_role::primary, &Winding_loss::fr)); }, "", "",
      "коэффициент Доуэлла обмотки I", "primary Dowell factor"},
-    {"Fr2", [](const Construction& c) { return number_cell(c.secondary.fr); }, "", "",
+    {"Fr2", [](const Construction& c) { return number_cell(of_winding_loss(c, Winding_role::secondary, &Winding_loss::fr)); }, "", "",
      "коэффициент Доуэлла обмотки II", "secondary Dowell factor"},
-    {"Fr3", [](const Construction& c) { return number_cell(c.tertiary.fr); }, "", "",
+    {"Fr3", [](const Construction& c) { return number_cell(of_winding_loss(c, Winding_role::tertiary, &Winding_loss::fr)); }, "", "",
      "коэффициент Доуэлла обмотки III", "tertiary Dowell factor"},
-    {"Pcuu", [](const Construction& c) { return number_cell(c.control.loss_w); }, "Вт", "W",
+    {"Pcuu", [](const Construction& c) { return number_cell(control_loss_w(c)); }, "Вт", "W",
      "потери в меди управляющей обмотки", "control winding copper loss"},
-    {"Pcu1", [](const Construction& c) { return number_cell(c.primary.loss_w); }, "Вт", "W",
+    {"Pcu1", [](const Construction& c) { return number_cell(of_winding_loss(c, Winding_role::primary, &Winding_loss::loss_w)); }, "Вт", "W",
      "потери в меди обмотки I", "primary copper loss"},
-    {"Pcu2", [](const Construction& c) { return number_cell(c.secondary.loss_w); }, "Вт", "W",
+    {"Pcu2", [](const Construction& c) { return number_cell(of_winding_loss(c, Winding_role::secondary, &Winding_loss::loss_w)); }, "Вт", "W",
      "потери в меди обмотки II", "secondary copper loss"},
-    {"Pcu3", [](const Construction& c) { return number_cell(c.tertiary.loss_w); }, "Вт", "W",
+    {"Pcu3", [](const Construction& c) { return number_cell(of_winding_loss(c, Winding_role::tertiary, &Winding_loss::loss_w)); }, "Вт", "W",
      "потери в меди обмотки III", "tertiary copper loss"},
-    {"Pcore", [](const Construction& c) { return number_cell(c.core_loss_w); }, "Вт", "W",
+    {"Pcore", [](const Construction& c) { return number_cell(of_losses(c, &Ring_losses::core_loss_w)); }, "Вт", "W",
      "потери в сердечнике", "core loss"},
-    {"Pcu", [](const Construction& c) { return number_cell(c.copper_loss_w); }, "Вт", "W",
+    {"Pcu", [](const Construction& c) { return number_cell(of_losses(c, &Ring_losses::copper_loss_w)); }, "Вт", "W",
      "потери в меди", "copper loss"},
     {"T",
      [](const Construction&
@@ -270,9 +274,9 @@ inline constexpr auto kBuildResults = std::to_array<Build_result>({
      "°C", "°C", "температура кольца", "ring temperature"},
     {"dT", [](const Construction& c) { return number_cell(of_heat(c, &Ring_temperature::rise_k)); },
      "К", "K", "перегрев", "temperature rise"},
-    {"eff", [](const Construction& c) { return number_cell(c.efficiency); }, "", "",
+    {"eff", [](const Construction& c) { return number_cell(c.bench ? c.bench->efficiency : std::nullopt); }, "", "",
      "КПД трансформатора", "transformer efficiency"},
-    {"cool", [](const Construction& c) { return word_cell(yes_no_word(c.cool)); }, "", "",
+    {"cool", [](const Construction& c) { return word_cell(yes_no_word(c.bench ? std::optional(c.bench->cool) : std::nullopt)); }, "", "",
      "перегрев в пределах", "stays cool"},
     {"heat", [](const Construction& c) { return word_cell(heat_word(c)); }, "", "", "нагрев",
      "how the temperature ended"},

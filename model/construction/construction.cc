@@ -1,5 +1,5 @@
 // Whole turns, voltages as built, wires and strands, the ring, the stage on its material, the
-// windings on the ring, the fill and the standard parts.
+// windings on the ring, the fill and the standard parts: the build, decided once at the ambient.
 #include "model/construction/construction.h"
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "model/materials/ferrite.h"
 #include "model/materials/standard_series.h"
 #include "model/physics/copper.h"
+#include "model/physics/thermal.h"
 
 namespace {
 
@@ -75,19 +76,20 @@ std::optional<Whole> whole_following(double n, double n1, double turns1) {
 }
 
 // The wire of a winding carrying `current` A r.m.s. with computed diameter d, and its strands
-// where thicker than 2δ; δ in mm.
+// where thicker than kStrandSkinDepths × δ; δ in mm.
 void choose_wire(Built_winding& w, double d, double current, double density, double delta_mm) {
   const double by_density = std::sqrt((4 * current) / (std::numbers::pi * density));
   const double needed = by_density > d ? by_density : d;
   const Enamelled_wire* wire = d < 0 ? nullptr : wire_not_below(needed);
   if (wire == nullptr) return;
-  if (!(wire->conductor_mm > 2 * delta_mm)) {
+  const double thickest = kStrandSkinDepths * delta_mm;
+  if (!(wire->conductor_mm > thickest)) {
     w.wire_mm = wire->conductor_mm;
     w.strands = 1;
     w.outer_mm = wire->outer_mm;
     return;
   }
-  const Enamelled_wire* strand = strand_not_above(2 * delta_mm);
+  const Enamelled_wire* strand = strand_not_above(thickest);
   if (strand == nullptr) return;
   const double ratio = wire->conductor_mm / strand->conductor_mm;
   w.wire_mm = strand->conductor_mm;
@@ -98,7 +100,7 @@ void choose_wire(Built_winding& w, double d, double current, double density, dou
 double wire_area_mm2(double d) { return (std::numbers::pi * (d * d)) / 4; }
 
 // Turns × strands × wire area of one winding, when all are known.
-std::optional<double> copper_of(const Built_winding& w) {
+std::optional<double> copper_area_mm2(const Built_winding& w) {
   if (!w.turns || !w.wire_mm || !w.strands) return std::nullopt;
   return *w.turns * (*w.strands * wire_area_mm2(*w.wire_mm));
 }
@@ -113,87 +115,98 @@ std::optional<No_build> no_build(const Karvesto_invertor& r) {
   return std::nullopt;
 }
 
-Construction construct(const Karvesto_invertor& record, const std::optional<Ring_core>& ring,
-                       double fill_limit) {
-  Conditions conditions;
-  conditions.fill_limit = fill_limit;
-  return construct(record, ring, conditions);
-}
-
-Construction construct(const Karvesto_invertor& record, const std::optional<Ring_core>& ring,
-                       const Conditions& conditions) {
-  Construction c{};
-  c.fill_limit = conditions.fill_limit;
-  c.rise_limit_k = conditions.rise_limit_k;
-  c.temperature_c = conditions.ambient_c;
+Build construct(const Karvesto_invertor& record, const std::optional<Ring_core>& ring,
+                const Conditions& conditions) {
+  Build c{};
+  for (std::size_t i = 0; i < kWindingCount; ++i) {
+    const Winding_source& source = kWindings[i];
+    c.windings[i].role = source.role;
+    c.windings[i].current_a = record.*source.current / source.current_divisor;
+  }
+  c.output_w = record.p2() + record.p3();
   c.ring = ring;
-  const Ferrite* ferrite = find_ferrite(conditions.material);
-  if (ferrite != nullptr) c.material = ferrite->name;
+  c.ferrite = find_ferrite(conditions.material);
   c.no_build = no_build(record);
   if (c.no_build) return c;
   const double temperature = conditions.ambient_c;
 
-  // Whole turns and voltages as built.
+  // Whole turns and voltages as built; a winding that repeats another takes its turns.
   const std::optional<Whole> primary = whole_primary(record.n1);
-  c.primary.volts = record.u1;
+  Built_winding& first = c.windings[index_of(Winding_role::primary)];
+  first.volts = record.u1;
   if (primary) {
-    c.primary.turns = primary->turns;
+    first.turns = primary->turns;
     c.f_b_hz = primary->whole ? record.f_Hz : record.f_Hz * (record.n1 / primary->turns);
   }
-  struct Follower {
-    Built_winding& built;
-    double n, u;
-  };
-  for (const Follower& f :
-       {Follower{c.control, record.nu, record.uu}, Follower{c.secondary, record.n2, record.u2},
-        Follower{c.tertiary, record.n3, record.u3}}) {
-    if (!primary) continue;
-    const std::optional<Whole> w = whole_following(f.n, record.n1, primary->turns);
+  for (std::size_t i = 0; i < kWindingCount; ++i) {
+    const Winding_source& source = kWindings[i];
+    if (source.role == Winding_role::primary || source.turns_of != source.role || !primary) {
+      continue;
+    }
+    const double n = record.*source.count;
+    const std::optional<Whole> w = whole_following(n, record.n1, primary->turns);
     if (!w) continue;
-    f.built.turns = w->turns;
-    f.built.volts = w->whole ? f.u : f.u * ((w->turns * record.n1) / (f.n * primary->turns));
+    const double u = record.*source.volts;
+    c.windings[i].turns = w->turns;
+    c.windings[i].volts = w->whole ? u : u * ((w->turns * record.n1) / (n * primary->turns));
   }
 
   // The ring's path and the stage on its material.
-  const double b_t = record.b_gauss / 10000;
   c.oscillates = record.i1 < record.ic_max;
   if (ring) {
     c.path = magnetic_path(*ring);
-    if (ferrite != nullptr && primary) {
-      c.run =
-          operating_point({record.f_Hz, *c.f_b_hz, b_t, record.i1, record.ic_max, primary->turns,
-                           c.path->le_mm / 1000, saturation_tesla(*ferrite, temperature),
-                           initial_permeability(*ferrite, temperature)});
+    if (c.ferrite != nullptr && primary) {
+      c.drive = Stage_drive{record.f_Hz,
+                            *c.f_b_hz,
+                            record.b_gauss / kGaussPerTesla,
+                            record.i1,
+                            record.ic_max,
+                            primary->turns,
+                            c.path->le_mm / 1000,
+                            saturation_tesla(*c.ferrite, temperature),
+                            initial_permeability(*c.ferrite, temperature)};
+      c.run = operating_point(*c.drive);
     }
   }
 
-  // Wires by current density, stranded against the skin effect.
+  // Wires by current density, stranded against the skin effect; insulation: the no-load voltage
+  // against the enamel's breakdown voltage. A winding that repeats another takes its wire.
   const std::optional<double> f_skin = c.run ? std::optional(c.run->f_op_hz) : c.f_b_hz;
   const double delta_mm =
       f_skin ? skin_depth_m(temperature, *f_skin) * 1000 : std::numeric_limits<double>::infinity();
-  const double j = conditions.current_density_a_mm2;
-  choose_wire(c.control, record.du, record.iu / std::numbers::sqrt2, j, delta_mm);
-  choose_wire(c.primary, record.d1, record.i1, j, delta_mm);
-  choose_wire(c.secondary, record.d2, record.i2, j, delta_mm);
-  choose_wire(c.tertiary, record.d3, record.i3, j, delta_mm);
-
-  // Insulation: the no-load voltage against the enamel's breakdown voltage.
-  for (Built_winding* w : {&c.control, &c.primary, &c.secondary, &c.tertiary}) {
-    if (!w->turns || !primary || !w->wire_mm) continue;
-    w->no_load_v = *w->turns * (record.u1 / primary->turns);
-    const Enamelled_wire* wire = find_enamelled_wire(*w->wire_mm);
-    if (wire != nullptr && !std::isnan(*w->no_load_v)) {
-      w->insulation_ok = *w->no_load_v <= wire->breakdown_v;
+  for (std::size_t i = 0; i < kWindingCount; ++i) {
+    const Winding_source& source = kWindings[i];
+    Built_winding& w = c.windings[i];
+    if (source.turns_of != source.role) {
+      const Built_winding& repeated = c.windings[index_of(source.turns_of)];
+      w.turns = repeated.turns;
+      w.volts = repeated.volts;
+      w.wire_mm = repeated.wire_mm;
+      w.strands = repeated.strands;
+      w.outer_mm = repeated.outer_mm;
+      w.no_load_v = repeated.no_load_v;
+      w.insulation_ok = repeated.insulation_ok;
+      continue;
+    }
+    choose_wire(w, record.*source.diameter, w.current_a, conditions.current_density_a_mm2,
+                delta_mm);
+    if (!w.turns || !primary || !w.wire_mm) continue;
+    w.no_load_v = *w.turns * (record.u1 / primary->turns);
+    const Enamelled_wire* wire = find_enamelled_wire(*w.wire_mm);
+    if (wire != nullptr && !std::isnan(*w.no_load_v)) {
+      w.insulation_ok = *w.no_load_v <= wire->breakdown_v;
     }
   }
 
   if (ring) {
     c.section_cm2 = ring_section_cm2(*ring);
     c.window_mm2 = ring_window_mm2(*ring);
-    const auto cu = copper_of(c.control);
-    const auto c1 = copper_of(c.primary);
-    const auto c2 = copper_of(c.secondary);
-    const auto c3 = copper_of(c.tertiary);
+    // ((Nu × Au) × 2 + N1 × A1) + N2 × A2) + N3 × A3: the control winding counts twice, one per
+    // transistor.
+    const auto cu = copper_area_mm2(winding(c, Winding_role::control_inner));
+    const auto c1 = copper_area_mm2(winding(c, Winding_role::primary));
+    const auto c2 = copper_area_mm2(winding(c, Winding_role::secondary));
+    const auto c3 = copper_area_mm2(winding(c, Winding_role::tertiary));
     if (cu && c1 && c2 && c3) {
       c.copper_mm2 = (((*cu * 2) + *c1) + *c2) + *c3;
       c.fill = *c.copper_mm2 / *c.window_mm2;
@@ -201,36 +214,34 @@ Construction construct(const Karvesto_invertor& record, const std::optional<Ring
     }
 
     // The windings on the ring, in the order they are wound.
-    const std::array<Built_winding*, 5> order = {&c.primary, &c.control, &c.control, &c.secondary,
-                                                 &c.tertiary};
     double t = 0;
     std::optional<bool> fit = true;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-      Built_winding& w = *order[i];
+    for (Built_winding& w : c.windings) {
       if (!w.turns || !w.strands) {
         fit.reset();  // a winding without turns or wire: no telling
         break;
       }
+      const double t0 = t;
       const std::optional<Wound_winding> wound =
           wind(*ring, {*w.turns, *w.strands, *w.wire_mm, *w.outer_mm}, t);
       if (!wound) {
         fit = false;  // the hole has closed: this winding and those after it have no room
         break;
       }
-      if (i == 2) {  // the second control winding: the same turns, further out
-        c.control_outer = wound;
-        continue;
-      }
       w.layers = wound->layers;
       w.eta = wound->eta;
       w.mlt_mm = wound->mlt_mm;
+      w.depth_mm = t - t0;
     }
     c.windings_fit = fit;
-    if (fit == true) c.hole_left_mm = ring->id_mm - (2 * t);
+    if (fit == true) {
+      c.build_mm = t;
+      c.hole_left_mm = ring->id_mm - (2 * t);
+      c.surface_cm2 = wound_ring_surface_cm2(ring->od_mm, ring->id_mm, ring->h_mm,
+                                             (ring->id_mm - *c.hole_left_mm) / 2);
+    }
   }
 
-  c.rbe_e24 = nearest_e24(record.rbe);
-  c.rbc_e24 = nearest_e24(record.rbc);
-  c.cbc_e12 = largest_e12_not_above(record.cbc);
+  c.parts = {nearest_e24(record.rbe), nearest_e24(record.rbc), largest_e12_not_above(record.cbc)};
   return c;
 }

@@ -1,51 +1,70 @@
-// On the bench: a design built on a ring and run until its losses have warmed it to its own
-// temperature, the whole answer in one Construction (model/construction/construction.h) with its
-// losses.
-//
-// Decided once, at the ambient Ta (construct(): model/construction/construction.h), and fixed while
-// the ring warms: the whole turns, each winding's wire and strands (chosen against the skin depth
-// at the operating frequency at Ta), the windings' layers, η, mean turn lengths and the total build
-// t, so the wound ring's surface A (model/physics/thermal.h). A wire chosen at one temperature is
-// what the engineer winds; letting it change inside the iteration would let the fixed point jump
-// between two designs. Recomputed at every temperature T the iteration reaches:
-//   Bsat(T), μi(T)                 the material's tables (model/materials/ferrite.h);
-//   Bop, f_op, Im, ipk, ends       the operating point with them (model/physics/operating_point.h);
-//   Pcore = Pv(f_op, Bop, T) × Ve  the iGSE in the first Steinmetz range holding f_op
-//                                  (model/physics/core_loss.h);
-//   δ(T, f_op), Rdc(T), Fr         each winding's copper loss (model/physics/winding_loss.h), with
-//   I its
-//                                  r.m.s. current: i1, i2, i3, and iu / √2 for each of the two
-//                                  control windings, each with its own layers, η and MLT (the
-//                                  second lies over the first);
-//   Pcu = ((P_I + P_u,inner) + P_u,outer) + P_II) + P_III, in the order the windings are wound.
-// The temperature is the fixed point T = Ta + ΔT(Pcore + Pcu) of model/physics/thermal.h. Where it
-// settles, every quantity of the construction that follows T is evaluated once more at T: the
-// operating point (fop, Bop, Im, ipk, ends, far), the losses, and temperature_c = T; the
-// efficiency is transformer_efficiency(p2 + p3, Pcore, Pcu) (model/physics/efficiency.h) and the
-// ring stays cool when its rise is within the limit. Where it does not settle (runaway, no loss,
-// does not settle) the construction stays at Ta, with `heat` saying how the iteration ended, no
-// losses and cool = false.
-//
-// The losses are not sought (heat none, cool none) where there is nothing to warm: no build, no
-// ring, a material the table has not, no oscillation (i1 ≥ icm), or a winding without turns or
-// wire or without room in the hole.
+// On the bench: a build (model/construction/construction.h) run until its losses have warmed the
+// wound ring to its own temperature T, the fixed point T = Ta + ΔT(Pcore + Pcu)
+// (model/physics/thermal.h). The build stays as decided at the ambient; the bench's own value says
+// how the stage runs at T and what it loses there. The rules with their reasons and sources:
+// docs/construction-rules.md, "Does it stay cool" and "The stage on the bench: what follows T".
 #ifndef KARVESTO2INV_MODEL_CONSTRUCTION_ON_THE_BENCH_H_
 #define KARVESTO2INV_MODEL_CONSTRUCTION_ON_THE_BENCH_H_
 
+#include <array>
 #include <optional>
 
 #include "model/construction/conditions.h"
 #include "model/construction/construction.h"
 #include "model/karvesto_invertor.h"
+#include "model/materials/ferrite.h"
 #include "model/materials/ring_core.h"
+#include "model/physics/operating_point.h"
+#include "model/physics/thermal.h"
+#include "model/physics/winding_loss.h"
 
-// The construction of a computed design on `ring` in `conditions`, run to its temperature.
-// REQUIRES: as construct().
+// The wound ring's losses at one temperature.
+struct Ring_losses {
+  double core_loss_density_w_m3;                     // Pv, the iGSE (model/physics/core_loss.h)
+  double core_loss_w;                                // Pcore = Pv × Ve
+  std::array<Winding_loss, kWindingCount> windings;  // in the wound order
+  double copper_loss_w;                              // Pcu: the windings' losses in that order
+};
+
+// The losses of a ring of `ferrite` and volume Ve wound with `windings` (the wound order) at
+// temperature t_c, its flux a triangle of peak b_t at f_hz; none where the core loss has no value.
+std::optional<Ring_losses> ring_losses(const Ferrite& ferrite, double ve_mm3,
+                                       const std::array<Winding_copper, kWindingCount>& windings,
+                                       double f_hz, double b_t, double t_c);
+
+// The build at one temperature: the stage with Bsat(T) and μi(T), and its losses there.
+struct Bench_point {
+  double temperature_c;
+  Operating_point run;
+  Ring_losses losses;
+};
+
+// Whether the bench can run the build: a ring, a material, an oscillating stage and every winding
+// in the hole (else there is nothing to warm).
+bool benchable(const Build& build);
+
+// The build at t_c; none where the stage does not oscillate or the core loss has no value.
+// REQUIRES: benchable(build).
+std::optional<Bench_point> bench_point(const Build& build, double t_c);
+
+struct Bench {
+  Ring_temperature heat;             // the fixed point and how the search ended
+  std::optional<Bench_point> at;     // settled: the build at T
+  std::optional<double> efficiency;  // settled: transformer_efficiency(Pout, Pcore, Pcu)
+  bool cool;                         // settled with the rise within the conditions' limit
+};
+
+// The bench's value of `build`, made in `conditions`; none where !benchable(build).
+std::optional<Bench> warm_on_the_bench(const Build& build, const Conditions& conditions);
+
+// A design built and run: the build, and the bench where it ran.
+struct Construction {
+  Build build;
+  std::optional<Bench> bench;
+};
+
+// The construction of a computed design on `ring` in `conditions`. REQUIRES: as construct().
 Construction on_the_bench(const Karvesto_invertor& record, const std::optional<Ring_core>& ring,
                           const Conditions& conditions);
-
-// The same for a construction construct() made of `record` in `conditions`: warms it in place.
-void warm_on_the_bench(const Karvesto_invertor& record, const Conditions& conditions,
-                       Construction& c);
 
 #endif  // KARVESTO2INV_MODEL_CONSTRUCTION_ON_THE_BENCH_H_

@@ -25,16 +25,16 @@ std::vector<std::size_t> by_size() {
   return order;
 }
 
-bool insulation_passes(const Construction& c) {
-  for (const Built_winding* w : {&c.control, &c.primary, &c.secondary, &c.tertiary}) {
-    if (w->insulation_ok != true) return false;
+bool insulation_passes(const Build& c) {
+  for (const Built_winding& w : c.windings) {
+    if (w.insulation_ok != true) return false;
   }
   return true;
 }
 
-// The first condition the construction misses before its temperature, or none.
-std::optional<Ring_miss> miss_before_warming(const Construction& c) {
-  if (c.no_build || c.material.empty() || c.oscillates != true || !c.run) return Ring_miss::build;
+// The first condition the build misses before its temperature, or none.
+std::optional<Ring_miss> miss_before_warming(const Build& c) {
+  if (c.no_build || c.ferrite == nullptr || c.oscillates != true || !c.run) return Ring_miss::build;
   if (!c.windings_fit) return Ring_miss::build;
   if (!*c.windings_fit) return Ring_miss::hole;
   if (c.fill_ok != true) return c.fill_ok ? Ring_miss::fill : Ring_miss::build;
@@ -78,19 +78,19 @@ std::vector<Ring_verdict> rings_that_stay_cool(const Karvesto_invertor& inputs,
       verdicts.push_back(v);
       continue;
     }
-    Construction c = construct(design, ring, conditions);
-    v.miss = miss_before_warming(c);
+    const Build build = construct(design, ring, conditions);
+    v.miss = miss_before_warming(build);
     if (!v.miss) {
-      warm_on_the_bench(design, conditions, c);
-      if (!c.heat) {
+      const std::optional<Bench> bench = warm_on_the_bench(build, conditions);
+      if (!bench) {
         v.miss = Ring_miss::build;
       } else {
-        if (c.heat->outcome == Temperature_outcome::settled) {
-          v.temperature_c = c.heat->temperature_c;
-          v.efficiency = c.efficiency;
-          if (c.core_loss_w && c.copper_loss_w) v.loss_w = *c.core_loss_w + *c.copper_loss_w;
+        if (bench->heat.outcome == Temperature_outcome::settled) {
+          v.temperature_c = bench->heat.temperature_c;
+          v.efficiency = bench->efficiency;
+          if (bench->at) v.loss_w = bench->at->losses.core_loss_w + bench->at->losses.copper_loss_w;
         }
-        if (c.cool != true) v.miss = miss_of(c.heat->outcome);
+        if (!bench->cool) v.miss = miss_of(bench->heat.outcome);
       }
     }
     verdicts.push_back(v);

@@ -13,14 +13,6 @@ double igse_triangle_factor(double alpha) {
          (elementary::pow(2.0 * std::numbers::pi, alpha - 1.0) * integral);
 }
 
-std::optional<Steinmetz_range> steinmetz_range_holding(std::span<const Steinmetz_range> ranges,
-                                                       double f_hz) {
-  for (const Steinmetz_range& range : ranges) {
-    if (range.f_min_hz <= f_hz && f_hz <= range.f_max_hz) return range;
-  }
-  return std::nullopt;
-}
-
 double steinmetz_sine_loss_density(const Steinmetz_range& range, double f_hz, double b_t,
                                    double t_c) {
   const double factor = range.ct0 - range.ct1 * t_c + range.ct2 * (t_c * t_c);
@@ -28,13 +20,6 @@ double steinmetz_sine_loss_density(const Steinmetz_range& range, double f_hz, do
 }
 
 namespace {
-
-// The index of the first range holding f, or ranges.size() when none does.
-std::size_t index_of_range_holding(std::span<const Steinmetz_range> ranges, double f_hz) {
-  std::size_t i = 0;
-  while (i < ranges.size() && !(ranges[i].f_min_hz <= f_hz && f_hz <= ranges[i].f_max_hz)) ++i;
-  return i;
-}
 
 Core_loss_density triangle_of(const Steinmetz_range& range, double factor, double f_hz, double b_t,
                               double t_c) {
@@ -45,11 +30,10 @@ Core_loss_density triangle_of(const Steinmetz_range& range, double factor, doubl
 
 }  // namespace
 
-Core_loss_density triangle_core_loss_density(std::span<const Steinmetz_range> ranges, double f_hz,
-                                             double b_t, double t_c) {
-  const std::size_t i = index_of_range_holding(ranges, f_hz);
-  if (i == ranges.size()) return {Core_loss_outcome::no_range, 0.0};
-  return triangle_of(ranges[i], igse_triangle_factor(ranges[i].alpha), f_hz, b_t, t_c);
+std::size_t index_of_range_holding(std::span<const Steinmetz_range> ranges, double f_hz) {
+  std::size_t i = 0;
+  while (i < ranges.size() && !(ranges[i].f_min_hz <= f_hz && f_hz <= ranges[i].f_max_hz)) ++i;
+  return i;
 }
 
 std::vector<double> igse_triangle_factors(std::span<const Steinmetz_range> ranges) {

@@ -28,7 +28,7 @@
 #ifndef KARVESTO2INV_MODEL_PHYSICS_CORE_LOSS_H_
 #define KARVESTO2INV_MODEL_PHYSICS_CORE_LOSS_H_
 
-#include <optional>
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -37,9 +37,9 @@
 // F(α), for α > 0.
 double igse_triangle_factor(double alpha);
 
-// The first range, in the order given, with f_min_hz ≤ f ≤ f_max_hz; none when no range holds f.
-std::optional<Steinmetz_range> steinmetz_range_holding(std::span<const Steinmetz_range> ranges,
-                                                       double f_hz);
+// The index of the first range, in the order given, with f_min_hz ≤ f ≤ f_max_hz; ranges.size()
+// when no range holds f.
+std::size_t index_of_range_holding(std::span<const Steinmetz_range> ranges, double f_hz);
 
 // The fit itself, for a sinusoidal flux: k × f^α × B^β × (ct0 − ct1 × T + ct2 × T²), W/m³, in
 // that grouping (((k × f^α) × B^β) × factor), whatever the range's frequencies.
@@ -57,15 +57,12 @@ struct Core_loss_density {
   double w_per_m3;  // Pv when computed, else 0
 };
 
-// Pv of the symmetric triangular flux: F(α) × (the sinusoidal fit) of the first range holding f.
-Core_loss_density triangle_core_loss_density(std::span<const Steinmetz_range> ranges, double f_hz,
-                                             double b_t, double t_c);
-
 // F(α) of each range, in the order given: for a caller that asks for Pv at many temperatures of
 // one material (F depends on α alone, so it is worked out once per range, not at every call).
 std::vector<double> igse_triangle_factors(std::span<const Steinmetz_range> ranges);
 
-// The same Pv, to the bit, with factors[i] = igse_triangle_factor(ranges[i].alpha) given.
+// Pv of the symmetric triangular flux: factors[i] × (the sinusoidal fit) of the first range i
+// holding f, factors[i] = igse_triangle_factor(ranges[i].alpha).
 // REQUIRES: factors.size() == ranges.size().
 Core_loss_density triangle_core_loss_density(std::span<const Steinmetz_range> ranges,
                                              std::span<const double> factors, double f_hz,

@@ -15,6 +15,11 @@
 
 #include "model/materials/ring_core.h"
 
+// Gauss per tesla: 1 T = 10⁴ G, exactly (the SI and CGS units of flux density; BIPM, The
+// International System of Units, 9th ed., 2019, table 9). The design's b is in gauss, the
+// physics in tesla.
+inline constexpr double kGaussPerTesla = 10000;
+
 struct Magnetic_path {
   double ae_mm2;
   double le_mm;

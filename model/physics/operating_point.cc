@@ -13,6 +13,6 @@ std::optional<Operating_point> operating_point(const Stage_drive& d) {
   op.im_a = (op.b_op_t * d.le_m) / (mu * d.turns);
   op.ipk_a = d.i1_a + op.im_a;
   const double ratio = op.f_op_hz / d.f_hz;
-  op.far = !(ratio >= 0.8 && ratio <= 1.25);
+  op.far = !(ratio >= kNearFrequencyBand.low && ratio <= kNearFrequencyBand.high);
   return op;
 }

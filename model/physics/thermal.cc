@@ -16,8 +16,18 @@ double wound_ring_surface_cm2(double od_mm, double id_mm, double h_mm, double bu
   return area_mm2 / 100.0;
 }
 
+namespace {
+
+// The rise's fit (Magnetics, Inc., ferrite cores catalogue, transformer design section:
+// "temperature rise = (total power dissipated in mW / surface area in cm²)^0.833"): its exponent,
+// and its power in milliwatts.
+constexpr double kRiseExponent = 0.833;
+constexpr double kMilliwattsPerWatt = 1000.0;
+
+}  // namespace
+
 double toroid_temperature_rise_k(double loss_w, double surface_cm2) {
-  return elementary::pow(1000.0 * loss_w / surface_cm2, 0.833);
+  return elementary::pow(kMilliwattsPerWatt * loss_w / surface_cm2, kRiseExponent);
 }
 
 namespace {

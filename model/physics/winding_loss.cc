@@ -107,32 +107,38 @@ Series_sums series_sums(double y) {
 
 // The moments M_k(j) = Σ w_i n_i^(2k) over the first j odd harmonics, k = 0 … 25, j = 0 … 50:
 // the weights of the series' terms once summed over those harmonics (Δ √n to the power 4k is
-// Δ^(4k) n^(2k)). M_0(50) is the weights' sum in the same order, so DC gives exactly 1.
-const std::array<std::array<double, kHarmonics + 1>, kSkinSeries.size() + 1> kMoments = [] {
-  std::array<std::array<double, kHarmonics + 1>, kSkinSeries.size() + 1> moments{};
-  for (std::size_t k = 0; k < moments.size(); ++k) {
-    double sum = 0.0;
-    moments[k][0] = 0.0;
-    for (int i = 0; i < kHarmonics; ++i) {
-      const double n2 = (2.0 * i + 1.0) * (2.0 * i + 1.0);
-      sum += kWeights[i] * elementary::pow(n2, static_cast<double>(k));
-      moments[k][i + 1] = sum;
+// Δ^(4k) n^(2k)). M_0(50) is the weights' sum in the same order, so DC gives exactly 1. Worked out
+// on first use (1,300 powers), not at every start of a program that may never ask for them.
+using Moments = std::array<std::array<double, kHarmonics + 1>, kSkinSeries.size() + 1>;
+
+const Moments& moments() {
+  static const Moments table = [] {
+    Moments m{};
+    for (std::size_t k = 0; k < m.size(); ++k) {
+      double sum = 0.0;
+      m[k][0] = 0.0;
+      for (int i = 0; i < kHarmonics; ++i) {
+        const double n2 = (2.0 * i + 1.0) * (2.0 * i + 1.0);
+        sum += kWeights[i] * elementary::pow(n2, static_cast<double>(k));
+        m[k][i + 1] = sum;
+      }
     }
-  }
-  return moments;
-}();
+    return m;
+  }();
+  return table;
+}
 
 // Σ_k a_k y^k M_k(j) and Σ_k b_k y^k M_(k+1)(j), from the first term on until a term no longer
 // changes either sum (the terms fall at least as (1.5 / 2.22)⁴ ≈ 0.21 each, Δ √n being below 1.5
 // for every harmonic summed).
-Series_sums moment_sums(double y, int j) {
-  double skin = kSkinSeries[0] * kMoments[0][j];
-  double near = kNearSeries[0] * kMoments[1][j];
+Series_sums moment_sums(const Moments& m, double y, int j) {
+  double skin = kSkinSeries[0] * m[0][j];
+  double near = kNearSeries[0] * m[1][j];
   double power = 1.0;
   for (std::size_t k = 1; k < kSkinSeries.size(); ++k) {
     power = power * y;
-    const double next_skin = skin + kSkinSeries[k] * (power * kMoments[k][j]);
-    const double next_near = near + kNearSeries[k] * (power * kMoments[k + 1][j]);
+    const double next_skin = skin + kSkinSeries[k] * (power * m[k][j]);
+    const double next_near = near + kNearSeries[k] * (power * m[k + 1][j]);
     if (next_skin == skin && next_near == near) break;
     skin = next_skin;
     near = next_near;
@@ -193,7 +199,7 @@ double dowell_square_wave_factor(double delta, double layers) {
     const double proximity = 2.0 * (layers * layers - 1.0) / 3.0;
     const double delta2 = delta * delta;
     const double y = delta2 * delta2;
-    const Series_sums sums = moment_sums(y, in_series);
+    const Series_sums sums = moment_sums(moments(), y, in_series);
     sum = sums.skin + proximity * (y * sums.near);
   }
   for (int i = in_series; i < kHarmonics; ++i) {
@@ -208,10 +214,4 @@ Winding_loss winding_loss(const Winding_copper& winding, double t_c, double f_hz
   const double delta = dowell_delta(winding.d_mm / 1000.0, skin_depth_m(t_c, f_hz), winding.eta);
   const double fr = dowell_square_wave_factor(delta, winding.layers);
   return {rdc, fr, fr * rdc * (winding.current_a * winding.current_a)};
-}
-
-double copper_loss_w(std::span<const Winding_copper> windings, double t_c, double f_hz) {
-  double sum = 0.0;
-  for (const Winding_copper& winding : windings) sum += winding_loss(winding, t_c, f_hz).loss_w;
-  return sum;
 }
