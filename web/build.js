@@ -78,6 +78,12 @@ function KarvestoBuild(app) {
   const keyOf = (condition) => (condition.name === "fill-limit" ? "fill" : condition.name);
   const defaultText = (condition) => (condition.name === MATERIAL ? ferrites[condition.value].name : fmt(condition.value));
   const unknownMaterial = { text: null };
+  // A condition's caption in the page's language: its label and its unit, as the module has them.
+  const conditionCaption = (condition) => {
+    const lang = app.lang();
+    const unit = condition[`unit_${lang}`];
+    return unit === "" ? condition[`label_${lang}`] : `${condition[`label_${lang}`]}, ${unit}`;
+  };
   const conditionFields = conditions.map((condition) => {
     const label = document.createElement("label");
     const caption = document.createElement("span");
@@ -162,7 +168,11 @@ function KarvestoBuild(app) {
       const typed = fieldText(c);
       const read = karvesto.readCondition(c.condition.index, c.condition.name === MATERIAL ? typed : typed.trim());
       if (read.value === undefined) {
-        return { problem: w.conditionProblem(c.condition.name, read.error, defaultText(c.condition)), message: read.message };
+        const lang = app.lang();
+        const fallback = c.condition.name === MATERIAL ? null : defaultText(c.condition);
+        const noun = c.condition[`noun_${lang}`];
+        const problem = w.conditionProblem(noun.charAt(0).toUpperCase() + noun.slice(1), c.condition[`bounds_${lang}`], read.error, fallback);
+        return { problem, message: read.message };
       }
       values.push(read.value);
     }
@@ -412,7 +422,7 @@ function KarvestoBuild(app) {
     const box = $("build-rows");
     const note = $("build-note");
     $("ring-error").textContent = "";
-    for (const c of conditionFields) c.caption.textContent = w.conditionLabel[c.condition.name];
+    for (const c of conditionFields) c.caption.textContent = conditionCaption(c.condition);
     if (!design) return;
     const wanted = ring();
     const problems = [];
