@@ -188,7 +188,9 @@ if (nativeSweep) {
 const listingRows = (listing) =>
   [...listing.matchAll(/^ {2}-(\S+)(?: (\S+))?\n {4}\t(.*?)(?: \(default (.*)\))?$/gm)]
     .map((m) => `${m[1]}|${m[2] ?? ""}|${m[3]}|${m[4] ?? ""}`).sort();
-const tableRows = (table) => table.map((o) => `${o.name}|${o.argument}|${o.usage}|${o.default === "0" ? "" : o.default}`).sort();
+// An input's default of 0 is not shown; an own option's is.
+const tableRows = (table) =>
+  table.map((o) => `${o.name}|${o.argument}|${o.usage}|${o.default === "0" && o.index < inputs.length ? "" : o.default}`).sort();
 check("karvesto2inv's option table is its usage listing", () => {
   assert.deepEqual(tableRows(options), listingRows(data("usage_listing.txt")));
 });
@@ -486,10 +488,12 @@ check("each condition reaches the model", () => {
   assert.ok(changed({ "rise-limit": 1 }).includes("cool"));
   assert.deepEqual(changed({ "fill-limit": 1e-9 }), ["fill_ok"]);
   assert.deepEqual(changed({ "rise-limit": 1 }), ["cool"]);
-  // Every number, taken next within its low end, changes what is built or how it runs.
+  // Every number, taken next within its low end or its high end (the largest finite number where
+  // it has none), changes what is built or how it runs.
   for (const c of numbers) {
     const low = c.low.open ? nextAfter(c.low.value, Infinity) : c.low.value;
-    assert.ok(changed({ [c.name]: low }).length > 0, c.name);
+    const high = c.high.open ? nextAfter(c.high.value, -Infinity) : c.high.value;
+    assert.ok(changed({ [c.name]: low }).length > 0 || changed({ [c.name]: high }).length > 0, c.name);
   }
 });
 
