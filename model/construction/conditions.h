@@ -25,7 +25,6 @@ struct Conditions {
   double current_density_a_mm2 = 4;   // a winding's r.m.s. current density, A/mm²: a usual figure
                                       // for a small transformer cooled by free air
   double fill_limit = kDefaultFillLimit;  // the copper fill of the window a hand-wound ring takes
-  double hot_spot_k = 0;  // the hot spot's rise over the ring's mean, K, that cool leaves room for
 };
 
 // The lowest temperature at which a ferrite of the table has a point of its data (saturation or
@@ -104,12 +103,6 @@ inline constexpr auto kConditions = std::to_array<Condition>({
      &Conditions::fill_limit,
      {0, true, "", ""},
      {1, false, "", ""}},
-    {{"hot-spot", "K", "K", "К", "the hot spot's rise over the ring's mean rise, K",
-      "перегрев горячей точки над средним перегревом кольца, К", "hot spot", "горячая точка",
-      "the hot spot", "горячая точка"},
-     &Conditions::hot_spot_k,
-     {0, false, "", ""},
-     {kNoBound, true, "", ""}},
 });
 
 // The material: a condition whose value is the name of a ferrite of the table, and which the

@@ -130,7 +130,7 @@ void warm_on_the_bench(const Karvesto_invertor& record, const Conditions& condit
   set_winding(c.tertiary, at->windings[4]);
   c.efficiency =
       transformer_efficiency(record.p2() + record.p3(), at->core_loss_w, at->copper_loss_w);
-  c.cool = stays_cool(*c.heat, conditions.rise_limit_k - conditions.hot_spot_k);
+  c.cool = stays_cool(*c.heat, conditions.rise_limit_k);
 }
 
 Construction on_the_bench(const Karvesto_invertor& record, const std::optional<Ring_core>& ring,
