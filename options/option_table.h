@@ -17,6 +17,7 @@
 #ifndef KARVESTO2INV_OPTIONS_OPTION_TABLE_H_
 #define KARVESTO2INV_OPTIONS_OPTION_TABLE_H_
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -100,6 +101,16 @@ struct OptionTable {
     return kInputCount + i;
   }
 };
+
+// The rows of `parts`, one part after another: a table's own rows from rows written by hand and
+// rows made from another table.
+template <class Row, std::size_t... N>
+constexpr std::array<Row, (N + ...)> joined(const std::array<Row, N>&... parts) {
+  std::array<Row, (N + ...)> all{};
+  std::size_t next = 0;
+  ((std::copy(parts.begin(), parts.end(), all.begin() + next), next += N), ...);
+  return all;
+}
 
 enum class UsageLanguage { en, ru };
 

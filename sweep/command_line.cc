@@ -1,15 +1,12 @@
 #include "sweep/command_line.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <string>
 #include <utility>
 
 #include "model/inputs.h"
 #include "model/materials/ring_core.h"
-#include "options/number_syntax.h"
-#include "report/format_number.h"
 #include "sweep/axis.h"
 #include "sweep/cores.h"
 #include "sweep/materials.h"
@@ -23,21 +20,6 @@ constexpr std::size_t kSection = [] {
   while (kInputs[i].name != "a") ++i;
   return i;
 }();
-
-// Absolute zero, °C.
-constexpr double kAbsoluteZeroC = -273.15;
-
-// Reads a number of the number syntax into `to` when `within` holds for it; else the reason:
-// the syntax's, or `want`.
-Error bounded_number(std::string_view value, bool (*within)(double), std::string want, double& to) {
-  const ParsedNumber number = parse_number(value);
-  if (number.code != ErrorCode::none) return number.error();
-  if (!within(number.value)) return Error(std::move(want));
-  to = number.value;
-  return {};
-}
-
-bool finite_positive(double x) { return std::isfinite(x) && x > 0; }
 
 }  // namespace
 
@@ -102,30 +84,6 @@ Error material(std::string_view value, SweepCommandLine& line) {
   dimension.axis.count = dimension.materials.count();
   line.axes.push_back(std::move(dimension));
   return {};
-}
-
-Error ambient(std::string_view value, SweepCommandLine& line) {
-  return bounded_number(
-      value, [](double t) { return std::isfinite(t) && t >= kAbsoluteZeroC; },
-      "want a finite number not below " + std::string(format_number(kAbsoluteZeroC).view()) +
-          ", absolute zero",
-      line.conditions.ambient_c);
-}
-
-Error rise_limit(std::string_view value, SweepCommandLine& line) {
-  return bounded_number(value, finite_positive, "want a finite number above 0",
-                        line.conditions.rise_limit_k);
-}
-
-Error current_density(std::string_view value, SweepCommandLine& line) {
-  return bounded_number(value, finite_positive, "want a finite number above 0",
-                        line.conditions.current_density_a_mm2);
-}
-
-Error fill_limit(std::string_view value, SweepCommandLine& line) {
-  return bounded_number(
-      value, [](double x) { return x > 0 && x <= 1; }, "want a number above 0 and at most 1",
-      line.conditions.fill_limit);
 }
 
 Error build(std::string_view, SweepCommandLine& line) {

@@ -13,16 +13,11 @@
 //   -material NAMES  the ferrites as one axis of the grid (sweep/materials.h), in the order given
 //                    among the other axes; without it every row is on the default of
 //                    model/construction/conditions.h
-//   -ambient T       the ambient temperature, °C, from which the wound ring warms: a finite
-//                    number not below absolute zero
-//   -rise-limit K    the temperature rise over the ambient that the cool column allows, K:
-//                    finite and above 0
-//   -current-density J  the limit of a winding's r.m.s. current density, A/mm²: finite, above 0
-//   -fill-limit X    the copper fill a ring's window may take before fill_ok says no: above 0
-//                    and at most 1
-//                    The four conditions' defaults are those of model/construction/conditions.h; a
-//                    value outside its bounds (NaN and the infinities among them) is rejected with
-//                    the bounds, e.g. "want a number above 0 and at most 1"
+//   -NAME VALUE      one per condition of the table of model/construction/conditions.h
+//                    (-ambient, -rise-limit, ...; sweep/conditions.h), with the default and the
+//                    bounds declared there; a value outside its bounds (NaN and the infinities
+//                    among them, and a number beyond binary64) is rejected with the bounds, e.g.
+//                    "want a number above 0 and at most 1"
 //   -build           a switch: the build columns after the others (sweep/rows.h), whether it
 //                    stands before or after -columns; a switch is given bare, "-build=" and
 //                    "-build=true" alike are errors
@@ -32,8 +27,9 @@
 // name, e.g. `invalid value "0:1:0" for flag -b: STEP is zero`, that shows the text it was given
 // as sweep/shown.h does: a value quoted and cut, an option name bare only when it prints as it is.
 //
-// Adding an option is one row of kSweepOptions and its setter: the scanner, the usage listing,
-// the completions, the page's exports and the manual page's check follow from the row.
+// Adding an option is one row of kSweepOptions and its setter, a condition one row of the
+// conditions' table: the scanner, the usage listing, the completions, the page's exports and the
+// manual page's check follow from the row.
 #ifndef KARVESTO2INV_SWEEP_COMMAND_LINE_H_
 #define KARVESTO2INV_SWEEP_COMMAND_LINE_H_
 
@@ -47,6 +43,7 @@
 #include "model/construction/construction.h"
 #include "options/flags.h"
 #include "options/option_table.h"
+#include "sweep/conditions.h"
 #include "sweep/grid.h"
 #include "sweep/rows.h"
 
@@ -59,8 +56,8 @@ struct SweepCommandLine {
   Columns columns = all_columns();      // with the build columns once parsed, if -build
   bool build = false;                   // -build
   std::uint64_t shard = 1, shards = 1;  // -shard K/N
-  Conditions conditions;                // -ambient, -rise-limit, -current-density, -fill-limit;
-                                        // the material of -material is on its axis
+  Conditions conditions;                // the conditions' options (sweep/conditions.h); the
+                                        // material of -material is on its axis
 };
 
 // The most blocks -shard divides the rows into.
@@ -75,17 +72,13 @@ Error columns(std::string_view value, SweepCommandLine& line);
 Error shard(std::string_view value, SweepCommandLine& line);
 Error core(std::string_view value, SweepCommandLine& line);
 Error material(std::string_view value, SweepCommandLine& line);
-Error ambient(std::string_view value, SweepCommandLine& line);
-Error rise_limit(std::string_view value, SweepCommandLine& line);
-Error current_density(std::string_view value, SweepCommandLine& line);
-Error fill_limit(std::string_view value, SweepCommandLine& line);
 Error build(std::string_view value, SweepCommandLine& line);
 }  // namespace sweep_option
 
-inline constexpr OptionTable<SweepCommandLine, 11> kSweepOptions = {
-    "VALUES",
-    sweep_option::axis,
-    {{
+// The own rows: the hand-written ones, the material's from its texts, then one per condition of
+// the conditions' table.
+inline constexpr auto kSweepOwnOptions = joined(
+    std::to_array<Option<SweepCommandLine>>({
         {"in", "FILE", "designs from a CSV file with a header of input names, - for standard input",
          "расчёты из файла CSV с заголовком из имён входных данных, - для стандартного ввода",
          no_default(), false, sweep_option::in},
@@ -105,29 +98,22 @@ inline constexpr OptionTable<SweepCommandLine, 11> kSweepOptions = {
          "кольцевые сердечники как ось, вместо -a: OD/ID/H в мм, имя по каталогу (\"T 10/6/3\"), "
          "all или список",
          no_default(), false, sweep_option::core},
-        {"material", "NAMES",
-         "the ferrite of the rings, or a list of them as an axis (all: every one)",
-         "феррит колец или их список как ось (all: все)", text_default(Conditions{}.material),
-         false, sweep_option::material},
-        {"ambient", "T", "the ambient temperature, °C", "температура окружающей среды, °C",
-         number_default(Conditions{}.ambient_c), false, sweep_option::ambient},
-        {"rise-limit", "K", "the temperature rise allowed over the ambient, K",
-         "допустимый перегрев над окружающей средой, К", number_default(Conditions{}.rise_limit_k),
-         false, sweep_option::rise_limit},
-        {"current-density", "J", "the limit of a winding's r.m.s. current density, A/mm²",
-         "предел действующей плотности тока в обмотке, А/мм²",
-         number_default(Conditions{}.current_density_a_mm2), false, sweep_option::current_density},
-        {"fill-limit", "X", "the copper fill of a ring's window the fill_ok column allows",
-         "заполнение окна кольца медью, которое допускает столбец fill_ok",
-         number_default(Conditions{}.fill_limit), false, sweep_option::fill_limit},
+        {kMaterialCondition.name, kMaterialCondition.argument, kMaterialCondition.usage_en,
+         kMaterialCondition.usage_ru, text_default(Conditions{}.material), false,
+         sweep_option::material},
+    }),
+    condition_options<SweepCommandLine>(),
+    std::to_array<Option<SweepCommandLine>>({
         {"build", "",
          "add the build columns: whole turns, voltages as built, standard wires and parts, the "
          "ring's fill",
          "добавить столбцы конструкции: целые витки, получаемые напряжения, стандартные провода и "
          "детали, заполнение окна кольца",
          no_default(), true, sweep_option::build},
-    }},
-};
+    }));
+
+inline constexpr OptionTable<SweepCommandLine, kSweepOwnOptions.size()> kSweepOptions = {
+    "VALUES", sweep_option::axis, kSweepOwnOptions};
 
 static_assert(kSweepOptions.sound());
 

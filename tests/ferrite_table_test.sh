@@ -33,7 +33,7 @@ for row in \
   '    {1, 100000.0, 15.5, 1.2, 2.5, 0.004, 8e-05, 4.7e-07},' \
   '    {100000, 300000, 15.5, 3, 3.5, 1, 0, 0},' \
   '    {300000, 400000, 15.5, 1, 2, 1, 0, 0},' \
-  '    {"RISING", "saturation flux density rises with temperature: 0.37 at 25 °C, 0.44 at 100 °C"},'; do
+  '    {"RISING", "saturation flux density rises with temperature: 0.37 T at 25 °C, 0.44 T at 100 °C"},'; do
   grep -qxF -- "$row" "$work/rows.inc" || { echo "rows.inc lacks: $row"; status=1; }
 done
 kept=$(grep -c '^    {"[A-Z]*", "Maker' "$work/rows.inc")

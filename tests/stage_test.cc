@@ -97,7 +97,10 @@ TEST(Ferrite, TheTableAsChecked) {
     }
     return {};
   };
-  EXPECT_NE(reason("3F3").find("rises with temperature"), std::string_view::npos);
+  // Each value with its unit, the temperatures as the data write them.
+  EXPECT_EQ(
+      reason("3F3"),
+      "saturation flux density rises with temperature: 0.37 T at 25.0 °C, 0.44 T at 100.0 °C");
   EXPECT_NE(reason("3F46").find("rises with temperature"), std::string_view::npos);
   EXPECT_EQ(reason("4F1"), "no initial permeability");
   EXPECT_EQ(reason("PC200"), "no Steinmetz range left");

@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,6 +23,7 @@
 #include "model/materials/ferrite.h"
 #include "model/materials/ring_catalogue.h"
 #include "report/format_number.h"
+#include "sweep/conditions.h"
 #include "tests/process.h"
 
 namespace {
@@ -113,10 +116,10 @@ TEST(BuildColumns, EveryCellIsTheModelsConstruction) {
     const Table table = read_table(run.out);
     Conditions conditions;
     for (std::size_t a = 0; a + 1 < args.size(); ++a) {
-      if (args[a] == "-fill-limit") conditions.fill_limit = number_of(args[a + 1]);
-      if (args[a] == "-ambient") conditions.ambient_c = number_of(args[a + 1]);
-      if (args[a] == "-rise-limit") conditions.rise_limit_k = number_of(args[a + 1]);
-      if (args[a] == "-current-density") conditions.current_density_a_mm2 = number_of(args[a + 1]);
+      for (const Condition& condition : kConditions) {
+        if (args[a] == "-" + std::string(condition.name))
+          conditions.*condition.member = number_of(args[a + 1]);
+      }
     }
     ASSERT_FALSE(table.rows.empty());
     for (const std::vector<std::string>& row : table.rows) {
@@ -387,14 +390,17 @@ TEST(Conditions, OptionsReachTheColumns) {
       // The ambient, on T 10/6/7, whose windings do not fit: it has no temperature of its own and
       // the stage runs at the ambient T, the core ending the half-cycle at N87's Bsat(T): 0.47416 T
       // at 40 °C, held at 0.49525 T below 25 °C and at 0.3898 T above 100 °C, halfway between at
-      // 62.5 °C (0.442525 T); f_op = f_b × 0.2 / Bsat with f_b = 48,894.56 Hz. (Near and above
-      // its Curie point, 210 °C, N87's μi falls so far that the transistor ends it first.)
+      // 62.5 °C (0.442525 T); f_op = f_b × 0.2 / Bsat with f_b = 48,894.56 Hz. (Near its Curie
+      // point, 210 °C, N87's μi falls so far that the transistor would end it first; the ambient
+      // stops at 200 °C.) The lowest and the highest ambient the sweep takes, -60 and 200 °C.
       {{"-core", "T 10/6/7", "-columns", "Bop,fop"}, "Bop,fop\n4741.6,20623.653544427725\n"},
-      {{"-core", "T 10/6/7", "-ambient", "-273.15", "-columns", "Bop,fop"},
+      {{"-core", "T 10/6/7", "-ambient", "-60", "-columns", "Bop,fop"},
        "Bop,fop\n4952.5,19745.404471733164\n"},
       {{"-core", "T 10/6/7", "-ambient", "62.5", "-columns", "Bop,fop"},
        "Bop,fop\n4425.25,22097.98670047082\n"},
       {{"-core", "T 10/6/7", "-ambient", "150", "-columns", "Bop,fop"},
+       "Bop,fop\n3898,25086.99734383235\n"},
+      {{"-core", "T 10/6/7", "-ambient", "200", "-columns", "Bop,fop"},
        "Bop,fop\n3898,25086.99734383235\n"},
       // The rise limit at its edges: the worked example on T 40/24/16 settles 22.216 K above the
       // ambient (worked in tests/bench_test.cc): within 40 K and 22.3 K, over 22.2 K.
@@ -462,6 +468,20 @@ TEST(BuildColumns, OptionErrors) {
        "\"3c90\"; did you mean 3C90?"},
       {{"-ambient", "30C"}, "invalid value \"30C\" for flag -ambient: parse error"},
       {{"-ambient", "20,40"}, "invalid value \"20,40\" for flag -ambient: parse error"},
+      // The ambient within the temperatures the model answers for, beyond binary64 included:
+      // from N27's and others' permeability at -60 °C to the runaway limit.
+      {{"-ambient", "1e309"},
+       "invalid value \"1e309\" for flag -ambient: want a number not below -60 (the lowest "
+       "temperature of the ferrite data) and at most 200 (the runaway limit)"},
+      {{"-ambient", "250"},
+       "invalid value \"250\" for flag -ambient: want a number not below -60 (the lowest "
+       "temperature of the ferrite data) and at most 200 (the runaway limit)"},
+      {{"-rise-limit", "1e400"},
+       "invalid value \"1e400\" for flag -rise-limit: want a finite "
+       "number above 0"},
+      {{"-fill-limit", "-0x1p1024"},
+       "invalid value \"-0x1p1024\" for flag -fill-limit: want a "
+       "number above 0 and at most 1"},
       {{"-current-density"}, "flag needs an argument: -current-density"},
   };
   for (const Case& c : cases) {
@@ -473,47 +493,82 @@ TEST(BuildColumns, OptionErrors) {
 }
 
 // What cannot be is refused, with the bounds, status 2 and nothing written; the edges that can be
-// are taken.
+// are taken. Every condition of the table at its bounds: an open end and the number next beyond a
+// closed one are refused, a closed end and the number next within an open one taken; NaN, the
+// infinities and numbers beyond binary64 are refused; the default is taken. (The words of the
+// bounds are pinned in SweepConditions.BoundsAsMessagesStateThem and the errors above.)
 TEST(Conditions, ImpossibleValuesAreRefused) {
-  const std::string above_zero = "want a finite number above 0";
-  const std::string above_absolute_zero = "want a finite number not below -273.15, absolute zero";
-  const std::string fill = "want a number above 0 and at most 1";
-  struct Case {
-    std::string option;
-    std::vector<std::string> refused;
-    std::string message;
-    std::vector<std::string> taken;
+  const auto text = [](double x) {
+    char buffer[32];
+    const auto [end, ec] = std::to_chars(buffer, std::end(buffer), x);
+    return std::string(buffer, end);
   };
-  const Case cases[] = {
-      {"ambient",
-       {"nan", "inf", "-inf", "-273.16", "-1e300"},
-       above_absolute_zero,
-       {"-273.15", "-0x1.11266666666666p+8", "0", "1e300"}},
-      {"rise-limit", {"nan", "inf", "-inf", "0", "-0", "-1"}, above_zero, {"4.9e-324", "1e300"}},
-      {"current-density",
-       {"nan", "inf", "-inf", "0", "-0", "-4"},
-       above_zero,
-       {"4.9e-324", "1e300"}},
-      {"fill-limit",
-       {"nan", "inf", "-inf", "0", "-0", "-0.3", "1.0000000000000002", "30"},
-       fill,
-       {"4.9e-324", "0.3", "1"}},
-  };
-  for (const Case& c : cases) {
-    for (const std::string& value : c.refused) {
-      const ProcessResult run =
-          sweep({"-core", "40/24/15", "-" + c.option + "=" + value, "-build"});
-      EXPECT_EQ(run.status, 2) << c.option << " " << value;
-      EXPECT_EQ(run.out, "");
-      EXPECT_EQ(run.err, "karvesto2inv-sweep: invalid value \"" + value + "\" for flag -" +
-                             c.option + ": " + c.message + "\n");
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  for (const Condition& c : kConditions) {
+    std::vector<std::string> refused = {"nan", "inf", "-inf", "1e309", "-1e309"};
+    std::vector<std::string> taken = {text(default_of(c))};
+    for (const auto& [end, outward] :
+         {std::pair{c.low, -kInfinity}, std::pair{c.high, kInfinity}}) {
+      if (!std::isfinite(end.value)) continue;
+      const double beyond = std::nextafter(end.value, outward);
+      const double within = std::nextafter(end.value, -outward);
+      refused.push_back(text(end.open ? end.value : beyond));
+      taken.push_back(text(end.open ? within : end.value));
     }
-    for (const std::string& value : c.taken) {
-      const ProcessResult run = sweep({"-core", "40/24/15", "-" + c.option, value, "-build"});
-      EXPECT_EQ(run.status, 0) << c.option << " " << value << ": " << run.err;
+    const std::string option = "-" + std::string(c.name);
+    const std::string message = "want " + condition_bounds(c, UsageLanguage::en);
+    for (const std::string& value : refused) {
+      const ProcessResult run = sweep({"-core", "40/24/15", option + "=" + value, "-build"});
+      EXPECT_EQ(run.status, 2) << option << " " << value;
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err, "karvesto2inv-sweep: invalid value \"" + value + "\" for flag " + option +
+                             ": " + message + "\n");
+    }
+    for (const std::string& value : taken) {
+      const ProcessResult run = sweep({"-core", "40/24/15", option, value, "-build"});
+      EXPECT_EQ(run.status, 0) << option << " " << value << ": " << run.err;
       EXPECT_EQ(read_table(run.out).rows.size(), 1u);
     }
   }
+}
+
+// The bounds as the sweep's refusals and the page's messages state them, for each shape of bounds
+// a condition may have, and the ambient's bounds: the lowest point of the ferrite data (N27's and
+// others' permeability at -60 °C) and the runaway limit.
+TEST(Conditions, BoundsAsMessagesStateThem) {
+  struct Case {
+    Condition_bound low, high;
+    std::string en, ru;
+  };
+  const Case cases[] = {
+      {{0, true, "", ""},
+       {kNoBound, true, "", ""},
+       "a finite number above 0",
+       "конечное число больше 0"},
+      {{0, true, "", ""},
+       {1, false, "", ""},
+       "a number above 0 and at most 1",
+       "число больше 0 и не больше 1"},
+      {{-kNoBound, true, "", ""},
+       {2.5, true, "", ""},
+       "a finite number below 2.5",
+       "конечное число меньше 2.5"},
+      {{-kNoBound, true, "", ""}, {kNoBound, true, "", ""}, "a finite number", "конечное число"},
+      {{-60, false, "the lowest", "низшая"},
+       {200, false, "the runaway limit", "предел"},
+       "a number not below -60 (the lowest) and at most 200 (the runaway limit)",
+       "число не ниже -60 (низшая) и не больше 200 (предел)"},
+  };
+  for (const Case& c : cases) {
+    const Condition row{{}, &Conditions::ambient_c, c.low, c.high};
+    EXPECT_EQ(condition_bounds(row, UsageLanguage::en), c.en);
+    EXPECT_EQ(condition_bounds(row, UsageLanguage::ru), c.ru);
+  }
+  const Condition& ambient = kConditions[0];
+  EXPECT_EQ(ambient.member, &Conditions::ambient_c);
+  EXPECT_EQ(ambient.low.value, -60);
+  EXPECT_EQ(ambient.high.value, 200);
+  EXPECT_FALSE(ambient.low.open || ambient.high.open);
 }
 
 // An unknown ferrite is refused with every name the table holds, and one that the build left out

@@ -80,6 +80,12 @@ function KarvestoBuild(app) {
   const keyOf = (condition) => (condition.name === "fill-limit" ? "fill" : condition.name);
   const defaultText = (condition) => (condition.name === MATERIAL ? ferrites[condition.value].name : fmt(condition.value));
   const unknownMaterial = { text: null };
+  // A condition's caption in the page's language: its label and its unit, as the module has them.
+  const conditionCaption = (condition) => {
+    const lang = app.lang();
+    const unit = condition[`unit_${lang}`];
+    return unit === "" ? condition[`label_${lang}`] : `${condition[`label_${lang}`]}, ${unit}`;
+  };
   const conditionFields = conditions.map((condition) => {
     const label = document.createElement("label");
     const caption = document.createElement("span");
@@ -163,7 +169,11 @@ function KarvestoBuild(app) {
       const typed = fieldText(c);
       const read = karvesto.readCondition(c.condition.index, c.condition.name === MATERIAL ? typed : typed.trim());
       if (read.value === undefined) {
-        return { problem: w.conditionProblem(c.condition.name, read.error, defaultText(c.condition)), message: read.message, field: c.condition.name };
+        const lang = app.lang();
+        const fallback = c.condition.name === MATERIAL ? null : defaultText(c.condition);
+        const noun = c.condition[`noun_${lang}`];
+        const problem = w.conditionProblem(noun.charAt(0).toUpperCase() + noun.slice(1), c.condition[`bounds_${lang}`], read.error, fallback);
+        return { problem, message: read.message, field: c.condition.name };
       }
       values.push(read.value);
     }
@@ -432,7 +442,7 @@ function KarvestoBuild(app) {
     const box = $("build-rows");
     const note = $("build-note");
     $("ring-error").textContent = "";
-    for (const c of conditionFields) c.caption.textContent = w.conditionLabel[c.condition.name];
+    for (const c of conditionFields) c.caption.textContent = conditionCaption(c.condition);
     if (!design) return;
     const wanted = ring();
     const problems = [];
@@ -557,7 +567,7 @@ function KarvestoBuild(app) {
     $("build-stale").hidden = !stale;
     if (stale) {
       const w = app.words();
-      $("build-stale").textContent = w.staleFor(field === null ? w.staleDesign : field === "ring" ? w.staleRing : w.build.conditionLabel[field]);
+      $("build-stale").textContent = w.staleFor(field === null ? w.staleDesign : field === "ring" ? w.staleRing : conditionCaption(conditions.find((c) => c.name === field)));
     }
     for (const element of [$("build-rows"), $("build-note"), $("build-check"), $("fits")]) element.classList.toggle("stale", stale);
   }

@@ -35,6 +35,7 @@
 #include "report/sink.h"
 #include "sweep/axis.h"
 #include "sweep/command_line.h"
+#include "sweep/conditions.h"
 #include "sweep/cores.h"
 #include "sweep/grid.h"
 #include "sweep/rows.h"
@@ -410,21 +411,27 @@ InputValues input_values(const double* inputs) {
   return values;
 }
 
-// The conditions a design is built in (model/construction/conditions.h), one row each in the order
-// the exports number them, named as karvesto2inv-sweep's options that set them: the material (a row
-// of the ferrite table), then the numbers, each with its member of Conditions.
-struct ConditionRow {
-  std::string_view name;
-  double Conditions::*member;  // null for the material
+// The conditions a design is built in (model/construction/conditions.h), in the order the exports
+// number them: the material (a row of the ferrite table), then the rows of the conditions' table.
+constexpr std::size_t kConditionCount = 1 + kConditions.size();
+
+// Condition c's row of the conditions' table; null for the material.
+const Condition* condition_row(std::size_t c) { return c == 0 ? nullptr : &kConditions[c - 1]; }
+
+// Condition c's texts.
+const Condition_texts& condition_texts(std::size_t c) {
+  return c == 0 ? static_cast<const Condition_texts&>(kMaterialCondition) : kConditions[c - 1];
+}
+
+// The text fields of a condition, by name, in the order karvesto_condition_text numbers them; the
+// bounds are made from the numbers (the material's: what a design takes).
+constexpr TextField<Condition_texts> kConditionFields[] = {
+    {"name", &Condition_texts::name},         {"unit_en", &Condition_texts::unit_en},
+    {"unit_ru", &Condition_texts::unit_ru},   {"label_en", &Condition_texts::label_en},
+    {"label_ru", &Condition_texts::label_ru}, {"noun_en", &Condition_texts::noun_en},
+    {"noun_ru", &Condition_texts::noun_ru},
 };
-constexpr ConditionRow kConditions[] = {
-    {"material", nullptr},
-    {"ambient", &Conditions::ambient_c},
-    {"rise-limit", &Conditions::rise_limit_k},
-    {"current-density", &Conditions::current_density_a_mm2},
-    {"fill-limit", &Conditions::fill_limit},
-};
-constexpr std::size_t kConditionCount = std::size(kConditions);
+constexpr std::string_view kConditionBoundsFields[] = {"bounds_en", "bounds_ru"};
 
 // The row of the ferrite table called `name`, or -1.
 int ferrite_index(std::string_view name) {
@@ -434,19 +441,15 @@ int ferrite_index(std::string_view name) {
   return -1;
 }
 
-// The conditions of `values`, one number per row of kConditions (the material as its row of the
-// ferrite table; no material of the table when out of range).
+// The conditions of `values`, one number per condition (the material as its row of the ferrite
+// table; no material of the table when out of range).
 Conditions conditions_of(const double* values) {
   Conditions conditions;
-  for (std::size_t c = 0; c < kConditionCount; ++c) {
-    if (kConditions[c].member != nullptr) {
-      conditions.*kConditions[c].member = values[c];
-    } else if (values[c] >= 0 && values[c] < static_cast<double>(kFerrites.size())) {
-      conditions.material = kFerrites[static_cast<std::size_t>(values[c])].name;
-    } else {
-      conditions.material = {};
-    }
-  }
+  conditions.material = values[0] >= 0 && values[0] < static_cast<double>(kFerrites.size())
+                            ? kFerrites[static_cast<std::size_t>(values[0])].name
+                            : std::string_view();
+  for (std::size_t c = 1; c < kConditionCount; ++c)
+    conditions.*condition_row(c)->member = values[c];
   return conditions;
 }
 
@@ -569,40 +572,65 @@ const double* karvesto_rings_that_stay_cool(const double* inputs, const double* 
 
 KARVESTO_EXPORT(karvesto_condition_count) int karvesto_condition_count() { return kConditionCount; }
 
-KARVESTO_EXPORT(karvesto_condition_name) const Text* karvesto_condition_name(int condition) {
-  return hand(in_range(condition, kConditionCount) ? kConditions[condition].name
-                                                   : std::string_view());
+KARVESTO_EXPORT(karvesto_condition_fields) const Text* karvesto_condition_fields() {
+  return hand_made(field_names(kConditionFields) + "," + field_names(kConditionBoundsFields));
+}
+
+KARVESTO_EXPORT(karvesto_condition_text)
+const Text* karvesto_condition_text(int condition, int field) {
+  constexpr std::size_t kTexts = std::size(kConditionFields);
+  if (!in_range(condition, kConditionCount) ||
+      !in_range(field, kTexts + std::size(kConditionBoundsFields)))
+    return hand({});
+  const std::size_t c = static_cast<std::size_t>(condition);
+  const std::size_t f = static_cast<std::size_t>(field);
+  if (f < kTexts) return hand(condition_texts(c).*kConditionFields[f].member);
+  const UsageLanguage language = f == kTexts ? UsageLanguage::en : UsageLanguage::ru;
+  if (const Condition* row = condition_row(c)) return hand_made(condition_bounds(*row, language));
+  return hand(language == UsageLanguage::en ? kMaterialCondition.want_en
+                                            : kMaterialCondition.want_ru);
 }
 
 KARVESTO_EXPORT(karvesto_condition_default) double karvesto_condition_default(int condition) {
   if (!in_range(condition, kConditionCount)) return std::nan("");
-  const Conditions defaults;
-  const ConditionRow& row = kConditions[condition];
-  return row.member != nullptr ? defaults.*row.member : ferrite_index(defaults.material);
+  const Condition* row = condition_row(static_cast<std::size_t>(condition));
+  return row != nullptr ? default_of(*row) : ferrite_index(Conditions{}.material);
+}
+
+KARVESTO_EXPORT(karvesto_condition_bound)
+double karvesto_condition_bound(int condition, int end, int* open) {
+  const Condition* row = in_range(condition, kConditionCount)
+                             ? condition_row(static_cast<std::size_t>(condition))
+                             : nullptr;
+  if (row == nullptr || !in_range(end, 2)) return std::nan("");
+  const Condition_bound& bound = end == 0 ? row->low : row->high;
+  *open = bound.open ? 1 : 0;
+  return bound.value;
 }
 
 KARVESTO_EXPORT(karvesto_read_condition)
 int karvesto_read_condition(int condition, const char* text, std::size_t size, double* value) {
   state.message.clear();
   if (!in_range(condition, kConditionCount)) return 1;
-  const ConditionRow& row = kConditions[condition];
+  const std::size_t c = static_cast<std::size_t>(condition);
+  const std::string_view name = condition_texts(c).name;
   const std::string_view typed(text, size);
   // Read as karvesto2inv-sweep reads its option of that name, and refused with its message.
-  const std::string arg = "-" + std::string(row.name) + "=" + std::string(typed);
+  const std::string arg = "-" + std::string(name) + "=" + std::string(typed);
   const char* args[] = {arg.c_str()};
   const SweepCommandLine line = parse_sweep_command_line(args);
   if (line.scan.outcome != Scan::Outcome::ok) {
     state.message = line.scan.error.message;
     return static_cast<int>(line.scan.error.code);
   }
-  if (row.member != nullptr) {
-    *value = line.conditions.*row.member;
+  if (const Condition* row = condition_row(c)) {
+    *value = line.conditions.*row->member;
     return 0;
   }
   // The sweep's -material takes a list or all; a design here is built on one ferrite.
   const int found = ferrite_index(typed);
   if (found < 0) {
-    state.message = invalid_value(typed, row.name, "want one ferrite of the table");
+    state.message = invalid_value(typed, name, "want " + std::string(kMaterialCondition.want_en));
     return static_cast<int>(ErrorCode::invalid);
   }
   *value = found;

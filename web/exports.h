@@ -61,18 +61,28 @@
 // (OD, ID, H in mm; its name the text `name`), or row `ring` of the catalogue. With a ring, a
 // design is computed on the ring's section in place of its input a. The conditions it is built in
 // (model/construction/conditions.h) are `conditions`, one number per condition in the order below:
-// the material as its row of the ferrite table, then the numbers.
-//   karvesto_condition_count()                the conditions: material, ambient (°C), rise-limit
-//   karvesto_condition_name(c)                (K), current-density (A/mm²), fill-limit
+// the material as its row of the ferrite table, then the numbers of the conditions' table.
+//   karvesto_condition_count()                the conditions: the material, then the table's rows
+//   karvesto_condition_fields()               "name,unit_en,unit_ru,label_en,label_ru,noun_en,
+//                                             noun_ru,bounds_en,bounds_ru": the option's name,
+//                                             the unit, the caption of a field, the noun a message
+//                                             names it by, and what a value must be, e.g. "a
+//                                             number above 0 and at most 1" (the material's: "one
+//                                             ferrite of the table"), in English and Russian
+//   karvesto_condition_text(c, field)         that field of condition c
 //   karvesto_condition_default(c)             its default (the material's row for the material)
+//   karvesto_condition_bound(c, end, open)    its low (end 0) or high (end 1) bound, ±infinity
+//                                             where none, with *open 1 when the bound itself is
+//                                             refused; NaN for the material
 //   karvesto_read_condition(c, text, size, out)
 //                                             the value of condition c typed as `text`, read as
 //                                             karvesto2inv-sweep reads its option of that name
 //                                             (the material: one ferrite): 0 and *out set when
-//                                             accepted, else 1 (not a number), 2 (beyond
-//                                             binary64), 3 (outside the option's bounds) or 4 (not
-//                                             one ferrite of the table), with karvesto_message()
-//                                             the sweep's message
+//                                             accepted, else the code of its error (its place in
+//                                             karvesto_error_codes(): number_syntax for no
+//                                             number, out_of_range beyond binary64, invalid
+//                                             outside the bounds or not one ferrite of the
+//                                             table), with karvesto_message() the sweep's message
 //   karvesto_ferrite_count(), karvesto_ferrite_fields() ("name,maker"), karvesto_ferrite_text(i, f)
 //                                             the ferrite table (model/materials/ferrite.h)
 //   karvesto_build_count()                    every row of the build table
@@ -196,8 +206,10 @@ const double* karvesto_rings_that_stay_cool(const double* inputs, const double* 
 const Text* karvesto_ring_misses();
 int karvesto_read_ring(const char* text, std::size_t size, double* ring);
 int karvesto_condition_count();
-const Text* karvesto_condition_name(int condition);
+const Text* karvesto_condition_fields();
+const Text* karvesto_condition_text(int condition, int field);
 double karvesto_condition_default(int condition);
+double karvesto_condition_bound(int condition, int end, int* open);
 int karvesto_read_condition(int condition, const char* text, std::size_t size, double* value);
 int karvesto_ferrite_count();
 const Text* karvesto_ferrite_fields();

@@ -228,12 +228,19 @@ const KarvestoModule = (() => {
           h: sizes[3 * i + 2],
         }));
       })(),
-      // The conditions a design is built in, with their defaults, and the ferrites.
-      conditions: Array.from({ length: exports.karvesto_condition_count() }, (_, c) => ({
-        index: c,
-        name: text(exports.karvesto_condition_name(c)),
-        value: exports.karvesto_condition_default(c),
-      })),
+      // The conditions a design is built in (the material, then the numbers), each with its texts
+      // (name, unit_en, label_en, noun_en, bounds_en and the same in Russian), its default and,
+      // for a number, its bounds {value, open} (±Infinity where none); and the ferrites.
+      conditions: rows(exports.karvesto_condition_count(), exports.karvesto_condition_fields, exports.karvesto_condition_text).map(
+        (condition) => {
+          const bound = (end) => {
+            const { open } = doublesAt({ open: 1 });
+            const value = exports.karvesto_condition_bound(condition.index, end, open);
+            return Number.isNaN(value) ? null : { value, open: view().getInt32(open, true) === 1 };
+          };
+          return { ...condition, value: exports.karvesto_condition_default(condition.index), low: bound(0), high: bound(1) };
+        },
+      ),
       ferrites: rows(exports.karvesto_ferrite_count(), exports.karvesto_ferrite_fields, exports.karvesto_ferrite_text),
       // karvesto2inv's options (the inputs, then its own) and karvesto2inv-sweep's.
       options: options(exports.karvesto_option_count(), exports.karvesto_option_text, exports.karvesto_option_default),

@@ -1,8 +1,9 @@
 // The page's own words in English and Russian: headings, buttons, hints, the explanations of a
 // rejected value and the rules of what to build with their reasons. The names and units of inputs,
-// results and what to build are not here: they come from the module's tables (model/inputs.h,
-// model/results.h, model/construction/build_results.h). A word is a text, or a function of the
-// numbers and names it mentions.
+// results, what to build and the conditions, and the conditions' bounds, are not here: they come
+// from the module's tables (model/inputs.h, model/results.h, model/construction/build_results.h,
+// model/construction/conditions.h). A word is a text, or a function of the numbers and names it
+// mentions.
 "use strict";
 
 const KarvestoWords = {
@@ -84,14 +85,10 @@ const KarvestoWords = {
         rise: "warm over the rise limit", runaway: "run away thermally", no_loss: "have no loss figure at the frequency",
         unsettled: "do not settle",
       },
-      conditionLabel: { material: "ferrite", ambient: "ambient, °C", "rise-limit": "rise limit, K", "current-density": "current density, A/mm²", "fill-limit": "fill limit" },
-      conditionProblem: (name, code, fallback) => {
-        const label = { material: "The ferrite", ambient: "The ambient temperature", "rise-limit": "The rise limit", "current-density": "The current density", "fill-limit": "The fill limit" }[name];
-        if (name === "material") return `${label}: one ferrite of the table.`;
-        if (code === "number_syntax") return `${label}: a number, as ${fallback}.`;
-        const bounds = { ambient: "a finite number not below absolute zero", "rise-limit": "a finite number above 0", "current-density": "a finite number above 0", "fill-limit": "a number above 0 and at most 1" }[name];
-        return `${label}: ${bounds}, as ${fallback}.`;
-      },
+      // A condition's problem: its noun, capitalised, and what it must be (the module's texts), or
+      // a number where the text is none; `fallback` its default (null: none, for the ferrite).
+      conditionProblem: (noun, bounds, code, fallback) =>
+        `${noun}: ${code === "number_syntax" ? "a number" : bounds}${fallback === null ? "" : `, as ${fallback}`}.`,
       noMaterial: "— (none)",
       ringGroup: "Ring and ferrite",
       stageGroup: "How the stage runs",
@@ -280,14 +277,8 @@ const KarvestoWords = {
         rise: "перегрев больше предела", runaway: "тепловой разгон", no_loss: "потери на этой частоте не оценить",
         unsettled: "температура не устанавливается",
       },
-      conditionLabel: { material: "феррит", ambient: "окружающая среда, °C", "rise-limit": "предел перегрева, К", "current-density": "плотность тока, А/мм²", "fill-limit": "предел заполнения" },
-      conditionProblem: (name, code, fallback) => {
-        const label = { material: "Феррит", ambient: "Температура среды", "rise-limit": "Предел перегрева", "current-density": "Плотность тока", "fill-limit": "Предел заполнения" }[name];
-        if (name === "material") return `${label}: один феррит из таблицы.`;
-        if (code === "number_syntax") return `${label}: число, например ${fallback}.`;
-        const bounds = { ambient: "конечное число не ниже абсолютного нуля", "rise-limit": "конечное число больше 0", "current-density": "конечное число больше 0", "fill-limit": "число больше 0 и не больше 1" }[name];
-        return `${label}: ${bounds}, например ${fallback}.`;
-      },
+      conditionProblem: (noun, bounds, code, fallback) =>
+        `${noun}: ${code === "number_syntax" ? "число" : bounds}${fallback === null ? "" : `, например ${fallback}`}.`,
       noMaterial: "— (нет)",
       ringGroup: "Кольцо и феррит",
       stageGroup: "Как работает каскад",

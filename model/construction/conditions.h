@@ -1,28 +1,150 @@
-// The conditions a design is built and run in, each with its default, declared once here:
-//   material          the ferrite of the ring, by name in model/materials/ferrite.h: N87, a common
-//   power
-//                     ferrite;
-//   ambient_c         the air around the transformer, °C: 40, inside an enclosure;
-//   rise_limit_k      the temperature rise allowed over the ambient, K: 40;
-//   current_density   the limit of a winding's r.m.s. current density, A/mm²: 4, a usual figure
-//                     for a small transformer cooled by free air;
-//   fill_limit        the copper fill of the window a hand-wound ring takes: 0.3.
-// construct() decides and runs the stage at the ambient; on_the_bench()
-// (model/construction/on_the_bench.h) runs it on to the wound ring's own temperature, which every
-// quantity that depends on the temperature then follows.
+// The conditions a design is built and run in, declared once here: their values (Conditions, each
+// member's initialiser its default, with its reason) and their table (kConditions: names, bounds,
+// units and texts), from which the sweep's options and their refusals, the page's fields and
+// messages and the tests follow. construct() decides and runs the stage at the ambient;
+// on_the_bench() (model/construction/on_the_bench.h) runs it on to the wound ring's own
+// temperature, which every quantity that depends on the temperature then follows.
 #ifndef KARVESTO2INV_MODEL_CONSTRUCTION_CONDITIONS_H_
 #define KARVESTO2INV_MODEL_CONSTRUCTION_CONDITIONS_H_
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <limits>
 #include <string_view>
+
+#include "model/materials/ferrite.h"
+#include "model/physics/thermal.h"
 
 inline constexpr double kDefaultFillLimit = 0.3;
 
 struct Conditions {
-  std::string_view material = "N87";
-  double ambient_c = 40;
-  double rise_limit_k = 40;
-  double current_density_a_mm2 = 4;
-  double fill_limit = kDefaultFillLimit;
+  std::string_view material = "N87";  // a ferrite of model/materials/ferrite.h: a common power one
+  double ambient_c = 40;              // the air around the transformer, °C: inside an enclosure
+  double rise_limit_k = 40;           // the temperature rise allowed over the ambient, K
+  double current_density_a_mm2 = 4;   // a winding's r.m.s. current density, A/mm²: a usual figure
+                                      // for a small transformer cooled by free air
+  double fill_limit = kDefaultFillLimit;  // the copper fill of the window a hand-wound ring takes
 };
+
+// The lowest temperature at which a ferrite of the table has a point of its data (saturation or
+// permeability), °C: the makers' curves begin at −60 °C at the lowest; below it every property of
+// every ferrite would be held at its first point.
+inline constexpr double kLowestFerriteDataC = [] {
+  double lowest = std::numeric_limits<double>::infinity();
+  for (const Ferrite& ferrite : kFerrites) {
+    lowest = std::min({lowest, ferrite.saturation_t.front().temperature_c,
+                       ferrite.permeability.front().temperature_c});
+  }
+  return lowest;
+}();
+
+// The texts of a condition, the same for every kind:
+//   name      the sweep's option (-name), the page's field and the key of its address (the
+//             fill limit's key is "fill", as addresses have had it)
+//   argument  what its value is, for the usage listing
+//   unit_en, unit_ru     its unit ("" for a fraction or a name)
+//   usage_en, usage_ru   the usage listing's text
+//   label_en, label_ru   the caption of the page's field, before its unit
+//   noun_en, noun_ru     how a message names it
+struct Condition_texts {
+  std::string_view name, argument;
+  std::string_view unit_en, unit_ru;
+  std::string_view usage_en, usage_ru;
+  std::string_view label_en, label_ru;
+  std::string_view noun_en, noun_ru;
+};
+
+// One end of a number's bounds: its value, whether it is open (the value itself refused), and,
+// where the value alone does not say it, why the end lies there, in English and in Russian. An
+// infinite end is open: the number must be finite.
+struct Condition_bound {
+  double value;
+  bool open;
+  std::string_view why_en, why_ru;
+};
+
+// A condition whose value is a number: its texts, the member of Conditions it sets (whose
+// initialiser is its default), and its bounds.
+struct Condition : Condition_texts {
+  double Conditions::*member;
+  Condition_bound low, high;
+};
+
+inline constexpr double kNoBound = std::numeric_limits<double>::infinity();
+
+inline constexpr auto kConditions = std::to_array<Condition>({
+    // The ambient: the temperatures the model answers for, from the lowest of the ferrite data
+    // to the runaway limit, above which every ring runs away at once.
+    {{"ambient", "T", "°C", "°C", "the ambient temperature, °C", "температура окружающей среды, °C",
+      "ambient", "окружающая среда", "the ambient temperature", "температура среды"},
+     &Conditions::ambient_c,
+     {kLowestFerriteDataC, false, "the lowest temperature of the ferrite data",
+      "самая низкая температура в данных ферритов"},
+     {kRunawayTemperatureC, false, "the runaway limit", "предел теплового разгона"}},
+    // A rise limit and a current density of zero allow nothing.
+    {{"rise-limit", "K", "K", "К", "the temperature rise allowed over the ambient, K",
+      "допустимый перегрев над окружающей средой, К", "rise limit", "предел перегрева",
+      "the rise limit", "предел перегрева"},
+     &Conditions::rise_limit_k,
+     {0, true, "", ""},
+     {kNoBound, true, "", ""}},
+    {{"current-density", "J", "A/mm²", "А/мм²",
+      "the limit of a winding's r.m.s. current density, A/mm²",
+      "предел действующей плотности тока в обмотке, А/мм²", "current density", "плотность тока",
+      "the current density", "плотность тока"},
+     &Conditions::current_density_a_mm2,
+     {0, true, "", ""},
+     {kNoBound, true, "", ""}},
+    // A fill is a share of the window: none allows nothing, the whole of it is the most.
+    {{"fill-limit", "X", "", "", "the copper fill of a ring's window the fill_ok column allows",
+      "заполнение окна кольца медью, которое допускает столбец fill_ok", "fill limit",
+      "предел заполнения", "the fill limit", "предел заполнения"},
+     &Conditions::fill_limit,
+     {0, true, "", ""},
+     {1, false, "", ""}},
+});
+
+// The material: a condition whose value is the name of a ferrite of the table, and which the
+// sweep takes as a list, an axis of its grid; `want_en`, `want_ru` say what a design takes.
+struct Material_condition : Condition_texts {
+  std::string_view want_en, want_ru;
+};
+inline constexpr Material_condition kMaterialCondition = {
+    {"material", "NAMES", "", "",
+     "the ferrite of the rings, or a list of them as an axis (all: every one)",
+     "феррит колец или их список как ось (all: все)", "ferrite", "феррит", "the ferrite", "феррит"},
+    "one ferrite of the table",
+    "один феррит из таблицы",
+};
+
+// A condition's default.
+constexpr double default_of(const Condition& condition) { return Conditions{}.*condition.member; }
+
+// Whether `x` lies within the bounds of `condition` (NaN never does).
+constexpr bool within(const Condition& condition, double x) {
+  const Condition_bound& low = condition.low;
+  const Condition_bound& high = condition.high;
+  return (low.open ? x > low.value : x >= low.value) &&
+         (high.open ? x < high.value : x <= high.value);
+}
+
+// Whether the table can be read: names unique and not the material's, infinite ends open, the low
+// end below the high one, each default within its bounds.
+constexpr bool conditions_sound() {
+  for (std::size_t i = 0; i < kConditions.size(); ++i) {
+    const Condition& row = kConditions[i];
+    if (row.name.empty() || row.name == kMaterialCondition.name) return false;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (row.name == kConditions[j].name) return false;
+    }
+    for (const Condition_bound& end : {row.low, row.high}) {
+      if ((end.value == kNoBound || end.value == -kNoBound) && !end.open) return false;
+    }
+    if (!(row.low.value < row.high.value) || !within(row, default_of(row))) return false;
+  }
+  return true;
+}
+static_assert(conditions_sound());
 
 #endif  // KARVESTO2INV_MODEL_CONSTRUCTION_CONDITIONS_H_

@@ -957,6 +957,8 @@ async function check(what, body) {
   }
   await check("a ring or a fill limit that cannot be is the field's message", async () => {
     await open("?f=50000&b=2000&u=24&ucm=60#en");
+    // The ambient within the temperatures the model answers for.
+    const ambientBounds = "a number not below -60 (the lowest temperature of the ferrite data) and at most 200 (the runaway limit)";
     const cases = [
       ["#ring", "10/12/5", "The ring: the inner diameter must be below the outer one. ID must be below OD"],
       ["#ring", "24/24/10", "The ring: the inner diameter must be below the outer one. ID must be below OD"],
@@ -973,18 +975,24 @@ async function check(what, body) {
       ["#fill-limit", "0.3x", `The fill limit: a number, as 0.3. invalid value "0.3x" for flag -fill-limit: parse error`],
       ["#fill-limit", "0.3", ""],
       ["#condition-ambient", "x", `The ambient temperature: a number, as 40. invalid value "x" for flag -ambient: parse error`],
-      ["#condition-ambient", "-inf", `The ambient temperature: a finite number not below absolute zero, as 40. invalid value "-inf" for flag -ambient: want a finite number not below -273.15, absolute zero`],
-      ["#condition-ambient", "-300", `The ambient temperature: a finite number not below absolute zero, as 40. invalid value "-300" for flag -ambient: want a finite number not below -273.15, absolute zero`],
+      ["#condition-ambient", "-inf", `The ambient temperature: ${ambientBounds}, as 40. invalid value "-inf" for flag -ambient: want ${ambientBounds}`],
+      ["#condition-ambient", "-300", `The ambient temperature: ${ambientBounds}, as 40. invalid value "-300" for flag -ambient: want ${ambientBounds}`],
+      ["#condition-ambient", "250", `The ambient temperature: ${ambientBounds}, as 40. invalid value "250" for flag -ambient: want ${ambientBounds}`],
       ["#condition-ambient", "-20", ""],
       ["#condition-rise-limit", "0", `The rise limit: a finite number above 0, as 40. invalid value "0" for flag -rise-limit: want a finite number above 0`],
       ["#condition-rise-limit", "30", ""],
-      ["#condition-current-density", "1e400", `The current density: a finite number above 0, as 4. invalid value "1e400" for flag -current-density: value out of range`],
+      ["#condition-current-density", "1e400", `The current density: a finite number above 0, as 4. invalid value "1e400" for flag -current-density: want a finite number above 0`],
       ["#condition-current-density", "5", ""],
     ];
     for (const [field, typed, message] of cases) {
       await page.fill(field, typed);
       assert.equal(await text("#ring-error"), message, `${field} ${typed}`);
     }
+    // In Russian, the caption and the bounds are the module's Russian texts.
+    await open("?f=50000&b=2000&u=24&ucm=60#ru");
+    await page.fill("#condition-ambient", "250");
+    assert.equal(await text("#ring-error"), `Температура среды: число не ниже -60 (самая низкая температура в данных ферритов) и не больше 200 (предел теплового разгона), например 40. invalid value "250" for flag -ambient: want ${ambientBounds}`);
+    assert.equal(await page.$eval("#condition-ambient", (e) => e.parentElement.textContent.trim()), "окружающая среда, °C");
   });
   for (const [query, what, row] of [["?u=-24", "the supply voltage", "N1"], ["?b=-2000", "the saturation flux density b", "fop"],
                                      ["?f=0", "the frequency", "N1"], ["?a=-1", "the core section", "N1"]]) {

@@ -188,7 +188,9 @@ if (nativeSweep) {
 const listingRows = (listing) =>
   [...listing.matchAll(/^ {2}-(\S+)(?: (\S+))?\n {4}\t(.*?)(?: \(default (.*)\))?$/gm)]
     .map((m) => `${m[1]}|${m[2] ?? ""}|${m[3]}|${m[4] ?? ""}`).sort();
-const tableRows = (table) => table.map((o) => `${o.name}|${o.argument}|${o.usage}|${o.default === "0" ? "" : o.default}`).sort();
+// An input's default of 0 is not shown; an own option's is.
+const tableRows = (table) =>
+  table.map((o) => `${o.name}|${o.argument}|${o.usage}|${o.default === "0" && o.index < inputs.length ? "" : o.default}`).sort();
 check("karvesto2inv's option table is its usage listing", () => {
   assert.deepEqual(tableRows(options), listingRows(data("usage_listing.txt")));
 });
@@ -395,23 +397,59 @@ for (const [typed, kind] of ringTexts) {
   });
 }
 
-// The conditions: each value is read or refused with its kind, and each reaches the model.
+// The conditions: each value is read or refused with its kind, and each reaches the model. The
+// material comes first, one ferrite by name; every other condition is a number within its bounds.
 const conditionIndex = (name) => conditions.findIndex((c) => c.name === name);
-check("the conditions and their defaults", () => {
-  assert.deepEqual(conditions.map((c) => c.name), ["material", "ambient", "rise-limit", "current-density", "fill-limit"]);
-  assert.deepEqual(conditions.map((c) => (c.name === "material" ? ferrites[c.value].name : c.value)), ["N87", 40, 40, 4, 0.3]);
+const numbers = conditions.filter((c) => c.name !== "material");
+check("the conditions, their texts, defaults and bounds", () => {
+  assert.equal(conditions[0].name, "material");
+  assert.equal(ferrites[conditions[0].value].name, "N87");
+  assert.deepEqual([conditions[0].low, conditions[0].high], [null, null]);
   assert.ok(ferrites.length > 40 && ferrites.every((f) => f.name !== "" && f.maker !== ""));
-  if (nativeSweep) assert.equal(conditions[conditionIndex("fill-limit")].value, runner.tables.sweepOptions.find((o) => o.name === "fill-limit").value);
+  for (const c of conditions) {
+    for (const field of ["label", "noun", "bounds"]) assert.ok(c[`${field}_en`] !== "" && c[`${field}_ru`] !== "", `${c.name} ${field}`);
+  }
+  for (const c of numbers) {
+    assert.ok(c.low.value < c.high.value && Number.isFinite(c.value), c.name);
+    assert.ok(c.low.open ? c.value > c.low.value : c.value >= c.low.value, c.name);
+    assert.ok(c.high.open ? c.value < c.high.value : c.value <= c.high.value, c.name);
+  }
+  // Each is the sweep's option of its name, with the same default.
+  if (nativeSweep) {
+    const { sweepOptions } = runner.tables;
+    const option = (name) => sweepOptions.find((o) => o.name === name);
+    assert.equal(option("material").default, ferrites[conditions[0].value].name);
+    for (const c of numbers) assert.equal(option(c.name).value, c.value, c.name);
+  }
 });
+// The number next to x toward `toward`.
+const nextAfter = (x, toward) => {
+  if (x === toward) return x;
+  if (x === 0) return toward > 0 ? Number.MIN_VALUE : -Number.MIN_VALUE;
+  const bits = new BigInt64Array(new Float64Array([x]).buffer);
+  bits[0] += (toward > x) === (x > 0) ? 1n : -1n;
+  return new Float64Array(bits.buffer)[0];
+};
+// The texts of each number at its bounds, with what the module must make of them: an open end and
+// the number next beyond a closed one are refused, a closed end and the number next within an open
+// one taken; NaN, the infinities and a number beyond binary64 are refused; so is a text that is no
+// number.
 const conditionTexts = [
   ["material", "N97", { value: ferrites.findIndex((f) => f.name === "N97") }], ["material", "n97", { error: "invalid" }], ["material", "", { error: "invalid" }],
   ["material", "all", { error: "invalid" }], ["material", "N87,N97", { error: "invalid" }],
-  ["ambient", "-40", { value: -40 }], ["ambient", "1e3", { value: 1000 }], ["ambient", "inf", { error: "invalid" }], ["ambient", "x", { error: "number_syntax" }],
-  ["ambient", "-273.15", { value: -273.15 }], ["ambient", "-273.16", { error: "invalid" }],
-  ["rise-limit", "0", { error: "invalid" }], ["rise-limit", "0x1p4", { value: 16 }], ["rise-limit", "1e400", { error: "out_of_range" }],
-  ["current-density", "-4", { error: "invalid" }], ["current-density", "2.5", { value: 2.5 }], ["current-density", "nan", { error: "invalid" }],
-  ["fill-limit", "1", { value: 1 }], ["fill-limit", "0", { error: "invalid" }], ["fill-limit", "1.5", { error: "invalid" }], ["fill-limit", "0,3", { error: "number_syntax" }],
+  ["rise-limit", "0x1p4", { value: 16 }], ["fill-limit", "0,3", { error: "number_syntax" }],
 ];
+for (const c of numbers) {
+  conditionTexts.push([c.name, String(c.value), { value: c.value }], [c.name, "x", { error: "number_syntax" }],
+                      [c.name, "nan", { error: "invalid" }], [c.name, "inf", { error: "invalid" }], [c.name, "-inf", { error: "invalid" }],
+                      [c.name, "1e400", { error: "out_of_range" }], [c.name, "-1e400", { error: "out_of_range" }]);
+  for (const [end, outward] of [[c.low, -Infinity], [c.high, Infinity]]) {
+    if (!Number.isFinite(end.value)) continue;
+    const beyond = end.open ? end.value : nextAfter(end.value, outward);
+    const within = end.open ? nextAfter(end.value, -outward) : end.value;
+    conditionTexts.push([c.name, String(beyond), { error: "invalid" }], [c.name, String(within), { value: within }]);
+  }
+}
 for (const [name, typed, expected] of conditionTexts) {
   check(`the condition ${name} ${show(typed)}`, () => {
     const read = runner.readCondition(conditionIndex(name), typed);
@@ -421,6 +459,9 @@ for (const [name, typed, expected] of conditionTexts) {
     }
     assert.equal(read.error, expected.error);
     assert.ok(read.message.startsWith(`invalid value "${typed}" for flag -${name}: `), read.message);
+    // A number refused says what it must be: the bounds the page shows.
+    const condition = conditions[conditionIndex(name)];
+    if (name !== "material" && expected.error !== "number_syntax") assert.ok(read.message.endsWith(`: want ${condition.bounds_en}`), read.message);
     // The sweep's own message for its option, where the sweep refuses the value too (it takes a
     // list of ferrites, or all).
     if (nativeSweep) {
@@ -447,6 +488,13 @@ check("each condition reaches the model", () => {
   assert.ok(changed({ "rise-limit": 1 }).includes("cool"));
   assert.deepEqual(changed({ "fill-limit": 1e-9 }), ["fill_ok"]);
   assert.deepEqual(changed({ "rise-limit": 1 }), ["cool"]);
+  // Every number, taken next within its low end or its high end (the largest finite number where
+  // it has none), changes what is built or how it runs.
+  for (const c of numbers) {
+    const low = c.low.open ? nextAfter(c.low.value, Infinity) : c.low.value;
+    const high = c.high.open ? nextAfter(c.high.value, -Infinity) : c.high.value;
+    assert.ok(changed({ [c.name]: low }).length > 0 || changed({ [c.name]: high }).length > 0, c.name);
+  }
 });
 
 check("a grid with build columns on a ring", () => {
