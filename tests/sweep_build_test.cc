@@ -225,7 +225,7 @@ TEST(BuildColumns, TheStageOnTheRing) {
                                         "N87",
                                         "3",
                                         "37434.89583333333",
-                                        "2204.3613676757113",
+                                        "2204.3613672881575",
                                         "transistor",
                                         "far",
                                         "0.63",
@@ -288,11 +288,11 @@ TEST(BuildColumns, TheLossesOnTheBench) {
        "-columns", "core,T,dT,Pcore,Pcu,eff,cool,heat,Rdc3,Fr1,Pcuu,Pcu3", "-format", "jsonl"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
-            "{\"core\":\"T 40/24/16\",\"T\":62.21648890080066,\"dT\":22.216488900800663,"
-            "\"Pcore\":2.515824575144963,\"Pcu\":0.021644488368519146,\"eff\":0.8206414834963202,"
-            "\"cool\":\"yes\",\"heat\":\"settled\",\"Rdc3\":4.8083686779908525,"
-            "\"Fr1\":1.0201313731805803,\"Pcuu\":0.0007937633031894744,"
-            "\"Pcu3\":0.007694884278291941}\n"
+            "{\"core\":\"T 40/24/16\",\"T\":62.21648887954966,\"dT\":22.216488879549658,"
+            "\"Pcore\":2.515824575437457,\"Pcu\":0.021644488366989005,\"eff\":0.8206414834794424,"
+            "\"cool\":\"yes\",\"heat\":\"settled\",\"Rdc3\":4.808368677638109,"
+            "\"Fr1\":1.0201313731877577,\"Pcuu\":0.0007937633031312437,"
+            "\"Pcu3\":0.00769488427772818}\n"
             "{\"core\":\"T 10/6/7\",\"T\":null,\"dT\":null,\"Pcore\":null,\"Pcu\":null,"
             "\"eff\":null,\"cool\":null,\"heat\":null,\"Rdc3\":null,\"Fr1\":null,"
             "\"Pcuu\":null,\"Pcu3\":null}\n");

@@ -34,9 +34,10 @@
 //   T dT                              the ring's temperature, °C, and its rise over the ambient, K
 //   eff                               the transformer's efficiency
 //   cool                              "yes" when the rise is within the limit, "no" when over it or
-//                                     the temperature did not settle
-//   heat                              how the temperature ended: "settled", "runaway", "noloss"
-//                                     (no loss at a temperature reached) or "unsettled"
+//                                     the temperature did not settle (runaway, no loss)
+//   heat                              how the search for the temperature ended: "settled",
+//                                     "runaway" (no equilibrium up to the limit) or "noloss" (no
+//                                     loss at a temperature reached)
 // A cell is a number, a word (the ring's name, the flag) or none, where the rule has no answer
 // (no ring given, no wire that thick, no turns for an infinite count, ...). Numbers are binary64
 // values: a face prints them as it prints the results.
@@ -110,8 +111,6 @@ constexpr std::string_view heat_word(const Construction& c) {
       return "runaway";
     case Temperature_outcome::no_loss:
       return "noloss";
-    case Temperature_outcome::unsettled:
-      return "unsettled";
   }
   return "";
 }

@@ -105,12 +105,12 @@ void warm_on_the_bench(const Karvesto_invertor& record, const Conditions& condit
   const Ring_core& ring = *c.ring;
   const double build_mm = (ring.id_mm - *c.hole_left_mm) / 2;
   const double surface = wound_ring_surface_cm2(ring.od_mm, ring.id_mm, ring.h_mm, build_mm);
-  c.heat =
-      settle_temperature(conditions.ambient_c, surface, [&s](double t) -> std::optional<double> {
-        const std::optional<At_temperature> at = at_temperature(*s, t);
-        if (!at) return std::nullopt;
-        return at->core_loss_w + at->copper_loss_w;
-      });
+  c.heat = settle_temperature(conditions.ambient_c, runaway_limit_c(s->ferrite->curie_c), surface,
+                              [&s](double t) -> std::optional<double> {
+                                const std::optional<At_temperature> at = at_temperature(*s, t);
+                                if (!at) return std::nullopt;
+                                return at->core_loss_w + at->copper_loss_w;
+                              });
   c.cool = false;
   if (c.heat->outcome != Temperature_outcome::settled) return;
   const double t = c.heat->temperature_c;
