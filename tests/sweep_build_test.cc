@@ -209,6 +209,30 @@ TEST(BuildColumns, WholeTurnsOfExactMultiples) {
   }
 }
 
+// The exactness faults as the sweep shows them (worked in tests/construction_test.cc): strands of
+// a decimal wire counted on its decimal sizes, 1.12 mm as 49 strands of 0.16 mm (not 50) and
+// 0.56 mm as 196 of 0.04 mm (not 197); a voltage as built never below the one asked, and no NaN
+// where N2 × n1 overflows (u2 = 1e300 on a = 1e-9: 1.0000000000000002e+300; on a = 1e-5 it was
+// 9.999999999999999e+299).
+TEST(BuildColumns, StrandsAndVoltsExactly) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string out;
+  };
+  const Case cases[] = {
+      {{"-a", "0.0767", "-icm", "134.4", "-columns", "du,dwu,su"}, "du,dwu,su\n1.12,0.16,49\n"},
+      {{"-a", "0.00443", "-f", "1e8", "-icm", "67.2", "-columns", "du,dwu,su"},
+       "du,dwu,su\n0.56,0.04,196\n"},
+      {{"-u2", "1e300", "-a", "1e-9", "-columns", "u2,U2b"}, "u2,U2b\n1e+300,1.0000000000000002e+300\n"},
+      {{"-u2", "1e300", "-a", "1e-5", "-columns", "u2,U2b"}, "u2,U2b\n1e+300,1e+300\n"},
+  };
+  for (const Case& c : cases) {
+    const ProcessResult run = sweep(c.args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, c.out);
+  }
+}
+
 // The stage on the ring as the sweep writes it, for the worked example on N87 at 40 °C ambient
 // (the figures at 40 °C are worked in tests/stage_test.cc). T 40/24/16 warms to 62.216 °C, where
 // μi is higher and the transistor ends the half-cycle at 2,204 G (tests/bench_test.cc works it):

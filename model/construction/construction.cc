@@ -89,9 +89,13 @@ void choose_wire(Built_winding& w, double d, double current, double density, dou
   }
   const Enamelled_wire* strand = strand_not_above(2 * delta_mm);
   if (strand == nullptr) return;
-  const double ratio = wire->conductor_mm / strand->conductor_mm;
+  // ⌈(d_w / d_s)²⌉ in whole micrometres, exactly (the sizes are decimal: 1.12 / 0.16 = 7, 49
+  // strands, where binary64 quotients give 7.000000000000001 and 50). Each size is the binary64
+  // nearest a whole number of micrometres up to 5000, so × 1000 rounds back to it.
+  const long long dw = std::llround(wire->conductor_mm * 1000);
+  const long long ds = std::llround(strand->conductor_mm * 1000);
   w.wire_mm = strand->conductor_mm;
-  w.strands = std::ceil(ratio * ratio);
+  w.strands = static_cast<double>((dw * dw + ds * ds - 1) / (ds * ds));
   w.outer_mm = strand->outer_mm;
 }
 
@@ -151,7 +155,14 @@ Construction construct(const Karvesto_invertor& record, const std::optional<Ring
     const std::optional<Whole> w = whole_following(f.n, record.n1, primary->turns);
     if (!w) continue;
     f.built.turns = w->turns;
-    f.built.volts = w->whole ? f.u : f.u * ((w->turns * record.n1) / (f.n * primary->turns));
+    // W n1 ≥ n N1 exactly, so U is never below u, nor is its nearest binary64; the products'
+    // rounding may fall an ulp below (u near 1e18 and up) and overflow to ∞ / ∞ (near 1e300):
+    // there the quotients are taken first, and u bounds the result.
+    const double ratio = (w->turns * record.n1) / (f.n * primary->turns);
+    const double volts = std::isfinite(ratio)
+                             ? f.u * ratio
+                             : f.u * ((w->turns / f.n) * (record.n1 / primary->turns));
+    f.built.volts = w->whole ? f.u : std::fmax(f.u, volts);
   }
 
   // The ring's path and the stage on its material.
