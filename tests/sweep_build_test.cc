@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <iterator>
 #include <optional>
+#include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -231,6 +233,36 @@ TEST(BuildColumns, StrandsAndVoltsExactly) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, c.out);
   }
+}
+
+// The temperature at its lowest equilibrium, as the sweep writes it.
+// - T 16/9.6/6.3 at 200 kHz, u = 48 V, 2000 G, ucm 400 V: its core ends each half-cycle and runs
+//   near 92.5 kHz, where N87 loses less as it warms towards 100 °C: T ↦ Ta + ΔT(P(T)) falls from
+//   about 183 °C at 40 °C to under 100 °C, so a fixed-point step from the ambient overshot 200 °C
+//   and was called runaway. Its equilibrium is at 97.28 °C, a 57.3 K rise: within 60 K, cool.
+// - the worked example over the catalogue at −40 °C with 100 K allowed: 32 rings swung between
+//   fixed-point steps ("unsettled"); each has an equilibrium, a rise of 66 … 75 K, and every ring
+//   whose windings fit settles and stays cool (120 do not fit: no temperature sought).
+TEST(BuildColumns, TheTemperatureAtItsLowestEquilibrium) {
+  const ProcessResult hot =
+      sweep({"-u", "48", "-ucm", "400", "-f", "200000", "-b", "2000", "-core", "T 16/9.6/6.3",
+             "-rise-limit", "60", "-columns", "core,ends,T,dT,cool,heat"});
+  ASSERT_EQ(hot.status, 0) << hot.err;
+  EXPECT_EQ(hot.out,
+            "core,ends,T,dT,cool,heat\n"
+            "T 16/9.6/6.3,core,97.28446733124693,57.28446733124693,yes,settled\n");
+
+  const ProcessResult cold =
+      sweep({"-f", "50000", "-b", "2000", "-u", "24", "-ucm", "60", "-core", "all", "-ambient",
+             "-40", "-rise-limit", "100", "-columns", "heat,cool"});
+  ASSERT_EQ(cold.status, 0) << cold.err;
+  std::map<std::string, int> counts;
+  std::istringstream lines(cold.out);
+  std::string line;
+  std::getline(lines, line);
+  while (std::getline(lines, line)) ++counts[line];
+  const std::map<std::string, int> expected = {{"settled,yes", 314}, {"none,none", 120}};
+  EXPECT_EQ(counts, expected);
 }
 
 // The stage on the ring as the sweep writes it, for the worked example on N87 at 40 °C ambient
