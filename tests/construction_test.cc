@@ -315,7 +315,8 @@ TEST(Construction, VoltsAsBuiltNeverBelowTheVoltageAsked) {
     const Karvesto_invertor record = design(
         {{"u2", u2}, {"u3", u2}, {"u", 24}, {"f", 50000}, {"b", 2000}, {"ucm", 60}}, std::nullopt);
     const Construction c = construct(record, std::nullopt);
-    for (const auto& [w, u] : {std::pair{&c.secondary, record.u2}, std::pair{&c.tertiary, record.u3}}) {
+    for (const auto& [w, u] :
+         {std::pair{&c.secondary, record.u2}, std::pair{&c.tertiary, record.u3}}) {
       ASSERT_TRUE(w->volts) << u2;
       EXPECT_GE(*w->volts, u) << u2;
     }

@@ -177,8 +177,10 @@ TEST(CoreLoss, ContinuousAcrossEveryEdge) {
       for (double b : {0.05, 0.1, 0.2, 0.3}) {
         for (double t : {25.0, 60.0, 100.0}) {
           for (double f : {zone->f_lo, ranges[i].f_max_hz, zone->f_hi}) {
-            const Core_loss_density below = triangle_core_loss_density(ranges, f * (1 - 1e-9), b, t);
-            const Core_loss_density above = triangle_core_loss_density(ranges, f * (1 + 1e-9), b, t);
+            const Core_loss_density below =
+                triangle_core_loss_density(ranges, f * (1 - 1e-9), b, t);
+            const Core_loss_density above =
+                triangle_core_loss_density(ranges, f * (1 + 1e-9), b, t);
             if (below.outcome != Core_loss_outcome::computed ||
                 above.outcome != Core_loss_outcome::computed) {
               continue;  // a fit negative at t: no loss on either side
@@ -192,9 +194,8 @@ TEST(CoreLoss, ContinuousAcrossEveryEdge) {
           const Core_loss_density own_below = triangle_core_loss_density(ranges, f_below, b, t);
           const Core_loss_density own_above = triangle_core_loss_density(ranges, f_above, b, t);
           if (own_below.outcome == Core_loss_outcome::computed) {
-            EXPECT_EQ(own_below.w_per_m3,
-                      igse_triangle_factor(ranges[i].alpha) *
-                          steinmetz_sine_loss_density(ranges[i], f_below, b, t))
+            EXPECT_EQ(own_below.w_per_m3, igse_triangle_factor(ranges[i].alpha) *
+                                              steinmetz_sine_loss_density(ranges[i], f_below, b, t))
                 << ferrite.name;
           }
           if (own_above.outcome == Core_loss_outcome::computed) {
@@ -239,9 +240,9 @@ TEST(CoreLoss, OutcomesAtTheEdges) {
 
 // With F(α) given per range (worked out once for a material), Pv is the same to the bit as when
 // F is worked out at each call, across the ranges, at their shared ends (the first range
-// are blended alike), outside every range and where the fit turns negative (DMR40 at 0 °C, as above); and
-// each range takes its own factor (given factors 1, 2, 3, Pv is that multiple of the sine's fit of
-// the range holding f).
+// are blended alike), outside every range and where the fit turns negative (DMR40 at 0 °C, as
+// above); and each range takes its own factor (given factors 1, 2, 3, Pv is that multiple of the
+// sine's fit of the range holding f).
 TEST(CoreLoss, FactorsGivenOnceGiveTheSameBits) {
   const std::vector<double> factors = igse_triangle_factors(kN87);
   ASSERT_EQ(factors.size(), std::size(kN87));
@@ -251,9 +252,9 @@ TEST(CoreLoss, FactorsGivenOnceGiveTheSameBits) {
   };
   constexpr std::size_t kInAZone = 4;
   const Case cases[] = {
-      {1.0, 0.1, 25.0, 0},          {50000.0, 0.2, 60.0, 0},          {100000.0, 0.2, 100.0, 4},
-      {100001.0, 0.2, 100.0, 4},    {300000.0, 0.05, 80.0, 4},        {300000.5, 0.05, 80.0, 4},
-      {150000.0, 0.05, 80.0, 1},    {1e7, 0.02, 40.0, 2},             {0.5, 0.2, 60.0, 3},
+      {1.0, 0.1, 25.0, 0},       {50000.0, 0.2, 60.0, 0},   {100000.0, 0.2, 100.0, 4},
+      {100001.0, 0.2, 100.0, 4}, {300000.0, 0.05, 80.0, 4}, {300000.5, 0.05, 80.0, 4},
+      {150000.0, 0.05, 80.0, 1}, {1e7, 0.02, 40.0, 2},      {0.5, 0.2, 60.0, 3},
       {2e7, 0.2, 60.0, 3},
   };
   const double ones[] = {1.0, 2.0, 3.0};

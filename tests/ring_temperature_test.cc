@@ -45,9 +45,8 @@ Loss_at_temperature ring_losses(double f_hz, double b_t, std::span<const Winding
 // (model/physics/thermal.h) scans 40 °C (g 19.41), 50 °C, then the secant's step past its zero,
 // brackets the equilibrium and refines it by Brent's method.
 TEST(RingTemperature, N87RingWorkedByHand) {
-  const Ring_temperature ring =
-      settle_temperature(40.0, 200.0, kSurfaceCm2,
-                         ring_losses(100000.0, 0.1, {}, std::span(kN87).first(1)));
+  const Ring_temperature ring = settle_temperature(
+      40.0, 200.0, kSurfaceCm2, ring_losses(100000.0, 0.1, {}, std::span(kN87).first(1)));
   ASSERT_EQ(ring.outcome, Temperature_outcome::settled);
   EXPECT_NEAR(ring.temperature_c, 55.397520, 1e-6);
   EXPECT_NEAR(ring.rise_k, 15.397520, 1e-6);
@@ -89,10 +88,11 @@ TEST(RingTemperature, EndsWithTheModelsLosses) {
       EXPECT_EQ(ring.steps, 1) << c.what;
     }
   }
-  const Ring_temperature hard = settle_temperature(40.0, 200.0, kSurfaceCm2,
-                                                   ring_losses(100000.0, 0.3, idle));
-  EXPECT_NEAR(hard.rise_k, toroid_temperature_rise_k(*ring_losses(100000.0, 0.3, idle)(200.0),
-                                                     kSurfaceCm2), 1e-9);
+  const Ring_temperature hard =
+      settle_temperature(40.0, 200.0, kSurfaceCm2, ring_losses(100000.0, 0.3, idle));
+  EXPECT_NEAR(hard.rise_k,
+              toroid_temperature_rise_k(*ring_losses(100000.0, 0.3, idle)(200.0), kSurfaceCm2),
+              1e-9);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <cstdlib>
 #include <iterator>
-#include <optional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -225,7 +225,8 @@ TEST(BuildColumns, StrandsAndVoltsExactly) {
       {{"-a", "0.0767", "-icm", "134.4", "-columns", "du,dwu,su"}, "du,dwu,su\n1.12,0.16,49\n"},
       {{"-a", "0.00443", "-f", "1e8", "-icm", "67.2", "-columns", "du,dwu,su"},
        "du,dwu,su\n0.56,0.04,196\n"},
-      {{"-u2", "1e300", "-a", "1e-9", "-columns", "u2,U2b"}, "u2,U2b\n1e+300,1.0000000000000002e+300\n"},
+      {{"-u2", "1e300", "-a", "1e-9", "-columns", "u2,U2b"},
+       "u2,U2b\n1e+300,1.0000000000000002e+300\n"},
       {{"-u2", "1e300", "-a", "1e-5", "-columns", "u2,U2b"}, "u2,U2b\n1e+300,1e+300\n"},
   };
   for (const Case& c : cases) {

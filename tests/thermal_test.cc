@@ -216,9 +216,9 @@ TEST(SettleTemperature, NoLossWhereTheLossesHaveNoValue) {
       EXPECT_EQ(result.steps, 1) << c.what;
     }
   }
-  const Ring_temperature just_past = settle_temperature(
-      40.0, 200.0, 10.0,
-      [](double t) { return t < 87.0 ? std::optional<double>(1.0) : std::nullopt; });
+  const Ring_temperature just_past = settle_temperature(40.0, 200.0, 10.0, [](double t) {
+    return t < 87.0 ? std::optional<double>(1.0) : std::nullopt;
+  });
   EXPECT_EQ(just_past.outcome, Temperature_outcome::settled);
   EXPECT_NEAR(just_past.temperature_c, 86.344692, 1e-6);
 }

@@ -32,8 +32,9 @@ std::optional<Blend_zone> steinmetz_blend_zone(std::span<const Steinmetz_range> 
   if (i + 1 >= ranges.size()) return std::nullopt;
   const Steinmetz_range& a = ranges[i];
   const Steinmetz_range& b = ranges[i + 1];
-  const double reach = std::fmin(kBlendReach, std::fmin(std::sqrt(std::sqrt(a.f_max_hz / a.f_min_hz)),
-                                                        std::sqrt(std::sqrt(b.f_max_hz / b.f_min_hz))));
+  const double reach =
+      std::fmin(kBlendReach, std::fmin(std::sqrt(std::sqrt(a.f_max_hz / a.f_min_hz)),
+                                       std::sqrt(std::sqrt(b.f_max_hz / b.f_min_hz))));
   if (!(b.f_min_hz <= a.f_max_hz * reach && a.f_max_hz <= b.f_min_hz * reach)) return std::nullopt;
   const double edge = std::sqrt(a.f_max_hz * b.f_min_hz);
   return Blend_zone{edge / reach, edge * reach};
@@ -50,8 +51,8 @@ Core_loss_density triangle_of(const Steinmetz_range& range, double factor, doubl
 
 // Pv of the triangle as above, with factor_of(i) giving F(α) of range i.
 template <typename Factor_of>
-Core_loss_density triangle_density(std::span<const Steinmetz_range> ranges, double f_hz,
-                                   double b_t, double t_c, const Factor_of& factor_of) {
+Core_loss_density triangle_density(std::span<const Steinmetz_range> ranges, double f_hz, double b_t,
+                                   double t_c, const Factor_of& factor_of) {
   for (std::size_t i = 0; i + 1 < ranges.size(); ++i) {
     if (!(f_hz > ranges[i].f_max_hz / (kBlendReach * kBlendReach) &&
           f_hz < ranges[i].f_max_hz * (kBlendReach * kBlendReach))) {
@@ -78,8 +79,9 @@ Core_loss_density triangle_density(std::span<const Steinmetz_range> ranges, doub
 
 Core_loss_density triangle_core_loss_density(std::span<const Steinmetz_range> ranges, double f_hz,
                                              double b_t, double t_c) {
-  return triangle_density(ranges, f_hz, b_t, t_c,
-                          [ranges](std::size_t i) { return igse_triangle_factor(ranges[i].alpha); });
+  return triangle_density(ranges, f_hz, b_t, t_c, [ranges](std::size_t i) {
+    return igse_triangle_factor(ranges[i].alpha);
+  });
 }
 
 std::vector<double> igse_triangle_factors(std::span<const Steinmetz_range> ranges) {

@@ -76,8 +76,8 @@ Ring_temperature refine(Search& search, Point lo, Point hi) {
       b = c;
       c = a;
     }
-    const double tol = 2.0 * std::numeric_limits<double>::epsilon() * std::fabs(b.t) +
-                       0.5 * kSettledWithinK;
+    const double tol =
+        2.0 * std::numeric_limits<double>::epsilon() * std::fabs(b.t) + 0.5 * kSettledWithinK;
     const double middle = 0.5 * (c.t - b.t);
     if (std::fabs(middle) <= tol || b.g == 0.0) return search.settled(b);
     if (std::fabs(e) >= tol && std::fabs(a.g) > std::fabs(b.g)) {

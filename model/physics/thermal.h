@@ -87,7 +87,8 @@ using Loss_at_temperature = std::function<std::optional<double>(double)>;
 // The limit of the search for a ferrite whose Curie temperature is curie_c: min(200 °C, curie_c).
 double runaway_limit_c(double curie_c);
 
-// The lowest T above ambient_c, up to limit_c (at most 200 °C; NaN: 200 °C), with T = Ta + ΔT(P(T)), as above.
+// The lowest T above ambient_c, up to limit_c (at most 200 °C; NaN: 200 °C), with T = Ta +
+// ΔT(P(T)), as above.
 Ring_temperature settle_temperature(double ambient_c, double limit_c, double surface_cm2,
                                     const Loss_at_temperature& loss_w_at);
 
