@@ -251,7 +251,7 @@ TEST(BuildColumns, TheTemperatureAtItsLowestEquilibrium) {
   ASSERT_EQ(hot.status, 0) << hot.err;
   EXPECT_EQ(hot.out,
             "core,ends,T,dT,cool,heat\n"
-            "T 16/9.6/6.3,core,97.28446733124693,57.28446733124693,yes,settled\n");
+            "T 16/9.6/6.3,core,97.28446731681541,57.28446731681541,yes,settled\n");
 
   const ProcessResult cold =
       sweep({"-f", "50000", "-b", "2000", "-u", "24", "-ucm", "60", "-core", "all", "-ambient",
@@ -282,7 +282,7 @@ TEST(BuildColumns, TheStageOnTheRing) {
                                         "N87",
                                         "3",
                                         "37434.89583333333",
-                                        "2204.3613672881575",
+                                        "2204.3613673386344",
                                         "transistor",
                                         "far",
                                         "0.63",
@@ -345,11 +345,11 @@ TEST(BuildColumns, TheLossesOnTheBench) {
        "-columns", "core,T,dT,Pcore,Pcu,eff,cool,heat,Rdc3,Fr1,Pcuu,Pcu3", "-format", "jsonl"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
-            "{\"core\":\"T 40/24/16\",\"T\":62.21648887954966,\"dT\":22.216488879549658,"
-            "\"Pcore\":2.515824575437457,\"Pcu\":0.021644488366989005,\"eff\":0.8206414834794424,"
-            "\"cool\":\"yes\",\"heat\":\"settled\",\"Rdc3\":4.808368677638109,"
-            "\"Fr1\":1.0201313731877577,\"Pcuu\":0.0007937633031312437,"
-            "\"Pcu3\":0.00769488427772818}\n"
+            "{\"core\":\"T 40/24/16\",\"T\":62.216488882317456,\"dT\":22.216488882317456,"
+            "\"Pcore\":2.5158245753993635,\"Pcu\":0.02164448836718829,\"eff\":0.8206414834816406,"
+            "\"cool\":\"yes\",\"heat\":\"settled\",\"Rdc3\":4.808368677684052,"
+            "\"Fr1\":1.0201313731868213,\"Pcuu\":0.0007937633031388281,"
+            "\"Pcu3\":0.007694884277801607}\n"
             "{\"core\":\"T 10/6/7\",\"T\":null,\"dT\":null,\"Pcore\":null,\"Pcu\":null,"
             "\"eff\":null,\"cool\":null,\"heat\":null,\"Rdc3\":null,\"Fr1\":null,"
             "\"Pcuu\":null,\"Pcu3\":null}\n");

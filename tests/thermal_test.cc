@@ -61,9 +61,9 @@ Loss_at_temperature losses_for_rise(double (*rise)(double)) {
 }
 
 // A loss that does not change with the temperature: 1 W on 10 cm² from 40 °C, g(T) = 86.344692 − T.
-// The scan: 40 (g 46.34), steps of 10 K to 80 (g 6.344692; the secant's zero 6.34 K on, the step
+// The scan: 40 (g 46.34), steps of 20 K to 80 (g 6.344692; the secant's zero 6.34 K on, the step
 // 1.25 times that: 87.930865, g −1.586173); Brent's secant on the straight g lands on 86.344692:
-// 7 evaluations. No loss at all settles at once on
+// 5 evaluations. No loss at all settles at once on
 // the ambient. A loss that grows with the temperature like copper's,
 // P = 1 W × (1 + 0.004041 (T − 20)), on 56.29734 cm² from 40 °C:
 //   g(40) = (1080.820 / 56.29734)^0.833 = 19.198420^0.833 = 11.720878, g(50) = 40 + 12.146... − 50
@@ -76,7 +76,7 @@ TEST(SettleTemperature, SettlesAtTheLowestEquilibrium) {
   EXPECT_NEAR(steady.temperature_c, 86.344692, 1e-6);
   EXPECT_NEAR(steady.rise_k, 46.344692, 1e-6);
   EXPECT_EQ(steady.loss_w, 1.0);
-  EXPECT_EQ(steady.steps, 7);
+  EXPECT_EQ(steady.steps, 5);
 
   const Ring_temperature idle = settle_temperature(
       40.0, kRunawayTemperatureC, 10.0, [](double) { return std::optional<double>(0.0); });

@@ -41,8 +41,9 @@
 //            changes sign before it; a T inside Brent's bracket without losses is given as it is.
 // Limitation: a step passes two zeros at once where g falls below zero and rises back within
 // one step (a stable equilibrium with an unstable one less than kLongestStepK above it: g must
-// turn from falling at least as fast as T rises to rising within those kelvins, a dip of a
-// fraction of a kelvin on the ferrite's smooth loss curves, a ring on the verge of runaway);
+// turn from falling at least as fast as T rises to rising within those kelvins, a shallow dip on
+// the ferrites' smooth loss curves, a ring on the verge of runaway; a scan of g every 0.05 K
+// over 7,053 random rings of every ferrite found none, docs/construction-rules.md);
 // the search then goes on to the next change of sign above, or to runaway. g is taken as
 // continuous where it has values (the model's losses are: core_loss.h blends the Steinmetz
 // ranges across their edges); a loss that jumps would be bracketed at its jump.
@@ -60,7 +61,7 @@
 
 inline constexpr double kRunawayTemperatureC = 200.0;  // the search's highest limit
 inline constexpr double kSettledWithinK = 1e-6;        // the zero lies within this of T
-inline constexpr double kLongestStepK = 10.0;          // the scan's longest step
+inline constexpr double kLongestStepK = 20.0;          // the scan's longest step, K
 inline constexpr double kStepPastPrediction = 1.25;    // the step past the secant's zero
 
 // A, cm², of a ring OD/ID/H (mm) wound to a build of t (mm).
