@@ -455,11 +455,11 @@ TEST(Conditions, OptionsReachTheColumns) {
        "Bop,fop\n3898,25086.99734383235\n"},
       // The rise limit at its edges: the worked example on T 40/24/16 settles 22.216 K above the
       // ambient (worked in tests/bench_test.cc): within 40 K and 22.3 K, over 22.2 K.
-      {{"-core", "T 40/24/16", "-columns", "dT,cool"}, "dT,cool\n22.216488900800663,yes\n"},
+      {{"-core", "T 40/24/16", "-columns", "dT,cool"}, "dT,cool\n22.216488882317456,yes\n"},
       {{"-core", "T 40/24/16", "-rise-limit", "22.3", "-columns", "dT,cool"},
-       "dT,cool\n22.216488900800663,yes\n"},
+       "dT,cool\n22.216488882317456,yes\n"},
       {{"-core", "T 40/24/16", "-rise-limit", "22.2", "-columns", "dT,cool"},
-       "dT,cool\n22.216488900800663,no\n"},
+       "dT,cool\n22.216488882317456,no\n"},
       // The fill limit at its edges: the fill 0.0065436875 of the worked example passes up to 1
       // and fails below it.
       {{"-core", "40/24/15", "-fill-limit", "1", "-columns", "fill,fill_ok"},

@@ -10,20 +10,21 @@
 // between two designs. Recomputed at every temperature T the iteration reaches:
 //   Bsat(T), μi(T)                 the material's tables (model/materials/ferrite.h);
 //   Bop, f_op, Im, ipk, ends       the operating point with them (model/physics/operating_point.h);
-//   Pcore = Pv(f_op, Bop, T) × Ve  the iGSE in the first Steinmetz range holding f_op
-//                                  (model/physics/core_loss.h);
+//   Pcore = Pv(f_op, Bop, T) × Ve  the iGSE in the first Steinmetz range holding f_op, blended
+//                                  across an edge (model/physics/core_loss.h);
 //   δ(T, f_op), Rdc(T), Fr         each winding's copper loss (model/physics/winding_loss.h), with
 //   I its
 //                                  r.m.s. current: i1, i2, i3, and iu / √2 for each of the two
 //                                  control windings, each with its own layers, η and MLT (the
 //                                  second lies over the first);
 //   Pcu = ((P_I + P_u,inner) + P_u,outer) + P_II) + P_III, in the order the windings are wound.
-// The temperature is the fixed point T = Ta + ΔT(Pcore + Pcu) of model/physics/thermal.h. Where it
+// The temperature is the lowest equilibrium T = Ta + ΔT(Pcore + Pcu) above the ambient, searched
+// up to 200 °C or the ferrite's Curie temperature when lower (model/physics/thermal.h). Where it
 // settles, every quantity of the construction that follows T is evaluated once more at T: the
 // operating point (fop, Bop, Im, ipk, ends, far), the losses, and temperature_c = T; the
 // efficiency is transformer_efficiency(p2 + p3, Pcore, Pcu) (model/physics/efficiency.h) and the
-// ring stays cool when its rise is within the limit. Where it does not settle (runaway, no loss,
-// does not settle) the construction stays at Ta, with `heat` saying how the iteration ended, no
+// ring stays cool when its rise is within the limit. Where it does not settle (runaway, no loss)
+// the construction stays at Ta, with `heat` saying how the iteration ended, no
 // losses and cool = false.
 //
 // The losses are not sought (heat none, cool none) where there is nothing to warm: no build, no
