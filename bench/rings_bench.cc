@@ -23,7 +23,7 @@
 namespace {
 
 constexpr std::array<std::string_view, kRingMissCount> kMissNames = {
-    "limit", "build", "hole", "fill", "insulation", "rise", "runaway", "no_loss", "unsettled"};
+    "limit", "build", "hole", "fill", "insulation", "rise", "runaway", "no_loss"};
 
 Karvesto_invertor inputs(std::initializer_list<std::pair<std::string_view, double>> changed) {
   Karvesto_invertor record{};

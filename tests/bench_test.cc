@@ -73,9 +73,10 @@ void expect_close(std::optional<double> got, double want, const char* what, std:
 //
 // T 25/15/10 (a = 0.5 cm², n1 = 5.75, N1 = 6, f_b = 47,916.67 Hz; le = 60.18023 mm,
 // Ve = 2944.4246 mm³): the primary's 0.71 mm is within 2δ at 40 °C, one wire; the windings one
-// layer each, t = 0.762 + 0.26 + 0.544 + 0.144 = 1.71 mm, A = 27.444953 cm². The steps swing
-// (40 → 99.75 → 64.05 → 78.45 → …: the core loses less as it warms) and settle at the 11th (the
-// plain steps would take 30; Aitken's extrapolation, model/physics/thermal.h, shortens them) at
+// layer each, t = 0.762 + 0.26 + 0.544 + 0.144 = 1.71 mm, A = 27.444953 cm². Fixed-point steps
+// would swing (40 → 99.75 → 64.05 → 78.45 → …: the core loses less as it warms) for 30 steps; the
+// search (model/physics/thermal.h: a scan of 20 K steps and the secant's, then Brent's method)
+// brackets and refines the equilibrium in 7 evaluations, at
 // T = 72.997217 °C: Bsat = 0.49525 − 0.10545 × 47.997217 / 75 = 0.427766 T; μi = 3448 + 264 ×
 // 0.2997217 = 3527.127, Btr = μ0 × 3527.127 × 6 × 1.7380435 / 0.06018023 = 0.768049 T > Bsat: the
 // core ends the half-cycle at 4,277.66 G, f_op = 47,916.67 × 0.2 / 0.427766 = 22,403.22 Hz;
@@ -106,7 +107,7 @@ TEST(OnTheBench, WorkedExampleByHand) {
        33964.39112231843,
        0.22043613676757115,
        Half_cycle_end::transistor,
-       7,
+       6,
        {0.31506242842585785, 0.004738539427255279, 0.01112612674465404, 4.8083686779908525},
        {1.0000002900199492, 1.0201313731805803, 1.0010703215542784, 1.0001942438286575},
        {0.0007937633031894744, 0.0076982035008547394, 0.005457637286182993, 0.007694884278291941}},
@@ -119,7 +120,7 @@ TEST(OnTheBench, WorkedExampleByHand) {
        22403.218805422777,
        0.42776591241494527,
        Half_cycle_end::core,
-       11,
+       7,
        {0.43670637832050496, 0.010001757682105648, 0.015825973853554907, 6.9567953382775345},
        {1.0000013348504733, 1.034888470526727, 1.0046621845266563, 1.0009712487465365},
        {0.0011044360044389534, 0.01648385030219088, 0.007790881157347367, 0.011141683387247596}},
@@ -194,8 +195,9 @@ TEST(OnTheBench, TheBuildIsFixedAtTheAmbient) {
 
 // The iteration's edges with real designs, and where no temperature is sought.
 //   runaway: the default design (1 MHz, 3800 G) on T 6.3/3.8/2.5: f_op 688 kHz at 0.4071 T in
-//     N87's range from 300 kHz, Pv of the order of 10⁷ W/m³ on 52 mm³ and 1.6 cm²: the first
-//     step is past 200 °C;
+//     N87's range from 300 kHz, Pv of the order of 10⁷ W/m³ on 52 mm³ and 1.6 cm²: g stays above
+//     zero all the way to 200 °C (N87's Curie point is 210 °C), scanned in 20 K steps from 40 °C:
+//     9 evaluations, runaway given at 200 °C;
 //   no loss: the worked example on ferrite 61, whose fits hold 2 … 15 MHz only, runs near 40 kHz:
 //     no range at the ambient, at the first step;
 //   a lower limit: T 40/24/16 rises 22.2 K, over a limit of 20 K: settled, not cool;
@@ -205,8 +207,8 @@ TEST(OnTheBench, EdgesOfTheTemperature) {
   const Construction hot = on_the_bench(design({}, tiny), tiny, Conditions{});
   ASSERT_TRUE(hot.bench);
   EXPECT_EQ(hot.bench->heat.outcome, Temperature_outcome::runaway);
-  EXPECT_EQ(hot.bench->heat.steps, 1);
-  EXPECT_GT(hot.bench->heat.temperature_c, kRunawayTemperatureC);
+  EXPECT_EQ(hot.bench->heat.steps, 9);
+  EXPECT_EQ(hot.bench->heat.temperature_c, kRunawayTemperatureC);
   EXPECT_EQ(hot.bench->cool, false);
   EXPECT_FALSE(hot.bench->at || hot.bench->efficiency);  // no losses, no temperature of its own
 
@@ -366,8 +368,9 @@ TEST(RingChoice, WorkedExampleOverTheCatalogue) {
     return verdicts.front();
   };
   EXPECT_FALSE(named("T 40/24/16").miss);
-  EXPECT_NEAR(*named("T 40/24/16").temperature_c, 62.21648890080066, 1e-9);
-  EXPECT_NEAR(*named("T 40/24/16").loss_w, 2.515824575144963 + 0.021644488368519146, 1e-9);
+  // Within 1e-6 K of the equilibrium worked by hand, as the search refines it.
+  EXPECT_NEAR(*named("T 40/24/16").temperature_c, 62.21648890080066, 1e-6);
+  EXPECT_NEAR(*named("T 40/24/16").loss_w, 2.515824575144963 + 0.021644488368519146, 1e-7);
   EXPECT_EQ(named("T 10/6/7").miss, Ring_miss::hole);
   EXPECT_EQ(pass, 301);  // the catalogue as the sweep counts it: -core all, cool and fill_ok yes
 }

@@ -313,6 +313,65 @@ TEST(Construction, WholeTurnsAtTheirEdges) {
   }
 }
 
+// Strands counted exactly: ⌈(d_w / d_s)²⌉ on the decimal sizes, in micrometres. With no ring the
+// skin depth is taken at f_b; the built-in design's n1 < 1 gives N1 = 1 and
+// f_b = 10⁸ u1 / (4 a b) = 7e8 / (4 × a × 3800), u1 = 15/2 − 0.5 = 7 V; the control winding's
+// computed du = iu / 2 = icm / (2 × 60) is above its wire by current density (√(4 iu/√2 / (4π))),
+// so it is the wire's floor. ρ(40 °C) = 1.81362e-8 Ω·m.
+//   a = 0.0767: f_b = 7e8 / 1165.84 = 600,425.44 Hz, δ = √(1.81362e-8 / (π × 600425.44 × μ0))
+//     = 0.087471 mm, 2δ = 0.174943: strands of 0.16 mm; icm = 134.4: du = 1.12 mm, wire 1.12;
+//     (1120 / 160)² = 7² = 49 strands (binary64: (1.12 / 0.16)² = 49.00000000000001, 50).
+//   a = 0.00443, f = 1e8 (n1 still below 1): f_b = 7e8 / 67.336 = 10,395,628 Hz, δ = 0.0210215 mm,
+//     2δ = 0.042043: strands of 0.04 mm; icm = 67.2: du = 0.56 mm; (560 / 40)² = 14² = 196
+//     (binary64: 196.00000000000003, 197).
+TEST(Construction, StrandsCountedExactly) {
+  struct Case {
+    std::initializer_list<std::pair<std::string_view, double>> inputs;
+    double wire_mm, strand_mm, strands;
+  };
+  const Case cases[] = {
+      {{{"a", 0.0767}, {"icm", 134.4}}, 1.12, 0.16, 49},
+      {{{"a", 0.00443}, {"f", 1e8}, {"icm", 67.2}}, 0.56, 0.04, 196},
+  };
+  for (const Case& c : cases) {
+    const Build built = construct(design(c.inputs, std::nullopt), std::nullopt, Conditions{});
+    const Built_winding& control = winding(built, Winding_role::control_inner);
+    ASSERT_TRUE(control.wire_mm && control.strands);
+    EXPECT_EQ(*control.wire_mm, c.strand_mm) << c.wire_mm;
+    EXPECT_EQ(*control.strands, c.strands) << c.wire_mm;
+  }
+}
+
+// A voltage as built is never below the voltage asked, and a number for finite inputs, however
+// large: W n1 ≥ n N1 exactly, so U = u × (W n1) / (n N1) ≥ u, and so is its nearest binary64. The
+// worked example with u2 = u3 = m × 10^e (m 1 … 99, e 17 … 300): the products' rounding once
+// gave an ulp below u (u2 = 1.4e55: 1.3999999999999998e55). With a = 1e-9, u2 = 1e300:
+// n1 = 4.6e7, n2 = 6.9e306, and W × n1 overflowed to ∞ / ∞ = NaN; the quotients first give
+// 1.0000000000000002e300.
+TEST(Construction, VoltsAsBuiltNeverBelowTheVoltageAsked) {
+  std::mt19937_64 random(26);
+  for (int i = 0; i < 3000; ++i) {
+    const double u2 = std::uniform_int_distribution<int>(1, 99)(random) *
+                      std::pow(10.0, std::uniform_int_distribution<int>(17, 300)(random));
+    const Karvesto_invertor record = design(
+        {{"u2", u2}, {"u3", u2}, {"u", 24}, {"f", 50000}, {"b", 2000}, {"ucm", 60}}, std::nullopt);
+    const Build c = construct(record, std::nullopt, Conditions{});
+    for (const auto& [w, u] : {std::pair{&winding(c, Winding_role::secondary), record.u2},
+                               std::pair{&winding(c, Winding_role::tertiary), record.u3}}) {
+      ASSERT_TRUE(w->volts) << u2;
+      EXPECT_GE(*w->volts, u) << u2;
+    }
+  }
+  for (double a : {1e-5, 1e-9}) {
+    const Karvesto_invertor record = design({{"u2", 1e300}, {"a", a}}, std::nullopt);
+    const Built_winding& secondary =
+        winding(construct(record, std::nullopt, Conditions{}), Winding_role::secondary);
+    ASSERT_TRUE(secondary.volts) << a;
+    EXPECT_FALSE(std::isnan(*secondary.volts)) << a;
+    EXPECT_GE(*secondary.volts, 1e300) << a;
+  }
+}
+
 // A design whose supply, b, f or section is zero, negative or NaN has no build at all.
 TEST(Construction, NoBuildWithItsReason) {
   struct Case {

@@ -1,6 +1,6 @@
 // The core loss of the triangular flux: the iGSE factor against hand-worked values and against the
-// integral it stands for, the choice of a material's Steinmetz range at its edges, and the loss of
-// N87 worked by hand.
+// integral it stands for, the choice of a material's Steinmetz range at its edges, the loss of
+// N87 worked by hand, and the loss blended continuously across every ferrite's edges.
 #include "model/physics/core_loss.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +14,17 @@
 #include <span>
 #include <vector>
 
+#include "model/materials/ferrite.h"
 #include "model/materials/steinmetz.h"
 #include "tests/model_fixtures.h"
 
 namespace {
+
+// Pv of the triangle over `ranges` with their factors worked out as the program works them out.
+Core_loss_density triangle_of_ranges(std::span<const Steinmetz_range> ranges, double f_hz,
+                                     double b_t, double t_c) {
+  return triangle_core_loss_density(ranges, igse_triangle_factors(ranges), f_hz, b_t, t_c);
+}
 
 using fixtures::kN87;
 
@@ -119,12 +126,92 @@ TEST(CoreLoss, N87SineAtItsRangesEnd) {
 // The triangle's Pv is F(α) times the sine's, of the first range: F(1.188950273) = 0.9701445948,
 // 0.9701445948 × 388,137.786 = 376,549.775 W/m³. On T 40/24/16 (Ve = 12,060.4 mm³
 // = 1.20604e-5 m³): Pcore = 376,549.775 × 1.20604e-5 = 4.5413409 W.
+// (The range alone: in the whole table 100 kHz lies in the blend zone, below.)
 TEST(CoreLoss, TriangleOfN87AndItsCore) {
-  const Core_loss_density pv =
-      triangle_core_loss_density(kN87, igse_triangle_factors(kN87), 100000.0, 0.2, 100.0);
+  const Core_loss_density pv = triangle_core_loss_density(
+      std::span(kN87).first(1), igse_triangle_factors(std::span(kN87).first(1)), 100000.0, 0.2,
+      100.0);
   ASSERT_EQ(pv.outcome, Core_loss_outcome::computed);
   EXPECT_NEAR(pv.w_per_m3, 376549.775, 1e-3);
   EXPECT_NEAR(core_loss_w(pv.w_per_m3, 12060.4), 4.5413409, 1e-7);
+}
+
+// Blended across the edge at 100 kHz: N87's ranges meet there, the zone's reach is min(1.25,
+// 100000^¼ = 17.8, 3^¼ = 1.316) = 1.25, so 80 kHz < f < 125 kHz. At the edge itself
+// w = ln(100/80) / ln(125/80) = ln 1.25 / (2 ln 1.25) = ½: the geometric mean of the two
+// triangles' Pv. Below: 376,549.775 W/m³ (above). Above: F(1.783283908) = 0.8557230585 times the
+// sine's 456,085.610 = 390,282.973 W/m³. √(376,549.775 × 390,282.973) = 383,354.882 W/m³. At the
+// zone's ends each fit answers alone, and so it does beyond them (70 kHz: range 1's own fit).
+TEST(CoreLoss, BlendedAcrossN87sEdge) {
+  const Core_loss_density edge = triangle_of_ranges(kN87, 100000.0, 0.2, 100.0);
+  ASSERT_EQ(edge.outcome, Core_loss_outcome::computed);
+  EXPECT_NEAR(edge.w_per_m3, 383354.882, 1e-3);
+  const std::optional<Blend_zone> zone = steinmetz_blend_zone(kN87, 0);
+  ASSERT_TRUE(zone);
+  EXPECT_NEAR(zone->f_lo, 80000.0, 1e-9);
+  EXPECT_NEAR(zone->f_hi, 125000.0, 1e-9);
+  const double f0 = igse_triangle_factor(kN87[0].alpha);
+  const double f1 = igse_triangle_factor(kN87[1].alpha);
+  for (double f : {70000.0, zone->f_lo}) {
+    EXPECT_EQ(triangle_of_ranges(kN87, f, 0.2, 100.0).w_per_m3,
+              f0 * steinmetz_sine_loss_density(kN87[0], f, 0.2, 100.0))
+        << "f " << f;
+  }
+  for (double f : {zone->f_hi, 200000.0}) {
+    EXPECT_EQ(triangle_of_ranges(kN87, f, 0.2, 100.0).w_per_m3,
+              f1 * steinmetz_sine_loss_density(kN87[1], f, 0.2, 100.0))
+        << "f " << f;
+  }
+}
+
+// Every edge of every ferrite of the table, at flux densities and temperatures a design meets:
+// the loss just below and just above the edge, and each end of its blend zone, differs by no more
+// than its own slope gives over the step (the fits alone jump by up to several times there); away
+// from the zones each range's own fit answers to the bit. Every neighbouring pair of the data meets
+// (abutting, or a hertz apart), so every edge has a zone.
+TEST(CoreLoss, ContinuousAcrossEveryEdge) {
+  int edges = 0;
+  for (const Ferrite& ferrite : kFerrites) {
+    const std::span<const Steinmetz_range> ranges = ferrite.steinmetz;
+    for (std::size_t i = 0; i + 1 < ranges.size(); ++i) {
+      const std::optional<Blend_zone> zone = steinmetz_blend_zone(ranges, i);
+      const double apart = ranges[i + 1].f_min_hz / ranges[i].f_max_hz;
+      if (apart > 1.01 || apart < 1 / 1.01) continue;  // a range the build dropped between them
+      ASSERT_TRUE(zone) << ferrite.name << " edge " << i;
+      ++edges;
+      for (double b : {0.05, 0.1, 0.2, 0.3}) {
+        for (double t : {25.0, 60.0, 100.0}) {
+          for (double f : {zone->f_lo, ranges[i].f_max_hz, zone->f_hi}) {
+            const Core_loss_density below = triangle_of_ranges(ranges, f * (1 - 1e-9), b, t);
+            const Core_loss_density above = triangle_of_ranges(ranges, f * (1 + 1e-9), b, t);
+            if (below.outcome != Core_loss_outcome::computed ||
+                above.outcome != Core_loss_outcome::computed) {
+              continue;  // a fit negative at t: no loss on either side
+            }
+            EXPECT_NEAR(above.w_per_m3 / below.w_per_m3, 1.0, 1e-6)
+                << ferrite.name << " at " << f << " Hz, " << b << " T, " << t << " C";
+          }
+          // Beyond the zone, each range's own fit.
+          const double f_below = zone->f_lo * (1 - 1e-6);
+          const double f_above = zone->f_hi * (1 + 1e-6);
+          const Core_loss_density own_below = triangle_of_ranges(ranges, f_below, b, t);
+          const Core_loss_density own_above = triangle_of_ranges(ranges, f_above, b, t);
+          if (own_below.outcome == Core_loss_outcome::computed) {
+            EXPECT_EQ(own_below.w_per_m3, igse_triangle_factor(ranges[i].alpha) *
+                                              steinmetz_sine_loss_density(ranges[i], f_below, b, t))
+                << ferrite.name;
+          }
+          if (own_above.outcome == Core_loss_outcome::computed) {
+            EXPECT_EQ(own_above.w_per_m3,
+                      igse_triangle_factor(ranges[i + 1].alpha) *
+                          steinmetz_sine_loss_density(ranges[i + 1], f_above, b, t))
+                << ferrite.name;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(edges, 50);
 }
 
 // The outcomes at their edges: no flux, no range, and a fit whose temperature factor turns
@@ -160,23 +247,26 @@ TEST(CoreLoss, OutcomesAtTheEdges) {
 
 // With F(α) given per range (worked out once for a material), Pv is to the bit F(α) of the range
 // holding f times that range's sine fit, across the ranges, at their shared ends (the first range
-// answers), outside every range and where the fit turns negative (DMR40 at 0 °C, as above); and
-// each range takes its own factor (given factors 1, 2, 3, Pv is that multiple of the sine's fit of
-// the range holding f).
+// answers) away from a blend zone (checked on its own, below), outside every range and where the
+// fit turns negative (DMR40 at 0 °C, as above); and each range takes its own factor (given
+// factors 1, 2, 3, Pv is that multiple of the sine's fit of the range holding f).
 TEST(CoreLoss, FactorsGivenOnceGiveTheSameBits) {
   const std::vector<double> factors = igse_triangle_factors(kN87);
   ASSERT_EQ(factors.size(), std::size(kN87));
   struct Case {
     double f_hz, b_t, t_c;
-    std::size_t range;  // the range holding f; 3 for none
+    std::size_t range;  // the range holding f; 3 for none, kInAZone in a blend zone
   };
+  constexpr std::size_t kInAZone = 4;
   const Case cases[] = {
-      {1.0, 0.1, 25.0, 0},       {50000.0, 0.2, 60.0, 0},   {100000.0, 0.2, 100.0, 0},
-      {100001.0, 0.2, 100.0, 1}, {300000.0, 0.05, 80.0, 1}, {300000.5, 0.05, 80.0, 2},
-      {1e7, 0.02, 40.0, 2},      {0.5, 0.2, 60.0, 3},       {2e7, 0.2, 60.0, 3},
+      {1.0, 0.1, 25.0, 0},       {50000.0, 0.2, 60.0, 0},   {100000.0, 0.2, 100.0, 4},
+      {100001.0, 0.2, 100.0, 4}, {300000.0, 0.05, 80.0, 4}, {300000.5, 0.05, 80.0, 4},
+      {150000.0, 0.05, 80.0, 1}, {1e7, 0.02, 40.0, 2},      {0.5, 0.2, 60.0, 3},
+      {2e7, 0.2, 60.0, 3},
   };
   const double ones[] = {1.0, 2.0, 3.0};
   for (const Case& c : cases) {
+    if (c.range == kInAZone) continue;  // blended: checked on its own
     Core_loss_density each{Core_loss_outcome::no_range, 0.0};
     if (c.range < std::size(kN87)) {
       const double pv = igse_triangle_factor(kN87[c.range].alpha) *

@@ -1,7 +1,7 @@
 // The losses and the temperature over random designs: N87 rings of any size with up to five
 // windings, at any frequency, flux density and ambient the program meets. What must hold for
-// every one: no loss below zero, no factor below one, a settled ring no colder than the air and at
-// its fixed point, and more current never less copper loss.
+// every one: no loss below zero, no factor below one, a settled ring no colder than the air, at
+// its equilibrium and at the lowest one, and more current never less copper loss.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -95,7 +95,18 @@ TEST(LossProperties, OverRandomDesigns) {
     }
 
     const double surface = wound_ring_surface_cm2(d.od_mm, d.id_mm, d.h_mm, d.build_mm);
-    const Ring_temperature temperature = settle_temperature(d.ambient_c, surface, loss_at);
+    const Ring_temperature temperature =
+        settle_temperature(d.ambient_c, kRunawayTemperatureC, surface, loss_at);
+    // g(T) = Ta + ΔT(P(T)) − T, above zero below the temperature found: it is the lowest
+    // equilibrium (checked every 0.5 K on the first 300 designs).
+    const auto g = [&](double t) {
+      return d.ambient_c + toroid_temperature_rise_k(*loss_at(t), surface) - t;
+    };
+    if (n < 300 && temperature.outcome != Temperature_outcome::no_loss) {
+      for (double t = d.ambient_c; t < temperature.temperature_c - 1e-6; t += 0.5) {
+        ASSERT_GT(g(t), 0.0) << "design " << n << " at " << t << " °C";
+      }
+    }
     switch (temperature.outcome) {
       case Temperature_outcome::settled:
         seen_settled = true;
@@ -109,13 +120,11 @@ TEST(LossProperties, OverRandomDesigns) {
         break;
       case Temperature_outcome::runaway:
         seen_runaway = true;
-        EXPECT_GT(temperature.temperature_c, kRunawayTemperatureC) << "design " << n;
+        EXPECT_EQ(temperature.temperature_c, kRunawayTemperatureC) << "design " << n;
+        EXPECT_GT(g(kRunawayTemperatureC), 0.0) << "design " << n;
         break;
       case Temperature_outcome::no_loss:
         ADD_FAILURE() << "design " << n << ": N87 holds every frequency drawn";
-        break;
-      case Temperature_outcome::unsettled:
-        EXPECT_EQ(temperature.steps, kMaxTemperatureSteps) << "design " << n;
         break;
     }
   }

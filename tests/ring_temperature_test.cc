@@ -28,18 +28,28 @@ constexpr std::array<Winding_copper, kWindingCount> kIdleWindings = {kIdle, kIdl
 constexpr double kVeMm3 = 12060.4;
 constexpr double kSurfaceCm2 = 48.254863159139224;
 
-// The losses at T of that ring as the bench sums them: N87 under the triangle at f and B, and the
-// windings given.
+// N87 with its first Steinmetz range alone (to 100 kHz), which the whole table blends at 100 kHz
+// with the range above (model/physics/core_loss.h).
+const Ferrite kN87FirstRange = [] {
+  Ferrite ferrite = kN87;
+  ferrite.steinmetz = ferrite.steinmetz.first(1);
+  return ferrite;
+}();
+
+// The losses at T of that ring as the bench sums them: the ferrite under the triangle at f and B,
+// and the windings given.
 Loss_at_temperature losses_of(double f_hz, double b_t,
-                              const std::array<Winding_copper, kWindingCount>& windings) {
-  return [=](double t) -> std::optional<double> {
-    const std::optional<Ring_losses> losses = ring_losses(kN87, kVeMm3, windings, f_hz, b_t, t);
+                              const std::array<Winding_copper, kWindingCount>& windings,
+                              const Ferrite& ferrite = kN87) {
+  return [=, &ferrite](double t) -> std::optional<double> {
+    const std::optional<Ring_losses> losses = ring_losses(ferrite, kVeMm3, windings, f_hz, b_t, t);
     if (!losses) return std::nullopt;
     return losses->core_loss_w + losses->copper_loss_w;
   };
 }
 
-// T 40/24/16 at 100 kHz (N87's range up to 100 kHz), 100 mT, no copper, 40 °C ambient.
+// T 40/24/16 at 100 kHz on N87's range up to 100 kHz alone (the whole table blends it there with
+// the range above: model/physics/core_loss.h), 100 mT, no copper, 40 °C ambient.
 //   F(α) × k × f^α = 0.97014459 × 12,172,740,190; B^β = 0.1^2.62644561 = 0.0023634934;
 //   step 1, T = 40:  factor 0.009808497 − 0.005909178 + 0.001143873 = 0.0050431930,
 //                    P = 0.97014459 × 12,172,740,190 × 0.0023634934 × 0.0050431930 × 1.20604e-5
@@ -47,19 +57,18 @@ Loss_at_temperature losses_of(double f_hz, double b_t,
 //                    ΔT = 35.180777^0.833 = 19.412095, T = 59.412095;
 //   step 2: factor 0.0035551074, P = 1.1967230 W, 24.800050 mW/cm², T = 54.507046;
 //   step 3: P = 1.3061710 W, T = 55.604085; step 4: P = 1.2806871 W, T = 55.350068; …
-// The ferrite loses less as it warms towards 100 °C, so the steps swing about the fixed point,
-// each about −0.23 times the last; plain steps would settle at 55.397520 °C at the 13th
-// (P = 1.2854413 W). The moves 19.412, −4.905, 1.097 swing steadily (ratios −0.253, −0.224), so
-// Aitken's extrapolation from T3 (model/physics/thermal.h) lands near the fixed point after the
-// third step, and the steps from there settle at the eighth evaluation.
+// The ferrite loses less as it warms towards 100 °C, so these fixed-point steps swing about the
+// equilibrium, each about −0.23 times the last, to 55.397520 °C (P = 1.2854413 W). The search
+// (model/physics/thermal.h) scans 40 °C (g 19.41), 50 °C, then the secant's step past its zero,
+// brackets the equilibrium and refines it by Brent's method.
 TEST(RingTemperature, N87RingWorkedByHand) {
-  const Ring_temperature ring =
-      settle_temperature(40.0, kSurfaceCm2, losses_of(100000.0, 0.1, kIdleWindings));
+  const Ring_temperature ring = settle_temperature(
+      40.0, 200.0, kSurfaceCm2, losses_of(100000.0, 0.1, kIdleWindings, kN87FirstRange));
   ASSERT_EQ(ring.outcome, Temperature_outcome::settled);
   EXPECT_NEAR(ring.temperature_c, 55.397520, 1e-6);
   EXPECT_NEAR(ring.rise_k, 15.397520, 1e-6);
   EXPECT_NEAR(ring.loss_w, 1.2854413, 1e-6);
-  EXPECT_EQ(ring.steps, 8);
+  EXPECT_LE(ring.steps, 9);
 }
 
 // The ends with the model's own losses:
@@ -68,28 +77,39 @@ TEST(RingTemperature, N87RingWorkedByHand) {
 //     the ambient, the first step;
 //   runaway: 300 mT at 100 kHz from 40 °C, 0.3^2.62644561 = 0.042333815, factor 0.0050431930:
 //     Pv = 0.97014459 × 12,172,740,190 × 0.042333815 × 0.0050431930 = 2,521,261 W/m³,
-//     P = 30.407418 W, 630.14203 mW/cm², ΔT = 630.14203^0.833 = 214.74953 K: 254.74953 °C at the
-//     first step.
+//     P = 30.407418 W, 630.14203 mW/cm², ΔT = 630.14203^0.833 = 214.74953 K at 40 °C, and more
+//     than 160 K all the way to 200 °C (the fit's factor is at its least near 103 °C,
+//     0.0035 at 100 °C, where ΔT is still 0.70^0.833 × 214.7 = 159.7 K … at 200 °C 1.76^0.833 times
+//     the 40 °C figure): no equilibrium below 200 °C, runaway given at the limit.
 TEST(RingTemperature, EndsWithTheModelsLosses) {
   struct Case {
     const char* what;
     double f_hz, b_t;
     Temperature_outcome outcome;
     double temperature_c;
+    bool at_once;  // decided at the first evaluation
   };
   const Case cases[] = {
-      {"no loss at all", 50000.0, 0.0, Temperature_outcome::settled, 40.0},
-      {"above the ranges", 2e7, 0.1, Temperature_outcome::no_loss, 40.0},
-      {"below the ranges", 0.5, 0.1, Temperature_outcome::no_loss, 40.0},
-      {"driven hard", 100000.0, 0.3, Temperature_outcome::runaway, 254.74953},
+      {"no loss at all", 50000.0, 0.0, Temperature_outcome::settled, 40.0, true},
+      {"above the ranges", 2e7, 0.1, Temperature_outcome::no_loss, 40.0, true},
+      {"below the ranges", 0.5, 0.1, Temperature_outcome::no_loss, 40.0, true},
+      {"driven hard", 100000.0, 0.3, Temperature_outcome::runaway, 200.0, false},
   };
   for (const Case& c : cases) {
     const Ring_temperature ring =
-        settle_temperature(40.0, kSurfaceCm2, losses_of(c.f_hz, c.b_t, kIdleWindings));
+        settle_temperature(40.0, 200.0, kSurfaceCm2, losses_of(c.f_hz, c.b_t, kIdleWindings));
     EXPECT_EQ(ring.outcome, c.outcome) << c.what;
     EXPECT_NEAR(ring.temperature_c, c.temperature_c, 1e-5) << c.what;
-    EXPECT_EQ(ring.steps, 1) << c.what;
+    if (c.at_once) {
+      EXPECT_EQ(ring.steps, 1) << c.what;
+    }
   }
+  const Ring_temperature hard =
+      settle_temperature(40.0, 200.0, kSurfaceCm2, losses_of(100000.0, 0.3, kIdleWindings));
+  EXPECT_NEAR(
+      hard.rise_k,
+      toroid_temperature_rise_k(*losses_of(100000.0, 0.3, kIdleWindings)(200.0), kSurfaceCm2),
+      1e-9);
 }
 
 // Pcu sums every winding in the wound order, both control windings as two: the winding of

@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -212,6 +214,61 @@ TEST(BuildColumns, WholeTurnsOfExactMultiples) {
   }
 }
 
+// The exactness faults as the sweep shows them (worked in tests/construction_test.cc): strands of
+// a decimal wire counted on its decimal sizes, 1.12 mm as 49 strands of 0.16 mm (not 50) and
+// 0.56 mm as 196 of 0.04 mm (not 197); a voltage as built never below the one asked, and no NaN
+// where N2 × n1 overflows (u2 = 1e300 on a = 1e-9: 1.0000000000000002e+300; on a = 1e-5 it was
+// 9.999999999999999e+299).
+TEST(BuildColumns, StrandsAndVoltsExactly) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string out;
+  };
+  const Case cases[] = {
+      {{"-a", "0.0767", "-icm", "134.4", "-columns", "du,dwu,su"}, "du,dwu,su\n1.12,0.16,49\n"},
+      {{"-a", "0.00443", "-f", "1e8", "-icm", "67.2", "-columns", "du,dwu,su"},
+       "du,dwu,su\n0.56,0.04,196\n"},
+      {{"-u2", "1e300", "-a", "1e-9", "-columns", "u2,U2b"},
+       "u2,U2b\n1e+300,1.0000000000000002e+300\n"},
+      {{"-u2", "1e300", "-a", "1e-5", "-columns", "u2,U2b"}, "u2,U2b\n1e+300,1e+300\n"},
+  };
+  for (const Case& c : cases) {
+    const ProcessResult run = sweep(c.args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, c.out);
+  }
+}
+
+// The temperature at its lowest equilibrium, as the sweep writes it.
+// - T 16/9.6/6.3 at 200 kHz, u = 48 V, 2000 G, ucm 400 V: its core ends each half-cycle and runs
+//   near 92.5 kHz, where N87 loses less as it warms towards 100 °C: T ↦ Ta + ΔT(P(T)) falls from
+//   about 183 °C at 40 °C to under 100 °C, so a fixed-point step from the ambient overshot 200 °C
+//   and was called runaway. Its equilibrium is at 97.28 °C, a 57.3 K rise: within 60 K, cool.
+// - the worked example over the catalogue at −40 °C with 100 K allowed: 32 rings swung between
+//   fixed-point steps ("unsettled"); each has an equilibrium, a rise of 66 … 75 K, and every ring
+//   whose windings fit settles and stays cool (120 do not fit: no temperature sought).
+TEST(BuildColumns, TheTemperatureAtItsLowestEquilibrium) {
+  const ProcessResult hot =
+      sweep({"-u", "48", "-ucm", "400", "-f", "200000", "-b", "2000", "-core", "T 16/9.6/6.3",
+             "-rise-limit", "60", "-columns", "core,ends,T,dT,cool,heat"});
+  ASSERT_EQ(hot.status, 0) << hot.err;
+  EXPECT_EQ(hot.out,
+            "core,ends,T,dT,cool,heat\n"
+            "T 16/9.6/6.3,core,97.28446731681541,57.28446731681541,yes,settled\n");
+
+  const ProcessResult cold =
+      sweep({"-f", "50000", "-b", "2000", "-u", "24", "-ucm", "60", "-core", "all", "-ambient",
+             "-40", "-rise-limit", "100", "-columns", "heat,cool"});
+  ASSERT_EQ(cold.status, 0) << cold.err;
+  std::map<std::string, int> counts;
+  std::istringstream lines(cold.out);
+  std::string line;
+  std::getline(lines, line);
+  while (std::getline(lines, line)) ++counts[line];
+  const std::map<std::string, int> expected = {{"settled,yes", 314}, {"none,none", 120}};
+  EXPECT_EQ(counts, expected);
+}
+
 // The stage on the ring as the sweep writes it, for the worked example on N87 at 40 °C ambient
 // (the figures at 40 °C are worked in tests/stage_test.cc). T 40/24/16 warms to 62.216 °C, where
 // μi is higher and the transistor ends the half-cycle at 2,204 G (tests/bench_test.cc works it):
@@ -228,7 +285,7 @@ TEST(BuildColumns, TheStageOnTheRing) {
                                         "N87",
                                         "3",
                                         "37434.89583333333",
-                                        "2204.3613676757113",
+                                        "2204.3613673386344",
                                         "transistor",
                                         "far",
                                         "0.63",
@@ -291,11 +348,11 @@ TEST(BuildColumns, TheLossesOnTheBench) {
        "-columns", "core,T,dT,Pcore,Pcu,eff,cool,heat,Rdc3,Fr1,Pcuu,Pcu3", "-format", "jsonl"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
-            "{\"core\":\"T 40/24/16\",\"T\":62.21648890080066,\"dT\":22.216488900800663,"
-            "\"Pcore\":2.515824575144963,\"Pcu\":0.021644488368519146,\"eff\":0.8206414834963202,"
-            "\"cool\":\"yes\",\"heat\":\"settled\",\"Rdc3\":4.8083686779908525,"
-            "\"Fr1\":1.0201313731805803,\"Pcuu\":0.0007937633031894744,"
-            "\"Pcu3\":0.007694884278291941}\n"
+            "{\"core\":\"T 40/24/16\",\"T\":62.216488882317456,\"dT\":22.216488882317456,"
+            "\"Pcore\":2.5158245753993635,\"Pcu\":0.02164448836718829,\"eff\":0.8206414834816406,"
+            "\"cool\":\"yes\",\"heat\":\"settled\",\"Rdc3\":4.808368677684052,"
+            "\"Fr1\":1.0201313731868213,\"Pcuu\":0.0007937633031388281,"
+            "\"Pcu3\":0.007694884277801607}\n"
             "{\"core\":\"T 10/6/7\",\"T\":null,\"dT\":null,\"Pcore\":null,\"Pcu\":null,"
             "\"eff\":null,\"cool\":null,\"heat\":null,\"Rdc3\":null,\"Fr1\":null,"
             "\"Pcuu\":null,\"Pcu3\":null}\n");
@@ -404,11 +461,11 @@ TEST(Conditions, OptionsReachTheColumns) {
        "Bop,fop\n3898,25086.99734383235\n"},
       // The rise limit at its edges: the worked example on T 40/24/16 settles 22.216 K above the
       // ambient (worked in tests/bench_test.cc): within 40 K and 22.3 K, over 22.2 K.
-      {{"-core", "T 40/24/16", "-columns", "dT,cool"}, "dT,cool\n22.216488900800663,yes\n"},
+      {{"-core", "T 40/24/16", "-columns", "dT,cool"}, "dT,cool\n22.216488882317456,yes\n"},
       {{"-core", "T 40/24/16", "-rise-limit", "22.3", "-columns", "dT,cool"},
-       "dT,cool\n22.216488900800663,yes\n"},
+       "dT,cool\n22.216488882317456,yes\n"},
       {{"-core", "T 40/24/16", "-rise-limit", "22.2", "-columns", "dT,cool"},
-       "dT,cool\n22.216488900800663,no\n"},
+       "dT,cool\n22.216488882317456,no\n"},
       // The fill limit at its edges: the fill 0.0065436875 of the worked example passes up to 1
       // and fails below it.
       {{"-core", "40/24/15", "-fill-limit", "1", "-columns", "fill,fill_ok"},

@@ -109,7 +109,7 @@
 //                                             Limit of the checks. karvesto_construction_word(r) is
 //                                             row r's word
 //   karvesto_ring_misses()                    "limit,build,hole,fill,insulation,rise,runaway,
-//                                             no_loss,unsettled": the conditions a ring misses,
+//                                             no_loss": the conditions a ring misses,
 //                                             in the order of Ring_miss
 //                                             (model/construction/ring_choice.h)
 //   karvesto_rings_that_stay_cool(inputs, conditions, count)

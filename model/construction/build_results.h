@@ -113,8 +113,6 @@ constexpr std::string_view heat_word(const Construction& c) {
       return "runaway";
     case Temperature_outcome::no_loss:
       return "noloss";
-    case Temperature_outcome::unsettled:
-      return "unsettled";
   }
   return "";
 }

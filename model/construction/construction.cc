@@ -91,9 +91,13 @@ void choose_wire(Built_winding& w, double d, double current, double density, dou
   }
   const Enamelled_wire* strand = strand_not_above(thickest);
   if (strand == nullptr) return;
-  const double ratio = wire->conductor_mm / strand->conductor_mm;
+  // ⌈(d_w / d_s)²⌉ in whole micrometres, exactly (the sizes are decimal: 1.12 / 0.16 = 7, 49
+  // strands, where binary64 quotients give 7.000000000000001 and 50). Each size is the binary64
+  // nearest a whole number of micrometres up to 5000, so × 1000 rounds back to it.
+  const long long dw = std::llround(wire->conductor_mm * 1000);
+  const long long ds = std::llround(strand->conductor_mm * 1000);
   w.wire_mm = strand->conductor_mm;
-  w.strands = std::ceil(ratio * ratio);
+  w.strands = static_cast<double>((dw * dw + ds * ds - 1) / (ds * ds));
   w.outer_mm = strand->outer_mm;
 }
 
@@ -148,7 +152,13 @@ Build construct(const Karvesto_invertor& record, const std::optional<Ring_core>&
     if (!w) continue;
     const double u = record.*source.volts;
     c.windings[i].turns = w->turns;
-    c.windings[i].volts = w->whole ? u : u * ((w->turns * record.n1) / (n * primary->turns));
+    // W n1 ≥ n N1 exactly, so U is never below u, nor is its nearest binary64; the products'
+    // rounding may fall an ulp below (u near 1e18 and up) and overflow to ∞ / ∞ (near 1e300):
+    // there the quotients are taken first, and u bounds the result.
+    const double ratio = (w->turns * record.n1) / (n * primary->turns);
+    const double volts =
+        std::isfinite(ratio) ? u * ratio : u * ((w->turns / n) * (record.n1 / primary->turns));
+    c.windings[i].volts = w->whole ? u : std::fmax(u, volts);
   }
 
   // The ring's path and the stage on its material.

@@ -2,6 +2,7 @@
 #include "model/construction/on_the_bench.h"
 
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -11,7 +12,7 @@
 namespace {
 
 // F(α) of each Steinmetz range of `ferrite`, worked out once for the whole table on first use (F
-// depends on α alone). REQUIRES: `ferrite` is a row of kFerrites.
+// depends on α alone); empty for a ferrite that is no row of kFerrites.
 std::span<const double> igse_factors_of(const Ferrite& ferrite) {
   static const std::vector<std::vector<double>> factors = [] {
     std::vector<std::vector<double>> all;
@@ -19,6 +20,11 @@ std::span<const double> igse_factors_of(const Ferrite& ferrite) {
     for (const Ferrite& f : kFerrites) all.push_back(igse_triangle_factors(f.steinmetz));
     return all;
   }();
+  const std::less<const Ferrite*> before;
+  if (before(&ferrite, kFerrites.data()) ||
+      !before(&ferrite, kFerrites.data() + kFerrites.size())) {
+    return {};  // not a row of the table
+  }
   return factors[static_cast<std::size_t>(&ferrite - kFerrites.data())];
 }
 
@@ -32,8 +38,14 @@ Winding_copper wound_copper(const Built_winding& w) {
 std::optional<Ring_losses> ring_losses(const Ferrite& ferrite, double ve_mm3,
                                        const std::array<Winding_copper, kWindingCount>& windings,
                                        double f_hz, double b_t, double t_c) {
+  std::span<const double> factors = igse_factors_of(ferrite);
+  std::vector<double> own;  // a ferrite of no row of the table: its factors worked out here
+  if (factors.size() != ferrite.steinmetz.size()) {
+    own = igse_triangle_factors(ferrite.steinmetz);
+    factors = own;
+  }
   const Core_loss_density pv =
-      triangle_core_loss_density(ferrite.steinmetz, igse_factors_of(ferrite), f_hz, b_t, t_c);
+      triangle_core_loss_density(ferrite.steinmetz, factors, f_hz, b_t, t_c);
   if (pv.outcome != Core_loss_outcome::computed) return std::nullopt;
   Ring_losses losses{pv.w_per_m3, core_loss_w(pv.w_per_m3, ve_mm3), {}, 0.0};
   for (std::size_t i = 0; i < kWindingCount; ++i) {
@@ -64,12 +76,13 @@ std::optional<Bench_point> bench_point(const Build& b, double t_c) {
 
 std::optional<Bench> warm_on_the_bench(const Build& b, const Conditions& conditions) {
   if (!benchable(b)) return std::nullopt;
-  Ring_temperature heat = settle_temperature(
-      conditions.ambient_c, *b.surface_cm2, [&b](double t) -> std::optional<double> {
-        const std::optional<Bench_point> at = bench_point(b, t);
-        if (!at) return std::nullopt;
-        return at->losses.core_loss_w + at->losses.copper_loss_w;
-      });
+  Ring_temperature heat =
+      settle_temperature(conditions.ambient_c, runaway_limit_c(b.ferrite->curie_c), *b.surface_cm2,
+                         [&b](double t) -> std::optional<double> {
+                           const std::optional<Bench_point> at = bench_point(b, t);
+                           if (!at) return std::nullopt;
+                           return at->losses.core_loss_w + at->losses.copper_loss_w;
+                         });
   if (heat.outcome != Temperature_outcome::settled)
     return Bench{heat, std::nullopt, std::nullopt, false};
   const std::optional<Bench_point> at = bench_point(b, heat.temperature_c);

@@ -50,10 +50,8 @@ Ring_miss miss_of(Temperature_outcome outcome) {
       return Ring_miss::runaway;
     case Temperature_outcome::no_loss:
       return Ring_miss::no_loss;
-    case Temperature_outcome::unsettled:
-      return Ring_miss::unsettled;
   }
-  return Ring_miss::unsettled;
+  return Ring_miss::no_loss;
 }
 
 }  // namespace

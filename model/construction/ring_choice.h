@@ -10,8 +10,7 @@
 //   insulation  a winding's no-load voltage is over its enamel's breakdown voltage;
 //   rise        the temperature settled with a rise over the limit;
 //   runaway     thermal runaway;
-//   no_loss     the losses have no value where the ring warms to (no Steinmetz range holds f_op);
-//   unsettled   the temperature does not settle.
+//   no_loss     the losses have no value where the ring warms to (no Steinmetz range holds f_op).
 // A ring that passes has no miss; its temperature, efficiency and loss are given (so a face can
 // sort by loss); a ring that misses a condition before the temperature has none of them.
 // The design's inputs are those of `inputs` (its section replaced by each ring's); the temperature
@@ -27,9 +26,9 @@
 #include "model/construction/conditions.h"
 #include "model/karvesto_invertor.h"
 
-enum class Ring_miss { limit, build, hole, fill, insulation, rise, runaway, no_loss, unsettled };
+enum class Ring_miss { limit, build, hole, fill, insulation, rise, runaway, no_loss };
 
-inline constexpr std::size_t kRingMissCount = 9;
+inline constexpr std::size_t kRingMissCount = 8;
 
 struct Ring_verdict {
   std::size_t ring;                     // index in kRingCatalogue

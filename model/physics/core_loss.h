@@ -17,9 +17,31 @@
 // temperatures it was fitted over (the maker's curves, typically 25…200 mT and 25…120 °C); the
 // iGSE ignores relaxation (a flux that rests between swings: not the case here, it never rests)
 // and a DC bias (none: the half-bridge's flux is symmetric). A range is taken as the first, in the
-// table's order, whose ends hold f (both ends included), so where two ranges meet the first one
-// answers; no range holding f is an outcome of its own, not a number. A fit whose temperature
-// factor is negative at T (outside the temperatures it was fitted over) gives no loss either.
+// table's order, whose ends hold f (both ends included); no range holding f is an outcome of its
+// own, not a number. A fit whose temperature factor is negative at T (outside the temperatures it
+// was fitted over) gives no loss either.
+//
+// Where two ranges meet, their fits disagree (each is fitted to its own stretch of the maker's
+// curve; by several times at some edges of the data: ferrite 95 at 350 kHz, 100 mT, 100 °C gives
+// 340 kW/m³ by the range below and 551 kW/m³ by the one above), while the material's real loss is
+// smooth in f. So the loss is
+// blended across each edge: a maker's loss curves are close to straight on log–log axes (which is
+// what the Steinmetz law is), so between two neighbouring fits ln Pv is interpolated linearly in
+// ln f, the usual way of reading a loss between two points of a loss map (J. Mühlethaler, J.
+// Biela, J. W. Kolar, "Improved core-loss calculation for magnetic components employed in power
+// electronic systems", IEEE Trans. Power Electron. 27(2), 2012: local Steinmetz parameters from
+// neighbouring points on log–log axes). For ranges i and i + 1 that meet (range i + 1 begins within
+// a factor r of where range i ends: abutting, or overlapping or apart by a hertz as some data do),
+// with the edge fe = √(f_max,i × f_min,i+1) and the zone fe / r < f < fe × r:
+//   Pv = Pv_i × (Pv_i+1 / Pv_i)^w,  w = ln(f / (fe / r)) / ln((fe × r) / (fe / r))
+// (each Pv the triangle's F(α) × fit of its range, each fit extended over the zone beyond its own
+// end), so Pv is Pv_i at the zone's lower end, Pv_i+1 at its upper end (to rounding) and continuous
+// in f between; outside every zone each range's own fit answers exactly as before. r is
+// kBlendReach = 1.25 (the zone a factor 1.56 wide, a third of an octave: wide enough that the
+// blended slope stays moderate, d ln Pv / d ln f = α + ln(jump) / ln 1.56, narrow enough to leave
+// most of each fit alone), and at most the fourth root of either range's f_max / f_min (a narrow
+// range, 1.14 wide in the data, keeps its middle half unblended). Where either fit is negative at
+// T there is no loss (negative_fit); where either is zero (no flux) the loss is zero.
 //
 // Units: f in Hz, B the peak flux density in tesla (B ≥ 0), T in °C, Ve in mm³, Pv in W/m³,
 // Pcore in W. Every formula is evaluated in the grouping written, one rounded binary64 operation
@@ -29,10 +51,14 @@
 #define KARVESTO2INV_MODEL_PHYSICS_CORE_LOSS_H_
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "model/materials/steinmetz.h"
+
+// The blend zone's reach on each side of an edge between two ranges, as a factor of f.
+inline constexpr double kBlendReach = 1.25;
 
 // F(α), for α > 0.
 double igse_triangle_factor(double alpha);
@@ -40,6 +66,15 @@ double igse_triangle_factor(double alpha);
 // The index of the first range, in the order given, with f_min_hz ≤ f ≤ f_max_hz; ranges.size()
 // when no range holds f.
 std::size_t index_of_range_holding(std::span<const Steinmetz_range> ranges, double f_hz);
+
+// The blend zone of the edge between ranges i and i + 1, fe / r < f < fe × r as above; none where
+// range i + 1 does not begin within a factor r of where range i ends (a real gap), or i is the
+// last range.
+struct Blend_zone {
+  double f_lo, f_hi;
+};
+std::optional<Blend_zone> steinmetz_blend_zone(std::span<const Steinmetz_range> ranges,
+                                               std::size_t i);
 
 // The fit itself, for a sinusoidal flux: k × f^α × B^β × (ct0 − ct1 × T + ct2 × T²), W/m³, in
 // that grouping (((k × f^α) × B^β) × factor), whatever the range's frequencies.

@@ -30,96 +30,143 @@ double toroid_temperature_rise_k(double loss_w, double surface_cm2) {
   return elementary::pow(kMilliwattsPerWatt * loss_w / surface_cm2, kRiseExponent);
 }
 
+double runaway_limit_c(double curie_c) { return std::fmin(kRunawayTemperatureC, curie_c); }
+
 namespace {
 
-// A move of T within this share of T is the rounding of the losses' and rise's operations, not a
-// direction the steps take.
-constexpr double kRoundingMoves = 64 * std::numeric_limits<double>::epsilon();
-
-// The plain steps since the last extrapolation: their temperatures, oldest first.
-struct Recent_steps {
-  double t[4];
-  int count;
+// One evaluation of g at t: the loss, its rise and g, or no value.
+struct Point {
+  double t;
+  bool valid;  // the losses and the rise have a value at t
+  double loss_w, rise_k, g;
 };
 
-// Aitken's extrapolation of the last plain steps towards their limit, or none where they do not
-// plainly contract: four temperatures, the three moves between them, each move at most
-// kMoveRatioForAitken of the one before, both ratios of one sign (steady climb or steady swing),
-// and a limit that is finite and lies between the ambient and the runaway temperature.
-std::optional<double> extrapolated(const Recent_steps& recent, double ambient_c) {
-  if (recent.count < 4) return std::nullopt;
-  const double d1 = recent.t[1] - recent.t[0];
-  const double d2 = recent.t[2] - recent.t[1];
-  const double d3 = recent.t[3] - recent.t[2];
-  const double r1 = d2 / d1;
-  const double r2 = d3 / d2;
-  if (!(std::fabs(r1) <= kMoveRatioForAitken && std::fabs(r2) <= kMoveRatioForAitken &&
-        (r1 < 0.0) == (r2 < 0.0))) {
-    return std::nullopt;
+// The search's state: the evaluations made and how the search ends.
+struct Search {
+  double ambient_c, surface_cm2;
+  const Loss_at_temperature& loss_w_at;
+  int steps = 0;
+  double last_loss_w = 0.0, last_rise_k = 0.0;
+
+  Point at(double t) {
+    ++steps;
+    const std::optional<double> loss = loss_w_at(t);
+    if (!loss || !(*loss >= 0.0)) return {t, false, 0.0, 0.0, 0.0};
+    const double rise = toroid_temperature_rise_k(*loss, surface_cm2);
+    const double g = (ambient_c + rise) - t;
+    if (std::isnan(g)) return {t, false, 0.0, 0.0, 0.0};
+    last_loss_w = *loss;
+    last_rise_k = rise;
+    return {t, true, *loss, rise, g};
   }
-  const double limit = recent.t[3] + d3 * (r2 / (1.0 - r2));
-  if (!(limit >= ambient_c && limit <= kRunawayTemperatureC)) return std::nullopt;
-  return limit;
+  Ring_temperature settled(const Point& p) const {
+    return {Temperature_outcome::settled, p.t, p.t - ambient_c, p.loss_w, steps};
+  }
+  Ring_temperature runaway(const Point& p) const {
+    return {Temperature_outcome::runaway, p.t, p.rise_k, p.loss_w, steps};
+  }
+  Ring_temperature no_loss(double t) const {
+    return {Temperature_outcome::no_loss, t, last_rise_k, last_loss_w, steps};
+  }
+};
+
+// Brent's zero of g on [lo, hi], g(lo) > 0 > g(hi) (Brent 1973, ch. 4; Numerical Recipes § 9.3),
+// to kSettledWithinK.
+Ring_temperature refine(Search& search, Point lo, Point hi) {
+  Point a = lo, b = hi, c = lo;
+  double d = b.t - a.t, e = d;
+  while (true) {
+    if ((b.g > 0.0) == (c.g > 0.0)) {
+      c = a;
+      d = b.t - a.t;
+      e = d;
+    }
+    if (std::fabs(c.g) < std::fabs(b.g)) {
+      a = b;
+      b = c;
+      c = a;
+    }
+    const double tol =
+        2.0 * std::numeric_limits<double>::epsilon() * std::fabs(b.t) + 0.5 * kSettledWithinK;
+    const double middle = 0.5 * (c.t - b.t);
+    if (std::fabs(middle) <= tol || b.g == 0.0) return search.settled(b);
+    if (std::fabs(e) >= tol && std::fabs(a.g) > std::fabs(b.g)) {
+      const double s = b.g / a.g;
+      double p = 0.0, q = 0.0;
+      if (a.t == c.t) {  // two points: the secant
+        p = 2.0 * middle * s;
+        q = 1.0 - s;
+      } else {  // three: inverse quadratic interpolation
+        const double qa = a.g / c.g, r = b.g / c.g;
+        p = s * (2.0 * middle * qa * (qa - r) - (b.t - a.t) * (r - 1.0));
+        q = (qa - 1.0) * (r - 1.0) * (s - 1.0);
+      }
+      if (p > 0.0) q = -q;
+      p = std::fabs(p);
+      const double min1 = 3.0 * middle * q - std::fabs(tol * q);
+      const double min2 = std::fabs(e * q);
+      if (2.0 * p < std::fmin(min1, min2)) {
+        e = d;
+        d = p / q;
+      } else {
+        d = middle;
+        e = d;
+      }
+    } else {
+      d = middle;
+      e = d;
+    }
+    a = b;
+    const double next = std::fabs(d) > tol ? b.t + d : b.t + std::copysign(tol, middle);
+    b = search.at(next);
+    if (!b.valid) return search.no_loss(next);
+  }
 }
 
 }  // namespace
 
-Ring_temperature settle_temperature(double ambient_c, double surface_cm2,
+Ring_temperature settle_temperature(double ambient_c, double limit_c, double surface_cm2,
                                     const Loss_at_temperature& loss_w_at) {
-  Ring_temperature state{Temperature_outcome::unsettled, ambient_c, 0.0, 0.0, 0};
-  Recent_steps recent{{ambient_c}, 1};
-  std::optional<double> before_extrapolation;  // the plain step an extrapolation left, if any
-  bool extrapolate = true;
-  bool extrapolated_once = false;
-  for (int step = 1; step <= kMaxTemperatureSteps; ++step) {
-    const std::optional<double> loss = loss_w_at(state.temperature_c);
-    state.steps = step;
-    if ((!loss || !(*loss >= 0.0)) && before_extrapolation) {
-      // The losses have no value where the extrapolation led: back to the plain step, plain on.
-      state.temperature_c = *before_extrapolation;
-      recent = {{*before_extrapolation}, 1};
-      before_extrapolation.reset();
-      extrapolate = false;
-      continue;
-    }
-    before_extrapolation.reset();
-    if (!loss || !(*loss >= 0.0)) {
-      state.outcome = Temperature_outcome::no_loss;
-      return state;
-    }
-    state.loss_w = *loss;
-    state.rise_k = toroid_temperature_rise_k(*loss, surface_cm2);
-    const double next = ambient_c + state.rise_k;
-    const double moved = std::fabs(next - state.temperature_c);
-    state.temperature_c = next;
-    if (next > kRunawayTemperatureC) {
-      state.outcome = Temperature_outcome::runaway;
-      return state;
-    }
-    // Once extrapolated, a small step settles only after a plain one it shrinks from (a point
-    // the plain steps contract to, not one they would leave), or when it is rounding alone.
-    const bool contracting =
-        !extrapolated_once || moved <= kRoundingMoves * std::fabs(next) ||
-        (recent.count >= 2 && moved <= kMoveRatioForAitken * std::fabs(recent.t[recent.count - 1] -
-                                                                       recent.t[recent.count - 2]));
-    if (moved < kSettledWithinK && contracting) {
-      state.outcome = Temperature_outcome::settled;
-      return state;
-    }
-    if (recent.count == 4) {
-      for (int i = 0; i < 3; ++i) recent.t[i] = recent.t[i + 1];
-      recent.count = 3;
-    }
-    recent.t[recent.count++] = next;
-    if (const std::optional<double> limit =
-            extrapolate ? extrapolated(recent, ambient_c) : std::nullopt) {
-      before_extrapolation = next;
-      extrapolated_once = true;
-      state.temperature_c = *limit;
-      recent = {{*limit}, 1};
-    }
+  const double limit = std::fmin(limit_c, kRunawayTemperatureC);  // a NaN limit: 200 °C
+  Search search{ambient_c, surface_cm2, loss_w_at};
+  if (ambient_c > limit) {
+    return {Temperature_outcome::runaway, ambient_c, 0.0, 0.0, 0};
   }
-  return state;
+  Point lo = search.at(ambient_c);
+  if (!lo.valid) return search.no_loss(ambient_c);
+  if (lo.g <= 0.0) return search.settled(lo);
+  std::optional<Point> before;  // the point of the scan before lo
+  while (true) {
+    if (lo.t >= limit) return search.runaway(lo);
+    double step = lo.g;
+    if (before) {
+      const double slope = (lo.g - before->g) / (lo.t - before->t);
+      step = slope < 0.0 ? kStepPastPrediction * (lo.g / -slope) : kLongestStepK;
+    }
+    step = std::fmax(std::fmin(step, kLongestStepK), 0.5 * kSettledWithinK);
+    const double t = std::fmin(lo.t + step, limit);
+    const Point next = search.at(t);
+    if (!next.valid) {
+      // The losses end between lo and t: bisect to where, unless g changes sign before it.
+      double bad = t;
+      while (bad - lo.t > kSettledWithinK) {
+        const Point middle = search.at(lo.t + 0.5 * (bad - lo.t));
+        if (!middle.valid) {
+          bad = middle.t;
+        } else if (middle.g <= 0.0) {
+          if (middle.g == 0.0) return search.settled(middle);
+          return refine(search, lo, middle);
+        } else {
+          lo = middle;
+        }
+      }
+      return search.no_loss(bad);
+    }
+    if (next.g == 0.0) return search.settled(next);
+    if (next.g < 0.0) return refine(search, lo, next);
+    before = lo;
+    lo = next;
+  }
 }
 
 bool stays_cool(const Ring_temperature& temperature, double rise_limit_k) {

@@ -302,7 +302,6 @@ const missShown = {
   rise: (got, cell) => cell("heat") === "settled" && cell("cool") === "no",
   runaway: (got, cell) => cell("heat") === "runaway",
   no_loss: (got, cell) => cell("heat") === "noloss",
-  unsettled: (got, cell) => cell("heat") === "unsettled",
 };
 check("rings that fit and stay cool: every ring with its verdict, smallest first", () => {
   assert.deepEqual(runner.tables.ringMisses, Object.keys(missShown));
