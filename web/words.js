@@ -75,7 +75,6 @@ const KarvestoWords = {
         limit: "fails a limit check", build: "has nothing to build or run", hole: "its windings do not fit the hole",
         fill: "fills the window over the limit", insulation: "has a winding over its enamel's breakdown voltage",
         rise: "warms over the rise limit", runaway: "runs away thermally", no_loss: "has no loss figure at the frequency",
-        unsettled: "does not settle",
       },
       causeCount: (n, what) => `${n} ${what}`,
       missWords: {
