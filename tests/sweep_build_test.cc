@@ -262,6 +262,21 @@ TEST(BuildColumns, EveryCatalogueRingHasItsOwnName) {
   EXPECT_EQ(run.out, "core,a\nT 76/38/13.6,2.5874\nT 76/38/13.6~2,2.6009999999999995\n");
 }
 
+// A layer needs a hole of 2 d_o: the last layers of III on T 13/7.9/6.4 and T 8.5/3.5/3.8 would
+// lie on a circle narrower than their wire (hole −0.06 and −0.022 mm), so III does not fit.
+TEST(BuildColumns, NoWindingFitsInANegativeHole) {
+  const ProcessResult thin =
+      sweep({"-b", "2000", "-u", "24", "-i2", "0.1", "-ucm", "100", "-f", "20000", "-core",
+             "T 13/7.9/6.4", "-fill-limit", "1", "-columns", "core,lay2,lay3,hole,fits"});
+  ASSERT_EQ(thin.status, 0) << thin.err;
+  EXPECT_EQ(thin.out, "core,lay2,lay3,hole,fits\nT 13/7.9/6.4,1,none,none,no\n");
+  const ProcessResult hot = sweep({"-b", "2000", "-u", "12", "-ucm", "100", "-f", "500000", "-core",
+                                   "T 8.5/3.5/3.8", "-material", "N27", "-ambient", "100",
+                                   "-columns", "core,lay2,lay3,hole,fits,fill_ok"});
+  ASSERT_EQ(hot.status, 0) << hot.err;
+  EXPECT_EQ(hot.out, "core,lay2,lay3,hole,fits,fill_ok\nT 8.5/3.5/3.8,1,none,none,no,no\n");
+}
+
 // -core and a design file's column a both give the core's section: the message says so.
 TEST(BuildColumns, CoreAndAColumnOfTheFile) {
   char path[] = "/tmp/sweep-core-column-XXXXXX";
