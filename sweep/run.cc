@@ -14,6 +14,7 @@
 #include "sweep/command_line.h"
 #include "sweep/designs.h"
 #include "sweep/grid.h"
+#include "sweep/notes.h"
 #include "sweep/program.h"
 #include "sweep/progress.h"
 #include "sweep/rows.h"
@@ -84,6 +85,7 @@ int run(std::span<const char* const> argv, Sink& output, Sink& err) {
   for (std::uint64_t d = 0; more && d <= begin / per_design; ++d) {
     if (Error error = designs.next(values, more)) return fail(err, designs.message(error));
   }
+  if (const std::string notes = unseen_option_notes(line); !notes.empty()) err.write(notes);
   output.write(table_header(line.format, line.columns));
   if (!more) return exit_status(kProgramName, output, err);  // no rows, or a stream without designs
 
