@@ -45,8 +45,9 @@ std::vector<std::string_view> size_texts(std::string_view text) {
   }
   std::vector<std::string_view> sizes = split(text, '/');
   if (sizes.size() != 3) {
-    if (const std::string_view* prefix = starting(text, kPrefixes))
+    if (const std::string_view* prefix = starting(text, kPrefixes)) {
       text.remove_prefix(prefix->size());
+    }
     sizes.clear();
     for (std::size_t begin = 0, at = 0; at <= text.size();) {
       const std::string_view* cross = starting(text.substr(at), kCrosses);
