@@ -12,11 +12,15 @@
 
 namespace {
 
-constexpr std::string_view kNotARing = "not a ring of the catalogue, OD/ID/H or КODхIDхH";
+constexpr std::string_view kNotARing =
+    "not a ring: a name of the catalogue (T 40/24/16), or OD/ID/H in mm as 40/24/16, 40х24х16, "
+    "К40×24×16, К16х10х4,5 or 40/24/16 мм";
 
-// The prefix and the separators of the Russian form, Cyrillic (UTF-8) and Latin.
+// The prefix and the separators of the crossed form, Cyrillic (UTF-8), Latin, and the sign ×.
 constexpr std::array<std::string_view, 4> kPrefixes = {"К", "к", "K", "k"};
-constexpr std::array<std::string_view, 4> kCrosses = {"х", "Х", "x", "X"};
+constexpr std::array<std::string_view, 5> kCrosses = {"х", "Х", "x", "X", "×"};
+// The unit that may follow the sizes.
+constexpr std::array<std::string_view, 2> kUnits = {"мм", "mm"};
 
 std::string_view trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -24,32 +28,50 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') + 1 - first);
 }
 
-// The texts of the three sizes of "OD/ID/H" or of "КODхIDхH", or an empty vector when the text
-// is neither.
+template <std::size_t N>
+const std::string_view* starting(std::string_view text,
+                                 const std::array<std::string_view, N>& words) {
+  const auto word = std::find_if(words.begin(), words.end(),
+                                 [&](std::string_view w) { return text.starts_with(w); });
+  return word == words.end() ? nullptr : &*word;
+}
+
+// The texts of the three sizes of "OD/ID/H" or of "[К]ODхIDхH", with the unit after them taken
+// off, each trimmed; an empty vector when the text is neither.
 std::vector<std::string_view> size_texts(std::string_view text) {
-  std::vector<std::string_view> sizes = split(text, '/');
-  if (sizes.size() == 3) return sizes;
   text = trimmed(text);
-  const auto prefix = std::find_if(kPrefixes.begin(), kPrefixes.end(),
-                                   [&](std::string_view p) { return text.starts_with(p); });
-  if (prefix == kPrefixes.end()) return {};
-  text.remove_prefix(prefix->size());
-  sizes.clear();
-  for (std::size_t begin = 0, at = 0; at <= text.size();) {
-    const auto cross = std::find_if(kCrosses.begin(), kCrosses.end(), [&](std::string_view c) {
-      return text.substr(at).starts_with(c);
-    });
-    if (at == text.size() || cross != kCrosses.end()) {
-      sizes.push_back(trimmed(text.substr(begin, at - begin)));
-      if (at == text.size()) break;
-      at += cross->size();
-      begin = at;
-    } else {
-      ++at;
+  for (const std::string_view unit : kUnits) {
+    if (text.ends_with(unit)) text = trimmed(text.substr(0, text.size() - unit.size()));
+  }
+  std::vector<std::string_view> sizes = split(text, '/');
+  if (sizes.size() != 3) {
+    if (const std::string_view* prefix = starting(text, kPrefixes)) {
+      text.remove_prefix(prefix->size());
+    }
+    sizes.clear();
+    for (std::size_t begin = 0, at = 0; at <= text.size();) {
+      const std::string_view* cross = starting(text.substr(at), kCrosses);
+      if (at == text.size() || cross != nullptr) {
+        sizes.push_back(text.substr(begin, at - begin));
+        if (at == text.size()) break;
+        at += cross->size();
+        begin = at;
+      } else {
+        ++at;
+      }
     }
   }
-  if (sizes.size() != 3) sizes.clear();
+  if (sizes.size() != 3) return {};
+  for (std::string_view& size : sizes) size = trimmed(size);
   return sizes;
+}
+
+// A size's text with a decimal comma read as the point.
+ParsedNumber parse_size(std::string_view text) {
+  if (text.find(',') == std::string_view::npos) return parse_number(text);
+  std::string pointed(text);
+  std::replace(pointed.begin(), pointed.end(), ',', '.');
+  return parse_number(pointed);
 }
 
 std::string_view fault_reason(Ring_fault fault) {
@@ -60,10 +82,35 @@ std::string_view fault_reason(Ring_fault fault) {
       return "sizes must be above zero";
     case Ring_fault::hole_too_big:
       return "ID must be below OD";
+    case Ring_fault::out_of_scale:
+      return "sizes must be from 0.001 to 1000000 mm";
     case Ring_fault::none:
       break;
   }
   return {};
+}
+static_assert(kSmallestRingSize_mm == 0.001 && kLargestRingSize_mm == 1000000,
+              "the reason of Ring_fault::out_of_scale names the range");
+
+// Whether `text` is an item of its own: "all" or a ring that can exist.
+bool stands_alone(std::string_view text) {
+  Ring_core ring{};
+  return text == "all" || !read_ring(text, ring);
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether `text` has the form of a typed ring: three sizes that read as numbers.
+bool typed_form(std::string_view text) {
+  const std::vector<std::string_view> texts = size_texts(text);
+  return !texts.empty() && std::all_of(texts.begin(), texts.end(), [](std::string_view size) {
+    return parse_size(size).code == ErrorCode::none;
+  });
+}
+
+// The text from the start of `first` to the end of `last`, two views into one text.
+std::string_view joined(std::string_view first, std::string_view last) {
+  return {first.data(), static_cast<std::size_t>(last.data() + last.size() - first.data())};
 }
 
 }  // namespace
@@ -89,7 +136,7 @@ Error read_ring(std::string_view text, Ring_core& ring) {
   if (texts.empty()) return Error(std::string(kNotARing));
   std::array<double, 3> sizes{};
   for (std::size_t k = 0; k < 3; ++k) {
-    const ParsedNumber number = parse_number(texts[k]);
+    const ParsedNumber number = parse_size(texts[k]);
     if (number.code == ErrorCode::out_of_range) return number.error();
     if (number.code != ErrorCode::none) return Error(number.code, std::string(kNotARing));
     sizes[k] = number.value;
@@ -102,7 +149,25 @@ Error read_ring(std::string_view text, Ring_core& ring) {
 }
 
 Error read_cores(std::string_view text, Cores& cores) {
-  const std::vector<std::string_view> items = split(text, ',');
+  const std::vector<std::string_view> pieces = split(text, ',');
+  // A "," between two digits may be a decimal comma: an item runs on over the most pieces (at
+  // most three commas, one a size) that together have a typed ring's form, each piece after a
+  // comma between digits and no item of its own (a ring that can exist, or all). "К16х10х4,5" and
+  // "16,5/10/4" are one ring; "40/24/16,20/10/5" and "К16х10х4,5х3х2" two.
+  std::vector<std::string_view> items;
+  for (std::size_t i = 0; i < pieces.size();) {
+    std::size_t last = i;
+    for (std::size_t j = i + 1; j < pieces.size() && j <= i + 3; ++j) {
+      const std::string_view before = pieces[j - 1], after = pieces[j];
+      if (before.empty() || !is_digit(before.back()) || after.empty() || !is_digit(after.front()) ||
+          stands_alone(after)) {
+        break;
+      }
+      if (typed_form(joined(pieces[i], after))) last = j;
+    }
+    items.push_back(joined(pieces[i], pieces[last]));
+    i = last + 1;
+  }
   for (const std::string_view item : items) {
     if (item.empty()) return Error("empty item");
     if (item == "all") {

@@ -2,32 +2,40 @@
 // reader of a ring that every face taking a ring uses (the page's module calls read_ring()).
 //
 // A ring is one of
+//   NAME          the ring of the catalogue (model/materials/ring_catalogue.h) with exactly that
+//                 name, e.g. "T 10/6/3", or with the name the catalogue's data gave it where the
+//                 shown name differs ("T 32/19/13" is T 32/19/12)
 //   OD/ID/H       typed by its outer diameter, inner diameter and height in millimetres, each in
 //                 the number syntax of options/number_syntax.h ("40/24/15", "0x1p3/4/2.5")
-//   КODхIDхH      the same sizes as Russian engineers write them: "К40х24х16" is 40/24/16. The
-//                 prefix is К or к (Cyrillic) or K or k (Latin), the separators х or Х (Cyrillic)
-//                 or x or X (Latin); blanks may stand around the prefix, the separators and the
-//                 sizes ("К 40 х 24 х 16"). The sizes are decimal here: a hexadecimal one would
-//                 hold an x.
-//   NAME          the ring of the catalogue (model/materials/ring_catalogue.h) with exactly that
-//   name,
-//                 e.g. "T 10/6/3"
-// A typed ring's name is the text as given. A typed ring must be able to exist
-// (model/materials/ring_core.h, ring_fault()): its sizes finite, above zero, and ID below OD.
+//   [К]ODхIDхH    the same sizes as engineers write them: "К40х24х16", "К40×24×16" (as the page
+//                 shows a ring in Russian) and "40х24х16" are 40/24/16. The prefix К or к
+//                 (Cyrillic) or K or k (Latin) may be left out; the separators are х or Х
+//                 (Cyrillic), x or X (Latin) or ×. The sizes are decimal here: a hexadecimal one
+//                 would hold an x.
+// In both typed forms blanks may stand around the prefix, the separators and the sizes
+// ("К 40 х 24 х 16"), a size may have a decimal comma for its point ("К16х10х4,5"), and the unit
+// мм or mm may follow ("40/24/16 мм"). A typed ring's name is the text as given. A typed ring must
+// be able to exist (model/materials/ring_core.h, ring_fault()): its sizes finite, above zero, ID
+// below OD, and each from 0.001 to 1,000,000 mm.
 //
 // The text of -core is a list of items separated by ",", each a ring or
 //   all           every ring of the catalogue, in the catalogue's order
-// The rings keep the order written; an item may repeat. What a list takes in memory follows its
-// text, not the rings it stands for: "all" is one entry, however often it is written.
+// A "," between two digits is a decimal comma when what follows it up to the next "," is not an
+// item of its own (a ring that can exist, or all): "К16х10х4,5" and "16,5/10/4" are one ring,
+// "К16х10х4,5х3х2" two. The rings keep the order
+// written; an item may repeat. What a list takes in memory follows its text, not the rings it
+// stands for: "all" is one entry, however often it is written.
 //
 // Errors are the reason alone (the command line adds the option and the value). In a list of more
 // than one item the reason names the item first: "T 10/6/9": not a ring ...
-//   empty item                                          ",," or a "," at either end
-//   not a ring of the catalogue, OD/ID/H or КODхIDхH    none of the forms above
-//   value out of range                                  a typed size beyond binary64
-//   sizes must be finite                                a size is inf or nan
-//   sizes must be above zero                            a size is zero or negative
-//   ID must be below OD                                 the hole is not inside the ring
+//   empty item                                  ",," or a "," at either end
+//   not a ring: a name of the catalogue (T 40/24/16), or OD/ID/H in mm as 40/24/16, 40х24х16,
+//   К40×24×16, К16х10х4,5 or 40/24/16 мм        none of the forms above
+//   value out of range                          a typed size beyond binary64
+//   sizes must be finite                        a size is inf or nan
+//   sizes must be above zero                    a size is zero or negative
+//   ID must be below OD                         the hole is not inside the ring
+//   sizes must be from 0.001 to 1000000 mm      a size beyond the range of rings
 #ifndef KARVESTO2INV_SWEEP_CORES_H_
 #define KARVESTO2INV_SWEEP_CORES_H_
 

@@ -40,23 +40,27 @@ Error InputFile::open(std::string_view path) {
 
 Error InputFile::hold(std::size_t limit) {
   if (regular_ || whole_) return {};
-  for (;;) {
+  std::size_t held = 0;
+  while (held <= limit) {
     std::string_view bytes;
-    if (Error error = read(bytes)) return error;
+    if (Error error = read_file(bytes)) return error;
     if (bytes.empty()) {
       whole_ = true;
       break;
     }
-    // Memory follows what was read: the room doubles as it fills, but never beyond the bound and
-    // one read, which is all that holding can need.
-    if (holding_.size() + bytes.size() > holding_.capacity()) {
-      holding_.reserve(std::min(std::max(2 * holding_.capacity(), holding_.size() + bytes.size()),
-                                limit + kBlockBytes));
+    held += bytes.size();
+    // Into the last block while it has room, then into a new one: a writer that gives a byte at a
+    // time takes no more memory than one that gives a block.
+    while (!bytes.empty()) {
+      if (holding_.empty() || holding_.back().size() == kBlockBytes) {
+        holding_.emplace_back().reserve(kBlockBytes);
+      }
+      std::string& block = holding_.back();
+      const std::size_t n = std::min(bytes.size(), kBlockBytes - block.size());
+      block.append(bytes.substr(0, n));
+      bytes.remove_prefix(n);
     }
-    holding_.insert(holding_.end(), bytes.begin(), bytes.end());
-    if (holding_.size() > limit) break;
   }
-  held_ = {holding_.data(), holding_.size()};
   return {};
 }
 
@@ -66,8 +70,16 @@ Error InputFile::read(std::string_view& bytes) {
     at_ += bytes.size();
     return {};
   }
+  if (next_block_ < holding_.size()) {
+    bytes = holding_[next_block_++];
+    return {};
+  }
   bytes = {};
   if (whole_) return {};
+  return read_file(bytes);
+}
+
+Error InputFile::read_file(std::string_view& bytes) {
   for (;;) {
     const ssize_t n = ::read(fd_, block_.get(), kBlockBytes);
     if (n >= 0) {
@@ -80,6 +92,7 @@ Error InputFile::read(std::string_view& bytes) {
 
 Error InputFile::start_over() {
   at_ = 0;
+  next_block_ = 0;
   if (whole_) return {};
   if (::lseek(fd_, static_cast<off_t>(start_), SEEK_SET) < 0) return failure();
   return {};

@@ -44,7 +44,9 @@ class InputFile {
 
   // Reads ahead until the end or until more than `limit` bytes are held, and keeps them; after
   // it, can_start_over() says whether the whole file was held. The memory it takes grows with
-  // what it read, up to `limit` and one read. REQUIRES: nothing read yet.
+  // what it read, up to `limit` and one read, in blocks of kBlockBytes that stay where they are:
+  // nothing is copied as it grows (a room that doubled as it filled would hold what was read
+  // twice while it was copied, 128 MiB for a bound of 64 MiB). REQUIRES: nothing read yet.
   Error hold(std::size_t limit);
 
   // The next bytes, at most kBlockBytes of a file; empty at the end. They stay valid until the
@@ -57,16 +59,20 @@ class InputFile {
  private:
   // The error of the system call that just failed, from errno.
   Error failure() const;
+  // The next bytes of the file itself, at most kBlockBytes; empty at its end.
+  Error read_file(std::string_view& bytes);
 
   int fd_ = -1;
   bool close_ = false;    // the descriptor is ours
   bool regular_ = false;  // a regular file: it can be read again
   long long start_ = 0;   // its offset where reading began
   std::string name_ = "<stdin>";
-  std::vector<char> holding_;  // what hold() read (a vector: it reserves no more than asked)
-  std::string_view held_;      // what is held: holding_, or the text in memory
-  bool whole_ = false;         // the whole file is held
-  std::size_t at_ = 0;         // the next byte of held_ to give
+  // What hold() read, in blocks of kBlockBytes but the last, each reserved no larger.
+  std::vector<std::string> holding_;
+  std::size_t next_block_ = 0;                  // the next block of holding_ to give
+  std::string_view held_;                       // the text in memory
+  bool whole_ = false;                          // the whole file is held
+  std::size_t at_ = 0;                          // the next byte of held_ to give
   std::size_t piece_ = std::string_view::npos;  // the most bytes of held_ a read gives
   std::unique_ptr<char[]> block_;
 };

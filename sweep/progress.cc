@@ -6,6 +6,7 @@
 #include <string>
 
 #include "report/pipe_signal.h"
+#include "sweep/progress_signal.h"
 
 namespace {
 
@@ -59,6 +60,8 @@ void Progress::update(std::uint64_t done) {
   std::string line = "\r";
   line.append(progress_text(done, total_, seconds));
   line.append("\x1b[K");
+  // Before the first line is written: a signal that comes once it is on the screen erases it.
+  if (!drawn_) erase_line_on_interrupt(err_.fd());
   err_.write(line);
   drawn_ = true;
 }
@@ -66,6 +69,7 @@ void Progress::update(std::uint64_t done) {
 void Progress::finish() {
   enabled_ = false;
   if (drawn_) err_.write("\r\x1b[K");
+  if (drawn_) keep_line_on_interrupt();
   drawn_ = false;
   if (blocked_) set_sigpipe_blocked(false);
   blocked_ = false;

@@ -6,8 +6,10 @@
 // Progress, so a run erases it before any message it writes and whichever way it ends. While the
 // line may be drawn, SIGPIPE is blocked: a reader that leaves makes the write fail with EPIPE and
 // leaves the signal pending, and finish() erases the line before it unblocks the signal, which
-// then ends the process as it would have at once. This file and progress.cc are the sweep's only
-// use of the terminal, the clock and the signal mask.
+// then ends the process as it would have at once. SIGINT and SIGTERM (a Ctrl-C) erase the line
+// while it is on the screen, then end the process by the signal as before
+// (sweep/progress_signal.h). This file, progress.cc and progress_signal_*.cc are the sweep's only
+// use of the terminal, the clock, the signal mask and signal handlers.
 #ifndef KARVESTO2INV_SWEEP_PROGRESS_H_
 #define KARVESTO2INV_SWEEP_PROGRESS_H_
 

@@ -69,11 +69,13 @@ char* number(char* out, TableFormat format, double x, std::string_view text) {
   return copy(out, text);
 }
 
-// A word cell: quoted in JSON Lines. REQUIRES: `word` needs no escaping in CSV or JSON.
+// A word cell: quoted in JSON Lines, and in CSV when it holds a comma (a ring's name with a decimal
+// comma, "К16х10х4,5"). REQUIRES: `word` holds no quote, backslash or control character.
 char* word(char* out, TableFormat format, std::string_view text) {
-  if (format == TableFormat::jsonl) *out++ = '"';
+  const bool quoted = format == TableFormat::jsonl || text.find(',') != std::string_view::npos;
+  if (quoted) *out++ = '"';
   out = copy(out, text);
-  if (format == TableFormat::jsonl) *out++ = '"';
+  if (quoted) *out++ = '"';
   return out;
 }
 
@@ -88,6 +90,11 @@ Columns all_columns() {
   Columns columns(kDefaultColumns);
   for (std::size_t c = 0; c < kDefaultColumns; ++c) columns[c] = c;
   return columns;
+}
+
+bool has_build_column(const Columns& columns) {
+  return std::any_of(columns.begin(), columns.end(),
+                     [](std::size_t c) { return c >= kDefaultColumns; });
 }
 
 void add_build_columns(Columns& columns) {

@@ -10,7 +10,8 @@
 // report (report/format_number.h), so a cell is exactly what karvesto2inv prints for that number.
 //
 //   csv    a header line of the column names, then one line a row: cells separated by ",",
-//          nothing quoted (no cell can hold a comma, a quote or a line end), LF line ends
+//          LF line ends; nothing quoted but a ring's name with a comma (a decimal comma, as
+//          "К16х10х4,5"), in double quotes; no cell holds a quote or a line end
 //   jsonl  no header; one JSON object a row with the column names as keys in column order:
 //          finite numbers as JSON numbers (the number rule's text is one: "1e+06", "-0", "0.5"),
 //          "+Inf", "-Inf", "NaN" and the check as JSON strings
@@ -40,6 +41,9 @@ using Columns = std::vector<std::size_t>;
 
 // Every column of the default table, in the order above.
 Columns all_columns();
+
+// Whether `columns` holds a build column.
+bool has_build_column(const Columns& columns);
 
 // Appends the build columns that `columns` lacks, in the build table's order.
 void add_build_columns(Columns& columns);

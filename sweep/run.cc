@@ -15,6 +15,7 @@
 #include "sweep/designs.h"
 #include "sweep/grid.h"
 #include "sweep/netlist.h"
+#include "sweep/notes.h"
 #include "sweep/program.h"
 #include "sweep/progress.h"
 #include "sweep/rows.h"
@@ -93,6 +94,7 @@ int run(std::span<const char* const> argv, Sink& output, Sink& err) {
     }
     if (per_design != 1) return fail(err, std::string(kOneDesign) + "; there are more");
   }
+  if (const std::string notes = unseen_option_notes(line); !notes.empty()) err.write(notes);
   output.write(table_header(line.format, line.columns));
   if (!more) return exit_status(kProgramName, output, err);  // no rows, or a stream without designs
 

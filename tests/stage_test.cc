@@ -253,11 +253,35 @@ TEST(WindingLayout, LayersAndTheHole) {
   wound = wind(ring, {30, 1, 0.9, 1}, t);
   EXPECT_EQ(wound->layers, 2);  // 21 then 15
   expect_close(wound->mlt_mm, 32.56637, "MLT");
-  // A layer that holds less than one turn: ⌊π × (1.5 − 1)⌋ = 1 turn, then the hole has closed.
-  t = 0;
-  EXPECT_TRUE(wind({"", 5, 1.5, 2}, {1, 1, 0.9, 1}, t));
-  t = 0;
-  EXPECT_FALSE(wind({"", 5, 1.5, 2}, {2, 1, 0.9, 1}, t));
+  // A layer needs a hole of at least 2 d_o: in a hole of 2 mm a layer of wire 1 mm over the enamel
+  // holds ⌊π × (2 − 1)⌋ = 3 turns and leaves a hole of 0; in a hole of 1.5 mm, where ⌊π × (1.5 −
+  // 1)⌋ = 1 turn would lie on a circle of 0.5 mm, nothing fits (the hole left would be −0.5).
+  struct Hole_case {
+    double id, turns, strands;
+    std::optional<double> t_after;
+  };
+  const Hole_case holes[] = {
+      {2, 3, 1, 1},
+      {2, 4, 1, std::nullopt},
+      {1.5, 1, 1, std::nullopt},
+      {1.9999999, 1, 1, std::nullopt},
+      // 2 mm wide, but 4 strands of 1 mm take 4 mm of a layer ⌊π × 1 / 4⌋ = 0 turns long.
+      {2, 1, 4, std::nullopt},
+  };
+  for (const Hole_case& c : holes) {
+    SCOPED_TRACE(testing::Message() << "ID " << c.id << ", " << c.turns << " turns");
+    t = 0;
+    const auto in_hole = wind({"", 5, c.id, 2}, {c.turns, c.strands, 0.9, 1}, t);
+    ASSERT_EQ(in_hole.has_value(), c.t_after.has_value());
+    if (in_hole) {
+      EXPECT_EQ(t, *c.t_after);
+    }
+  }
+  // From build t = 0.5 in a hole of 4: 4 − 2 × 0.5 = 3 ≥ 2; then 4 − 2 × 1.5 = 1 < 2.
+  t = 0.5;
+  EXPECT_TRUE(wind({"", 8, 4, 2}, {6, 1, 0.9, 1}, t));  // ⌊π × (3 − 1)⌋ = 6 turns in one layer
+  t = 0.5;
+  EXPECT_FALSE(wind({"", 8, 4, 2}, {7, 1, 0.9, 1}, t));  // a second layer in a hole of 1 mm
 }
 
 // A computed design: the defaults of the input table with some inputs changed, on a ring.

@@ -103,8 +103,8 @@ TEST(BuildColumns, EveryCellIsTheModelsConstruction) {
       {"-f", "50000", "-b", "2000", "-u", "24", "-ucm", "60", "-core",
        "40/24/15,T 38/19/13,T 10/6/3,T 2.5/1.5/1", "-build"},
       {"-u", "1,15,40", "-h21e", "0,60", "-i2", "0,1e-9,7", "-core",
-       "T 25/15/10,1e-300/1e-301/1e-300,1e300/1/1e300,10/9.999999/0.001", "-fill-limit", "0.25",
-       "-build"},
+       "T 25/15/10,0.002/0.001/0.001,1000000/0.001/1000000,10/9.999999/0.001", "-fill-limit",
+       "0.25", "-build"},
       {"-f", "dec:1e3:1e7:3", "-u2", "-6.3,6.3", "-build"},
       {"-f", "20000,50000", "-material", "all", "-b", "2000", "-u", "24", "-ucm", "60", "-core",
        "T 25/15/10,T 40/24/16", "-ambient", "85", "-current-density", "2.5", "-fill-limit", "0.4",
@@ -162,6 +162,48 @@ TEST(BuildColumns, TheDefaultColumnsStayWithARingAxis) {
   EXPECT_EQ(ringed.out, plain.out);  // (40 − 24)/2 × 15 / 100 = 1.2 cm² exactly
   const ProcessResult all = sweep({"-core", "all", "-columns", "a"});
   EXPECT_EQ(read_table(all.out).rows.size(), kRingCatalogue.size());
+}
+
+// Without a build column, what the table cannot show is said on standard error, and nothing else
+// changes: the table is the same as without those options, the status 0. With a build column
+// (-build, or one named in -columns) nothing is said.
+TEST(BuildColumns, WhatTheTableCannotShowIsNoted) {
+  const std::string without = " without a build column (-build, or one named in -columns)";
+  const std::string core_note =
+      "karvesto2inv-sweep: note: -core sets only each row's a, its "
+      "ring's section," +
+      without + ": no column says which ring a row is on\n";
+  const std::string material_note = "karvesto2inv-sweep: note: -material changes no column" +
+                                    without + ": the rows of its ferrites are alike\n";
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"-material", "N87,3C90"}, material_note},
+      {{"-core", "T 10/6/3,T 25/15/10", "-columns", "a,N1"}, ""},
+      {{"-core", "T 10/6/3,T 25/15/10"}, core_note},
+      {{"-core", "all", "-material", "all", "-columns", "a"}, core_note + material_note},
+      {{"-ambient", "85"}, "karvesto2inv-sweep: note: -ambient changes no column" + without + "\n"},
+      {{"-fill-limit", "0.5", "-current-density", "3", "-rise-limit", "20", "-ambient", "0"},
+       "karvesto2inv-sweep: note: -ambient, -rise-limit, -current-density, -fill-limit change "
+       "no column" +
+           without + "\n"},
+      {{"-ambient", "40", "-fill-limit", "0.3"}, ""},  // the defaults
+      {{"-material", "N87,3C90", "-ambient", "85", "-build"}, ""},
+      {{"-material", "N87,3C90", "-columns", "a,fill_ok"}, ""},
+  };
+  const ProcessResult plain = sweep({"-columns", "a"});
+  for (const Case& c : cases) {
+    const ProcessResult run = sweep(c.args);
+    EXPECT_EQ(run.status, 0) << c.args[0];
+    EXPECT_EQ(run.err, c.err) << c.args[0];
+  }
+  // The rows are those without the options: two alike for two ferrites.
+  const ProcessResult ferrites = sweep({"-material", "N87,3C90"});
+  const ProcessResult one = sweep({});
+  EXPECT_EQ(ferrites.out, one.out + one.out.substr(one.out.find('\n') + 1));
+  EXPECT_EQ(sweep({"-ambient", "85", "-columns", "a"}).out, plain.out);
 }
 
 TEST(BuildColumns, NamedBuildColumnsAndJsonLines) {
@@ -305,7 +347,8 @@ TEST(BuildColumns, TheStageOnTheRing) {
 TEST(BuildColumns, TheRussianFormIsTheRingOfItsSizes) {
   const ProcessResult typed = sweep({"-core", "40/24/16", "-build", "-format", "jsonl"});
   ASSERT_EQ(typed.status, 0) << typed.err;
-  for (const std::string form : {"К40х24х16", "k 40 x 24 x 16"}) {
+  for (const std::string form :
+       {"К40х24х16", "k 40 x 24 x 16", "К40×24×16", "40х24х16", "40/24/16 мм"}) {
     const ProcessResult run = sweep({"-core", form, "-build", "-format", "jsonl"});
     ASSERT_EQ(run.status, 0) << run.err;
     std::string expected = typed.out;
@@ -314,12 +357,51 @@ TEST(BuildColumns, TheRussianFormIsTheRingOfItsSizes) {
   }
 }
 
+// A decimal comma in a standard size (К16х10х4,5 is 16/10/4.5): the CSV quotes the name, which
+// holds a comma, and JSON Lines gives it as it is.
+TEST(BuildColumns, ADecimalCommaIsTheRingOfItsSizes) {
+  const ProcessResult typed = sweep({"-core", "16/10/4.5", "-build", "-format", "jsonl"});
+  ASSERT_EQ(typed.status, 0) << typed.err;
+  const ProcessResult comma = sweep({"-core", "К16х10х4,5", "-build", "-format", "jsonl"});
+  ASSERT_EQ(comma.status, 0) << comma.err;
+  std::string expected = typed.out;
+  expected.replace(expected.find("\"16/10/4.5\""), 11, "\"К16х10х4,5\"");
+  EXPECT_EQ(comma.out, expected);
+  const ProcessResult csv = sweep({"-core", "К16х10х4,5,К16×10×4,5", "-columns", "core,a"});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  // (16 − 10) / 2 × 4.5 / 100 cm².
+  EXPECT_EQ(csv.out, "core,a\n\"К16х10х4,5\",0.135\n\"К16×10×4,5\",0.135\n");
+}
+
+// A name of the data set that contradicts its sizes is shown as the sizes are, and still taken.
+TEST(BuildColumns, ARingNamedAsItsSizes) {
+  const ProcessResult run = sweep({"-core", "T 104/20/80,T 32/19/12", "-columns", "core,a"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  // (104 − 80) / 2 × 20 / 100 and (32 − 19) / 2 × 12 / 100 cm².
+  EXPECT_EQ(run.out, "core,a\nT 104/80/20,2.4\nT 32/19/12,0.78\n");
+}
+
 // Both rings the data file calls "T 76/38/13.6" can be chosen by name: the second is "~2".
 TEST(BuildColumns, EveryCatalogueRingHasItsOwnName) {
   const ProcessResult run = sweep({"-core", "T 76/38/13.6,T 76/38/13.6~2", "-columns", "core,a"});
   ASSERT_EQ(run.status, 0) << run.err;
   // (75.65 − 37.6)/2 × 13.6 / 100 and (75.85 − 37.6)/2 × 13.6 / 100, cm².
   EXPECT_EQ(run.out, "core,a\nT 76/38/13.6,2.5874\nT 76/38/13.6~2,2.6009999999999995\n");
+}
+
+// A layer needs a hole of 2 d_o: the last layers of III on T 13/7.9/6.4 and T 8.5/3.5/3.8 would
+// lie on a circle narrower than their wire (hole −0.06 and −0.022 mm), so III does not fit.
+TEST(BuildColumns, NoWindingFitsInANegativeHole) {
+  const ProcessResult thin =
+      sweep({"-b", "2000", "-u", "24", "-i2", "0.1", "-ucm", "100", "-f", "20000", "-core",
+             "T 13/7.9/6.4", "-fill-limit", "1", "-columns", "core,lay2,lay3,hole,fits"});
+  ASSERT_EQ(thin.status, 0) << thin.err;
+  EXPECT_EQ(thin.out, "core,lay2,lay3,hole,fits\nT 13/7.9/6.4,1,none,none,no\n");
+  const ProcessResult hot = sweep({"-b", "2000", "-u", "12", "-ucm", "100", "-f", "500000", "-core",
+                                   "T 8.5/3.5/3.8", "-material", "N27", "-ambient", "100",
+                                   "-columns", "core,lay2,lay3,hole,fits,fill_ok"});
+  ASSERT_EQ(hot.status, 0) << hot.err;
+  EXPECT_EQ(hot.out, "core,lay2,lay3,hole,fits,fill_ok\nT 8.5/3.5/3.8,1,none,none,no,no\n");
 }
 
 // -core and a design file's column a both give the core's section: the message says so.
@@ -495,11 +577,16 @@ TEST(BuildColumns, OptionErrors) {
       {{"-a", "1", "-core", "10/6/3"},
        "-core and -a both give the core's section: give one of them"},
       {{"-core", "T 10/6/9"},
-       "invalid value \"T 10/6/9\" for flag -core: not a ring of the catalogue, OD/ID/H or "
-       "КODхIDхH"},
+       "invalid value \"T 10/6/9\" for flag -core: not a ring: a name of the catalogue (T "
+       "40/24/16), or OD/ID/H in mm as 40/24/16, 40х24х16, К40×24×16, К16х10х4,5 or 40/24/16 мм"},
       {{"-core", "40/24/15,T 10/6/9"},
-       "invalid value \"40/24/15,T 10/6/9\" for flag -core: \"T 10/6/9\": not a ring of the "
-       "catalogue, OD/ID/H or КODхIDхH"},
+       "invalid value \"40/24/15,T 10/6/9\" for flag -core: \"T 10/6/9\": not a ring: a name of "
+       "the catalogue (T 40/24/16), or OD/ID/H in mm as 40/24/16, 40х24х16, К40×24×16, "
+       "К16х10х4,5 or 40/24/16 мм"},
+      // A ring whose section would overflow: a = +inf, Ae, le and Ve NaN.
+      {{"-core", "1e308/1e-308/1e308", "-build"},
+       "invalid value \"1e308/1e-308/1e308\" for flag -core: sizes must be from 0.001 to "
+       "1000000 mm"},
       // Rings that cannot exist, in both forms.
       {{"-core", "10/12/5"}, "invalid value \"10/12/5\" for flag -core: ID must be below OD"},
       {{"-core", "К10х12х5"}, "invalid value \"К10х12х5\" for flag -core: ID must be below OD"},

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <regex>
@@ -128,6 +129,56 @@ TEST(ProgressLine, ErasedBeforeAnErrorLateInAStream) {
   drawn_then(run.terminal,
              "karvesto2inv-sweep: <stdin>:600002:1: invalid value \"x\" for f: parse error\n",
              false);
+}
+
+// A Ctrl-C (SIGINT) or a kill (SIGTERM) while the line is on the screen: it is erased, and the
+// sweep dies of the signal as it would without the line. The sweep runs with standard output to
+// /dev/null and standard error on a terminal, and gets the signal once it has drawn a line.
+TEST(ProgressLine, ErasedWhenInterrupted) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(signal);
+    termios raw{};
+    cfmakeraw(&raw);
+    int master = -1, slave = -1;
+    ASSERT_EQ(::openpty(&master, &slave, nullptr, &raw, nullptr), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const int null = ::open("/dev/null", O_RDWR);
+      ::dup2(null, STDIN_FILENO);
+      ::dup2(null, STDOUT_FILENO);
+      ::dup2(slave, STDERR_FILENO);
+      ::closefrom(3);
+      ::execl(KARVESTO2INV_SWEEP_BINARY, "karvesto2inv-sweep", "-b", "1:1000000000:1", nullptr);
+      ::_exit(127);
+    }
+    ::close(slave);
+    std::string terminal;
+    char buffer[4096];
+    bool sent = false;
+    for (;;) {
+      const ssize_t n = ::read(master, buffer, sizeof buffer);
+      if (n > 0) {
+        terminal.append(buffer, static_cast<std::size_t>(n));
+        if (!sent && terminal.find("rows/s") != std::string::npos) {
+          ::kill(child, signal);
+          sent = true;
+        }
+      } else if (n == 0 || errno != EINTR) {
+        break;  // EIO: the sweep has closed the terminal
+      }
+    }
+    ::close(master);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    ASSERT_TRUE(sent);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), signal);
+    // Lines drawn, perhaps one cut short by the signal, then the erasure last.
+    EXPECT_TRUE(terminal.ends_with(kErase)) << testing::PrintToString(terminal);
+    EXPECT_TRUE(terminal.starts_with("\r  ")) << testing::PrintToString(terminal);
+  }
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ function KarvestoBuild(app) {
   const sizeText = (od, id, h) => (app.lang() === "ru" ? `К${fmt(od)}×${fmt(id)}×${fmt(h)}` : `${fmt(od)}/${fmt(id)}/${fmt(h)}`);
 
   // {ring} for a text, read by the module as every face reads a ring (a catalogue name, OD/ID/H or
-  // КODхIDхH in mm; null for ""), or {problem, message}: the page's words for the kind of fault
+  // OD×ID×H in mm as engineers write them; null for ""), or {problem, message}: the page's words for the kind of fault
   // and the module's reason.
   function readRing(text) {
     const trimmed = text.trim();
@@ -61,7 +61,7 @@ function KarvestoBuild(app) {
     const read = karvesto.readRing(trimmed);
     if (read.ring) return read;
     const w = app.words().build;
-    const problem = { hole_too_big: w.ringOrder, not_finite: w.ringSizes, not_positive: w.ringSizes }[read.error] ?? w.ringProblem;
+    const problem = { hole_too_big: w.ringOrder, not_finite: w.ringSizes, not_positive: w.ringSizes, out_of_scale: w.ringScale }[read.error] ?? w.ringProblem;
     return { problem, message: read.message };
   }
 

@@ -537,9 +537,9 @@ KARVESTO_EXPORT(karvesto_construction_word) const Text* karvesto_construction_wo
 
 // Why a ring typed cannot be read: its text is no ring ("unreadable"), or the ring it names cannot
 // exist (model/materials/ring_core.h's faults, in their order).
-constexpr std::string_view kRingReadFaults[] = {"none", "unreadable", "not_finite", "not_positive",
-                                                "hole_too_big"};
-static_assert(std::size(kRingReadFaults) == static_cast<std::size_t>(Ring_fault::hole_too_big) + 2);
+constexpr std::string_view kRingReadFaults[] = {"none",         "unreadable",   "not_finite",
+                                                "not_positive", "hole_too_big", "out_of_scale"};
+static_assert(std::size(kRingReadFaults) == static_cast<std::size_t>(Ring_fault::out_of_scale) + 2);
 
 KARVESTO_EXPORT(karvesto_ring_read_faults) const Text* karvesto_ring_read_faults() {
   return hand_made(field_names(kRingReadFaults));

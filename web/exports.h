@@ -94,12 +94,14 @@
 //   karvesto_ring_sizes()                     OD, ID, H of every row, three numbers a row
 //   karvesto_read_ring(text, size, ring)      the ring `text` names as every face reads a ring
 //                                             (sweep/cores.h, read_ring()): a catalogue name,
-//                                             OD/ID/H or КODхIDхH. 0 when it is one, ring[0] its
-//                                             row of the catalogue or -2 (typed), ring[1..3] OD,
+//                                             OD/ID/H or OD×ID×H in its spellings. 0 when it is
+//                                             one, ring[0] its row of the catalogue (a data name
+//                                             gives its row too) or -2 (typed), ring[1..3] OD,
 //                                             ID, H; else 1 + its Ring_fault
 //                                             (model/materials/ring_core.h): 1 not a ring, 2 a size
 //                                             not finite, 3 a size not above zero, 4 ID not below
-//                                             OD, with the reason as karvesto_message()
+//                                             OD, 5 a size out of 0.001…1e6 mm, with the reason as
+//                                             karvesto_message()
 //   karvesto_construct(inputs, ring, size, name, name_size, conditions, results, cells)
 //                                             the design of the inputs (on the ring, run on the
 //                                             bench to its temperature,

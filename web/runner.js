@@ -310,7 +310,7 @@ const KarvestoModule = (() => {
 
       // The ring `value` names, read as every face reads one: {ring} as the exports take it, or
       // {error, message}: error names the fault (tables.ringReadFaults: "unreadable", "not_finite",
-      // "not_positive", "hole_too_big").
+      // "not_positive", "hole_too_big", "out_of_scale").
       readRing: (value) =>
         guarded((e) =>
           withTexts([value], ({ table, sizes }) => {

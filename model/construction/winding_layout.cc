@@ -11,9 +11,12 @@ std::optional<Wound_winding> wind(const Ring_core& ring, const Winding_to_wind& 
   double layers = 0;
   double first = 0;
   while (left > 0) {
-    const double per_layer =
-        std::floor((pi * ((ring.id_mm - (2 * t_mm)) - w.outer_mm)) / turn_width);
-    if (!(per_layer >= 1) || layers >= kMostLayers) return std::nullopt;
+    const double hole = ring.id_mm - (2 * t_mm);
+    const double per_layer = std::floor((pi * (hole - w.outer_mm)) / turn_width);
+    // The layer lies against the wall all round the hole, d_o deep on either side of it.
+    if (!(hole >= 2 * w.outer_mm) || !(per_layer >= 1) || layers >= kMostLayers) {
+      return std::nullopt;
+    }
     if (layers == 0) first = per_layer < left ? per_layer : left;
     left = left - per_layer;
     t_mm = t_mm + w.outer_mm;

@@ -5,9 +5,12 @@
 //   turns per layer   ⌊π × (ID − 2t − d_o) / (s × d_o)⌋ at the hole, t growing by d_o with each
 //                     layer: strands lie side by side as one turn, so a turn takes s × d_o of the
 //                     layer's length;
-//   layers m          layers until all N turns are wound; where a layer would hold less than one
-//                     turn the hole has closed: the winding does not fit, and nor does any after
-//                     it; more than 10,000 layers count as not fitting (no ring is wound so);
+//   layers m          layers until all N turns are wound; a layer needs the hole it is wound in
+//                     to be at least 2 d_o wide (ID − 2t ≥ 2 d_o: it lies d_o deep all round the
+//                     wall, so the hole left is never negative) and to hold at least one turn;
+//                     where it is not, the hole has closed: the winding does not fit, and nor does
+//                     any after it; more than 10,000 layers count as not fitting (no ring is wound
+//                     so);
 //   η                 (d × s × n_first) / (π × (ID − 2 t0 − d_o)), the copper share of the first
 //                     layer's length (d the conductor's diameter, n_first its turns);
 //   MLT               2 × (w + H) + 2π × (t0 + m × d_o / 2), mm, w = (OD − ID) / 2: the mean turn

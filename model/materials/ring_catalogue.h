@@ -2,13 +2,18 @@
 // and height in millimetres, in the order of data/ring-cores.csv (the file it is compiled from
 // while building; see model/materials/make_ring_catalogue.cmake). A name gives the nominal size;
 // the numbers are the smallest of the maker's tolerance band where it gives one. The sizes come
-// from the OpenMagnetics MAS data set under the Apache License 2.0 (NOTICE). Every name is unique,
-// made so where the rows are generated: the file gives "T 76/38/13.6" to two rings whose outer
-// diameters differ by 0.2 mm, and the second is called "T 76/38/13.6~2".
+// from the OpenMagnetics MAS data set under the Apache License 2.0 (NOTICE). Every name follows
+// its ring's sizes and is unique, made so where the rows are generated: eight names of the file
+// contradict their sizes (they swap ID and H, "T 104/20/80" for a ring 104 × 80 × 20, or round a
+// size by more than 5 %, "T 32/19/13" for 32 × 19 × 12) and are shown as the sizes are written,
+// "T 104/80/20", "T 32/19/12", the file's name kept as an alias that still finds the ring; and the
+// file gives "T 76/38/13.6" to two rings whose outer diameters differ by 0.2 mm, and the second is
+// called "T 76/38/13.6~2".
 #ifndef KARVESTO2INV_MODEL_MATERIALS_RING_CATALOGUE_H_
 #define KARVESTO2INV_MODEL_MATERIALS_RING_CATALOGUE_H_
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "model/materials/ring_core.h"
@@ -17,10 +22,23 @@ inline constexpr auto kRingCatalogue = std::to_array<Ring_core>({
 #include "model/materials/ring_catalogue_rows.inc"
 });
 
-// The ring of the catalogue called `name` (exactly, case and blanks included), or nullptr.
+// A name of the data file that the catalogue shows otherwise, and the row of its ring.
+struct Ring_alias {
+  std::string_view name;
+  std::size_t row;
+};
+inline constexpr Ring_alias kRingAliases[] = {
+#include "model/materials/ring_catalogue_aliases.inc"
+};
+
+// The ring of the catalogue called `name` (exactly, case and blanks included), by its name or by
+// the data file's name for it, or nullptr.
 constexpr const Ring_core* find_ring(std::string_view name) {
   for (const Ring_core& ring : kRingCatalogue) {
     if (ring.name == name) return &ring;
+  }
+  for (const Ring_alias& alias : kRingAliases) {
+    if (alias.name == name) return &kRingCatalogue[alias.row];
   }
   return nullptr;
 }

@@ -21,5 +21,9 @@ Ring_fault ring_fault(const Ring_core& ring) {
   for (const double size : sizes) {
     if (!(size > 0)) return Ring_fault::not_positive;
   }
-  return ring.id_mm < ring.od_mm ? Ring_fault::none : Ring_fault::hole_too_big;
+  if (!(ring.id_mm < ring.od_mm)) return Ring_fault::hole_too_big;
+  for (const double size : sizes) {
+    if (size < kSmallestRingSize_mm || size > kLargestRingSize_mm) return Ring_fault::out_of_scale;
+  }
+  return Ring_fault::none;
 }

@@ -6,8 +6,14 @@
 //   window   π × ID² / 4 mm², the hole the copper of all windings must pass through.
 // Each is evaluated in the grouping written, one rounded binary64 operation at a time, like every
 // formula of the model. The formulas check nothing; ring_fault() says whether a ring can exist:
-// every size finite and above zero, and the hole inside the ring (ID < OD). A face refuses a ring
-// that cannot, wherever it reads one (the sweep's -core, the page's ring field).
+// every size finite and above zero, the hole inside the ring (ID < OD), and every size from
+// 0.001 mm to 1,000,000 mm (1 µm to 1 km, far beyond any ring that is wound). Within that range
+// the section, the window and the magnetic path (model/physics/magnetic_path.h) are finite and
+// above zero for every ring with ID < OD, even one whose hole is a rounding step inside it: its
+// logarithm ln(OD/ID) stays within 2.2e-16 and 21, so no product of sizes overflows or vanishes;
+// a ring beyond it (1e308/1e-308/1e308) would have an infinite section and a path of NaN. A face
+// refuses a ring that cannot exist, wherever it reads one (the sweep's -core, the page's ring
+// field).
 #ifndef KARVESTO2INV_MODEL_MATERIALS_RING_CORE_H_
 #define KARVESTO2INV_MODEL_MATERIALS_RING_CORE_H_
 
@@ -28,7 +34,10 @@ enum class Ring_fault {
   not_finite,    // a size is infinite or NaN
   not_positive,  // a size is zero or negative
   hole_too_big,  // ID ≥ OD
+  out_of_scale,  // a size below kSmallestRingSize_mm or above kLargestRingSize_mm
 };
+inline constexpr double kSmallestRingSize_mm = 1e-3;
+inline constexpr double kLargestRingSize_mm = 1e6;
 Ring_fault ring_fault(const Ring_core& ring);
 
 // ((OD − ID) / 2 × H) / 100, cm².

@@ -965,6 +965,7 @@ async function check(what, body) {
       ["#ring", "40/24/0", "The ring: every size is a number above zero. sizes must be above zero"],
       ["#ring", "40/-24/15", "The ring: every size is a number above zero. sizes must be above zero"],
       ["#ring", "40/24/inf", "The ring: every size is a number above zero. sizes must be finite"],
+      ["#ring", "1e308/1e-308/1e308", "The ring: every size from 0.001 to 1,000,000 mm. sizes must be from 0.001 to 1000000 mm"],
       ["#ring", "40/24/15", ""],
       ["#fill-limit", "nan", `The fill limit: a number above 0 and at most 1, as 0.3. invalid value "nan" for flag -fill-limit: want a number above 0 and at most 1`],
       ["#fill-limit", "inf", `The fill limit: a number above 0 and at most 1, as 0.3. invalid value "inf" for flag -fill-limit: want a number above 0 and at most 1`],
@@ -1185,15 +1186,24 @@ async function check(what, body) {
   });
   await check("rings written К40х24х16 are read, and shown so in Russian", async () => {
     await open("?f=50000&b=2000&u=24&ucm=60#en");
-    for (const typed of ["К40х24х16", "K40x24x16", "к 40 х 24 х 16", "K 40 x 24 x 16"]) {
+    for (const typed of ["К40х24х16", "K40x24x16", "к 40 х 24 х 16", "K 40 x 24 x 16", "К40×24×16", "40х24х16", "40/24/16 мм"]) {
       await page.fill("#ring", typed);
       assert.equal(await text("#ring-error"), "", typed);
       assert.equal(Object.fromEntries(await panel()).core, "40/24/16 mm", typed);
     }
+    await page.fill("#ring", "К16х10х4,5");
+    assert.equal(await text("#ring-error"), "");
+    assert.equal(Object.fromEntries(await panel()).core, "16/10/4.5 mm");
     await open("?f=50000&b=2000&u=24&ucm=60#ru&core=T%2040/24/16");
     await listedNow();
     assert.equal(Object.fromEntries(await panel()).core, "T 40/24/16 (К40×24×16 мм)");
     assert.match(await page.$eval("#fits button", (b) => b.textContent), /^T \S+ К[\d.]+×[\d.]+×[\d.]+ мм, /);
+    // The form the Russian page shows, copied back, is the same ring; a refusal shows the forms in Russian.
+    await page.fill("#ring", "К16×10×4,5");
+    assert.equal(await text("#ring-error"), "");
+    assert.match(Object.fromEntries(await panel()).core, /^К16×10×4[,.]5 мм$/);
+    await page.fill("#ring", "К16 на 10");
+    assert.match(await text("#ring-error"), /^Кольцо: три числа в мм, Dнар\/Dвн\/H или Dнар×Dвн×H, как 40\/24\/15, 40х24х15, К40×24×15, К16х10х4,5 или 40\/24\/15 мм/);
   });
   await check("the panel's numbers as an engineer reads them, the exact value a hover or a copy away", async () => {
     await open("?f=50000&b=2000&u=24&ucm=60#en&core=10/6/4");

@@ -246,17 +246,27 @@ check("the build table and the catalogue", () => {
   }
   assert.ok(!build.some((row) => row.name === "Bpk"));
   for (const row of build) assert.ok(row.ru !== "" && row.en !== "" && /[а-я]/.test(row.ru) && !/[а-я]/i.test(row.en), row.name);
-  // The catalogue is the committed file, row by row; the k-th ring of a name the file repeats is
-  // called NAME~k.
+  // The catalogue is the committed file, row by row; a name more than 5 % off a size it names is
+  // shown as the sizes are written ("T 104/20/80", a ring 104 × 80 × 20, is "T 104/80/20") and
+  // still reads as its ring; the k-th ring of a name the file repeats is called NAME~k.
   const csv = fs.readFileSync(path.join(dataDir, "..", "..", "data", "ring-cores.csv"), "utf8").trim().split("\n").slice(1);
   assert.equal(rings.length, 434);
   const seen = new Map();
-  assert.deepEqual(rings.map((r) => [r.name, r.od, r.id, r.h]), csv.map((line) => {
-    const [name, od, id, h] = line.split(",");
+  let renamed = 0;
+  assert.deepEqual(rings.map((r) => [r.name, r.od, r.id, r.h]), csv.map((line, row) => {
+    const [fileName, od, id, h] = line.split(",");
+    let name = fileName;
+    const named = name.slice(2).split("/").map(Number);
+    if ([od, id, h].some((size, k) => 20 * Math.abs(named[k] - Number(size)) > Number(size))) {
+      assert.deepEqual(runner.readRing(name).ring, { index: row }, name);
+      name = `T ${od}/${id}/${h}`;
+      renamed += 1;
+    }
     const k = (seen.get(name) ?? 0) + 1;
     seen.set(name, k);
     return [k > 1 ? `${name}~${k}` : name, Number(od), Number(id), Number(h)];
   }));
+  assert.equal(renamed, 8);
 });
 
 // Designs and rings, with the cells the rules give (the rest left unchecked here).
@@ -376,6 +386,9 @@ const ringTexts = [
   ["T 40/24/16", 0], ["40/24/15", 0], ["К40х24х16", 0], ["k 40 x 24 x 16", 0], ["T 76/38/13.6~2", 0], ["0x1p3/4/2.5", 0],
   ["40/24", "unreadable"], ["T 40/24/99", "unreadable"], ["40/24/1e400", "unreadable"], ["40/24/inf", "not_finite"], ["40/24/nan", "not_finite"], ["40/24/0", "not_positive"],
   ["40/-24/15", "not_positive"], ["10/12/5", "hole_too_big"], ["24/24/10", "hole_too_big"],
+  // As engineers write them, and as the page shows a ring in Russian; a data name that contradicts its sizes.
+  ["К16х10х4,5", 0], ["К40×24×16", 0], ["40х24х16", 0], ["40/24/16 мм", 0], ["16,5/10/4", 0], ["T 104/20/80", 0],
+  ["40/24/16 cm", "unreadable"], ["К40*24*16", "unreadable"], ["1e308/1e-308/1e308", "out_of_scale"], ["40/24/0.0001", "out_of_scale"],
 ];
 for (const [typed, kind] of ringTexts) {
   check(`the ring ${show(typed)}`, () => {
@@ -388,7 +401,8 @@ for (const [typed, kind] of ringTexts) {
       assert.ok(theirs.stderr.startsWith(`karvesto2inv-sweep: invalid value "${typed}" for flag -core: ${read.message}\n`), theirs.stderr);
       return;
     }
-    const [, a, section, name] = /^a,a_core,core\n([^,]*),([^,]*),(.*)\n$/.exec(theirs.stdout);
+    // (A name with a decimal comma is quoted in CSV.)
+    const [, a, section, name] = /^a,a_core,core\n([^,]*),([^,]*),"?([^"]*)"?\n$/.exec(theirs.stdout);
     const ring = read.ring.index !== undefined ? rings[read.ring.index] : read.ring;
     assert.equal(read.ring.index !== undefined ? ring.name : typed, name);
     assert.equal(runner.formatNumber(runner.construct(defaults(), read.ring).cells[buildIndex("a_core")].value), a);
