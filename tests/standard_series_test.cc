@@ -206,6 +206,43 @@ TEST(LargestE12, Edges) {
   for (const Case& c : cases) EXPECT_EQ(largest_e12_not_above(c.x), c.expected) << c.x;
 }
 
+TEST(SmallestE24, EveryValueAndTheBinary64AboveIt) {
+  for (int e = kSeriesMinExponent; e <= kSeriesMaxExponent; ++e) {
+    for (std::size_t i = 0; i < kE24.size(); ++i) {
+      const double value = decimal(kE24[i], e);
+      SCOPED_TRACE(value);
+      EXPECT_EQ(smallest_e24_not_below(value), value);
+      EXPECT_EQ(smallest_e24_not_below(down(value)), value);
+      const std::optional<double> above =
+          i + 1 < kE24.size()      ? std::optional(decimal(kE24[i + 1], e))
+          : e < kSeriesMaxExponent ? std::optional(decimal(10, e + 1))
+                                   : kNone;
+      EXPECT_EQ(smallest_e24_not_below(up(value)), above);
+    }
+  }
+}
+
+TEST(SmallestE24, Edges) {
+  const Case cases[] = {
+      {189.7, 200},
+      {200, 200},  // the drive's resistor of the worked example
+      {91.5, 100},
+      {9.2, 10},
+      {0.99, 1},
+      {1e-21, 1e-21},
+      {9.1e23, 9.1e23},
+      {9.2e23, kNone},  // 1.0e24: beyond the decades carried
+      {kInf, kNone},
+      {0.0, kNone},
+      {-0.0, kNone},
+      {-5, kNone},
+      {-kInf, kNone},
+      {kNaN, kNone},
+      {std::numeric_limits<double>::denorm_min(), 1e-21},
+  };
+  for (const Case& c : cases) EXPECT_EQ(smallest_e24_not_below(c.x), c.expected) << c.x;
+}
+
 // The series as an ordered list of binary64 values, decades 10⁻⁸ to 10¹², read from decimal texts.
 std::vector<double> series_values(const auto& digits_of_decade) {
   std::vector<double> values;

@@ -117,3 +117,15 @@ std::optional<double> largest_e12_not_above(double bound) {
   const SmallDecimal d = printed(bound);
   return series_value(kE12[floor_index(kE12, d)], d.exponent - 1);
 }
+
+std::optional<double> smallest_e24_not_below(double bound) {
+  if (!positive_finite(bound)) return std::nullopt;
+  const SmallDecimal d = printed(bound);
+  if (d.exponent - 1 < kSeriesMinExponent) return series_value(10, kSeriesMinExponent);
+  const std::size_t i = floor_index(kE24, d);
+  if (compare(d, table_decimal(static_cast<std::uint64_t>(kE24[i]), d.exponent - 1)) == 0) {
+    return series_value(kE24[i], d.exponent - 1);
+  }
+  return i + 1 < kE24.size() ? series_value(kE24[i + 1], d.exponent - 1)
+                             : series_value(10, d.exponent);
+}

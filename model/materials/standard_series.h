@@ -13,6 +13,8 @@
 //   largest_e12_not_above(x)        the largest E12 value ≤ x: an upper bound stays an upper
 //                                   bound. None for x ≤ 0 (no value lies at or below it), +∞ (no
 //                                   largest) and NaN.
+//   smallest_e24_not_below(x)       the smallest E24 value ≥ x: a lower bound stays a lower bound.
+//                                   None for x ≤ 0 (the bound asks for no part), +∞ and NaN.
 // The E-series are carried from 1.0·10⁻²¹ to 9.1·10²³ (two digits times 10^e, |e| ≤ 22, whose
 // nearest binary64 is one correctly rounded product or quotient of the digits and an exact power
 // of ten); where the answer lies outside that range, there is none.
@@ -55,5 +57,8 @@ std::optional<double> nearest_e24(double x);
 
 // The largest E12 value not above the bound; std::nullopt when there is none.
 std::optional<double> largest_e12_not_above(double bound);
+
+// The smallest E24 value not below the bound; std::nullopt when there is none.
+std::optional<double> smallest_e24_not_below(double bound);
 
 #endif  // KARVESTO2INV_MODEL_MATERIALS_STANDARD_SERIES_H_
