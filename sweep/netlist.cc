@@ -6,7 +6,6 @@
 
 #include "model/construction/build_results.h"
 #include "model/construction/on_the_bench.h"
-#include "model/construction/stage_capacitors.h"
 #include "model/inputs.h"
 #include "model/materials/ferrite.h"
 #include "model/physics/copper.h"
@@ -36,7 +35,7 @@ Error need(std::optional<double> field, std::string_view what, double& to) {
 
 // Reads the parts of `c`, the build of `design` run to its temperature. The one place that knows
 // the construction's fields.
-Error read_stage(const Karvesto_invertor& design, const Construction& c, Stage_parts& s) {
+Error read_stage(const Construction& c, Stage_parts& s) {
   const Build& b = c.build;
   if (!b.ring) return Error("no netlist without a ring: give -core");
   if (b.ferrite == nullptr || !b.path) return Error("no netlist: no ferrite of that name");
@@ -68,17 +67,12 @@ Error read_stage(const Karvesto_invertor& design, const Construction& c, Stage_p
   if (!error) error = need(rdc(Winding_role::control_inner), "Rdcu", s.rdcu);
   if (!error) error = need(rdc(Winding_role::secondary), "Rdc2", s.rdc2);
   if (!error) error = need(rdc(Winding_role::tertiary), "Rdc3", s.rdc3);
-  // The drive's resistor: the build's R2/R3.
-  if (!error) error = need(b.parts.rbe_e24, "R2", s.r_drive);
+  // The drive's resistor and the capacitors as the build names them.
+  if (!error && !b.base) error = Error("no netlist: the build has no base resistor");
+  if (!error) s.r_drive = b.base->r2_ohm;
   if (!error) error = need(b.parts.rbc_e24, "R1", s.r_bc);
-  double cbc_nf = 0;
-  if (!error) error = need(b.parts.cbc_e12, "C1", cbc_nf);
-  if (!error) {
-    error = need(speed_up_capacitor_e12_nf(cbc_nf, design.iu, s.f_op_hz, design.u), "C1", s.c1_nf);
-  }
-  if (!error) {
-    error = need(supply_capacitor_e12_nf(s.ipk_a, s.f_op_hz, design.u), "C2 (C3)", s.c23_nf);
-  }
+  if (!error) error = need(b.parts.c1_nf, "C1", s.c1_nf);
+  if (!error) error = need(b.parts.c23_nf, "C2 (C3)", s.c23_nf);
   return error;
 }
 
@@ -189,7 +183,7 @@ void compose(const Karvesto_invertor& d, const Stage_parts& s, std::string& text
 
 Error write_stage_netlist(const Karvesto_invertor& design, const Construction& built, Sink& out) {
   Stage_parts parts{};
-  if (Error error = read_stage(design, built, parts)) return error;
+  if (Error error = read_stage(built, parts)) return error;
   std::string text;
   compose(design, parts, text);
   out.write(text);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <random>
 #include <string_view>
@@ -53,23 +54,23 @@ void expect_close(std::optional<double> got, double want, const char* what, std:
 // 2 (8 + 16) + 2π (0.679 / 2) = 50.13314 mm; u (inner) 0.0047509, 52.67469 mm; u (outer)
 // 0.0048064, 53.49150 mm; II 0.0147516, 55.60894 mm; III 52 × 0.125 / (π (24 − 2 × 1.483 −
 // 0.144)) = 0.0990433, 57.77035 mm.
-//   step 1, T = 40: μi 2658, Btr = μ0 × 2658 × 3 × (3 − 1.26196) / 0.09628836 = 0.180873 T <
-//     Bsat 0.474 T: f_op = 37,434.9 × 0.2 / 0.180873 = 41,394 Hz, P = 2.840869 W,
-//     ΔT = (2840.869 / 61.33997)^0.833 = 24.408 K → 64.408 °C;
-//   step 2: P = 2.507835 W → 62.000 °C; step 3: P = 2.540434 W → 62.238 °C; … settles at the 9th
-//     step at T = 62.216489 °C.
-//   At T: Bsat = 0.49525 + (0.3898 − 0.49525)(37.216489 / 75) = 0.442924 T; μi = 3180 + 268 ×
-//     0.2216489 = 3239.402; Btr = μ0 × 3239.402 × 3 × 1.7380435 / 0.09628836 = 0.220436 T < Bsat:
-//     the transistor ends the half-cycle at 2,204.36 G, f_op = 37,434.9 × 0.2 / 0.220436
-//     = 33,964.39 Hz. Pv = F(1.18895) k f^α B^β (ct0 − ct1 T + ct2 T²) = 208,602.7 W/m³,
-//     Pcore = 208,602.7 × 1.2060363e-5 = 2.515825 W. δ(62.2 °C, 33,964 Hz) = 0.38274 mm;
-//     I: Rdc = ρ × 3 × 0.05013314 / (2 × π 0.63² / 4 × 1e-6) = 4.738539 mΩ, Δ = (π/4)^0.75 ×
-//     0.63 / 0.38274 × √0.0515935 = 0.311923, Fr = 1.020131, P = 1.020131 × 4.738539e-3
-//     × 1.2619565² = 7.698204 mW; u: 0.3150624 Ω and 0.3199480 Ω, Fr 1.0000003, 0.3938 + 0.3999 =
-//     0.793763 mW; II: 11.126127 mΩ, Fr 1.0010703, 5.457637 mW; III: 4.808369 Ω,
-//     Fr 1.0001942, 7.694884 mW; Pcu = 21.644488 mW; P = 2.537469 W, 41.3673 mW/cm², ΔT
-//     = 41.3673^0.833 = 22.216489 K.
-//   η = 11.61 / (11.61 + 2.515825 + 0.021644) = 0.820641; 22.2 K is within 40 K: cool.
+//   The drive as built (tests/stage_test.cc): R2 = 200 Ω, Rdcu(40 °C) = 0.290899 Ω, Uub 11.5 V,
+//   ube 2 V. At T the control winding's resistance follows ρ(T), so does ib = 9.5 / (200 + Rdcu(T))
+//   and the collector limit 60 × ib, where the transistor ends the half-cycle.
+//   The search (a scan from 40 °C and the secant's step, then Brent's method) settles in 5
+//   evaluations at T = 60.085691 °C:
+//     Rdcu = 0.290899 × (1 + 0.004041 × 40.085691) / 1.08082 = 0.3127449 Ω; ib = 9.5 / 200.3127449
+//     = 0.04742584 A; limit = 2.8455503 A; μi = 3180 + 268 × 0.0085691 = 3182.297;
+//     Btr = μ0 × 3182.297 × 3 × (2.8455503 − 1.2619565) / 0.09628836 = 0.1973067 T < Bsat: the
+//     transistor ends the half-cycle at 1,973.07 G, f_op = 37,434.9 × 0.2 / 0.1973067
+//     = 37,945.90 Hz; Pcore = 2.226677 W; Pcu = 21.514579 mW (I 7.669009 mW at Fr 1.023793,
+//     u 0.787925 mW, II 5.418970 mW, III 7.638675 mW at 4.772999776 Ω); P = 2.248192 W,
+//     36.65133 mW/cm², ΔT = 36.65133^0.833 = 20.085691 K.
+//   η = 11.61 / (11.61 + 2.226677 + 0.021515) = 0.837772; 20.1 K is within 40 K: cool.
+//   The stage: Ptr = 0.5 × 1.2619565 + 2 × 0.04742584 = 0.725830 W; the base networks lose
+//     0.04742584² × 200 + 1.5² / 1100 = 0.451887 W conducting and ((23.5 + 11.5) / 1300.3127449)²
+//     × 1300 = 0.941855 W off: 1.393742 W; the stage's efficiency 11.61 / (11.61 + 2.248192
+//     + 2.119572) = 0.726635.
 //
 // T 25/15/10 (a = 0.5 cm², n1 = 5.75, N1 = 6, f_b = 47,916.67 Hz; le = 60.18023 mm,
 // Ve = 2944.4246 mm³): the primary's 0.71 mm is within 2δ at 40 °C, one wire; the windings one
@@ -84,7 +85,7 @@ void expect_close(std::optional<double> got, double want, const char* what, std:
 // u 1.104436 mW, II 7.790881 mW, III 11.141683 mW at 6.956795 Ω); P = 1.825427 W, 66.5123 mW/cm²,
 // ΔT = 32.997217 K, η = 11.61 / (11.61 + 1.788906 + 0.036521) = 0.864133; cool.
 //
-// So the stage runs near 34 kHz at 2,200 G with the transistor ending the half-cycle at 62 °C on
+// So the stage runs near 38 kHz at 1,970 G with the transistor ending the half-cycle at 60 °C on
 // T 40/24/16, and near 22 kHz at 4,280 G with the core ending it at 73 °C on T 25/15/10.
 //
 // T 10/6/7: its 362 tertiary turns of 0.125 mm do not fit the 6 mm hole, so no temperature is
@@ -99,18 +100,18 @@ TEST(OnTheBench, WorkedExampleByHand) {
   };
   const Case cases[] = {
       {"T 40/24/16",
-       62.21648890080066,
-       22.216488900800663,
-       2.515824575144963,
-       0.021644488368519146,
-       0.8206414834963202,
-       33964.39112231843,
-       0.22043613676757115,
+       60.08569062898396,
+       20.08569062898396,
+       2.2266771680904553,
+       0.02151457912642398,
+       0.8377716380155887,
+       37945.90034615196,
+       0.19730666813459627,
        Half_cycle_end::transistor,
-       6,
-       {0.31506242842585785, 0.004738539427255279, 0.01112612674465404, 4.8083686779908525},
-       {1.0000002900199492, 1.0201313731805803, 1.0010703215542784, 1.0001942438286575},
-       {0.0007937633031894744, 0.0076982035008547394, 0.005457637286182993, 0.007694884278291941}},
+       5,
+       {0.31274492460877057, 0.004703684166140997, 0.011044286325506122, 4.772999774053679},
+       {1.000000367385017, 1.0237933376743455, 1.0013433750929317, 1.0002456201449632},
+       {0.0007879246823763544, 0.007669008810836722, 0.005418970242890756, 0.007638675390320147}},
       {"T 25/15/10",
        72.99721734356666,
        32.99721734356665,
@@ -157,10 +158,20 @@ TEST(OnTheBench, WorkedExampleByHand) {
       expect_close(shown[i]->fr, k.fr[i], "Fr", k.ring);
       expect_close(losses[i], k.loss[i], "winding loss", k.ring);
     }
+    // The drive at T: the collector's peak is the collector limit h21e × ib, whichever ends it.
+    expect_close(at.run.ipk_a, 60 * at.base_current_a, "ipk", k.ring);
     // Pcu is the windings' losses, the two control windings counted in their own loss.
     expect_close(at.losses.copper_loss_w, ((losses[1] + losses[0]) + losses[2]) + losses[3],
                  "Pcu as the windings' sum", k.ring);
   }
+
+  // The stage's own losses on T 40/24/16, worked above.
+  const Construction big = worked_on("T 40/24/16");
+  ASSERT_TRUE(big.bench && big.bench->at);
+  expect_close(big.bench->at->base_current_a, 0.047425839047712574, "ib", "T 40/24/16");
+  expect_close(big.bench->at->transistor_loss_w, 0.7258299389649904, "Ptr", "T 40/24/16");
+  expect_close(big.bench->at->base_loss_w, 1.393741964673232, "Pbase", "T 40/24/16");
+  expect_close(big.bench->stage_efficiency, 0.7266348566483304, "effs", "T 40/24/16");
 
   const Construction small = worked_on("T 10/6/7");
   EXPECT_EQ(small.build.windings_fit, false);
@@ -221,13 +232,13 @@ TEST(OnTheBench, EdgesOfTheTemperature) {
   EXPECT_EQ(no_range.bench->cool, false);
   EXPECT_FALSE(no_range.bench->at);
 
-  // No range on N87 itself: u = 10.69 V at 20 kHz (3800 G) on T 40/24/16 leaves u1 = 4.845 V and
-  // i1 = 14.5125 / 4.845 = 2.99536 A, just below icm = 3 A; the magnetizing current may reach only
-  // 4.64 mA, so Btr = μ0 × 2658 × N1 × 0.00464 / 0.09628836 is a few gauss (3.2 G) and
-  // f_op = f_b × 0.38 / Btr is 14.7 MHz, beyond N87's last range (to 10 MHz).
+  // No range on N87 itself: u = 11.4 V at 20 kHz (3800 G) on T 40/24/16 leaves u1 = 5.2 V and
+  // i1 = 14.5125 / 5.2 = 2.790865 A, just below the collector limit 2.794 A of the drive as built;
+  // the magnetizing current may reach only 3.4 mA, so Btr is a few gauss and
+  // f_op = f_b × 0.38 / Btr is 21 MHz, beyond N87's last range (to 10 MHz).
   const Ring_core big = *find_ring("T 40/24/16");
   const Construction brink =
-      on_the_bench(design({{"u", 10.69}, {"f", 20000}}, big), big, Conditions{});
+      on_the_bench(design({{"u", 11.4}, {"f", 20000}}, big), big, Conditions{});
   ASSERT_TRUE(brink.bench);
   ASSERT_TRUE(brink.build.run);
   EXPECT_GT(brink.build.run->f_op_hz, 1e7);
@@ -335,6 +346,7 @@ TEST(RingChoice, WorkedExampleOverTheCatalogue) {
   std::vector<bool> seen(kRingCatalogue.size());
   double last_od = 0;
   int pass = 0;
+  std::map<Ring_miss, int> misses;
   for (const Ring_verdict& v : verdicts) {
     ASSERT_LT(v.ring, seen.size());
     EXPECT_FALSE(seen[v.ring]);
@@ -358,7 +370,15 @@ TEST(RingChoice, WorkedExampleOverTheCatalogue) {
       EXPECT_EQ(c.build.windings_fit, false) << ring.name;
     } else if (*v.miss == Ring_miss::fill) {
       EXPECT_EQ(c.build.fill_ok, false) << ring.name;
+    } else if (*v.miss == Ring_miss::voltage) {
+      EXPECT_TRUE(winding(c.build, Winding_role::secondary).volts_ok == false ||
+                  winding(c.build, Winding_role::tertiary).volts_ok == false)
+          << ring.name;
+    } else if (*v.miss == Ring_miss::far) {
+      ASSERT_TRUE(c.bench && c.bench->at) << ring.name;
+      EXPECT_TRUE(c.bench->at->run.far) << ring.name;
     }
+    if (v.miss) ++misses[*v.miss];
   }
   const auto named = [&](std::string_view name) {
     for (const Ring_verdict& v : verdicts) {
@@ -367,12 +387,43 @@ TEST(RingChoice, WorkedExampleOverTheCatalogue) {
     ADD_FAILURE() << name;
     return verdicts.front();
   };
-  EXPECT_FALSE(named("T 40/24/16").miss);
-  // Within 1e-6 K of the equilibrium worked by hand, as the search refines it.
-  EXPECT_NEAR(*named("T 40/24/16").temperature_c, 62.21648890080066, 1e-6);
-  EXPECT_NEAR(*named("T 40/24/16").loss_w, 2.515824575144963 + 0.021644488368519146, 1e-7);
+  // Winding II's 6.3 V comes out 16 % over on T 40/24/16 (2 turns for 1.75); the stage runs far
+  // from 50 kHz on 58 rings; no ring passes every condition.
+  EXPECT_EQ(named("T 40/24/16").miss, Ring_miss::voltage);
   EXPECT_EQ(named("T 10/6/7").miss, Ring_miss::hole);
-  EXPECT_EQ(pass, 301);  // the catalogue as the sweep counts it: -core all, cool and fill_ok yes
+  EXPECT_EQ(pass, 0);
+  const std::map<Ring_miss, int> expected = {{Ring_miss::hole, 120},
+                                             {Ring_miss::fill, 13},
+                                             {Ring_miss::voltage, 243},
+                                             {Ring_miss::far, 58}};
+  EXPECT_EQ(misses, expected);
+}
+
+// With ube = 3 V the drive's resistor is larger against R1 and the off base stays within ubm
+// (T 40/24/16: 6.1 V with 2 V, within 5 V with 3 V), and with a tolerance of 20 % winding II
+// passes where it comes out 16 % over: eight rings meet every condition, each as its construction
+// on the bench shows it.
+TEST(RingChoice, RingsThatPass) {
+  const std::initializer_list<std::pair<std::string_view, double>> inputs = {
+      {"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}, {"ube", 3}};
+  Conditions loose;
+  loose.voltage_tolerance = 0.2;
+  int pass = 0;
+  for (const Ring_verdict& v : rings_that_stay_cool(design(inputs, std::nullopt), loose)) {
+    if (v.miss) continue;
+    ++pass;
+    const Ring_core& ring = kRingCatalogue[v.ring];
+    const Construction c = on_the_bench(design(inputs, ring), ring, loose);
+    ASSERT_TRUE(c.bench && c.bench->at) << ring.name;
+    EXPECT_EQ(c.bench->cool, true) << ring.name;
+    EXPECT_FALSE(c.bench->at->run.far) << ring.name;
+    EXPECT_LE(c.bench->at->run.ipk_a, 3) << ring.name;
+    EXPECT_EQ(c.build.base->reverse_base_ok, true) << ring.name;
+    EXPECT_EQ(winding(c.build, Winding_role::secondary).volts_ok, true) << ring.name;
+    EXPECT_EQ(winding(c.build, Winding_role::tertiary).volts_ok, true) << ring.name;
+    EXPECT_EQ(v.temperature_c, c.bench->at->temperature_c) << ring.name;
+  }
+  EXPECT_EQ(pass, 8);
 }
 
 // The causes as a face counts them: the default design (1 MHz, 3800 G) runs some rings away, and

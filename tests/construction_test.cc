@@ -469,8 +469,8 @@ TEST(BuildResults, Cells) {
   }
   static constexpr auto kNames = build_result_column(&Build_result::name);
   EXPECT_EQ(kNames.front(), "core");
-  EXPECT_EQ(kNames[44], "nobuild");  // the construction's columns, then those on the bench
-  EXPECT_EQ(kNames.back(), "heat");
+  EXPECT_EQ(kNames[54], "nobuild");  // the construction's columns, then those on the bench
+  EXPECT_EQ(kNames.back(), "data");
   // The build alone, not run on the bench, in the default conditions but for the fill limit.
   const auto built = [](const Karvesto_invertor& record, const std::optional<Ring_core>& ring,
                         double fill_limit = kDefaultFillLimit) {
@@ -595,7 +595,7 @@ TEST(Construction, GuaranteesOverRandomDesigns) {
       }
       if (!w->wire_mm) {
         // Only a wire too thick for the skin depth, with no strand as thin as 2δ, has none.
-        const double f = c.run ? c.run->f_op_hz : *c.f_b_hz;
+        const double f = *c.wire_f_hz;
         EXPECT_EQ(strand_not_above(2 * (skin_depth_m(40, f) * 1000)), nullptr)
             << needed << " mm at " << f << " Hz";
         continue;

@@ -88,6 +88,20 @@ TEST(Ferrite, PropertiesAtATemperature) {
   EXPECT_EQ(at_temperature(one, 140), 7);
 }
 
+// How far N87's data answer: its saturation points run from 25 to 100 °C (its permeability
+// points wider), its Curie point is 210 °C.
+TEST(Ferrite, HowFarTheDataAnswer) {
+  const Ferrite& n87 = *find_ferrite("N87");
+  ASSERT_EQ(n87.curie_c, 210);
+  EXPECT_EQ(data_reach(n87, 25), Data_reach::within);
+  EXPECT_EQ(data_reach(n87, 100), Data_reach::within);
+  EXPECT_EQ(data_reach(n87, 24.9), Data_reach::beyond);  // Bsat held at its 25 °C point
+  EXPECT_EQ(data_reach(n87, 100.1), Data_reach::beyond);
+  EXPECT_EQ(data_reach(n87, 210), Data_reach::beyond);
+  EXPECT_EQ(data_reach(n87, 210.1), Data_reach::above_curie);
+  EXPECT_EQ(data_reach(n87, kNaN), Data_reach::beyond);
+}
+
 // The checks the build makes on the data: what they left out, and that what they kept passes them.
 TEST(Ferrite, TheTableAsChecked) {
   EXPECT_EQ(kFerrites.size() + kFerritesLeftOut.size(), 72u);
@@ -168,6 +182,7 @@ TEST(EnamelledWire, TableAndRules) {
 // Bsat = 0.4 T, f = f_b = 50 kHz, b = 0.2 T; μ0 μi N1 / le = 1.25664e-6 × 2000 × 10 / 0.1 =
 // 0.251327 T/A.
 TEST(OperatingPoint, TheHalfCycleEnds) {
+  constexpr Frequency_band kBand = {0.8, 1.25};
   struct Case {
     double i1;
     std::optional<Half_cycle_end> ends;
@@ -190,22 +205,24 @@ TEST(OperatingPoint, TheHalfCycleEnds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "i1 = " << c.i1);
-    const auto op = operating_point({50000, 50000, 0.2, c.i1, 3, 10, 0.1, 0.4, 2000});
+    const auto op = operating_point({50000, 50000, 0.2, c.i1, 3, 10, 0.1, 0.4, 2000, kBand});
     ASSERT_EQ(op.has_value(), c.ends.has_value());
     if (!op) continue;
     EXPECT_EQ(op->ends, *c.ends);
     EXPECT_NEAR(op->b_op_t, c.b_op, 1e-12);
     EXPECT_NEAR(op->f_op_hz, 50000 * (0.2 / c.b_op), 1e-6);
     EXPECT_NEAR(op->im_a, c.b_op / per_ampere, 1e-12);
-    EXPECT_NEAR(op->ipk_a, c.i1 + c.b_op / per_ampere, 1e-12);
+    EXPECT_EQ(op->ipk_a, 3);  // the collector limit, whichever ends the half-cycle
     EXPECT_EQ(op->far, c.far);
   }
   // "Far": f_op / f outside 0.8…1.25, the ends within. b = 0.2 T against Bop = Bsat = 0.4 T
-  // with f_b = 2f × 0.8 gives f_op = 0.8 f; with 2.5 f, 1.25 f.
-  EXPECT_FALSE(operating_point({50000, 80000, 0.2, 0, 3, 10, 0.1, 0.4, 2000})->far);
-  EXPECT_FALSE(operating_point({50000, 125000, 0.2, 0, 3, 10, 0.1, 0.4, 2000})->far);
-  EXPECT_TRUE(operating_point({50000, 79999, 0.2, 0, 3, 10, 0.1, 0.4, 2000})->far);
-  EXPECT_TRUE(operating_point({50000, 125001, 0.2, 0, 3, 10, 0.1, 0.4, 2000})->far);
+  // with f_b = 2f × 0.8 gives f_op = 0.8 f; with 2.5 f, 1.25 f. Another band moves the ends.
+  EXPECT_FALSE(operating_point({50000, 80000, 0.2, 0, 3, 10, 0.1, 0.4, 2000, kBand})->far);
+  EXPECT_FALSE(operating_point({50000, 125000, 0.2, 0, 3, 10, 0.1, 0.4, 2000, kBand})->far);
+  EXPECT_TRUE(operating_point({50000, 79999, 0.2, 0, 3, 10, 0.1, 0.4, 2000, kBand})->far);
+  EXPECT_TRUE(operating_point({50000, 125001, 0.2, 0, 3, 10, 0.1, 0.4, 2000, kBand})->far);
+  EXPECT_TRUE(operating_point({50000, 80000, 0.2, 0, 3, 10, 0.1, 0.4, 2000, {0.9, 1.1}})->far);
+  EXPECT_FALSE(operating_point({50000, 90000, 0.2, 0, 3, 10, 0.1, 0.4, 2000, {0.9, 1.1}})->far);
 }
 
 // Windings on a ring OD 20, ID 10, H 5 (w = 5) of a wire 0.9 mm, 1 mm over the enamel:
@@ -332,8 +349,10 @@ struct Stage_case {
 //   20.5357 / 21 = 48894.56 Hz; Nu = ⌈10 × 21 / 11.5⌉ = ⌈18.26⌉ = 19, N2 = ⌈12.08⌉ = 13,
 //   N3 = ⌈361.57⌉ = 362. le = 24.07209 mm: Btr = 3.34014e-3 × 21 × 1.73804 / 0.02407209 =
 //   5.0645 T > 0.47416: the core ends it at 4741.6 G, f_op = 48894.56 × 0.2 / 0.47416 =
-//   20623.65 Hz (0.41 f: far), Im = 0.47416 × 0.02407209 / (3.34014e-3 × 21) = 0.162725 A,
-//   ipk = 1.42468 A. δ = 0.47197 mm, 2δ = 0.944: all solid.
+//   20623.65 Hz (0.41 f: far), Im = 0.47416 × 0.02407209 / (3.34014e-3 × 21) = 0.162725 A.
+//   δ = 0.47197 mm, 2δ = 0.944: all solid. The drive: Uub = 11.5 × 19 / 21 = 10.40476 V,
+//   Rdcu = 0.811315 Ω, R2 ≥ 8.40476 / 0.05 − 0.811315 = 167.28: 180 Ω, ib = 8.40476 / 180.811315
+//   = 0.0464836 A, and the collector's peak is the collector limit 60 × ib = 2.789016 A.
 //   Layers (ID 6): I ⌊π (6 − 0.762) / 0.762⌋ = ⌊21.6⌋ = 21: 1 layer, t = 0.762; control 105 and
 //   98 a layer: 1 each, t = 1.022; II ⌊π (6 − 2.044 − 0.544) / 0.544⌋ = 19: 1, t = 1.566; III
 //   59, 53, 46, 40, 34, 28, 21, 15, 9, 2 turns in ten layers (307 of 362), then
@@ -342,10 +361,10 @@ const Stage_case kStageCases[] = {
     {"T 40/24/16",
      {3, 3, 2, 52},
      37434.90,
-     1808.73,
-     41393.65,
-     1.73804,
-     3,
+     1648.32,
+     45421.9,
+     1.583904,
+     2.845861,
      Half_cycle_end::transistor,
      false,
      {0.112, 0.63, 0.5, 0.125},
@@ -359,7 +378,7 @@ const Stage_case kStageCases[] = {
      4741.6,
      20623.65,
      0.162725,
-     1.42468,
+     2.789016,
      Half_cycle_end::core,
      true,
      {0.112, 0.71, 0.5, 0.125},

@@ -312,9 +312,9 @@ TEST(BuildColumns, TheTemperatureAtItsLowestEquilibrium) {
 }
 
 // The stage on the ring as the sweep writes it, for the worked example on N87 at 40 °C ambient
-// (the figures at 40 °C are worked in tests/stage_test.cc). T 40/24/16 warms to 62.216 °C, where
-// μi is higher and the transistor ends the half-cycle at 2,204 G (tests/bench_test.cc works it):
-// f_op = 33,964 Hz, 0.68 of the 50 kHz asked, is far from it;
+// (the figures at 40 °C are worked in tests/stage_test.cc). T 40/24/16 warms to 60.086 °C, where
+// the base drive of R2 = 200 Ω lets the transistor end the half-cycle at 1,973 G
+// (tests/bench_test.cc works it): f_op = 37,946 Hz, 0.76 of the 50 kHz asked, is far from it;
 // the windings do not fit T 10/6/7, which stays at the ambient's figures.
 TEST(BuildColumns, TheStageOnTheRing) {
   const ProcessResult run =
@@ -327,7 +327,7 @@ TEST(BuildColumns, TheStageOnTheRing) {
                                         "N87",
                                         "3",
                                         "37434.89583333333",
-                                        "2204.3613673386344",
+                                        "1973.0666813459627",
                                         "transistor",
                                         "far",
                                         "0.63",
@@ -422,7 +422,7 @@ TEST(BuildColumns, CoreAndAColumnOfTheFile) {
 }
 
 // The losses on the bench as the sweep writes them (worked in tests/bench_test.cc): T 40/24/16
-// settles at 62.216 °C with 2.516 W in the core and 21.6 mW in the copper, η 0.8206; T 10/6/7's
+// settles at 60.086 °C with 2.227 W in the core and 21.5 mW in the copper, η 0.8378; T 10/6/7's
 // windings do not fit, so it has no temperature and no losses (none), and no word on cooling.
 TEST(BuildColumns, TheLossesOnTheBench) {
   const ProcessResult run = sweep(
@@ -430,11 +430,11 @@ TEST(BuildColumns, TheLossesOnTheBench) {
        "-columns", "core,T,dT,Pcore,Pcu,eff,cool,heat,Rdc3,Fr1,Pcuu,Pcu3", "-format", "jsonl"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
-            "{\"core\":\"T 40/24/16\",\"T\":62.216488882317456,\"dT\":22.216488882317456,"
-            "\"Pcore\":2.5158245753993635,\"Pcu\":0.02164448836718829,\"eff\":0.8206414834816406,"
-            "\"cool\":\"yes\",\"heat\":\"settled\",\"Rdc3\":4.808368677684052,"
-            "\"Fr1\":1.0201313731868213,\"Pcuu\":0.0007937633031388281,"
-            "\"Pcu3\":0.007694884277801607}\n"
+            "{\"core\":\"T 40/24/16\",\"T\":60.08569062898396,\"dT\":20.08569062898396,"
+            "\"Pcore\":2.2266771680904553,\"Pcu\":0.02151457912642398,\"eff\":0.8377716380155887,"
+            "\"cool\":\"yes\",\"heat\":\"settled\",\"Rdc3\":4.772999774053679,"
+            "\"Fr1\":1.0237933376743455,\"Pcuu\":0.0007879246823763544,"
+            "\"Pcu3\":0.007638675390320147}\n"
             "{\"core\":\"T 10/6/7\",\"T\":null,\"dT\":null,\"Pcore\":null,\"Pcu\":null,"
             "\"eff\":null,\"cool\":null,\"heat\":null,\"Rdc3\":null,\"Fr1\":null,"
             "\"Pcuu\":null,\"Pcu3\":null}\n");
@@ -541,13 +541,43 @@ TEST(Conditions, OptionsReachTheColumns) {
        "Bop,fop\n3898,25086.99734383235\n"},
       {{"-core", "T 10/6/7", "-ambient", "200", "-columns", "Bop,fop"},
        "Bop,fop\n3898,25086.99734383235\n"},
-      // The rise limit at its edges: the worked example on T 40/24/16 settles 22.216 K above the
-      // ambient (worked in tests/bench_test.cc): within 40 K and 22.3 K, over 22.2 K.
-      {{"-core", "T 40/24/16", "-columns", "dT,cool"}, "dT,cool\n22.216488882317456,yes\n"},
-      {{"-core", "T 40/24/16", "-rise-limit", "22.3", "-columns", "dT,cool"},
-       "dT,cool\n22.216488882317456,yes\n"},
-      {{"-core", "T 40/24/16", "-rise-limit", "22.2", "-columns", "dT,cool"},
-       "dT,cool\n22.216488882317456,no\n"},
+      // The rise limit at its edges: the worked example on T 40/24/16 settles 20.086 K above the
+      // ambient (worked in tests/bench_test.cc): within 40 K and 20.1 K, over 20.0 K.
+      {{"-core", "T 40/24/16", "-columns", "dT,cool"}, "dT,cool\n20.08569062898396,yes\n"},
+      {{"-core", "T 40/24/16", "-rise-limit", "20.1", "-columns", "dT,cool"},
+       "dT,cool\n20.08569062898396,yes\n"},
+      {{"-core", "T 40/24/16", "-rise-limit", "20", "-columns", "dT,cool"},
+       "dT,cool\n20.08569062898396,no\n"},
+      // The band of f_op / f: the worked example on T 40/24/16 runs at 37,945.9 Hz, 0.7589 f: far
+      // from the band 0.8 … 1.25, near within 0.75 … 1.25 and 0.7589 … 1.
+      {{"-core", "T 40/24/16", "-columns", "fop,stage"}, "fop,stage\n37945.90034615196,far\n"},
+      {{"-core", "T 40/24/16", "-band-low", "0.75", "-columns", "fop,stage"},
+       "fop,stage\n37945.90034615196,runs\n"},
+      {{"-core", "T 40/24/16", "-band-low", "0.7589", "-band-high", "1", "-columns", "fop,stage"},
+       "fop,stage\n37945.90034615196,runs\n"},
+      {{"-core", "T 40/24/16", "-band-low", "0.759", "-columns", "fop,stage"},
+       "fop,stage\n37945.90034615196,far\n"},
+      // The drive as built (worked in tests/bench_test.cc and tests/drive_test.cc): R2 = 200 Ω
+      // drives ib ≈ 47.4 mA; the calculation's R2E24 = 100 Ω would let the collector reach
+      // 5.68 A; the off base sees 6.11 V against ubm = 5 V. With ube = 3 V the floor is
+      // (11.5 − 3) / 0.05 − Rdcu = 169.7: 180 Ω, and the off base (11.5 × 1100 − 23.5 × 180.29)
+      // / 1280.29 = 4.165 V stays within 5 V. C1 and C2/C3 as built at the ambient's 45.4 kHz.
+      {{"-core", "T 40/24/16", "-ube", "2,3", "-columns",
+        "ube,R2b,ubr,ubr_ok,iclimc,C1b,C23b,data"},
+       "ube,R2b,ubr,ubr_ok,iclimc,C1b,C23b,data\n"
+       "2,200,6.108759102566137,no,5.683466835973065,0.39,27000,within\n"
+       "3,180,4.16506076021121,yes,5.085207169028532,0.39,27000,within\n"},
+      // The voltage tolerance: with N1 = 3, II's 2 turns give 7.3016 V for 6.3 (15.9 % over) and
+      // III's 52 give 181.21 V for 180 (0.67 % over): II within 0.16, not within 0.15 or the
+      // default 0.1; III within 0.0068 but not 0.0067; exactly as asked within 0.
+      {{"-core", "T 40/24/16", "-columns", "U2b,U2ok,U3b,U3ok"},
+       "U2b,U2ok,U3b,U3ok\n7.301587301587302,no,181.21212121212122,yes\n"},
+      {{"-core", "T 40/24/16", "-voltage-tolerance", "0.16", "-columns", "U2ok,U3ok"},
+       "U2ok,U3ok\nyes,yes\n"},
+      {{"-core", "T 40/24/16", "-voltage-tolerance", "0.0068", "-columns", "U2ok,U3ok"},
+       "U2ok,U3ok\nno,yes\n"},
+      {{"-core", "T 40/24/16", "-voltage-tolerance", "0.0067", "-columns", "U2ok,U3ok"},
+       "U2ok,U3ok\nno,no\n"},
       // The fill limit at its edges: the fill 0.0065436875 of the worked example passes up to 1
       // and fails below it.
       {{"-core", "40/24/15", "-fill-limit", "1", "-columns", "fill,fill_ok"},
@@ -564,6 +594,26 @@ TEST(Conditions, OptionsReachTheColumns) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, c.out) << testing::PrintToString(c.args);
   }
+}
+
+// The collector's peak follows the drive: with the core ending the half-cycle it is the collector
+// limit h21e × ib, not i1 + Im, so it moves with icm (which sizes iu and so R2) — it stayed at
+// 0.4301 and 0.4302 A when it was i1 + Im.
+TEST(BuildColumns, ThePeakFollowsTheDrive) {
+  const ProcessResult run = sweep({"-f",       "25000",
+                                   "-b",       "2000",
+                                   "-u",       "310",
+                                   "-ucm",     "400",
+                                   "-icm",     "1,3",
+                                   "-u2",      "12",
+                                   "-i2",      "2",
+                                   "-u3",      "24",
+                                   "-i3",      "1",
+                                   "-core",    "T 25/15/10",
+                                   "-columns", "icm,ends,ipk,ipk_ok"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "icm,ends,ipk,ipk_ok\n1,core,0.9563079267481918,yes\n3,core,2.9753300721911886,yes\n");
 }
 
 TEST(BuildColumns, OptionErrors) {

@@ -206,8 +206,9 @@ function KarvestoBuild(app) {
     ["ringGroup", ["core", "a_core", "window", "material", "Ae", "le", "Ve"]],
     ["stageGroup", ["fb", "fop", "Bop", "Im", "ipk", "ends", "stage"]],
     ["roomGroup", ["hole", "fits", "fill", "fill_ok"]],
-    ["heatGroup", ["Pcore", "Pcu", "T", "dT", "eff", "cool", "heat"]],
-    ["partsGroup", ["R2E24", "R1E24", "C1E12"]],
+    ["driveGroup", ["R2b", "ib", "iclimc", "ipk_ok", "ubr", "ubr_ok", "U2ok", "U3ok"]],
+    ["heatGroup", ["Pcore", "Pcu", "T", "dT", "eff", "cool", "heat", "Ptr", "Pbase", "effs", "data"]],
+    ["partsGroup", ["R1E24", "C1b", "C23b", "R2E24", "C1E12"]],
   ];
   // The windings' table: per winding its rows, by column.
   const windings = [

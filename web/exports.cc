@@ -80,8 +80,9 @@ constexpr TextField<Ferrite> kFerriteFields[] = {
 // The fields of an option of either program; "switch" is "yes" or "".
 constexpr std::string_view kOptionFields[] = {"name", "argument", "usage", "default", "switch"};
 // The conditions a ring misses (model/construction/ring_choice.h), in the order of Ring_miss.
-constexpr std::string_view kRingMisses[] = {"limit",      "build", "hole",    "fill",
-                                            "insulation", "rise",  "runaway", "no_loss"};
+constexpr std::string_view kRingMisses[] = {"limit",      "build",     "hole",    "fill",
+                                            "insulation", "voltage",   "runaway", "no_loss",
+                                            "far",        "collector", "rise",    "reverse_base"};
 static_assert(std::size(kRingMisses) == kRingMissCount);
 // The kinds of a build cell, in the order of Build_cell::Kind.
 constexpr std::string_view kCellKinds[] = {"none", "number", "word"};

@@ -135,6 +135,48 @@ constexpr std::optional<double> of_path(const Construction& c, double Magnetic_p
   return (*c.build.path).*field;
 }
 
+// The base drive as built, or nullptr.
+constexpr const Built_drive* base_of(const Construction& c) {
+  return c.build.base ? &*c.build.base : nullptr;
+}
+
+// The base current shown: at the settled T on the bench, else at the ambient.
+constexpr std::optional<double> shown_base_current(const Construction& c) {
+  if (const Bench_point* at = settled(c)) return at->base_current_a;
+  if (const Built_drive* base = base_of(c)) return base->base_current_a;
+  return std::nullopt;
+}
+
+// Whether the collector's peak shown is within the transistor's rating.
+constexpr std::optional<bool> ipk_within_rating(const Construction& c) {
+  const std::optional<Operating_point> run = shown_run(c);
+  const Built_drive* base = base_of(c);
+  if (!run || base == nullptr) return std::nullopt;
+  return run->ipk_a <= base->icm_a;
+}
+
+// A stage's loss on the bench at T, none where it did not settle.
+constexpr std::optional<double> of_bench_point(const Construction& c, double Bench_point::*field) {
+  const Bench_point* at = settled(c);
+  if (at == nullptr) return std::nullopt;
+  return at->*field;
+}
+
+// How far the ferrite's data answer for the temperature shown (T settled, else the ambient).
+constexpr std::string_view data_word(const Construction& c) {
+  if (c.build.ferrite == nullptr || c.build.no_build) return "";
+  const Bench_point* at = settled(c);
+  switch (data_reach(*c.build.ferrite, at != nullptr ? at->temperature_c : c.build.ambient_c)) {
+    case Data_reach::within:
+      return "within";
+    case Data_reach::beyond:
+      return "beyond";
+    case Data_reach::above_curie:
+      return "curie";
+  }
+  return "";
+}
+
 struct Build_result {
   std::string_view name;
   Build_cell (*cell)(const Construction& c);
@@ -226,6 +268,10 @@ inline constexpr auto kBuildResults = std::to_array<Build_result>({
      "", "изоляция обмотки II", "secondary insulation"},
     {"ins3", [](const Construction& c) { return word_cell(yes_no_word(built(c, Winding_role::tertiary).insulation_ok)); },
      "", "", "изоляция обмотки III", "tertiary insulation"},
+    {"U2ok", [](const Construction& c) { return word_cell(yes_no_word(built(c, Winding_role::secondary).volts_ok)); }, "", "",
+     "напряжение II в допуске", "secondary voltage within tolerance"},
+    {"U3ok", [](const Construction& c) { return word_cell(yes_no_word(built(c, Winding_role::tertiary).volts_ok)); }, "", "",
+     "напряжение III в допуске", "tertiary voltage within tolerance"},
     {"fill", [](const Construction& c) { return number_cell(c.build.fill); }, "", "",
      "заполнение окна медью", "copper fill of the window"},
     {"fill_ok", [](const Construction& c) { return word_cell(fill_ok_word(c.build.fill_ok)); }, "", "",
@@ -236,6 +282,22 @@ inline constexpr auto kBuildResults = std::to_array<Build_result>({
      "R1, R4 из ряда E24", "R1, R4 from E24"},
     {"C1E12", [](const Construction& c) { return number_cell(c.build.parts.cbc_e12); }, "нФ", "nF",
      "C1 из ряда E12", "C1 from E12"},
+    {"R2b", [](const Construction& c) { const Built_drive* b = base_of(c); return number_cell(b ? std::optional(b->r2_ohm) : std::nullopt); }, "Ом", "Ω",
+     "R2, R3 по базовому току", "R2, R3 as built for the base current"},
+    {"C1b", [](const Construction& c) { return number_cell(c.build.parts.c1_nf); }, "нФ", "nF",
+     "C1 по заряду базы", "C1 as built for the base's charge"},
+    {"C23b", [](const Construction& c) { return number_cell(c.build.parts.c23_nf); }, "нФ", "nF",
+     "C2, C3 по пульсации", "C2, C3 as built for the ripple"},
+    {"ib", [](const Construction& c) { return number_cell(shown_base_current(c)); }, "А", "A",
+     "ток базы", "base current"},
+    {"iclimc", [](const Construction& c) { const Built_drive* b = base_of(c); return number_cell(b ? b->calc_collector_limit_a : std::nullopt); }, "А", "A",
+     "предел тока коллектора при расчётном R2", "collector limit with the calculation's R2"},
+    {"ipk_ok", [](const Construction& c) { return word_cell(yes_no_word(ipk_within_rating(c))); }, "", "",
+     "пиковый ток коллектора в пределах", "peak collector current within icm"},
+    {"ubr", [](const Construction& c) { const Built_drive* b = base_of(c); return number_cell(b ? b->reverse_base_v : std::nullopt); }, "В", "V",
+     "обратное напряжение база-эмиттер", "reverse base-emitter voltage"},
+    {"ubr_ok", [](const Construction& c) { const Built_drive* b = base_of(c); return word_cell(yes_no_word(b ? b->reverse_base_ok : std::nullopt)); }, "", "",
+     "обратное напряжение базы в пределах", "reverse base voltage within ubm"},
     {"nobuild", [](const Construction& c) { return word_cell(no_build_word(c.build.no_build)); }, "", "",
      "нет конструкции: вход", "no build: the input"},
     {"Rdcu", [](const Construction& c) { return number_cell(of_winding_loss(c, Winding_role::control_inner, &Winding_loss::rdc_ohm)); }, "Ом", "Ω",
@@ -274,10 +336,18 @@ inline constexpr auto kBuildResults = std::to_array<Build_result>({
      "К", "K", "перегрев", "temperature rise"},
     {"eff", [](const Construction& c) { return number_cell(c.bench ? c.bench->efficiency : std::nullopt); }, "", "",
      "КПД трансформатора", "transformer efficiency"},
+    {"Ptr", [](const Construction& c) { return number_cell(of_bench_point(c, &Bench_point::transistor_loss_w)); }, "Вт", "W",
+     "потери в транзисторах", "transistor loss"},
+    {"Pbase", [](const Construction& c) { return number_cell(of_bench_point(c, &Bench_point::base_loss_w)); }, "Вт", "W",
+     "потери в цепях баз", "base network loss"},
+    {"effs", [](const Construction& c) { return number_cell(c.bench ? c.bench->stage_efficiency : std::nullopt); }, "", "",
+     "КПД каскада", "stage efficiency"},
     {"cool", [](const Construction& c) { return word_cell(yes_no_word(c.bench ? std::optional(c.bench->cool) : std::nullopt)); }, "", "",
      "перегрев в пределах", "stays cool"},
     {"heat", [](const Construction& c) { return word_cell(heat_word(c)); }, "", "", "нагрев",
      "how the temperature ended"},
+    {"data", [](const Construction& c) { return word_cell(data_word(c)); }, "", "",
+     "данные феррита при температуре", "the ferrite's data at the temperature"},
 });
 
 inline constexpr std::size_t kBuildResultCount = kBuildResults.size();

@@ -25,6 +25,10 @@ struct Conditions {
   double current_density_a_mm2 = 4;   // a winding's r.m.s. current density, A/mm²: a usual figure
                                       // for a small transformer cooled by free air
   double fill_limit = kDefaultFillLimit;  // the copper fill of the window a hand-wound ring takes
+  double band_low = 0.8;    // the lowest f_op / f the stage may run at: a quarter off the f asked,
+  double band_high = 1.25;  // either way, before the parts sized for f (C1, wires, losses) fail
+  double voltage_tolerance = 0.1;  // how far over the voltage asked windings II and III may come
+                                   // out with whole turns: 10 %, a usual tolerance of a supply
 };
 
 // The lowest temperature at which a ferrite of the table has a point of its data (saturation or
@@ -103,6 +107,27 @@ inline constexpr auto kConditions = std::to_array<Condition>({
      &Conditions::fill_limit,
      {0, true, "", ""},
      {1, false, "", ""}},
+    // The band of f_op / f: each end on its own side of 1, so that any two make a band.
+    {{"band-low", "X", "", "", "the lowest f_op / f of a stage that runs near the f asked",
+      "наименьшее f_op / f каскада, работающего близко к заданной f", "band's low end",
+      "нижняя граница полосы", "the band's low end", "нижняя граница полосы"},
+     &Conditions::band_low,
+     {0, true, "", ""},
+     {1, false, "", ""}},
+    {{"band-high", "X", "", "", "the highest f_op / f of a stage that runs near the f asked",
+      "наибольшее f_op / f каскада, работающего близко к заданной f", "band's high end",
+      "верхняя граница полосы", "the band's high end", "верхняя граница полосы"},
+     &Conditions::band_high,
+     {1, false, "", ""},
+     {kNoBound, true, "", ""}},
+    // Whole turns never give less than the voltage asked; how much more is allowed.
+    {{"voltage-tolerance", "X", "", "",
+      "how far over the voltage asked windings II and III may come out (0.1: 10 %)",
+      "насколько напряжение обмоток II и III может превысить заданное (0.1: 10 %)",
+      "voltage tolerance", "допуск напряжения", "the voltage tolerance", "допуск напряжения"},
+     &Conditions::voltage_tolerance,
+     {0, false, "", ""},
+     {kNoBound, true, "", ""}},
 });
 
 // The material: a condition whose value is the name of a ferrite of the table, and which the

@@ -8,12 +8,15 @@
 #include <limits>
 #include <numbers>
 
+#include "model/construction/stage_capacitors.h"
 #include "model/construction/winding_layout.h"
 #include "model/materials/enamelled_wire.h"
 #include "model/materials/ferrite.h"
 #include "model/materials/standard_series.h"
 #include "model/physics/copper.h"
+#include "model/physics/drive.h"
 #include "model/physics/thermal.h"
+#include "model/physics/winding_loss.h"
 
 namespace {
 
@@ -109,6 +112,36 @@ std::optional<double> copper_area_mm2(const Built_winding& w) {
   return *w.turns * (*w.strands * wire_area_mm2(*w.wire_mm));
 }
 
+// The base drive as built on `control`, the inner control winding, at temperature t_c: none
+// without its voltage as built or where no resistor keeps the base within iu.
+std::optional<Built_drive> base_drive(const Karvesto_invertor& r, const Built_winding& control,
+                                      const Built_parts& parts, double t_c) {
+  if (!control.volts) return std::nullopt;
+  // Off the ring (no mean turn) the winding's resistance is not known: 0, which only makes R2
+  // larger, so that the base still takes no more than iu.
+  const double rdcu = control.mlt_mm
+                          ? winding_dc_resistance_ohm(t_c, *control.turns, *control.mlt_mm,
+                                                      *control.strands, *control.wire_mm)
+                          : 0.0;
+  const double uub = *control.volts;
+  const std::optional<double> r2 =
+      smallest_e24_not_below(drive_resistor_floor_ohm(uub, r.ube_nas, r.iu, rdcu));
+  if (!r2) return std::nullopt;
+  Built_drive d{*r2,       rdcu,          uub, r.ube_nas, r.h21e,       r.ic_max,     r.u,
+                r.uce_nas, parts.rbc_e24, 0.0, 0.0,       std::nullopt, std::nullopt, std::nullopt};
+  d.base_current_a = base_current_a(uub, r.ube_nas, *r2, rdcu);
+  d.collector_limit_a = collector_limit_a(r.h21e, d.base_current_a);
+  if (parts.rbe_e24) {
+    d.calc_collector_limit_a =
+        collector_limit_a(r.h21e, base_current_a(uub, r.ube_nas, *parts.rbe_e24, rdcu));
+  }
+  if (parts.rbc_e24) {
+    d.reverse_base_v = reverse_base_voltage_v(r.u, r.uce_nas, uub, *parts.rbc_e24, *r2, rdcu);
+    if (!std::isnan(*d.reverse_base_v)) d.reverse_base_ok = *d.reverse_base_v <= r.ub_max;
+  }
+  return d;
+}
+
 }  // namespace
 
 std::optional<No_build> no_build(const Karvesto_invertor& r) {
@@ -128,6 +161,7 @@ Build construct(const Karvesto_invertor& record, const std::optional<Ring_core>&
     c.windings[i].current_a = record.*source.current / source.current_divisor;
   }
   c.output_w = record.p2() + record.p3();
+  c.ambient_c = conditions.ambient_c;
   c.ring = ring;
   c.ferrite = find_ferrite(conditions.material);
   c.no_build = no_build(record);
@@ -161,29 +195,33 @@ Build construct(const Karvesto_invertor& record, const std::optional<Ring_core>&
     c.windings[i].volts = w->whole ? u : std::fmax(u, volts);
   }
 
-  // The ring's path and the stage on its material.
-  c.oscillates = record.i1 < record.ic_max;
+  // The ring's path, and the stage as the calculation intends it (the collector limit icm =
+  // h21e × iu), whose frequency the wires are stranded against: the drive as built needs the
+  // control winding's resistance, so its wire comes first.
+  std::optional<Stage_drive> intended;
   if (ring) {
     c.path = magnetic_path(*ring);
     if (c.ferrite != nullptr && primary) {
-      c.drive = Stage_drive{record.f_Hz,
-                            *c.f_b_hz,
-                            record.b_gauss / kGaussPerTesla,
-                            record.i1,
-                            record.ic_max,
-                            primary->turns,
-                            c.path->le_mm / 1000,
-                            saturation_tesla(*c.ferrite, temperature),
-                            initial_permeability(*c.ferrite, temperature)};
-      c.run = operating_point(*c.drive);
+      intended = Stage_drive{record.f_Hz,
+                             *c.f_b_hz,
+                             record.b_gauss / kGaussPerTesla,
+                             record.i1,
+                             record.ic_max,
+                             primary->turns,
+                             c.path->le_mm / 1000,
+                             saturation_tesla(*c.ferrite, temperature),
+                             initial_permeability(*c.ferrite, temperature),
+                             {conditions.band_low, conditions.band_high}};
     }
   }
+  const std::optional<Operating_point> intended_run =
+      intended ? operating_point(*intended) : std::nullopt;
 
   // Wires by current density, stranded against the skin effect; insulation: the no-load voltage
   // against the enamel's breakdown voltage. A winding that repeats another takes its wire.
-  const std::optional<double> f_skin = c.run ? std::optional(c.run->f_op_hz) : c.f_b_hz;
-  const double delta_mm =
-      f_skin ? skin_depth_m(temperature, *f_skin) * 1000 : std::numeric_limits<double>::infinity();
+  c.wire_f_hz = intended_run ? std::optional(intended_run->f_op_hz) : c.f_b_hz;
+  const double delta_mm = c.wire_f_hz ? skin_depth_m(temperature, *c.wire_f_hz) * 1000
+                                      : std::numeric_limits<double>::infinity();
   for (std::size_t i = 0; i < kWindingCount; ++i) {
     const Winding_source& source = kWindings[i];
     Built_winding& w = c.windings[i];
@@ -252,6 +290,31 @@ Build construct(const Karvesto_invertor& record, const std::optional<Ring_core>&
     }
   }
 
-  c.parts = {nearest_e24(record.rbe), nearest_e24(record.rbc), largest_e12_not_above(record.cbc)};
+  // Windings II and III as built within the tolerance over the voltage asked.
+  for (const Winding_role role : {Winding_role::secondary, Winding_role::tertiary}) {
+    Built_winding& w = c.windings[index_of(role)];
+    const double u = record.*kWindings[index_of(role)].volts;
+    if (w.volts) w.volts_ok = *w.volts <= u * (1 + conditions.voltage_tolerance);
+  }
+
+  // The base drive as built, and the stage it runs at the ambient.
+  c.parts.rbe_e24 = nearest_e24(record.rbe);
+  c.parts.rbc_e24 = nearest_e24(record.rbc);
+  c.parts.cbc_e12 = largest_e12_not_above(record.cbc);
+  c.base = base_drive(record, winding(c, Winding_role::control_inner), c.parts, temperature);
+  if (c.base) {
+    c.oscillates = record.i1 < c.base->collector_limit_a;
+    if (intended) {
+      Stage_drive as_built = *intended;
+      as_built.collector_limit_a = c.base->collector_limit_a;
+      c.drive = as_built;
+      c.run = operating_point(as_built);
+    }
+  }
+  if (c.run && c.parts.cbc_e12) {
+    c.parts.c1_nf =
+        speed_up_capacitor_e12_nf(*c.parts.cbc_e12, record.iu, c.run->f_op_hz, record.u);
+  }
+  if (c.run) c.parts.c23_nf = supply_capacitor_e12_nf(c.run->ipk_a, c.run->f_op_hz, record.u);
   return c;
 }

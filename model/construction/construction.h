@@ -85,6 +85,7 @@ struct Built_winding {
   std::optional<double> outer_mm;     // over the enamel, mm
   std::optional<double> no_load_v;    // turns × u1 / N1, V
   std::optional<bool> insulation_ok;  // no-load voltage ≤ the enamel's breakdown voltage
+  std::optional<bool> volts_ok;       // II and III: volts ≤ u × (1 + the voltage tolerance)
   // On the ring, where it has room (none without a ring, turns or wire, or once the hole closed).
   std::optional<double> layers;    // layers on the ring
   std::optional<double> eta;       // copper share of the first layer's length
@@ -92,11 +93,31 @@ struct Built_winding {
   std::optional<double> mlt_mm;    // mean turn length, mm
 };
 
-// The standard parts.
+// The standard parts: the calculation's values made standard, and the capacitors the stage takes
+// (model/construction/stage_capacitors.h), none without a run at the ambient.
 struct Built_parts {
-  std::optional<double> rbe_e24;  // R2, R3, Ω
+  std::optional<double> rbe_e24;  // the calculation's R2, R3 from E24, Ω
   std::optional<double> rbc_e24;  // R1, R4, Ω
-  std::optional<double> cbc_e12;  // C1, nF
+  std::optional<double> cbc_e12;  // the calculation's bound of C1 from E12, nF
+  std::optional<double> c1_nf;    // C1 as built: within the bound and the base's charge, nF
+  std::optional<double> c23_nf;   // C2, C3 as built: the supply's divider, nF
+};
+
+// The base drive as built (docs/construction-rules.md, "The drive as built"): the base resistor
+// R2 (R3) chosen so that the base takes no more than iu, and what it drives at the ambient.
+struct Built_drive {
+  double r2_ohm;        // the smallest E24 value not below (Uub − ube) / iu − Rdcu
+  double rdcu_ohm;      // the inner control winding's resistance at the ambient (0 off a ring)
+  double uub_v, ube_v;  // the control winding's voltage as built, the forward base voltage
+  double h21e;          // the transistor's gain
+  double icm_a;         // the collector current it is rated for
+  double u_v, uce_v;    // the supply and the collector's saturation voltage
+  std::optional<double> r1_ohm;                  // R1 (R4) from E24
+  double base_current_a;                         // ib = (Uub − ube) / (R2 + Rdcu)
+  double collector_limit_a;                      // h21e × ib
+  std::optional<double> calc_collector_limit_a;  // what the calculation's R2 (R2E24) would drive
+  std::optional<double> reverse_base_v;  // the off transistor's reverse base voltage (with R1E24)
+  std::optional<bool> reverse_base_ok;   // within ubm
 };
 
 struct Build {
@@ -104,6 +125,7 @@ struct Build {
 
   std::array<Built_winding, kWindingCount> windings;  // in the wound order (Winding_role)
   double output_w;                                    // the loads' power p2 + p3, W
+  double ambient_c;                                   // the conditions' ambient, °C
 
   std::optional<Ring_core> ring;      // as given
   std::optional<double> section_cm2;  // of the ring
@@ -115,12 +137,17 @@ struct Build {
   const Ferrite* ferrite;             // the conditions' material; nullptr: none of that name
   std::optional<Magnetic_path> path;  // of the ring
   std::optional<double> f_b_hz;
-  std::optional<bool> oscillates;  // i1 < icm (none without a design to build)
+  std::optional<Built_drive> base;  // none without the control winding's voltage as built, or
+                                    // where (Uub − ube) / iu − Rdcu is not above zero
+  std::optional<bool> oscillates;   // i1 < the collector limit (none without a base drive)
   // The stage as built on its ring and ferrite (Bsat and μi at the ambient), and how it runs at
   // the ambient; none without a ring, a material or whole primary turns, the run also when
   // i1 ≥ icm.
   std::optional<Stage_drive> drive;
   std::optional<Operating_point> run;
+  // The frequency the wires are stranded against: the stage's as the calculation intends it
+  // (collector limit icm), else f_b; none without whole primary turns.
+  std::optional<double> wire_f_hz;
 
   std::optional<bool> windings_fit;    // every winding has room in the hole
   std::optional<double> build_mm;      // total build t of all windings, when they fit

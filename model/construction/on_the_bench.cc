@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/physics/core_loss.h"
+#include "model/physics/drive.h"
 #include "model/physics/efficiency.h"
 
 namespace {
@@ -56,22 +57,34 @@ std::optional<Ring_losses> ring_losses(const Ferrite& ferrite, double ve_mm3,
 }
 
 bool benchable(const Build& b) {
-  return !b.no_build && b.ring && b.path && b.ferrite != nullptr && b.drive && b.run &&
-         b.windings_fit == true && b.surface_cm2;
+  return !b.no_build && b.ring && b.path && b.ferrite != nullptr && b.base && b.base->r1_ohm &&
+         b.drive && b.run && b.windings_fit == true && b.surface_cm2;
 }
 
 std::optional<Bench_point> bench_point(const Build& b, double t_c) {
+  std::array<Winding_copper, kWindingCount> windings;
+  for (std::size_t i = 0; i < kWindingCount; ++i) windings[i] = wound_copper(b.windings[i]);
+  const Winding_copper& control = windings[index_of(Winding_role::control_inner)];
+  const double rdcu =
+      winding_dc_resistance_ohm(t_c, control.turns, control.mlt_mm, control.strands, control.d_mm);
+  const Built_drive& base = *b.base;
+  const double ib = base_current_a(base.uub_v, base.ube_v, base.r2_ohm, rdcu);
   Stage_drive drive = *b.drive;
+  drive.collector_limit_a = collector_limit_a(base.h21e, ib);
   drive.bsat_t = saturation_tesla(*b.ferrite, t_c);
   drive.mu_i = initial_permeability(*b.ferrite, t_c);
   const std::optional<Operating_point> run = operating_point(drive);
   if (!run) return std::nullopt;
-  std::array<Winding_copper, kWindingCount> windings;
-  for (std::size_t i = 0; i < kWindingCount; ++i) windings[i] = wound_copper(b.windings[i]);
   const std::optional<Ring_losses> losses =
       ring_losses(*b.ferrite, b.path->ve_mm3, windings, run->f_op_hz, run->b_op_t, t_c);
   if (!losses) return std::nullopt;
-  return Bench_point{t_c, *run, *losses};
+  return Bench_point{t_c,
+                     ib,
+                     *run,
+                     *losses,
+                     transistor_loss_w(base.uce_v, drive.i1_a, base.ube_v, ib),
+                     base_network_loss_w(base.u_v, base.uce_v, base.ube_v, base.uub_v, ib,
+                                         *base.r1_ohm, base.r2_ohm, rdcu)};
 }
 
 std::optional<Bench> warm_on_the_bench(const Build& b, const Conditions& conditions) {
@@ -84,14 +97,16 @@ std::optional<Bench> warm_on_the_bench(const Build& b, const Conditions& conditi
                            return at->losses.core_loss_w + at->losses.copper_loss_w;
                          });
   if (heat.outcome != Temperature_outcome::settled)
-    return Bench{heat, std::nullopt, std::nullopt, false};
+    return Bench{heat, std::nullopt, std::nullopt, std::nullopt, false};
   const std::optional<Bench_point> at = bench_point(b, heat.temperature_c);
   if (!at) {  // the losses ended between the last step and T (a range's end): none at T
     heat.outcome = Temperature_outcome::no_loss;
-    return Bench{heat, std::nullopt, std::nullopt, false};
+    return Bench{heat, std::nullopt, std::nullopt, std::nullopt, false};
   }
+  const double ring_loss_w = at->losses.core_loss_w + at->losses.copper_loss_w;
   return Bench{heat, at,
                transformer_efficiency(b.output_w, at->losses.core_loss_w, at->losses.copper_loss_w),
+               stage_efficiency(b.output_w, ring_loss_w, at->transistor_loss_w + at->base_loss_w),
                stays_cool(heat, conditions.rise_limit_k)};
 }
 

@@ -32,15 +32,19 @@ std::optional<Ring_losses> ring_losses(const Ferrite& ferrite, double ve_mm3,
                                        const std::array<Winding_copper, kWindingCount>& windings,
                                        double f_hz, double b_t, double t_c);
 
-// The build at one temperature: the stage with Bsat(T) and μi(T), and its losses there.
+// The build at one temperature: the base drive with the control winding's resistance at T, the
+// stage with it and Bsat(T), μi(T), and the losses there: the ring's and the stage's own.
 struct Bench_point {
   double temperature_c;
+  double base_current_a;  // ib = (Uub − ube) / (R2 + Rdcu(T)); the collector limit is run.ipk_a
   Operating_point run;
   Ring_losses losses;
+  double transistor_loss_w;  // both transistors' conduction loss (model/physics/drive.h)
+  double base_loss_w;        // both base networks' resistors
 };
 
-// Whether the bench can run the build: a ring, a material, an oscillating stage and every winding
-// in the hole (else there is nothing to warm).
+// Whether the bench can run the build: a ring, a material, a base drive, an oscillating stage and
+// every winding in the hole (else there is nothing to warm).
 bool benchable(const Build& build);
 
 // The build at t_c; none where the stage does not oscillate or the core loss has no value.
@@ -48,10 +52,11 @@ bool benchable(const Build& build);
 std::optional<Bench_point> bench_point(const Build& build, double t_c);
 
 struct Bench {
-  Ring_temperature heat;             // the fixed point and how the search ended
-  std::optional<Bench_point> at;     // settled: the build at T
-  std::optional<double> efficiency;  // settled: transformer_efficiency(Pout, Pcore, Pcu)
-  bool cool;                         // settled with the rise within the conditions' limit
+  Ring_temperature heat;                   // the fixed point and how the search ended
+  std::optional<Bench_point> at;           // settled: the build at T
+  std::optional<double> efficiency;        // settled: transformer_efficiency(Pout, Pcore, Pcu)
+  std::optional<double> stage_efficiency;  // settled: with the transistors' and bases' losses
+  bool cool;                               // settled with the rise within the conditions' limit
 };
 
 // The bench's value of `build`, made in `conditions`; none where !benchable(build).

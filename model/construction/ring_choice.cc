@@ -34,11 +34,16 @@ bool insulation_passes(const Build& c) {
 
 // The first condition the build misses before its temperature, or none.
 std::optional<Ring_miss> miss_before_warming(const Build& c) {
-  if (c.no_build || c.ferrite == nullptr || c.oscillates != true || !c.run) return Ring_miss::build;
+  if (c.no_build || c.ferrite == nullptr || !c.base || c.oscillates != true || !c.run) {
+    return Ring_miss::build;
+  }
   if (!c.windings_fit) return Ring_miss::build;
   if (!*c.windings_fit) return Ring_miss::hole;
   if (c.fill_ok != true) return c.fill_ok ? Ring_miss::fill : Ring_miss::build;
   if (!insulation_passes(c)) return Ring_miss::insulation;
+  for (const Winding_role role : {Winding_role::secondary, Winding_role::tertiary}) {
+    if (winding(c, role).volts_ok != true) return Ring_miss::voltage;
+  }
   return std::nullopt;
 }
 
@@ -52,6 +57,17 @@ Ring_miss miss_of(Temperature_outcome outcome) {
       return Ring_miss::no_loss;
   }
   return Ring_miss::no_loss;
+}
+
+// The first condition the stage misses at its settled temperature, or none.
+std::optional<Ring_miss> miss_when_warm(const Build& c, const Bench& bench) {
+  if (bench.heat.outcome != Temperature_outcome::settled) return miss_of(bench.heat.outcome);
+  if (!bench.at) return Ring_miss::no_loss;
+  if (bench.at->run.far) return Ring_miss::far;
+  if (!(bench.at->run.ipk_a <= c.base->icm_a)) return Ring_miss::collector;
+  if (!bench.cool) return Ring_miss::rise;
+  if (c.base->reverse_base_ok != true) return Ring_miss::reverse_base;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -88,7 +104,7 @@ std::vector<Ring_verdict> rings_that_stay_cool(const Karvesto_invertor& inputs,
           v.efficiency = bench->efficiency;
           if (bench->at) v.loss_w = bench->at->losses.core_loss_w + bench->at->losses.copper_loss_w;
         }
-        if (!bench->cool) v.miss = miss_of(bench->heat.outcome);
+        v.miss = miss_when_warm(build, *bench);
       }
     }
     verdicts.push_back(v);

@@ -3,18 +3,24 @@
 // with the design built on it and run to its temperature (model/construction/on_the_bench.h), and
 // for a ring that does not pass, the first condition it misses, checked in this order:
 //   limit       a limit check of the calculation fails on the ring's section;
-//   build       nothing to build or run: no build, no material of that name, no wire or turns,
-//               or no oscillation (i1 ≥ icm);
-//   hole        the windings do not fit the hole;
-//   fill        the copper fill is over its limit;
-//   insulation  a winding's no-load voltage is over its enamel's breakdown voltage;
-//   rise        the temperature settled with a rise over the limit;
-//   runaway     thermal runaway;
-//   no_loss     the losses have no value where the ring warms to (no Steinmetz range holds f_op).
+//   build         nothing to build or run: no build, no material of that name, no wire or turns,
+//                 no base drive, or no oscillation (i1 ≥ the collector limit);
+//   hole          the windings do not fit the hole;
+//   fill          the copper fill is over its limit;
+//   insulation    a winding's no-load voltage is over its enamel's breakdown voltage;
+//   voltage       winding II or III comes out over the voltage tolerance;
+//   runaway       thermal runaway;
+//   no_loss       the losses have no value where the ring warms to (no Steinmetz range holds f_op);
+//   far           at its temperature the stage runs outside the band of f_op / f;
+//   collector     the collector's peak is over icm;
+//   rise          the temperature settled with a rise over the limit;
+//   reverse_base  the off transistor's reverse base voltage is over ubm: last, for it hardly
+//                 depends on the ring (it follows the control winding's voltage, which the
+//                 calculation sizes above ubm) and would hide what does.
 // A ring that passes has no miss; its temperature, efficiency and loss are given (so a face can
 // sort by loss); a ring that misses a condition before the temperature has none of them.
 // The design's inputs are those of `inputs` (its section replaced by each ring's); the temperature
-// is only sought for a ring that passes the first five conditions.
+// is only sought for a ring that passes the first six conditions.
 #ifndef KARVESTO2INV_MODEL_CONSTRUCTION_RING_CHOICE_H_
 #define KARVESTO2INV_MODEL_CONSTRUCTION_RING_CHOICE_H_
 
@@ -26,9 +32,22 @@
 #include "model/construction/conditions.h"
 #include "model/karvesto_invertor.h"
 
-enum class Ring_miss { limit, build, hole, fill, insulation, rise, runaway, no_loss };
+enum class Ring_miss {
+  limit,
+  build,
+  hole,
+  fill,
+  insulation,
+  voltage,
+  runaway,
+  no_loss,
+  far,
+  collector,
+  rise,
+  reverse_base
+};
 
-inline constexpr std::size_t kRingMissCount = 8;
+inline constexpr std::size_t kRingMissCount = 12;
 
 struct Ring_verdict {
   std::size_t ring;                     // index in kRingCatalogue

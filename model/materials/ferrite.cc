@@ -23,3 +23,14 @@ double saturation_tesla(const Ferrite& ferrite, double temperature_c) {
 double initial_permeability(const Ferrite& ferrite, double temperature_c) {
   return at_temperature(ferrite.permeability, temperature_c);
 }
+
+Data_reach data_reach(const Ferrite& ferrite, double temperature_c) {
+  if (temperature_c > ferrite.curie_c) return Data_reach::above_curie;
+  for (const auto points : {ferrite.saturation_t, ferrite.permeability}) {
+    if (!(temperature_c >= points.front().temperature_c &&
+          temperature_c <= points.back().temperature_c)) {
+      return Data_reach::beyond;
+    }
+  }
+  return Data_reach::within;
+}

@@ -59,4 +59,10 @@ double saturation_tesla(const Ferrite& ferrite, double temperature_c);
 // μi(T).
 double initial_permeability(const Ferrite& ferrite, double temperature_c);
 
+// How far the material's data answer for a temperature: within the points of both its saturation
+// and its permeability, beyond them (a property held at its end value, not measured there), or
+// above its Curie temperature (no longer a magnetic material at all).
+enum class Data_reach { within, beyond, above_curie };
+Data_reach data_reach(const Ferrite& ferrite, double temperature_c);
+
 #endif  // KARVESTO2INV_MODEL_MATERIALS_FERRITE_H_

@@ -1,6 +1,7 @@
 // The base drive as the parts make it, and what the transistors and their base networks lose.
 // Each transistor's base is fed by its control winding (Uub as built, DC resistance Rdcu) through
-// R2 (R3) and tied to its collector through R1 (R4) (docs/schematic.tex); docs/construction-rules.md
+// R2 (R3) and tied to its collector through R1 (R4) (docs/schematic.tex);
+// docs/construction-rules.md
 // ("The drive as built") derives every formula below. Voltages V, currents A, resistances Ω.
 #ifndef KARVESTO2INV_MODEL_PHYSICS_DRIVE_H_
 #define KARVESTO2INV_MODEL_PHYSICS_DRIVE_H_

@@ -5,3 +5,9 @@ std::optional<double> transformer_efficiency(double pout_w, double pcore_w, doub
   if (!(drawn > 0.0)) return std::nullopt;
   return pout_w / drawn;
 }
+
+std::optional<double> stage_efficiency(double pout_w, double ring_loss_w, double stage_loss_w) {
+  const double drawn = (pout_w + ring_loss_w) + stage_loss_w;
+  if (!(drawn > 0.0)) return std::nullopt;
+  return pout_w / drawn;
+}

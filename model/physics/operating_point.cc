@@ -3,16 +3,16 @@
 #include "model/physics/copper.h"
 
 std::optional<Operating_point> operating_point(const Stage_drive& d) {
-  if (!(d.i1_a < d.icm_a)) return std::nullopt;
+  if (!(d.i1_a < d.collector_limit_a)) return std::nullopt;
   const double mu = kMu0 * d.mu_i;
-  const double b_transistor = ((mu * d.turns) * (d.icm_a - d.i1_a)) / d.le_m;
+  const double b_transistor = ((mu * d.turns) * (d.collector_limit_a - d.i1_a)) / d.le_m;
   Operating_point op{};
   op.ends = d.bsat_t <= b_transistor ? Half_cycle_end::core : Half_cycle_end::transistor;
   op.b_op_t = op.ends == Half_cycle_end::core ? d.bsat_t : b_transistor;
   op.f_op_hz = d.f_b_hz * (d.b_t / op.b_op_t);
   op.im_a = (op.b_op_t * d.le_m) / (mu * d.turns);
-  op.ipk_a = d.i1_a + op.im_a;
+  op.ipk_a = d.collector_limit_a;
   const double ratio = op.f_op_hz / d.f_hz;
-  op.far = !(ratio >= kNearFrequencyBand.low && ratio <= kNearFrequencyBand.high);
+  op.far = !(ratio >= d.band.low && ratio <= d.band.high);
   return op;
 }

@@ -650,10 +650,10 @@ async function check(what, body) {
   }
   // How the stage runs, said in words from the module's cells.
   const stages = [
-    ["?f=50000&b=2000&u=24&ucm=60#en&core=T%2040/24/16", /^On N87 at 62\.22 °C the stage runs at 33960 Hz, 0\.679 × the f asked: far from it, .* Each half-cycle ends when the collector current i1 \+ Im = 3 A reaches what the base drive carries, 3 A, at Bop = 2204 G/, true],
+    ["?f=50000&b=2000&u=24&ucm=60#en&core=T%2040/24/16", /^On N87 at 60\.09 °C the stage runs at 37950 Hz, 0\.759 × the f asked: far from it, .* Each half-cycle ends when the collector current i1 \+ Im reaches what the base drive carries, h21e × ib = 2\.846 A \(icm 3 A\), at Bop = 1973 G/, true],
     ["?f=50000&b=2000&u=24&ucm=60#en&core=T%2025/15/10", /^On N87 at \S+ °C the stage runs at \S+ Hz, \S+ × the f asked: far from it, .* Each half-cycle ends when the core saturates, at Bop = /, true],
     ["?f=50000&b=2000&u=24&ucm=60#ru&core=T%2025/15/10", /^На N87 при \S+ °C каскад работает на частоте \S+ Гц, .*насыщением сердечника/, true],
-    ["?icm=0.1#en&core=T%2025/15/10", /^No oscillation to speak of: the primary current i1 = \S+ A is not below what the base drive carries, icm = 0\.1 A/, true],
+    ["?icm=0.1#en&core=T%2025/15/10", /^No oscillation to speak of: the primary current i1 = \S+ A is not below what the base drive carries \(icm = 0\.1 A\)/, true],
     ["?f=50000#en", /^Choose a ring: how the stage runs depends on its ferrite/, false],
   ];
   for (const [query, said, warned] of stages) {
@@ -748,7 +748,9 @@ async function check(what, body) {
   });
   await check("rings that fit and stay cool: the module's, sorted, each with its temperature, a click choosing one", async () => {
     const listedNow = () => page.evaluate(() => window.karvestoPage.build.listed());
-    await open("?f=50000&b=2000&u=24&ucm=60#en&fill=0.2");
+    // The worked example with ube = 3 V, a 20 % voltage tolerance and a band from 0.5 f: some
+    // tens of rings pass every condition.
+    await open("?f=50000&b=2000&u=24&ucm=60&ube=3#en&fill=0.2&band-low=0.5&voltage-tolerance=0.2");
     await listedNow();
     const listed = await page.$$eval("#fits button", (found) => found.map((b) => [Number(b.dataset.ring), Number(b.dataset.temperature), Number(b.dataset.loss)]));
     const verdicts = await page.evaluate(() => {
@@ -783,7 +785,7 @@ async function check(what, body) {
     await listedNow();
     const name = await page.evaluate((index) => window.karvestoPage.karvesto.tables.rings[index].name, listed[2][0]);
     assert.equal(await value("#ring"), name);
-    assert.equal(await page.evaluate(() => decodeURIComponent(location.hash)), `#en&core=${name}&fill=0.2`);
+    assert.equal(await page.evaluate(() => decodeURIComponent(location.hash)), `#en&core=${name}&fill=0.2&band-low=0.5&voltage-tolerance=0.2`);
     assert.equal(await page.$eval("#fits button:nth-child(3)", (b) => b.getAttribute("aria-pressed")), "true");
     assert.ok(Object.fromEntries(await panel()).core.startsWith(name));
     assert.equal(Object.fromEntries(await panelCells().then((c) => c.map(([n, exact]) => [n, exact]))).T, String(listed[2][1]));
@@ -891,10 +893,10 @@ async function check(what, body) {
     assert.match(await value("#command"), /-f=60000/);
   });
   await check("rings that fit are one Tab stop, the arrow keys move within them", async () => {
-    await open("?f=50000&b=2000&u=24&ucm=60#en");
+    await open("?f=50000&b=2000&u=24&ucm=60&ube=3#en&band-low=0.5&voltage-tolerance=0.2");
     await listedNow();
     const buttons = await page.$$eval("#fits button", (found) => found.map((b) => [b.dataset.ring, b.tabIndex]));
-    assert.ok(buttons.length > 100, String(buttons.length));
+    assert.ok(buttons.length > 10, String(buttons.length));
     assert.deepEqual(buttons.filter(([, tab]) => tab >= 0).map(([ring]) => ring), [buttons[0][0]]);
     // From the ring field to the plot's controls in a handful of Tabs.
     await page.focus("#ring");
@@ -903,8 +905,9 @@ async function check(what, body) {
       await page.keyboard.press("Tab");
       ++tabs;
     }
-    // The ring's controls, the five conditions, the list, its order and the rules.
-    assert.ok(tabs < 16, `${tabs} Tabs from the ring field to the plot`);
+    // The ring's controls, the conditions, the list, its order and the rules.
+    const conditionFields = await page.$$eval("#conditions input, #conditions select", (found) => found.length);
+    assert.ok(tabs < 11 + conditionFields, `${tabs} Tabs from the ring field to the plot`);
     await page.focus(`#fits button[data-ring="${buttons[0][0]}"]`);
     await page.keyboard.press("ArrowRight");
     assert.equal(await page.evaluate(() => document.activeElement.dataset.ring), buttons[1][0]);
@@ -1194,7 +1197,7 @@ async function check(what, body) {
     await page.fill("#ring", "К16х10х4,5");
     assert.equal(await text("#ring-error"), "");
     assert.equal(Object.fromEntries(await panel()).core, "16/10/4.5 mm");
-    await open("?f=50000&b=2000&u=24&ucm=60#ru&core=T%2040/24/16");
+    await open("?f=50000&b=2000&u=24&ucm=60&ube=3#ru&core=T%2040/24/16&band-low=0.5&voltage-tolerance=0.2");
     await listedNow();
     assert.equal(Object.fromEntries(await panel()).core, "T 40/24/16 (К40×24×16 мм)");
     assert.match(await page.$eval("#fits button", (b) => b.textContent), /^T \S+ К[\d.]+×[\d.]+×[\d.]+ мм, /);
@@ -1345,7 +1348,7 @@ async function check(what, body) {
     assert.match(await text("#map-outside"), /^The design on the form, f = 1000 Hz, lies outside this range/);
   });
   await check("keys: choosing a ring keeps the focus and the place; the cursors start at the design", async () => {
-    await open("?f=50000&b=2000&u=24&ucm=60#en");
+    await open("?f=50000&b=2000&u=24&ucm=60&ube=3#en&band-low=0.5&voltage-tolerance=0.2");
     await listedNow();
     const ring = await page.$eval("#fits button:nth-child(3)", (b) => b.dataset.ring);
     await page.focus(`#fits button[data-ring="${ring}"]`);

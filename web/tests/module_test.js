@@ -309,13 +309,18 @@ const missShown = {
   hole: (got, cell) => cell("fits") === "no",
   fill: (got, cell) => cell("fill_ok") === "no",
   insulation: (got, cell) => ["insu", "ins1", "ins2", "ins3"].some((name) => cell(name) === "no"),
-  rise: (got, cell) => cell("heat") === "settled" && cell("cool") === "no",
+  voltage: (got, cell) => cell("U2ok") === "no" || cell("U3ok") === "no",
   runaway: (got, cell) => cell("heat") === "runaway",
   no_loss: (got, cell) => cell("heat") === "noloss",
+  far: (got, cell) => cell("heat") === "settled" && cell("stage") === "far",
+  collector: (got, cell) => cell("heat") === "settled" && cell("ipk_ok") === "no",
+  rise: (got, cell) => cell("heat") === "settled" && cell("cool") === "no",
+  reverse_base: (got, cell) => cell("ubr_ok") === "no",
 };
 check("rings that fit and stay cool: every ring with its verdict, smallest first", () => {
   assert.deepEqual(runner.tables.ringMisses, Object.keys(missShown));
-  for (const [design, values] of [[worked, {}], [worked, { "fill-limit": 0.005, "rise-limit": 20 }], [designOf({ i2: 3, u2: 24 }), {}],
+  const workedUbe3 = designOf({ f: 50000, b: 2000, u: 24, ucm: 60, ube: 3 });
+  for (const [design, values] of [[worked, {}], [workedUbe3, { "voltage-tolerance": 0.2 }], [workedUbe3, { "voltage-tolerance": 0.2, "fill-limit": 0.005, "rise-limit": 20 }], [designOf({ i2: 3, u2: 24 }), {}],
                                    [designOf({ u: 40 }), {}], [worked, { material: "3C90", ambient: 70 }]]) {
     const held = conditionsOf(values);
     const verdicts = runner.ringsThatStayCool(design, held);
@@ -340,7 +345,11 @@ check("rings that fit and stay cool: every ring with its verdict, smallest first
       }
     });
     const passing = verdicts.filter((v) => v.miss === null).length;
-    if (design === worked && !values["fill-limit"]) assert.ok(passing > 100 && passing < 434, String(passing));
+    // The worked example's winding II comes out 16 % over its 6.3 V on most rings and its stage runs
+    // far from 50 kHz on many more; with ube 3 V (a smaller reverse base voltage) and a 20 %
+    // tolerance, some rings pass.
+    if (design === worked && !values["fill-limit"]) assert.equal(passing, 0);
+    if (design === workedUbe3) assert.ok(passing > 0 && passing < 434, String(passing));
     if (design[inputs.findIndex((i) => i.name === "u")] === 40) assert.deepEqual(verdicts.filter((v) => v.miss !== "limit"), []);
     if (values["rise-limit"]) assert.ok(verdicts.some((v) => v.miss === "fill") && verdicts.some((v) => v.miss === "rise"));
   }
@@ -502,11 +511,19 @@ check("each condition reaches the model", () => {
   assert.deepEqual(changed({ "fill-limit": 1e-9 }), ["fill_ok"]);
   assert.deepEqual(changed({ "rise-limit": 1 }), ["cool"]);
   // Every number, taken next within its low end or its high end (the largest finite number where
-  // it has none), changes what is built or how it runs.
+  // it has none), changes what is built or how it runs: on T 25/15/10, whose stage runs at 0.45 f,
+  // or (the band's high end) on T 42/26/18, whose runs at 1.68 f.
+  const fast = { index: rings.findIndex((r) => r.name === "T 42/26/18") };
+  const fastBase = cellsOf(runner.construct(worked, fast, conditionsOf()));
+  const changedFast = (values) => {
+    const got = cellsOf(runner.construct(worked, fast, conditionsOf(values)));
+    return Object.keys(fastBase).filter((name) => got[name] !== fastBase[name]);
+  };
   for (const c of numbers) {
     const low = c.low.open ? nextAfter(c.low.value, Infinity) : c.low.value;
     const high = c.high.open ? nextAfter(c.high.value, -Infinity) : c.high.value;
-    assert.ok(changed({ [c.name]: low }).length > 0 || changed({ [c.name]: high }).length > 0, c.name);
+    const moves = (values) => changed(values).length > 0 || changedFast(values).length > 0;
+    assert.ok(moves({ [c.name]: low }) || moves({ [c.name]: high }), c.name);
   }
 });
 
