@@ -25,9 +25,6 @@
 
 namespace {
 
-constexpr std::array<std::string_view, kRingMissCount + 2> kProgressNames = {
-    "limit", "build", "hole", "fill", "insulation", "no_loss", "runaway", "rise", "far", "meets"};
-
 Karvesto_invertor inputs(std::initializer_list<std::pair<std::string_view, double>> changed) {
   Karvesto_invertor record{};
   for (const Input& input : kInputs) record.*input.field = input.value;
@@ -51,7 +48,7 @@ void list(const char* title, const std::vector<Design_candidate>& candidates,
         static_cast<int>(ferrites[c.ferrite]->name.size()), ferrites[c.ferrite]->name.data(),
         c.turns, c.b_gauss, c.verdict.loss_w.value_or(-1), c.verdict.efficiency.value_or(-1),
         c.verdict.temperature_c.value_or(-1), c.ve_mm3,
-        static_cast<int>(kProgressNames[nearness(c)].size()), kProgressNames[nearness(c)].data());
+        static_cast<int>(kNearnessWords[nearness(c)].size()), kNearnessWords[nearness(c)].data());
   }
 }
 

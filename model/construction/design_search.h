@@ -33,10 +33,12 @@
 #ifndef KARVESTO2INV_MODEL_CONSTRUCTION_DESIGN_SEARCH_H_
 #define KARVESTO2INV_MODEL_CONSTRUCTION_DESIGN_SEARCH_H_
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "model/construction/conditions.h"
@@ -92,6 +94,10 @@ bool meets(const Design_candidate& candidate);
 // outcomes from the farthest to the nearest (no loss figure, runaway, settled but too hot), then
 // cool but far from f (kRingMissCount), then met (kRingMissCount + 1).
 std::size_t nearness(const Design_candidate& candidate);
+
+// The word for each step of nearness(), as the sweep names a miss.
+inline constexpr std::array<std::string_view, kRingMissCount + 2> kNearnessWords = {
+    "limit", "build", "hole", "fill", "insulation", "no_loss", "runaway", "rise", "far", "meets"};
 
 enum class Design_rank { loss, size, efficiency };
 
