@@ -191,6 +191,10 @@ TEST(DesignSearch, PruningLosesNoDesignTheExhaustiveSearchKeeps) {
                               {"i3", 0.05}}),
                       Conditions{}},
            Slice_case{"hot, 100 kHz", inputs({{"u", 24}, {"ucm", 60}, {"f", 100000}}), hot},
+           // A weak transistor: on some answers it, not the core, ends the half-cycle.
+           Slice_case{"icm 0.7 A", inputs({{"u", 24}, {"ucm", 60}, {"f", 50000}, {"icm", 0.7},
+                                           {"u2", 5}, {"i2", 0.3}, {"u3", 24}, {"i3", 0.1}}),
+                      Conditions{}},
        }) {
     SCOPED_TRACE(slice.name);
     const Design_search pruned =
