@@ -19,13 +19,15 @@
 
 namespace {
 
-// The index of input `name`.
-std::size_t input_named(std::string_view name) {
+// The index of input `name`. REQUIRES: an input of that name.
+constexpr std::size_t input_named(std::string_view name) {
   std::size_t i = 0;
   while (kInputs[i].name != name) ++i;
   return i;
 }
+constexpr std::size_t kB = input_named("b"), kA = input_named("a");
 
+// The shortest text that reads back to x (report/format_number.h).
 std::string number(double x) { return std::string(format_number(x).view()); }
 
 // "karvesto2inv-sweep: " and `text`, a line of its own.
@@ -35,6 +37,7 @@ void say(Sink& err, std::string_view text) {
   err.write(line);
 }
 
+// The note that counts what the search did.
 std::string counts_text(const Search_counts& n) {
   return "note: -find searched " + std::to_string(n.pairs) + " rings x ferrites (" +
          std::to_string(n.pairs_no_turns) + " with no N1 that can run in the band); of " +
@@ -123,7 +126,6 @@ int run_find(const SweepCommandLine& line, Sink& output, Sink& err) {
       line.pareto ? pareto_front(search.answers) : search.answers;
   RowWriter writer(line.format, line.columns, line.conditions);
   RowBlock block;
-  static const std::size_t kB = input_named("b"), kA = input_named("a");
   for (std::size_t i = 0; i < answers.size() && i < line.find; ++i) {
     const Design_candidate& c = answers[i];
     InputValues row = values;
