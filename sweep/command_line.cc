@@ -21,6 +21,39 @@ constexpr std::size_t kSection = [] {
   return i;
 }();
 
+// What -find cannot take with the other options given, or none: -rank without -find; with it,
+// -in, -shard, -format spice, -b, -a and an input of more than one value.
+Error find_conflict(const SweepCommandLine& line) {
+  const auto conflict = [](std::string text) {
+    return Error(ErrorCode::conflict, std::move(text));
+  };
+  if (line.find == 0) {
+    if (line.has_rank) return conflict("-rank orders the answers of -find: give -find N");
+    return {};
+  }
+  if (line.has_in) return conflict("-find takes the requirement from the options, not from -in");
+  if (line.shards != 1) return conflict("-find writes its answers whole: no -shard");
+  if (line.format == TableFormat::spice) {
+    return conflict(
+        "-find writes a table (csv or jsonl): give one answer's b, f and ring to "
+        "-format spice");
+  }
+  for (const Dimension& dimension : line.axes) {
+    if (dimension.input == kNoInput || !dimension.cores.empty()) continue;
+    const std::string_view name = kInputs[dimension.input].name;
+    if (dimension.input == kSection || name == "b") {
+      return conflict(
+          "-find chooses b for each ring and turns, and a is each ring's section: no -" +
+          std::string(name));
+    }
+    if (dimension.axis.count != 1) {
+      return conflict("-find takes one value of each input: -" + std::string(name) + " gives " +
+                      std::to_string(dimension.axis.count));
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 namespace sweep_option {
@@ -91,6 +124,26 @@ Error build(std::string_view, SweepCommandLine& line) {
   return {};
 }
 
+Error find(std::string_view value, SweepCommandLine& line) {
+  return read_whole_number(value, kMaxFind, line.find);
+}
+
+Error rank(std::string_view value, SweepCommandLine& line) {
+  line.has_rank = true;
+  if (value == "loss") {
+    line.rank = Design_rank::loss;
+  } else if (value == "size") {
+    line.rank = Design_rank::size;
+  } else if (value == "efficiency") {
+    line.rank = Design_rank::efficiency;
+  } else if (value == "pareto") {
+    line.pareto = true;
+  } else {
+    return Error("want loss, size, efficiency or pareto");
+  }
+  return {};
+}
+
 }  // namespace sweep_option
 
 SweepCommandLine parse_sweep_command_line(std::span<const char* const> args) {
@@ -112,7 +165,16 @@ SweepCommandLine parse_sweep_command_line(std::span<const char* const> args) {
                             "unexpected argument " + shown_value(line.scan.leftovers[0]) +
                                 ": the sweep takes options only");
   }
-  // The build columns follow whatever -columns chose, whichever of the two came first.
-  if (line.build) add_build_columns(line.columns);
+  if (line.scan.outcome == Scan::Outcome::ok) {
+    if (Error error = find_conflict(line)) {
+      line.scan.outcome = Scan::Outcome::error;
+      line.scan.error = std::move(error);
+    }
+  }
+  // The build columns follow whatever -columns chose, whichever of the two came first; -find's
+  // answers are builds, shown with them unless -columns names some.
+  if (line.build || (line.find != 0 && !has_build_column(line.columns))) {
+    add_build_columns(line.columns);
+  }
   return line;
 }

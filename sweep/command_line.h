@@ -21,6 +21,10 @@
 //   -build           a switch: the build columns after the others (sweep/rows.h), whether it
 //                    stands before or after -columns; a switch is given bare, "-build=" and
 //                    "-build=true" alike are errors
+//   -find N          the designs that meet the requirement the inputs give (sweep/find.h): N
+//                    answers, best first, with the build columns unless -columns names some;
+//                    every input one value, no -b, -a, -in, -shard or -format spice
+//   -rank R          how -find ranks: loss (the default), size, efficiency or pareto
 //   -h, -help        the usage listing
 // Every option may be given once; the sweep takes no operands, so an argument that is not an
 // option is an error. The first error ends parsing; its message is one line without the program
@@ -41,6 +45,7 @@
 
 #include "model/construction/conditions.h"
 #include "model/construction/construction.h"
+#include "model/construction/design_search.h"
 #include "options/flags.h"
 #include "options/option_table.h"
 #include "sweep/conditions.h"
@@ -53,12 +58,19 @@ struct SweepCommandLine {
   bool has_in = false;
   std::string_view in;  // the -in FILE
   TableFormat format = TableFormat::csv;
-  Columns columns = all_columns();      // with the build columns once parsed, if -build
-  bool build = false;                   // -build
-  std::uint64_t shard = 1, shards = 1;  // -shard K/N
-  Conditions conditions;                // the conditions' options (sweep/conditions.h); the
-                                        // material of -material is on its axis
+  Columns columns = all_columns();       // with the build columns once parsed, if -build
+  bool build = false;                    // -build
+  std::uint64_t shard = 1, shards = 1;   // -shard K/N
+  Conditions conditions;                 // the conditions' options (sweep/conditions.h); the
+                                         // material of -material is on its axis
+  std::uint64_t find = 0;                // -find N: the answers to keep; 0 without -find
+  bool has_rank = false;                 // -rank given
+  Design_rank rank = Design_rank::loss;  // -rank, but pareto
+  bool pareto = false;                   // -rank pareto: the front of ring volume against loss
 };
+
+// The most answers -find keeps.
+inline constexpr std::uint64_t kMaxFind = 1'000'000;
 
 // The most blocks -shard divides the rows into.
 inline constexpr std::uint64_t kMaxShards = 1'000'000'000'000'000'000;
@@ -73,6 +85,8 @@ Error shard(std::string_view value, SweepCommandLine& line);
 Error core(std::string_view value, SweepCommandLine& line);
 Error material(std::string_view value, SweepCommandLine& line);
 Error build(std::string_view value, SweepCommandLine& line);
+Error find(std::string_view value, SweepCommandLine& line);
+Error rank(std::string_view value, SweepCommandLine& line);
 }  // namespace sweep_option
 
 // The own rows: the hand-written ones, the material's from its texts, then one per condition of
@@ -110,6 +124,24 @@ inline constexpr auto kSweepOwnOptions = joined(
          "добавить столбцы конструкции: целые витки, получаемые напряжения, стандартные провода и "
          "детали, заполнение окна кольца",
          no_default(), true, sweep_option::build},
+        {"find", "N",
+         "find the designs that meet the requirement the inputs give (one value each, -f the "
+         "frequency asked, no -b or -a): N answers, best first, on every ring of the catalogue "
+         "(or of -core) and every ferrite (or of -material), with the build columns unless "
+         "-columns "
+         "names some",
+         "найти конструкции, отвечающие требованиям из входных данных (по одному значению, -f — "
+         "заданная частота, без -b и -a): N ответов, лучшие первыми, на всех кольцах каталога (или "
+         "-core) и всех ферритах (или -material), со столбцами конструкции, если -columns не "
+         "называет "
+         "их",
+         no_default(), false, sweep_option::find},
+        {"rank", "loss|size|efficiency|pareto",
+         "how -find ranks its answers: least loss, smallest ring, highest efficiency, or the "
+         "Pareto front of ring volume against loss",
+         "как -find упорядочивает ответы: наименьшие потери, наименьшее кольцо, наибольший КПД или "
+         "фронт Парето объёма кольца против потерь",
+         text_default("loss"), false, sweep_option::rank},
     }));
 
 inline constexpr OptionTable<SweepCommandLine, kSweepOwnOptions.size()> kSweepOptions = {

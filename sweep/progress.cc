@@ -22,15 +22,16 @@ bool fits_64_bits(double x) { return x >= 0 && x < 0x1p64; }
 
 }  // namespace
 
-std::string progress_text(std::uint64_t done, std::uint64_t total, double seconds) {
+std::string progress_text(std::uint64_t done, std::uint64_t total, double seconds,
+                          std::string_view unit) {
   std::string line = "  ";
   line.append(std::to_string(done));
   if (total != 0) line.append("/").append(std::to_string(total));
-  line.append(" rows");
+  line.append(" ").append(unit);
   const double rate = seconds > 0 ? static_cast<double>(done) / seconds : -1;
   if (!fits_64_bits(rate)) return line;
   const std::uint64_t whole_rate = static_cast<std::uint64_t>(rate);
-  line.append("  ").append(std::to_string(whole_rate)).append(" rows/s");
+  line.append("  ").append(std::to_string(whole_rate)).append(" ").append(unit).append("/s");
   if (total == 0 || whole_rate == 0 || done > total) return line;
   // Tenths of a second left, from the rate so far.
   const double tenths = static_cast<double>(total - done) * 10 / static_cast<double>(whole_rate);
@@ -41,10 +42,11 @@ std::string progress_text(std::uint64_t done, std::uint64_t total, double second
   return line;
 }
 
-Progress::Progress(std::uint64_t total, const Sink& out, Sink& err)
+Progress::Progress(std::uint64_t total, const Sink& out, Sink& err, std::string_view unit)
     : err_(err),
       enabled_(err.fd() >= 0 && ::isatty(err.fd()) == 1 && !same_terminal(out.fd(), err.fd())),
       total_(total),
+      unit_(unit),
       start_(Clock::now()),
       last_(start_) {
   // Left alone when the caller blocked it already.
@@ -58,7 +60,7 @@ void Progress::update(std::uint64_t done) {
   last_ = now;
   const double seconds = std::chrono::duration<double>(now - start_).count();
   std::string line = "\r";
-  line.append(progress_text(done, total_, seconds));
+  line.append(progress_text(done, total_, seconds, unit_));
   line.append("\x1b[K");
   // Before the first line is written: a signal that comes once it is on the screen erases it.
   if (!drawn_) erase_line_on_interrupt(err_.fd());

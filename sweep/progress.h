@@ -16,19 +16,22 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "report/sink.h"
 
-// The line's text after `seconds` for `done` rows of `total` (0: not known), without the carriage
+// The line's text after `seconds` for `done` rows (or other `unit`s: -find counts rings) of
+// `total` (0: not known), without the carriage
 // return and the erasure that draw it. The rate is left out when there is none to say (no time
 // has passed, or it is beyond 64 bits), and so is the time left when the rate is below one row a
 // second or the estimate is beyond 64 bits: nothing is said rather than a wrong time.
-std::string progress_text(std::uint64_t done, std::uint64_t total, double seconds);
+std::string progress_text(std::uint64_t done, std::uint64_t total, double seconds,
+                          std::string_view unit = "rows");
 
 class Progress {
  public:
-  // `total` rows, 0 when not known. REQUIRES: `err` outlives the Progress.
-  Progress(std::uint64_t total, const Sink& out, Sink& err);
+  // `total` rows (or `unit`s), 0 when not known. REQUIRES: `err` outlives the Progress.
+  Progress(std::uint64_t total, const Sink& out, Sink& err, std::string_view unit = "rows");
   Progress(const Progress&) = delete;
   Progress& operator=(const Progress&) = delete;
   ~Progress() { finish(); }
@@ -45,6 +48,7 @@ class Progress {
   bool drawn_ = false;
   bool blocked_ = false;  // SIGPIPE was blocked here (never in WebAssembly, which has no signals)
   std::uint64_t total_;
+  std::string_view unit_;
   Clock::time_point start_, last_;
 };
 

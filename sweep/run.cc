@@ -13,6 +13,7 @@
 #include "options/program.h"
 #include "sweep/command_line.h"
 #include "sweep/designs.h"
+#include "sweep/find.h"
 #include "sweep/grid.h"
 #include "sweep/netlist.h"
 #include "sweep/notes.h"
@@ -56,6 +57,7 @@ int run(std::span<const char* const> argv, Sink& output, Sink& err) {
     const std::string prefix = std::string(kProgramName) + ": ";
     return refuse(line.scan, err, prefix, sweep_usage_listing(), ListingAfterError::no);
   }
+  if (line.find != 0) return run_find(line, output, err);
 
   Designs designs;
   if (line.has_in) {

@@ -79,11 +79,6 @@ constexpr TextField<Ferrite> kFerriteFields[] = {
 };
 // The fields of an option of either program; "switch" is "yes" or "".
 constexpr std::string_view kOptionFields[] = {"name", "argument", "usage", "default", "switch"};
-// The conditions a ring misses (model/construction/ring_choice.h), in the order of Ring_miss.
-constexpr std::string_view kRingMisses[] = {"limit",      "build",     "hole",    "fill",
-                                            "insulation", "voltage",   "runaway", "no_loss",
-                                            "far",        "collector", "rise",    "reverse_base"};
-static_assert(std::size(kRingMisses) == kRingMissCount);
 // The kinds of a build cell, in the order of Build_cell::Kind.
 constexpr std::string_view kCellKinds[] = {"none", "number", "word"};
 static_assert(std::size(kCellKinds) == static_cast<std::size_t>(Build_cell::Kind::word) + 1);
@@ -99,8 +94,9 @@ constexpr std::string_view kOutcomes[] = {"ok", "help_request", "error"};
 static_assert(std::size(kOutcomes) == static_cast<std::size_t>(Scan::Outcome::error) + 1);
 
 // The names of `fields`, separated by commas.
-template <class Field, std::size_t N>
-std::string field_names(const Field (&fields)[N]) {
+template <class Fields>
+std::string field_names(const Fields& fields) {
+  using Field = std::remove_cvref_t<decltype(*std::begin(fields))>;
   std::string names;
   for (const Field& field : fields) {
     if constexpr (std::is_same_v<Field, std::string_view>) {
@@ -547,7 +543,7 @@ KARVESTO_EXPORT(karvesto_ring_read_faults) const Text* karvesto_ring_read_faults
 }
 
 KARVESTO_EXPORT(karvesto_ring_misses) const Text* karvesto_ring_misses() {
-  return hand_made(field_names(kRingMisses));
+  return hand_made(field_names(kRingMissNames));
 }
 
 KARVESTO_EXPORT(karvesto_rings_that_stay_cool)

@@ -15,12 +15,7 @@ std::vector<std::size_t> by_size() {
   std::vector<std::size_t> order(kRingCatalogue.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::stable_sort(order.begin(), order.end(), [](std::size_t x, std::size_t y) {
-    const Ring_core& a = kRingCatalogue[x];
-    const Ring_core& b = kRingCatalogue[y];
-    if (a.od_mm != b.od_mm) return a.od_mm < b.od_mm;
-    const double wa = ring_window_mm2(a), wb = ring_window_mm2(b);
-    if (wa != wb) return wa < wb;
-    return a.h_mm < b.h_mm;
+    return smaller_ring(kRingCatalogue[x], kRingCatalogue[y]);
   });
   return order;
 }
@@ -72,9 +67,46 @@ std::optional<Ring_miss> miss_when_warm(const Build& c, const Bench& bench) {
 
 }  // namespace
 
+bool smaller_ring(const Ring_core& a, const Ring_core& b) {
+  if (a.od_mm != b.od_mm) return a.od_mm < b.od_mm;
+  const double wa = ring_window_mm2(a), wb = ring_window_mm2(b);
+  if (wa != wb) return wa < wb;
+  return a.h_mm < b.h_mm;
+}
+
 std::span<const std::size_t> rings_smallest_first() {
   static const std::vector<std::size_t> order = by_size();
   return order;
+}
+
+Ring_verdict ring_verdict(const Karvesto_invertor& inputs, const Ring_core& ring, std::size_t index,
+                          const Conditions& conditions) {
+  Ring_verdict v{index, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+  Karvesto_invertor design = inputs;
+  design.a_sm2 = ring_section_cm2(ring);
+  design.compute();
+  if (design.limit() != Limit::ok) {
+    v.miss = Ring_miss::limit;
+    return v;
+  }
+  const Build build = construct(design, ring, conditions);
+  v.miss = miss_before_warming(build);
+  if (v.miss) return v;
+  const std::optional<Bench> bench = warm_on_the_bench(build, conditions);
+  if (!bench) {
+    v.miss = Ring_miss::build;
+    return v;
+  }
+  if (bench->heat.outcome == Temperature_outcome::settled) {
+    v.temperature_c = bench->heat.temperature_c;
+    v.efficiency = bench->efficiency;
+    if (bench->at) {
+      v.loss_w = bench->at->losses.core_loss_w + bench->at->losses.copper_loss_w;
+      v.far = bench->at->run.far;
+    }
+  }
+  v.miss = miss_when_warm(build, *bench);
+  return v;
 }
 
 std::vector<Ring_verdict> rings_that_stay_cool(const Karvesto_invertor& inputs,
@@ -82,32 +114,7 @@ std::vector<Ring_verdict> rings_that_stay_cool(const Karvesto_invertor& inputs,
   std::vector<Ring_verdict> verdicts;
   verdicts.reserve(kRingCatalogue.size());
   for (const std::size_t i : rings_smallest_first()) {
-    const Ring_core& ring = kRingCatalogue[i];
-    Ring_verdict v{i, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
-    Karvesto_invertor design = inputs;
-    design.a_sm2 = ring_section_cm2(ring);
-    design.compute();
-    if (design.limit() != Limit::ok) {
-      v.miss = Ring_miss::limit;
-      verdicts.push_back(v);
-      continue;
-    }
-    const Build build = construct(design, ring, conditions);
-    v.miss = miss_before_warming(build);
-    if (!v.miss) {
-      const std::optional<Bench> bench = warm_on_the_bench(build, conditions);
-      if (!bench) {
-        v.miss = Ring_miss::build;
-      } else {
-        if (bench->heat.outcome == Temperature_outcome::settled) {
-          v.temperature_c = bench->heat.temperature_c;
-          v.efficiency = bench->efficiency;
-          if (bench->at) v.loss_w = bench->at->losses.core_loss_w + bench->at->losses.copper_loss_w;
-        }
-        v.miss = miss_when_warm(build, *bench);
-      }
-    }
-    verdicts.push_back(v);
+    verdicts.push_back(ring_verdict(inputs, kRingCatalogue[i], i, conditions));
   }
   return verdicts;
 }

@@ -24,13 +24,16 @@
 #ifndef KARVESTO2INV_MODEL_CONSTRUCTION_RING_CHOICE_H_
 #define KARVESTO2INV_MODEL_CONSTRUCTION_RING_CHOICE_H_
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "model/construction/conditions.h"
 #include "model/karvesto_invertor.h"
+#include "model/materials/ring_core.h"
 
 enum class Ring_miss {
   limit,
@@ -49,16 +52,32 @@ enum class Ring_miss {
 
 inline constexpr std::size_t kRingMissCount = 12;
 
+// The name of each condition, in the order of Ring_miss: what the faces call a miss.
+inline constexpr std::array<std::string_view, kRingMissCount> kRingMissNames = {
+    "limit",   "build",   "hole", "fill",      "insulation", "voltage",
+    "runaway", "no_loss", "far",  "collector", "rise",       "reverse_base"};
+
 struct Ring_verdict {
   std::size_t ring;                     // index in kRingCatalogue
   std::optional<Ring_miss> miss;        // none: fits and stays cool
   std::optional<double> temperature_c;  // settled T (a rise over the limit included)
   std::optional<double> efficiency;     // at T
   std::optional<double> loss_w;         // Pcore + Pcu at T
+  std::optional<bool> far;              // settled: f_op at T outside the band (`stage` far)
 };
+
+// Whether ring x is smaller than ring y: by outer diameter, then window, then height.
+bool smaller_ring(const Ring_core& x, const Ring_core& y);
 
 // The catalogue's indices, smallest first.
 std::span<const std::size_t> rings_smallest_first();
+
+// The verdict of the design `inputs` on `ring` (its section in place of a), catalogue index
+// `index`, in `conditions`: the first condition it misses, in the order above, and where it
+// settles, its temperature, efficiency, loss and whether it runs far from f. The one judgement of
+// a ring that every list and search of rings shares.
+Ring_verdict ring_verdict(const Karvesto_invertor& inputs, const Ring_core& ring, std::size_t index,
+                          const Conditions& conditions);
 
 // Every catalogue ring, smallest first, with its verdict.
 std::vector<Ring_verdict> rings_that_stay_cool(const Karvesto_invertor& inputs,

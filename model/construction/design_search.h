@@ -1,0 +1,141 @@
+// From a requirement to designs: the rings, ferrites and primary turns that meet it.
+//
+// A requirement is a design without b and a: the supply, windings II and III, the transistor and
+// the frequency f asked (the inputs of model/inputs.h but b and a), and the conditions it is built
+// and run in (model/construction/conditions.h; their material is not read: the ferrites are
+// searched). With whole turns the stage runs at f_op = 10⁴ × u1 / (4 × a × N1 × Bop) (a in cm²,
+// Bop in T; docs/construction-rules.md, "Finding the design"): b and f only choose N1. So the free
+// choices are the ring, the ferrite and N1, and every candidate of those is loaded into the
+// calculation as
+//   a  the ring's section (ring_section_cm2),
+//   f  the f asked,
+//   b  the flux density that makes the calculation's n1 exactly N1 (within kWholeTolerance above
+//      it, so the build takes N1 and f_b = f; b_for_turns()),
+// and judged by ring_verdict() (model/construction/ring_choice.h), the judgement "rings that fit
+// and stay cool" gives each ring; a candidate it passes whose stage runs near f at T (not `far`)
+// meets the requirement: an answer.
+//
+// Pruning (each bound with its derivation in docs/construction-rules.md, "Finding the design"):
+//   band  N1 × Bop(T) falls within [P_lo, P_hi], P = 10⁴ u1 / (4 a f_edge), for f_op to lie in
+//         the band at T; with Bop = min(Bsat(T), μ0 μi(T) N1 (ilim − i1) / le), T from the ambient
+//         to min(ambient + rise limit, the runaway limit) (a kept design stays cool), and ilim the
+//         collector limit within collector_limit_range(), N1 lies within
+//           N_min = ⌈max(P_lo / Bsat_max, √(P_lo / k_max))⌉, N_max = ⌊max(P_hi / Bsat_min,
+//           √(P_hi / k_min))⌋, k = μ0 μi (ilim − i1) / le
+//         with Bsat and μi at their extremes over those temperatures; each end widened by
+//         kPruneSlack against rounding;
+//   fill  the copper of the windings is at least Σ W × max(π d² / 4, I / J) (the wire chosen is
+//         not below d nor below the density's diameter, and strands only add copper), with W
+//         N1 for the primary and n × N1 / n1 for the others (whole turns are not below their
+//         count): above the fill limit × the window, no ferrite can keep the candidate.
+// A pruned candidate cannot be an answer; the tests compare the pruned search with the
+// exhaustive one, answer for answer.
+#ifndef KARVESTO2INV_MODEL_CONSTRUCTION_DESIGN_SEARCH_H_
+#define KARVESTO2INV_MODEL_CONSTRUCTION_DESIGN_SEARCH_H_
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "model/construction/conditions.h"
+#include "model/construction/ring_choice.h"
+#include "model/karvesto_invertor.h"
+#include "model/materials/ferrite.h"
+#include "model/materials/ring_core.h"
+
+// The relative widening of each pruning bound: far above the rounding of the few operations
+// between the bound and the calculation's own f_op and copper, far below a turn.
+inline constexpr double kPruneSlack = 1e-6;
+
+// The collector limit h21e × ib of the drive as built, at its lowest and highest over a design's
+// builds between temperatures t0 and t1: at most icm (the base takes no more than iu), at least
+// icm / max(1.1, ρ(t1) / ρ(t0)) (R2 one E24 step above its floor, the control winding warmer).
+struct Current_range {
+  double low, high;
+};
+Current_range collector_limit_range(const Karvesto_invertor& design, double t0_c, double t1_c);
+
+// The flux density, gauss, that makes the calculation's n1 a whole N1 on section a_cm2 at the
+// design's f: n1 within [N1, N1 × (1 + kWholeTolerance)]. REQUIRES: design.power() has run;
+// N1 ≥ 1; a, f and u1 above zero and finite.
+double b_for_turns(const Karvesto_invertor& design, double a_cm2, double turns);
+
+// The primary turns that can put f_op in the band on a ring of section a_cm2 and path le_mm of
+// `ferrite` (the `band` bound above); empty (first > last) where none can.
+struct Turns_range {
+  double first, last;
+};
+Turns_range turns_in_band(const Karvesto_invertor& design, double a_cm2, double le_mm,
+                          const Ferrite& ferrite, const Conditions& conditions);
+
+// The least copper, mm², the windings of `design` (computed, n1 whole at N1 = turns) can take:
+// the `fill` bound above.
+double least_copper_mm2(const Karvesto_invertor& design, double turns, double current_density);
+
+// One candidate run: its ring (an index into the rings searched), ferrite (into the ferrites),
+// N1, the b that loads it, and its verdict; ve_mm3 the ring's volume.
+struct Design_candidate {
+  std::size_t ring;
+  std::size_t ferrite;
+  double turns;
+  double b_gauss;
+  double ve_mm3;
+  Ring_verdict verdict;
+};
+
+// Whether a candidate meets the requirement: the verdict passes it and the stage runs near f.
+bool meets(const Design_candidate& candidate);
+
+// How near a candidate came to meeting the requirement, from 0 up: the conditions before the
+// temperature in their order (limit, build, hole, fill, insulation), then the temperature's
+// outcomes from the farthest to the nearest (no loss figure, runaway, settled but too hot), then
+// cool but far from f (kRingMissCount), then met (kRingMissCount + 1).
+std::size_t nearness(const Design_candidate& candidate);
+
+// The name of a candidate's miss (kRingMissNames), or "meets".
+constexpr std::string_view miss_name(const Design_candidate& candidate) {
+  return candidate.verdict.miss ? kRingMissNames[static_cast<std::size_t>(*candidate.verdict.miss)]
+                                : "meets";
+}
+
+enum class Design_rank { loss, size, efficiency };
+
+// What the search did. A ring × ferrite pair offers the N1 of its band (turns_in_band()); each of
+// those is a candidate, pruned by the copper or run.
+struct Search_counts {
+  std::size_t pairs = 0;           // ring × ferrite
+  std::size_t pairs_no_turns = 0;  // pairs no N1 can put in the band
+  std::size_t candidates = 0;      // ring × ferrite × N1 within the band bounds
+  std::size_t pruned_copper = 0;   // of those, pruned by the copper
+  std::size_t run = 0;             // judged by ring_verdict()
+  std::size_t met = 0;             // answers
+};
+
+struct Design_search {
+  std::vector<Design_candidate> answers;  // every candidate that meets the requirement, best first
+  std::vector<Design_candidate> misses;   // no answer: the `keep` nearest misses, nearest first
+  Search_counts counts;
+};
+
+// The search over every ring of `rings` × every ferrite of `ferrites` × N1: within the pruning
+// bounds, or with `exhaustive_turns` set, every N1 from 1 to it (pruning nothing). The answers
+// are ranked by `rank` (ties: the other two, then the ring's, ferrite's and N1's order); with no
+// answer, the `keep` nearest misses (nearness(); ties: least loss, then smallest ring). `progress`,
+// when given, is told the rings done and their total after each ring. `rings` in any order: the
+// size rank is smaller_ring().
+Design_search search_designs(const Karvesto_invertor& requirement, const Conditions& conditions,
+                             std::span<const Ring_core> rings,
+                             std::span<const Ferrite* const> ferrites, Design_rank rank,
+                             std::size_t keep,
+                             std::optional<double> exhaustive_turns = std::nullopt,
+                             const std::function<void(std::size_t, std::size_t)>& progress = {});
+
+// The answers (ranked by anything) on the Pareto front of the ring's volume against the loss:
+// none with another of no more volume and no more loss, one of them less; by volume ascending.
+std::vector<Design_candidate> pareto_front(std::span<const Design_candidate> answers);
+
+#endif  // KARVESTO2INV_MODEL_CONSTRUCTION_DESIGN_SEARCH_H_

@@ -1,0 +1,313 @@
+// From a requirement to designs (model/construction/design_search.h): the b that loads a
+// candidate, the pruning bounds worked by hand, the bounds against the build, the pruned search
+// against the exhaustive one, the ranks, the Pareto front and the nearest misses.
+#include "model/construction/design_search.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "model/construction/construction.h"
+#include "model/construction/on_the_bench.h"
+#include "model/construction/ring_choice.h"
+#include "model/inputs.h"
+#include "model/materials/ring_catalogue.h"
+#include "model/physics/copper.h"
+#include "model/physics/magnetic_path.h"
+
+namespace {
+
+// The built-in inputs with some changed.
+Karvesto_invertor inputs(std::initializer_list<std::pair<std::string_view, double>> changed) {
+  Karvesto_invertor record{};
+  for (const Input& input : kInputs) record.*input.field = input.value;
+  for (const auto& [name, value] : changed) {
+    bool found = false;
+    for (const Input& input : kInputs) {
+      if (input.name == name) {
+        record.*input.field = value;
+        found = true;
+      }
+    }
+    EXPECT_TRUE(found) << name;
+  }
+  return record;
+}
+
+// The worked example's requirement: 24 V; 6.3 V 0.7 A; 180 V 40 mA; h21e 60, icm 3 A,
+// ucm 60 V; 50 kHz.
+Karvesto_invertor worked_example() {
+  return inputs({{"u", 24},
+                 {"ucm", 60},
+                 {"f", 50000},
+                 {"u2", 6.3},
+                 {"i2", 0.7},
+                 {"u3", 180},
+                 {"i3", 0.04},
+                 {"h21e", 60},
+                 {"icm", 3}});
+}
+
+const Ring_core& ring_named(std::string_view name) {
+  const Ring_core* ring = find_ring(name);
+  EXPECT_NE(ring, nullptr) << name;
+  return *ring;
+}
+
+std::vector<const Ferrite*> ferrites_named(std::initializer_list<std::string_view> names) {
+  std::vector<const Ferrite*> all;
+  for (const std::string_view name : names) {
+    all.push_back(find_ferrite(name));
+    EXPECT_NE(all.back(), nullptr) << name;
+  }
+  return all;
+}
+
+// The catalogue's rings from the `first` smallest on, `n` of them.
+std::vector<Ring_core> rings_by_size(std::size_t first, std::size_t n) {
+  std::vector<Ring_core> rings;
+  for (const std::size_t i : rings_smallest_first().subspan(first, n)) {
+    rings.push_back(kRingCatalogue[i]);
+  }
+  return rings;
+}
+
+using Key = std::tuple<std::size_t, std::size_t, double>;
+std::vector<Key> keys(const std::vector<Design_candidate>& candidates) {
+  std::vector<Key> k;
+  for (const Design_candidate& c : candidates) k.emplace_back(c.ring, c.ferrite, c.turns);
+  return k;
+}
+
+TEST(DesignSearch, TheFluxDensityFoundGivesExactlyTheTurnsAndTheFrequencyAsked) {
+  // Every N1 from 1 to 300 on three rings: the build takes N1 whole, so f_b is f itself.
+  Karvesto_invertor requirement = worked_example();
+  requirement.power();
+  for (const std::string_view name : {"T 25/15/10", "T 40/24/16", "T 10/6/4"}) {
+    const Ring_core& ring = ring_named(name);
+    const double a = ring_section_cm2(ring);
+    for (double turns = 1; turns <= 300; ++turns) {
+      Karvesto_invertor design = requirement;
+      design.a_sm2 = a;
+      design.b_gauss = b_for_turns(requirement, a, turns);
+      design.compute();
+      ASSERT_GE(design.n1, turns) << name << " N1 " << turns;
+      ASSERT_LE(design.n1, turns * (1 + kWholeTolerance)) << name << " N1 " << turns;
+      const Build build = construct(design, ring, Conditions{});
+      ASSERT_EQ(winding(build, Winding_role::primary).turns, turns) << name;
+      ASSERT_EQ(build.f_b_hz, 50000) << name << " N1 " << turns;
+    }
+  }
+}
+
+TEST(DesignSearch, TheBandBoundOfAFerriteWithConstantDataWorkedByHand) {
+  // Bsat 0.4 T and μi 2000 at every temperature; u1 = 12 − 0.5 = 11.5 V, i1 = (4.41 + 7.2) / 0.8
+  // / 11.5 = 1.2619565 A; a = 0.5 cm², le = 0.0600 m (given), f = 50 kHz, icm = 3 A.
+  // P_lo = 10⁴ × 11.5 / (4 × 0.5 × 1.25 × 50000) = 0.92 T·turns, P_hi = 10⁴ × 11.5 /
+  // (4 × 0.5 × 0.8 × 50000) = 1.4375 T·turns; k = μ0 × 2000 × (3 − 1.2619565) / 0.06 =
+  // 0.0728030 T a turn at the strongest drive, icm; the weakest drive as built over 40 … 80 °C
+  // (collector_limit_range) carries icm / max(1.1, ρ(80) / ρ(40)) = 3 / (1.2424574 / 1.0808200)
+  // = 3 / 1.1495508 = 2.6097 A, k_low = μ0 × 2000 × (2.6097 − 1.2619565) / 0.06 = 0.056456.
+  // N_min = ⌈max(0.92 / 0.4, √(0.92 / k))⌉ = ⌈max(2.3, 3.5548)⌉ = 4;
+  // N_max = ⌊max(1.4375 / 0.4, √(1.4375 / k_low))⌋ = ⌊max(3.59, 5.0460)⌋ = 5.
+  static constexpr Temperature_point kBsat[] = {{-40, 0.4}, {250, 0.4}};
+  static constexpr Temperature_point kMu[] = {{-40, 2000}, {250, 2000}};
+  const Ferrite flat{"flat", "", 250, 4800, kBsat, kMu, {}};
+  Karvesto_invertor design = inputs({{"u", 24}, {"ucm", 60}, {"f", 50000}});
+  design.power();
+  const double k = ((kMu0 * 2000) * (3 - design.i1)) / 0.06;
+  EXPECT_NEAR(k, 0.0728030, 1e-7);
+  EXPECT_NEAR(std::sqrt(0.92 / k), 3.5548, 1e-4);
+  EXPECT_NEAR(std::sqrt(1.4375 / k), 4.4435, 1e-4);
+  const Current_range limit = collector_limit_range(design, 40, 80);
+  EXPECT_NEAR(limit.low, 2.6097, 1e-4);
+  EXPECT_EQ(limit.high, 3);
+  EXPECT_NEAR(std::sqrt(1.4375 / (((kMu0 * 2000) * (limit.low - design.i1)) / 0.06)), 5.0460, 1e-4);
+  const Turns_range range = turns_in_band(design, 0.5, 60, flat, Conditions{});
+  EXPECT_EQ(range.first, 4);
+  EXPECT_EQ(range.last, 5);
+  // With the drive at icm: at 4 turns the transistor ends the half-cycle at k × 4 = 0.2912 T,
+  // f_op = 10⁴ × 11.5 / (4 × 0.5 × 4 × 0.2912) = 49,363 Hz: within the band. At 3 turns 0.2184 T
+  // and 87,756 Hz (above 62,500); at 5 turns 0.3640 T and 31,592 Hz (below 40,000), but with the
+  // weakest drive 0.28228 T and 40,740 Hz, within it: so 5 stays a candidate.
+  for (const auto& [turns, near] : {std::pair{3.0, false}, {4.0, true}, {5.0, false}}) {
+    const double f_op = (10000 * design.u1) / ((0.5 * 4) * (turns * std::min(0.4, k * turns)));
+    EXPECT_EQ(f_op >= 40000 && f_op <= 62500, near) << turns << " turns: " << f_op;
+  }
+  // A transistor that cannot carry the load: no turns at all.
+  Karvesto_invertor stopped = design;
+  stopped.ic_max = stopped.i1;
+  const Turns_range none = turns_in_band(stopped, 0.5, 60, flat, Conditions{});
+  EXPECT_GT(none.first, none.last);
+}
+
+TEST(DesignSearch, TheCopperBoundNeverExceedsTheCopperBuilt) {
+  // Every ring of the catalogue at every N1 of N87's band and a few beyond: the least copper is
+  // at most what the build winds (solid or stranded).
+  Karvesto_invertor requirement = worked_example();
+  requirement.power();
+  const Conditions conditions;
+  int compared = 0;
+  for (const Ring_core& ring : kRingCatalogue) {
+    const double a = ring_section_cm2(ring);
+    for (double turns = 1; turns <= 40; turns = turns * 2 + 1) {
+      Karvesto_invertor design = requirement;
+      design.a_sm2 = a;
+      design.b_gauss = b_for_turns(requirement, a, turns);
+      design.compute();
+      const Build build = construct(design, ring, conditions);
+      if (!build.copper_mm2) continue;
+      ASSERT_LE(least_copper_mm2(design, turns, conditions.current_density_a_mm2),
+                *build.copper_mm2)
+          << ring.name << " N1 " << turns;
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 1000);
+}
+
+// The pruned search against the exhaustive one: every N1 from 1 to kCap, whose builds on the
+// largest ring of the slice no longer fit (so no design beyond it is kept either).
+struct Slice_case {
+  std::string_view name;
+  Karvesto_invertor requirement;
+  Conditions conditions;
+};
+
+// A requirement some rings can meet: ube = 3 V (the off base then stays within ubm) with a 20 %
+// tolerance on the voltages as built.
+Karvesto_invertor meetable(Karvesto_invertor requirement) {
+  requirement.ube_nas = 3;
+  return requirement;
+}
+
+TEST(DesignSearch, PruningLosesNoDesignTheExhaustiveSearchKeeps) {
+  constexpr double kCap = 100;
+  const std::vector<Ring_core> rings = rings_by_size(60, 40);
+  const std::vector<const Ferrite*> ferrites = ferrites_named({"N87", "3C90", "N49", "3F4"});
+  Conditions tolerant;
+  tolerant.voltage_tolerance = 0.2;
+  Conditions hot = tolerant;
+  hot.ambient_c = 70;
+  hot.rise_limit_k = 60;
+  for (const Slice_case& slice : {
+           Slice_case{"worked example", meetable(worked_example()), tolerant},
+           Slice_case{"100 kHz, 12 V",
+                      meetable(inputs({{"u", 12},
+                                       {"ucm", 60},
+                                       {"f", 100000},
+                                       {"u2", 5},
+                                       {"i2", 0.5},
+                                       {"u3", 15},
+                                       {"i3", 0.05}})),
+                      tolerant},
+           Slice_case{"hot, 100 kHz", meetable(inputs({{"u", 24}, {"ucm", 60}, {"f", 100000}})),
+                      hot},
+           // A weak transistor: on some answers it, not the core, ends the half-cycle.
+           Slice_case{"icm 0.7 A",
+                      meetable(inputs({{"u", 24},
+                                       {"ucm", 60},
+                                       {"f", 50000},
+                                       {"icm", 0.7},
+                                       {"u2", 5},
+                                       {"i2", 0.3},
+                                       {"u3", 24},
+                                       {"i3", 0.1}})),
+                      tolerant},
+       }) {
+    SCOPED_TRACE(slice.name);
+    const Design_search pruned =
+        search_designs(slice.requirement, slice.conditions, rings, ferrites, Design_rank::loss, 5);
+    const Design_search every = search_designs(slice.requirement, slice.conditions, rings, ferrites,
+                                               Design_rank::loss, 5, kCap);
+    EXPECT_FALSE(pruned.answers.empty());
+    EXPECT_EQ(keys(pruned.answers), keys(every.answers));
+    EXPECT_LT(pruned.counts.run, every.counts.run / 4);
+    // The cap is past every design: at it, nothing fits the largest ring of the slice.
+    Karvesto_invertor design = slice.requirement;
+    design.power();
+    const double a = ring_section_cm2(rings.back());
+    design.a_sm2 = a;
+    design.b_gauss = b_for_turns(design, a, kCap);
+    const Ring_verdict at_cap = ring_verdict(design, rings.back(), 0, slice.conditions);
+    ASSERT_TRUE(at_cap.miss);
+    EXPECT_TRUE(*at_cap.miss == Ring_miss::hole || *at_cap.miss == Ring_miss::fill);
+  }
+}
+
+TEST(DesignSearch, EveryAnswerMeetsTheRequirementAndRanksInOrder) {
+  const std::vector<Ring_core> rings(kRingCatalogue.begin(), kRingCatalogue.end());
+  const std::vector<const Ferrite*> ferrites = ferrites_named({"N87", "N97", "3C95"});
+  const Karvesto_invertor requirement = meetable(worked_example());
+  Conditions tolerant;
+  tolerant.voltage_tolerance = 0.2;
+  for (const Design_rank rank : {Design_rank::loss, Design_rank::size, Design_rank::efficiency}) {
+    const Design_search search = search_designs(requirement, tolerant, rings, ferrites, rank, 5);
+    ASSERT_GE(search.answers.size(), 5U);
+    EXPECT_TRUE(search.misses.empty());
+    EXPECT_EQ(search.counts.met, search.answers.size());
+    for (std::size_t i = 0; i < search.answers.size(); ++i) {
+      const Design_candidate& c = search.answers[i];
+      ASSERT_TRUE(meets(c));
+      ASSERT_TRUE(c.verdict.loss_w && c.verdict.efficiency);
+      if (i == 0) continue;
+      const Design_candidate& before = search.answers[i - 1];
+      switch (rank) {
+        case Design_rank::loss:
+          EXPECT_LE(*before.verdict.loss_w, *c.verdict.loss_w);
+          break;
+        case Design_rank::size:
+          EXPECT_FALSE(smaller_ring(rings[c.ring], rings[before.ring]));
+          break;
+        case Design_rank::efficiency:
+          EXPECT_GE(*before.verdict.efficiency, *c.verdict.efficiency);
+          break;
+      }
+    }
+    // The front: no member dominated, every other answer dominated by a member.
+    const std::vector<Design_candidate> front = pareto_front(search.answers);
+    ASSERT_FALSE(front.empty());
+    const auto dominates = [](const Design_candidate& x, const Design_candidate& y) {
+      return x.ve_mm3 <= y.ve_mm3 && *x.verdict.loss_w <= *y.verdict.loss_w &&
+             (x.ve_mm3 < y.ve_mm3 || *x.verdict.loss_w < *y.verdict.loss_w);
+    };
+    const std::vector<Key> on_front = keys(front);
+    for (const Design_candidate& c : search.answers) {
+      const bool member = std::find(on_front.begin(), on_front.end(),
+                                    Key{c.ring, c.ferrite, c.turns}) != on_front.end();
+      const bool dominated =
+          std::any_of(search.answers.begin(), search.answers.end(),
+                      [&](const Design_candidate& x) { return dominates(x, c); });
+      EXPECT_NE(member, dominated) << rings[c.ring].name;
+    }
+    for (std::size_t i = 1; i < front.size(); ++i) {
+      EXPECT_LT(front[i - 1].ve_mm3, front[i].ve_mm3);
+      EXPECT_GT(*front[i - 1].verdict.loss_w, *front[i].verdict.loss_w);
+    }
+  }
+}
+
+TEST(DesignSearch, ARequirementNoRingMeetsAnswersWithTheNearestMisses) {
+  // 5 W at 20 MHz from 24 V (4 W on II, 1 W on III): no ring meets it.
+  const Karvesto_invertor requirement = inputs(
+      {{"u", 24}, {"ucm", 60}, {"f", 20000000}, {"u2", 5}, {"i2", 0.8}, {"u3", 100}, {"i3", 0.01}});
+  const std::vector<Ring_core> rings(kRingCatalogue.begin(), kRingCatalogue.end());
+  std::vector<const Ferrite*> ferrites;
+  for (const Ferrite& f : kFerrites) ferrites.push_back(&f);
+  const Design_search search =
+      search_designs(requirement, Conditions{}, rings, ferrites, Design_rank::loss, 7);
+  EXPECT_TRUE(search.answers.empty());
+  ASSERT_EQ(search.misses.size(), 7U);
+  EXPECT_GT(search.counts.run, 0U);
+  for (std::size_t i = 1; i < search.misses.size(); ++i) {
+    EXPECT_GE(nearness(search.misses[i - 1]), nearness(search.misses[i]));
+  }
+}
+
+}  // namespace

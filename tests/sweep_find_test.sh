@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# karvesto2inv-sweep -find as its user meets it, on the real binary: the worked example's
+# requirement answered by every rank, each answer reproduced byte for byte by -b B -core RING
+# -material M (with -build, or the same -columns) with every condition met; the Pareto front in
+# order; -core and -material narrowing the search; a requirement no ring meets answered with its
+# nearest misses and status 3; the refusals, with status 2.
+# Usage: tests/sweep_find_test.sh SWEEP_BINARY
+set -u
+sweep=$1
+failures=0
+err_file=$(mktemp)
+trap 'rm -f "$err_file"' EXIT
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# The worked example's requirement: 24 V; 6.3 V 0.7 A; 180 V 40 mA; h21e 60, icm 3 A, ucm 60 V;
+# 50 kHz (the band 0.8 ... 1.25); 40 °C, 40 K, 4 A/mm² (the conditions' defaults). As it stands no
+# ring meets it (its control winding drives the off base beyond ubm, and whole turns put its
+# 6.3 V winding over 10 %): status 3 with the nearest misses. With ube = 3 V and a 20 % tolerance
+# thousands of designs do.
+worked=(-u 24 -ucm 60 -f 50000 -u2 6.3 -i2 0.7 -u3 180 -i3 0.04 -h21e 60 -icm 3)
+"$sweep" "${worked[@]}" -find 3 -columns core >/dev/null 2>"$err_file"
+status=$?
+[[ $status == 3 ]] || fail "the worked example: status $status"
+grep -q ': reverse_base (T ' "$err_file" || fail "the worked example's misses: $(cat "$err_file")"
+req=("${worked[@]}" -ube 3 -voltage-tolerance 0.2)
+cols=core,material,b,f,a,N1,Ve,fop,stage,fits,fill_ok,insu,ins1,ins2,ins3,heat,cool,Pcore,Pcu,eff
+
+# The cells of a CSV row by column name (the catalogue's names hold no comma).
+cell() { # ROW NAME
+  local IFS=, i
+  local -a names values
+  read -r -a names <<<"$header"
+  read -r -a values <<<"$1"
+  for i in "${!names[@]}"; do [[ ${names[$i]} == "$2" ]] && echo "${values[$i]}"; done
+}
+
+for rank in loss size efficiency pareto; do
+  out=$("$sweep" "${req[@]}" -find 5 -rank "$rank" -columns "$cols" 2>"$err_file")
+  status=$?
+  err=$(cat "$err_file")
+  [[ $status == 0 ]] || fail "-rank $rank: status $status ($err)"
+  [[ $err == "karvesto2inv-sweep: note: -find searched "*" meet the requirement" ]] ||
+    fail "-rank $rank: stderr $err"
+  header=$(head -n 1 <<<"$out")
+  rows=$(tail -n +2 <<<"$out")
+  n=$(grep -c . <<<"$rows")
+  if [[ $rank == pareto ]]; then ((n >= 2)) || fail "pareto: $n rows"; else ((n == 5)) || fail "-rank $rank: $n rows"; fi
+  previous_ve=0 previous_loss=1e300
+  while IFS= read -r row; do
+    core=$(cell "$row" core) material=$(cell "$row" material) b=$(cell "$row" b)
+    again=$("$sweep" "${req[@]}" -b "$b" -core "$core" -material "$material" -columns "$cols" |
+      tail -n 1)
+    [[ $again == "$row" ]] || fail "-rank $rank: $core $material -b $b does not reproduce"$'\n'"  $row"$'\n'"  $again"
+    for want in stage=runs fits=yes fill_ok=yes insu=yes ins1=yes ins2=yes ins3=yes heat=settled cool=yes; do
+      [[ $(cell "$row" "${want%%=*}") == "${want#*=}" ]] || fail "-rank $rank: $core $material: ${want%%=*} is not ${want#*=}"
+    done
+    if [[ $rank == pareto ]]; then
+      ve=$(cell "$row" Ve) loss=$(awk -v a="$(cell "$row" Pcore)" -v b="$(cell "$row" Pcu)" 'BEGIN { printf "%.17g", a + b }')
+      awk -v v="$ve" -v pv="$previous_ve" -v l="$loss" -v pl="$previous_loss" 'BEGIN { exit !(v > pv && l < pl) }' ||
+        fail "pareto: $core Ve $ve loss $loss after Ve $previous_ve loss $previous_loss"
+      previous_ve=$ve previous_loss=$loss
+    fi
+  done <<<"$rows"
+done
+
+# Without -columns: the default columns and the build's, as -build writes them.
+out=$("$sweep" "${req[@]}" -find 1 2>/dev/null)
+header=$(head -n 1 <<<"$out") row=$(tail -n 1 <<<"$out")
+again=$("$sweep" "${req[@]}" -b "$(cell "$row" b)" -core "$(cell "$row" core)" \
+  -material "$(cell "$row" material)" -build)
+[[ $again == "$out" ]] || fail "-find 1 without -columns does not reproduce with -build"
+
+# -core and -material narrow the search.
+out=$("$sweep" "${req[@]}" -find 10 -core 'T 10/6/7,T 40/24/16' -material N87,3C90 -columns "$cols" 2>/dev/null)
+header=$(head -n 1 <<<"$out")
+while IFS= read -r row; do
+  [[ $(cell "$row" core) == @("T 10/6/7"|"T 40/24/16") && $(cell "$row" material) == @(N87|3C90) ]] ||
+    fail "-core, -material: $row"
+done < <(tail -n +2 <<<"$out")
+
+# 5 W at 20 MHz: no ring meets it; the nearest misses, each with the condition it misses.
+out=$("$sweep" -u 24 -ucm 60 -f 20000000 -u2 5 -i2 0.8 -u3 100 -i3 0.01 -find 3 -columns core 2>"$err_file")
+status=$?
+err=$(cat "$err_file")
+[[ $status == 3 ]] || fail "20 MHz: status $status"
+[[ $out == core ]] || fail "20 MHz: stdout $out"
+[[ $(sed -n 2p <<<"$err") == "karvesto2inv-sweep: no design meets the requirement; the nearest misses:" ]] ||
+  fail "20 MHz: stderr $err"
+[[ $(grep -cE '^  T .+ N1 [0-9]+ -b [0-9.e+-]+: (limit|build|hole|fill|insulation|no_loss|runaway|rise|far)' <<<"$err") == 3 ]] ||
+  fail "20 MHz: misses $err"
+
+# A requirement the calculation's limit check refuses on every ring.
+err=$("$sweep" -u 24 -ucm 20 -find 1 2>&1 >/dev/null)
+status=$?
+[[ $status == 3 && $err == *"fails the calculation's limit check on every ring (supply: u above ucm)" ]] ||
+  fail "limit: status $status, $err"
+
+# Refusals: status 2, one line.
+refuse() { # WANT ARGS...
+  local want=$1
+  shift
+  local err status
+  err=$("$sweep" "$@" 2>&1 >/dev/null)
+  status=$?
+  [[ $status == 2 && $err == "karvesto2inv-sweep: $want" ]] || fail "$*: status $status, $err"
+}
+refuse "-find chooses b for each ring and turns, and a is each ring's section: no -b" -find 5 -b 2000
+refuse "-find chooses b for each ring and turns, and a is each ring's section: no -a" -find 5 -a 1
+refuse "-find takes one value of each input: -u gives 2" -find 5 -u 12,24
+refuse "-rank orders the answers of -find: give -find N" -rank size
+refuse "-find writes its answers whole: no -shard" -find 5 -shard 1/2
+refuse "-find takes the requirement from the options, not from -in" -find 5 -in /dev/null
+refuse "-find writes a table (csv or jsonl): give one answer's b, f and ring to -format spice" -find 1 -format spice
+refuse 'invalid value "0" for flag -find: outside 1 to 1000000' -find 0
+refuse 'invalid value "cheap" for flag -rank: want loss, size, efficiency or pareto' -find 1 -rank cheap
+
+if ((failures > 0)); then
+  echo "$failures failures"
+  exit 1
+fi
+echo "ok"
