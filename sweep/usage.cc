@@ -10,6 +10,6 @@ std::string sweep_usage_listing() {
          "VALUES: V | A,B,C | FROM:TO:STEP | lin:FROM:TO:STEP | dec:FROM:TO:N "
          "(N points per decade)\n"
          "Rows: the product of the axes' counts (times the designs of -in); a row is about 380 "
-         "bytes and 1.2 us as CSV, up to 1700 bytes and 36 us as JSON Lines with -build on a "
-         "ring (10^9 rows: 380 GB in 20 min; 1.7 TB in 10 h)\n";
+         "bytes and 1.2 us as CSV, up to 1900 bytes and 36 us as JSON Lines with -build on a "
+         "ring (10^9 rows: 380 GB in 20 min; 1.9 TB in 10 h)\n";
 }

@@ -560,8 +560,9 @@ TEST(Conditions, OptionsReachTheColumns) {
       // The drive as built (worked in tests/bench_test.cc and tests/drive_test.cc): R2 = 200 Ω
       // drives ib ≈ 47.4 mA; the calculation's R2E24 = 100 Ω would let the collector reach
       // 5.68 A; the off base sees 6.11 V against ubm = 5 V. With ube = 3 V the floor is
-      // (11.5 − 3) / 0.05 − Rdcu = 169.7: 180 Ω, and the off base (11.5 × 1100 − 23.5 × 180.29)
-      // / 1280.29 = 4.165 V stays within 5 V. C1 and C2/C3 as built at the ambient's 45.4 kHz.
+      // (11.5 − 3) / 0.05 − Rdcu = 169.7: 180 Ω, the calculation's R1 is 680 Ω, and the off base
+      // (11.5 × 680 − 23.5 × 180.29) / 860.29 = 4.165 V stays within 5 V. C1 and C2/C3 as built
+      // at the ambient's 45.4 kHz.
       {{"-core", "T 40/24/16", "-ube", "2,3", "-columns",
         "ube,R2b,ubr,ubr_ok,iclimc,C1b,C23b,data"},
        "ube,R2b,ubr,ubr_ok,iclimc,C1b,C23b,data\n"
