@@ -102,7 +102,7 @@ constexpr std::array<std::string_view, 6> kOwnForms = {
 void BM_format_number(benchmark::State& state) {
   for (auto _ : state) {
     for (const double x : kValues) {
-      NumberText text = format_number(x);
+      Number_text text = format_number(x);
       benchmark::DoNotOptimize(text);
     }
   }
@@ -124,7 +124,7 @@ void BM_to_chars_shortest(benchmark::State& state) {
 void BM_parse_number(benchmark::State& state) {
   for (auto _ : state) {
     for (const std::string_view text : kTexts) {
-      ParsedNumber parsed = parse_number(text);
+      Parsed_number parsed = parse_number(text);
       benchmark::DoNotOptimize(parsed);
     }
   }
@@ -147,7 +147,7 @@ void BM_from_chars(benchmark::State& state) {
 void BM_parse_number_own_forms(benchmark::State& state) {
   for (auto _ : state) {
     for (const std::string_view text : kOwnForms) {
-      ParsedNumber parsed = parse_number(text);
+      Parsed_number parsed = parse_number(text);
       benchmark::DoNotOptimize(parsed);
     }
   }
@@ -165,10 +165,10 @@ BENCHMARK(BM_parse_number_own_forms)->Repetitions(kRepetitions);
 bool texts_agree() {
   bool agree = true;
   for (const std::string_view text : kTexts) {
-    const ParsedNumber parsed = parse_number(text);
+    const Parsed_number parsed = parse_number(text);
     double value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    const bool same = parsed.code == ErrorCode::none && ec == std::errc() &&
+    const bool same = parsed.code == Error_code::none && ec == std::errc() &&
                       end == text.data() + text.size() &&
                       (value == parsed.value || (value != value && parsed.value != parsed.value));
     if (!same) {
@@ -178,7 +178,7 @@ bool texts_agree() {
     }
   }
   for (const std::string_view text : kOwnForms) {
-    if (parse_number(text).code != ErrorCode::none) {
+    if (parse_number(text).code != Error_code::none) {
       std::fprintf(stderr, "conversions_bench: parse_number rejects \"%.*s\"\n",
                    static_cast<int>(text.size()), text.data());
       agree = false;
@@ -189,7 +189,7 @@ bool texts_agree() {
 
 // Shows every run as the console reporter does and keeps, per benchmark, the real time of each
 // repetition, for the summary of ratios.
-class RecordingReporter : public benchmark::ConsoleReporter {
+class Recording_reporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
@@ -221,11 +221,11 @@ class RecordingReporter : public benchmark::ConsoleReporter {
   std::map<std::string, std::vector<double>> times_;
 };
 
-void print_ratio(const RecordingReporter& reporter, const std::string& ours,
+void print_ratio(const Recording_reporter& reporter, const std::string& ours,
                  const std::string& library, double goal) {
   if (!reporter.has(ours) || !reporter.has(library)) return;
-  const RecordingReporter::Summary a = reporter.summary(ours);
-  const RecordingReporter::Summary b = reporter.summary(library);
+  const Recording_reporter::Summary a = reporter.summary(ours);
+  const Recording_reporter::Summary b = reporter.summary(library);
   std::printf("%-26s median %8.1f ns  (%5.1f%% .. %5.1f%%)\n", ours.c_str(), a.median,
               a.low_percent, a.high_percent);
   std::printf("%-26s median %8.1f ns  (%5.1f%% .. %5.1f%%)\n", library.c_str(), b.median,
@@ -239,7 +239,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   if (!texts_agree()) return 1;
-  RecordingReporter reporter;
+  Recording_reporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf(
       "\nPer iteration: %zu values formatted, %zu texts parsed. Spread: the lowest and\n"

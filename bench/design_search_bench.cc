@@ -23,6 +23,21 @@
 #include "model/karvesto_invertor.h"
 #include "model/materials/ring_catalogue.h"
 
+using karvesto::Conditions;
+using karvesto::Design_candidate;
+using karvesto::Design_rank;
+using karvesto::Design_search;
+using karvesto::Ferrite;
+using karvesto::Input;
+using karvesto::kFerrites;
+using karvesto::kInputs;
+using karvesto::kRingCatalogue;
+using karvesto::miss_name;
+using karvesto::pareto_front;
+using karvesto::Ring_core;
+using karvesto::Search_counts;
+using karvesto::search_designs;
+
 namespace {
 
 Karvesto_invertor inputs(std::initializer_list<std::pair<std::string_view, double>> changed) {
@@ -47,8 +62,8 @@ void list(const char* title, const std::vector<Design_candidate>& candidates,
         static_cast<int>(rings[c.ring].name.size()), rings[c.ring].name.data(),
         static_cast<int>(ferrites[c.ferrite]->name.size()), ferrites[c.ferrite]->name.data(),
         c.turns, c.b_gauss, c.verdict.loss_w.value_or(-1), c.verdict.efficiency.value_or(-1),
-        c.verdict.temperature_c.value_or(-1), c.ve_mm3,
-        static_cast<int>(miss_name(c).size()), miss_name(c).data());
+        c.verdict.temperature_c.value_or(-1), c.ve_mm3, static_cast<int>(miss_name(c).size()),
+        miss_name(c).data());
   }
 }
 

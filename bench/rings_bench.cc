@@ -20,6 +20,13 @@
 #include "model/inputs.h"
 #include "model/karvesto_invertor.h"
 
+using karvesto::Conditions;
+using karvesto::Input;
+using karvesto::kInputs;
+using karvesto::kRingMissCount;
+using karvesto::Ring_verdict;
+using karvesto::rings_that_stay_cool;
+
 namespace {
 
 constexpr std::array<std::string_view, kRingMissCount> kMissNames = {

@@ -28,6 +28,11 @@
 #include "sweep/command_line.h"
 #include "sweep/rows.h"
 
+using karvesto::Ferrite;
+using karvesto::Input;
+using karvesto::kFerrites;
+using karvesto::kInputs;
+
 namespace {
 
 std::string inputs() {
@@ -54,7 +59,7 @@ std::string columns() {
   Columns every = all_columns();
   add_build_columns(every);
   for (std::size_t column : every) {
-    const std::string header = table_header(TableFormat::csv, Columns{column});
+    const std::string header = table_header(Table_format::csv, Columns{column});
     names.append(names.empty() ? "" : " ").append(header, 0, header.size() - 1);
   }
   return names;

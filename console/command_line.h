@@ -16,17 +16,18 @@
 #include "options/option_table.h"
 #include "report/report_line.h"
 
-struct CommandLine {
-  Scan scan;                              // ok, help request or error; the leftovers
-  InputValues values = default_inputs();  // in input-table order; defaults unless given
-  std::string_view doc;                   // the help switch; empty unless given
+struct Command_line {
+  Scan scan;  // ok, help request or error; the leftovers
+  karvesto::Input_values values =
+      karvesto::default_inputs();  // in input-table order; defaults unless given
+  std::string_view doc;            // the help switch; empty unless given
 };
 
-Error set_input_value(std::size_t input, std::string_view value, CommandLine& line);
-Error set_doc(std::string_view value, CommandLine& line);
+Error set_input_value(std::size_t input, std::string_view value, Command_line& line);
+Error set_doc(std::string_view value, Command_line& line);
 
 // karvesto2inv's options: the inputs ("float"), then the help switch `doc`, which takes a text.
-inline constexpr OptionTable<CommandLine, 1> kOptions = {
+inline constexpr Option_table<Command_line, 1> kOptions = {
     "float",
     set_input_value,
     {{
@@ -40,6 +41,6 @@ static_assert(kOptions.sound());
 inline constexpr auto kOptionNames = kOptions.names();
 
 // Parses `args`, the process arguments after the program name.
-CommandLine parse_command_line(TextList args);
+Command_line parse_command_line(Text_list args);
 
 #endif  // KARVESTO2INV_CONSOLE_COMMAND_LINE_H_

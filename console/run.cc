@@ -7,12 +7,14 @@
 #include "options/program.h"
 #include "report/report.h"
 
+using karvesto::set_inputs;
+
 int run(std::span<const char* const> argv, Sink& out, Sink& err) {
   const Invocation invoked = invocation(argv);
-  const CommandLine command_line = parse_command_line(invoked.args);
+  const Command_line command_line = parse_command_line(invoked.args);
   if (command_line.scan.outcome != Scan::Outcome::ok) {
     return refuse(command_line.scan, err, "", usage_listing(invoked.program),
-                  ListingAfterError::yes);
+                  Listing_after_error::yes);
   }
 
   if (is_help_switch(command_line.doc)) {

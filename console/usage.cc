@@ -5,7 +5,7 @@
 
 std::string usage_listing(std::string_view program_name) {
   return std::string("Usage of ").append(program_name).append(":\n") +
-         table_usage_lines(kOptions, UsageLanguage::ru);
+         table_usage_lines(kOptions, Usage_language::ru);
 }
 
 bool is_help_switch(std::string_view doc) { return doc == "?" || doc == "т"; }

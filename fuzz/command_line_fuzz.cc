@@ -27,6 +27,10 @@
 #include "options/number_syntax.h"
 #include "options/quote.h"
 
+using karvesto::Input;
+using karvesto::kInputCount;
+using karvesto::kInputs;
+
 namespace {
 
 std::string_view g_input;  // the fuzz input, for the failure report
@@ -43,7 +47,7 @@ struct Arguments {
   explicit Arguments(std::vector<std::string> list) : texts(std::move(list)) {
     for (const std::string& text : texts) pointers.push_back(text.c_str());
   }
-  TextList list() const { return {pointers.data(), pointers.size()}; }
+  Text_list list() const { return {pointers.data(), pointers.size()}; }
 };
 
 std::vector<std::string> split_at_nul(std::string_view data) {
@@ -80,14 +84,14 @@ bool is_declared(std::string_view name) { return name == "doc" || is_numeric_nam
 
 bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-bool same_values(const CommandLine& a, const CommandLine& b) {
+bool same_values(const Command_line& a, const Command_line& b) {
   for (std::size_t i = 0; i < kInputCount; ++i) {
     if (!same_bits(a.values[i], b.values[i])) return false;
   }
   return a.doc == b.doc;
 }
 
-bool same_leftovers(TextList a, TextList b) {
+bool same_leftovers(Text_list a, Text_list b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (std::strcmp(a[i], b[i]) != 0) return false;
@@ -95,7 +99,7 @@ bool same_leftovers(TextList a, TextList b) {
   return true;
 }
 
-bool same_outcome(const CommandLine& a, const CommandLine& b) {
+bool same_outcome(const Command_line& a, const Command_line& b) {
   if (a.scan.outcome != b.scan.outcome || a.scan.error.message != b.scan.error.message)
     return false;
   return a.scan.outcome != Scan::Outcome::ok ||
@@ -108,7 +112,7 @@ std::vector<std::string> with_extra(const Arguments& args, std::string extra) {
   return texts;
 }
 
-void check_ok(const Arguments& args, const CommandLine& line) {
+void check_ok(const Arguments& args, const Command_line& line) {
   const std::size_t n = args.pointers.size();
   if (!line.scan.error.message.empty())
     fail("a successful parse carries a message", line.scan.error.message);
@@ -136,7 +140,7 @@ void check_ok(const Arguments& args, const CommandLine& line) {
 
   const Arguments prefix(
       std::vector<std::string>(args.texts.begin(), args.texts.begin() + consumed));
-  const CommandLine again = parse_command_line(prefix.list());
+  const Command_line again = parse_command_line(prefix.list());
   if (again.scan.outcome != Scan::Outcome::ok || !again.scan.leftovers.empty() ||
       !same_values(line, again)) {
     fail("the consumed arguments alone do not parse to the same values without leftovers",
@@ -144,7 +148,7 @@ void check_ok(const Arguments& args, const CommandLine& line) {
   }
 
   const Arguments longer(with_extra(args, "x"));
-  const CommandLine extended = parse_command_line(longer.list());
+  const Command_line extended = parse_command_line(longer.list());
   if (extended.scan.outcome != Scan::Outcome::ok || !same_values(line, extended) ||
       extended.scan.leftovers.size() != line.scan.leftovers.size() + 1 ||
       std::strcmp(extended.scan.leftovers.back(), "x") != 0) {
@@ -179,8 +183,8 @@ bool ends_with(std::string_view text, std::string_view suffix) {
 // number syntax rejects with `word`.
 bool holds_value(std::string_view arg, std::string_view quoted, std::string_view word) {
   const auto matches = [&](std::string_view value) {
-    const ParsedNumber number = parse_number(value);
-    return number.code != ErrorCode::none && number.error().message == word &&
+    const Parsed_number number = parse_number(value);
+    return number.code != Error_code::none && number.error().message == word &&
            quote(value) == quoted;
   };
   if (matches(arg)) return true;
@@ -215,7 +219,7 @@ void check_invalid_value(const Arguments& args, std::string_view message) {
   if (!found) fail("an invalid-value message quotes no rejected value of the arguments", message);
 }
 
-void check_error(const Arguments& args, const CommandLine& line) {
+void check_error(const Arguments& args, const Command_line& line) {
   const std::string_view message = line.scan.error.message;
   static constexpr std::string_view kBadSyntax = "bad flag syntax: ";
   static constexpr std::string_view kUndefined = "flag provided but not defined: -";
@@ -223,18 +227,18 @@ void check_error(const Arguments& args, const CommandLine& line) {
   bool needs_argument = false;
   // The code names the kind the message words, and an error concerns an option exactly when the
   // option is named: its value is rejected, or missing.
-  const auto coded = [&line, message](ErrorCode code) {
+  const auto coded = [&line, message](Error_code code) {
     if (line.scan.error.code != code)
       fail("an error whose code is not the kind its message words", message);
-    const bool about_option = code == ErrorCode::number_syntax || code == ErrorCode::out_of_range ||
-                              code == ErrorCode::missing_value;
+    const bool about_option = code == Error_code::number_syntax ||
+                              code == Error_code::out_of_range || code == Error_code::missing_value;
     if (line.scan.concerns.has_value() != about_option) {
       fail("an error that concerns an option it does not name, or names one it does not concern",
            message);
     }
   };
   if (starts_with(message, kBadSyntax)) {
-    coded(ErrorCode::bad_option_syntax);
+    coded(Error_code::bad_option_syntax);
     const std::string_view arg = message.substr(kBadSyntax.size());
     bool found = false;
     for (const std::string& text : args.texts) {
@@ -243,7 +247,7 @@ void check_error(const Arguments& args, const CommandLine& line) {
     }
     if (!found) fail("\"bad flag syntax\" for no argument of that syntax", message);
   } else if (starts_with(message, kUndefined)) {
-    coded(ErrorCode::unknown_option);
+    coded(Error_code::unknown_option);
     const std::string_view name = message.substr(kUndefined.size());
     bool found = false;
     for (const std::string& text : args.texts)
@@ -252,7 +256,7 @@ void check_error(const Arguments& args, const CommandLine& line) {
       fail("\"flag provided but not defined\" for a declared, empty or absent name", message);
     }
   } else if (starts_with(message, kNeedsArgument)) {
-    coded(ErrorCode::missing_value);
+    coded(Error_code::missing_value);
     const std::string_view name = message.substr(kNeedsArgument.size());
     const std::string_view last = args.texts.empty() ? std::string_view() : args.texts.back();
     if (!is_declared(name) || !option_like(last) || body_of(last) != name) {
@@ -260,8 +264,8 @@ void check_error(const Arguments& args, const CommandLine& line) {
     }
     needs_argument = true;
   } else if (starts_with(message, "invalid value ")) {
-    coded(ends_with(message, ": value out of range") ? ErrorCode::out_of_range
-                                                     : ErrorCode::number_syntax);
+    coded(ends_with(message, ": value out of range") ? Error_code::out_of_range
+                                                     : Error_code::number_syntax);
     check_invalid_value(args, message);
   } else {
     fail("an error message of none of the four kinds", message);
@@ -269,7 +273,7 @@ void check_error(const Arguments& args, const CommandLine& line) {
 
   if (!needs_argument) {
     const Arguments longer(with_extra(args, "-b"));
-    const CommandLine extended = parse_command_line(longer.list());
+    const Command_line extended = parse_command_line(longer.list());
     if (extended.scan.outcome != Scan::Outcome::error || extended.scan.error.message != message) {
       fail("an argument after the faulty one changes the error", extended.scan.error.message);
     }
@@ -281,7 +285,7 @@ void check_error(const Arguments& args, const CommandLine& line) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   g_input = std::string_view(reinterpret_cast<const char*>(data), size);
   const Arguments args(split_at_nul(g_input));
-  const CommandLine line = parse_command_line(args.list());
+  const Command_line line = parse_command_line(args.list());
   if (!same_outcome(line, parse_command_line(args.list()))) fail("two parses of one list differ");
   switch (line.scan.outcome) {
     case Scan::Outcome::ok:

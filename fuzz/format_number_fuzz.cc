@@ -150,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(bytes, data, size < sizeof bytes ? size : sizeof bytes);
   std::memcpy(&g_value, bytes, sizeof g_value);
   const double x = g_value;
-  const NumberText rendered = format_number(x);
+  const Number_text rendered = format_number(x);
   const std::string_view text = rendered.view();
 
   if (std::isnan(x)) {
@@ -184,8 +184,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
     }
   }
-  const ParsedNumber parsed = parse_number(text);
-  if (parsed.code != ErrorCode::none || !same_bits(parsed.value, x)) {
+  const Parsed_number parsed = parse_number(text);
+  if (parsed.code != Error_code::none || !same_bits(parsed.value, x)) {
     fail("the number syntax of the options does not read the text back", text);
   }
   return 0;

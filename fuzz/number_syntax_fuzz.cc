@@ -37,6 +37,8 @@
 #include "numeric/decimal_digits.h"
 #include "options/number_syntax.h"
 
+using karvesto::Uint128;
+
 namespace {
 
 locale_t c_locale() {
@@ -218,14 +220,14 @@ bool same_bits(double a, double b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const ParsedNumber parsed = parse_number(text);
-  NumberParts parts;
-  const ParsedNumber with_parts = parse_number(text, parts);
+  const Parsed_number parsed = parse_number(text);
+  Number_parts parts;
+  const Parsed_number with_parts = parse_number(text, parts);
   if (with_parts.code != parsed.code ||
-      (parsed.code == ErrorCode::none && !same_bits(with_parts.value, parsed.value))) {
+      (parsed.code == Error_code::none && !same_bits(with_parts.value, parsed.value))) {
     violated("parse_number with parts accepts and converts as without", text);
   }
-  if (parsed.code == ErrorCode::none && std::isfinite(parsed.value) && !parts.hexadecimal) {
+  if (parsed.code == Error_code::none && std::isfinite(parsed.value) && !parts.hexadecimal) {
     std::string spelled = parts.negative ? "-" : "";
     for (const char c : parts.mantissa) {
       if (is_decimal_digit(c)) spelled.push_back(c);
@@ -249,7 +251,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const Strtod reference = c_strtod(stripped);
 
-  if (parsed.code != ErrorCode::number_syntax) {
+  if (parsed.code != Error_code::number_syntax) {
     // Accepted or out of range: the text has one of the option's forms.
     if (!only_number_bytes)
       violated("a text with a byte outside [0-9a-zA-Z._+-] is no syntax error", text);
@@ -258,7 +260,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (strtod_only_form(stripped)) violated("a form only strtod takes is no syntax error", text);
   }
   switch (parsed.code) {
-    case ErrorCode::none: {
+    case Error_code::none: {
       if (!reference.whole) violated("an accepted text is not read whole by strtod", text);
       if (reference.overflow) violated("an accepted text overflows in strtod", text);
       double exact = 0;
@@ -275,13 +277,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       break;
     }
-    case ErrorCode::out_of_range:
+    case Error_code::out_of_range:
       if (!reference.whole || !reference.overflow) {
         print_value("strtod", reference.value);
         violated("a text out of range is not read whole as an overflow by strtod", text);
       }
       break;
-    case ErrorCode::number_syntax:
+    case Error_code::number_syntax:
       if (only_digits) violated("a text of decimal digits only is a syntax error", text);
       if (reference.whole && !has_misplaced_underscore(text) && !strtod_only_form(stripped)) {
         print_value("strtod", reference.value);

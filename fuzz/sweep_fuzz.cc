@@ -35,6 +35,12 @@
 #include "sweep/input_file.h"
 #include "sweep/split.h"
 
+using karvesto::kInputCount;
+using karvesto::kInputs;
+using karvesto::kRingCatalogue;
+using karvesto::Ring_fault;
+using karvesto::ring_fault;
+
 namespace {
 
 bool same(double x, double y) {
@@ -91,8 +97,8 @@ void check_axis(std::string_view text) {
       const std::vector<std::string_view> pieces = split(text, ',');
       if (pieces.size() != axis.count) violated("one value per piece", text);
       for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const ParsedNumber number = parse_number(pieces[i]);
-        if (number.code != ErrorCode::none || !same(number.value, axis.value(i))) {
+        const Parsed_number number = parse_number(pieces[i]);
+        if (number.code != Error_code::none || !same(number.value, axis.value(i))) {
           violated("each value is its piece's", text);
         }
       }
@@ -120,8 +126,8 @@ struct Table {
 };
 
 Table read_table(std::string_view text, std::size_t piece = std::string_view::npos) {
-  InputFile file(text, piece);
-  DesignReader reader(file);
+  Input_file file(text, piece);
+  Design_reader reader(file);
   Table table;
   if ((table.error = reader.read_header())) return table;
   table.inputs = reader.inputs();
@@ -176,7 +182,7 @@ void check_table(std::string_view text, std::size_t piece) {
   }
   for (std::size_t i = 0; i < whole.values.size(); ++i) {
     again.append(i % width == 0 ? "\n" : ",");
-    const NumberText number = format_number(whole.values[i]);
+    const Number_text number = format_number(whole.values[i]);
     const std::string_view cell = number.view();
     again.append(cell == "+Inf" ? "inf" : cell == "-Inf" ? "-inf" : cell == "NaN" ? "nan" : cell);
   }

@@ -22,6 +22,8 @@
 #include "model/karvesto_invertor.h"
 #include "model/table_column.h"
 
+namespace karvesto {
+
 struct Input {
   std::string_view name;
   double Karvesto_invertor::*field;
@@ -79,15 +81,17 @@ consteval std::array<T, kInputCount> input_column(T Input::*column) {
 }
 
 // The value of every input, in input-table order.
-using InputValues = std::array<double, kInputCount>;
+using Input_values = std::array<double, kInputCount>;
 
 // The built-in defaults.
-constexpr InputValues default_inputs() { return input_column(&Input::value); }
+constexpr Input_values default_inputs() { return input_column(&Input::value); }
 
 // Copies `values` into the input fields of `record`.
-inline void set_inputs(Karvesto_invertor& record, const InputValues& values) {
+inline void set_inputs(Karvesto_invertor& record, const Input_values& values) {
   static constexpr auto kFields = input_column(&Input::field);
   for (std::size_t i = 0; i < kInputCount; ++i) record.*kFields[i] = values[i];
 }
+
+}  // namespace karvesto
 
 #endif  // KARVESTO2INV_MODEL_INPUTS_H_

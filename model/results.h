@@ -20,6 +20,8 @@
 #include "model/karvesto_invertor.h"
 #include "model/table_column.h"
 
+namespace karvesto {
+
 // How the report prints a result: its number, a blank and its text ("14.5125 Вт -- мощность
 // трансформатора"), or its text, a blank and its number (" I   = 2.3958333333333335").
 enum class Layout { value_first, text_first };
@@ -106,5 +108,7 @@ constexpr std::string_view limit_name(Limit limit) {
   }
   return "ok";
 }
+
+}  // namespace karvesto
 
 #endif  // KARVESTO2INV_MODEL_RESULTS_H_

@@ -8,11 +8,15 @@
 #include <array>
 #include <cstddef>
 
+namespace karvesto {
+
 template <class Row, std::size_t N, class T>
 consteval std::array<T, N> table_column(const std::array<Row, N>& table, T Row::*column) {
   std::array<T, N> values{};
   for (std::size_t i = 0; i < N; ++i) values[i] = table[i].*column;
   return values;
 }
+
+}  // namespace karvesto
 
 #endif  // KARVESTO2INV_MODEL_TABLE_COLUMN_H_

@@ -17,6 +17,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace karvesto {
+
 __extension__ typedef unsigned __int128 Uint128;
 __extension__ typedef __int128 Int128;
 
@@ -34,7 +36,7 @@ inline constexpr std::array<double, 23> kExactTenPowers = {
     1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-struct ShortestDecimal {
+struct Shortest_decimal {
   char text[32];       // std::to_chars' scientific text; "1.7976931348623157e+308" has 23 bytes
   std::size_t size;    // of text
   char digits[17];     // the significant digits, no point
@@ -43,8 +45,8 @@ struct ShortestDecimal {
 };
 
 // REQUIRES: x is finite and above zero.
-inline ShortestDecimal shortest_decimal(double x) {
-  ShortestDecimal d;
+inline Shortest_decimal shortest_decimal(double x) {
+  Shortest_decimal d;
   const auto [end, ec] =
       std::to_chars(d.text, d.text + sizeof d.text, x, std::chars_format::scientific);
   (void)ec;  // 32 bytes hold every value
@@ -64,5 +66,7 @@ inline ShortestDecimal shortest_decimal(double x) {
   d.exponent = negative ? -e : e;
   return d;
 }
+
+}  // namespace karvesto
 
 #endif  // KARVESTO2INV_NUMERIC_DECIMAL_DIGITS_H_

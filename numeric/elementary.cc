@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace karvesto {
+
 namespace elementary {
 namespace {
 
@@ -420,3 +422,5 @@ double gamma_half_ratio(double x) {
 }
 
 }  // namespace elementary
+
+}  // namespace karvesto

@@ -67,6 +67,8 @@
 #ifndef KARVESTO2INV_NUMERIC_ELEMENTARY_H_
 #define KARVESTO2INV_NUMERIC_ELEMENTARY_H_
 
+namespace karvesto {
+
 namespace elementary {
 
 double exp(double x);
@@ -85,5 +87,7 @@ Sin_cos sin_cos(double x);
 double gamma_half_ratio(double x);
 
 }  // namespace elementary
+
+}  // namespace karvesto
 
 #endif  // KARVESTO2INV_NUMERIC_ELEMENTARY_H_

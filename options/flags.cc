@@ -9,7 +9,7 @@
 namespace {
 
 // An error of the scanner: `code`, about `name` (or the whole argument) and perhaps one option.
-Flag error(ErrorCode code, std::string_view name, std::optional<std::size_t> option = {}) {
+Flag error(Error_code code, std::string_view name, std::optional<std::size_t> option = {}) {
   Flag flag;
   flag.kind = Flag::Kind::error;
   flag.error = code;
@@ -20,7 +20,7 @@ Flag error(ErrorCode code, std::string_view name, std::optional<std::size_t> opt
 
 }  // namespace
 
-Flag FlagScanner::next() {
+Flag Flag_scanner::next() {
   if (done_) return last_;
   done_ = true;
   if (next_ == args_.size()) return last_ = Flag{};
@@ -32,7 +32,7 @@ Flag FlagScanner::next() {
   }
   const std::string_view body = arg.substr(arg[1] == '-' ? 2 : 1);
   if (body.empty() || body[0] == '-' || body[0] == '=') {
-    return last_ = error(ErrorCode::bad_option_syntax, arg);
+    return last_ = error(Error_code::bad_option_syntax, arg);
   }
   ++next_;
 
@@ -45,18 +45,18 @@ Flag FlagScanner::next() {
   }
 
   const auto known = std::find_if(names_.begin(), names_.end(),
-                                  [&flag](const OptionName& n) { return n.name == flag.name; });
+                                  [&flag](const Option_name& n) { return n.name == flag.name; });
   if (known == names_.end()) {
     if (flag.name == "h" || flag.name == "help") {
       last_.kind = Flag::Kind::help_request;
       return last_;
     }
-    return last_ = error(ErrorCode::unknown_option, flag.name);
+    return last_ = error(Error_code::unknown_option, flag.name);
   }
   flag.option = static_cast<std::size_t>(known - names_.begin());
   if (!flag.has_value && !known->is_switch) {
     if (next_ == args_.size())
-      return last_ = error(ErrorCode::missing_value, flag.name, flag.option);
+      return last_ = error(Error_code::missing_value, flag.name, flag.option);
     flag.value = args_[next_++];
     flag.has_value = true;
   }
@@ -65,26 +65,26 @@ Flag FlagScanner::next() {
   return flag;
 }
 
-std::string scanner_message(const Flag& flag, ShowText show) {
+std::string scanner_message(const Flag& flag, Show_text show) {
   const auto shown = [show](std::string text) { return show ? show(text) : text; };
   const std::string dashed = std::string("-").append(flag.name);
   switch (flag.error) {
-    case ErrorCode::bad_option_syntax:
+    case Error_code::bad_option_syntax:
       return "bad flag syntax: " + shown(std::string(flag.name));
-    case ErrorCode::unknown_option:
+    case Error_code::unknown_option:
       return "flag provided but not defined: " + shown(dashed);
-    case ErrorCode::missing_value:
+    case Error_code::missing_value:
       return "flag needs an argument: " + shown(dashed);
     default:
       return {};
   }
 }
 
-std::string usage_lines(std::span<FlagUsage> entries) {
+std::string usage_lines(std::span<Flag_usage> entries) {
   std::sort(entries.begin(), entries.end(),
-            [](const FlagUsage& x, const FlagUsage& y) { return x.name < y.name; });
+            [](const Flag_usage& x, const Flag_usage& y) { return x.name < y.name; });
   std::string lines;
-  for (const FlagUsage& entry : entries) {
+  for (const Flag_usage& entry : entries) {
     lines.append("  -").append(entry.name);
     if (!entry.argument.empty()) lines.append(" ").append(entry.argument);  // a switch has none
     lines.append("\n    \t");

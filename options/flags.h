@@ -11,10 +11,10 @@
 // -h and -help (any dashes, any value), unless declared, are a help request. Errors, each ending
 // the scan at once, are handed as their parts (the code and the name or argument they are about)
 // and worded by scanner_message():
-//   ErrorCode::bad_option_syntax  "bad flag syntax: %s"     the text after the dashes starts with
+//   Error_code::bad_option_syntax  "bad flag syntax: %s"     the text after the dashes starts with
 //                                                           "-" or "="; %s the whole argument
-//   ErrorCode::unknown_option     "flag provided but not defined: -%s"     an unknown name
-//   ErrorCode::missing_value      "flag needs an argument: -%s"   a name without "=" that takes a
+//   Error_code::unknown_option     "flag provided but not defined: -%s"     an unknown name
+//   Error_code::missing_value      "flag needs an argument: -%s"   a name without "=" that takes a
 //                                                           value, as the last argument
 // and, made by the caller (options/option_table.h) when it cannot convert a value:
 //   "invalid value %q for flag -%s: %v"      %q is the value quoted by quote(), or shown as the
@@ -31,7 +31,7 @@
 #include "options/error.h"
 
 // A name the scanner knows, and whether it is a switch, which takes no value of its own.
-struct OptionName {
+struct Option_name {
   std::string_view name;
   bool is_switch = false;
 };
@@ -39,23 +39,23 @@ struct OptionName {
 struct Flag {
   enum class Kind {
     option,        // a declared option: `option`, `name`, `value`, `has_value`
-    end,           // no more options; FlagScanner::leftovers() holds the rest
+    end,           // no more options; Flag_scanner::leftovers() holds the rest
     help_request,  // -h or -help
     error,         // `error` says what is wrong, `name` what it is about; `option` the option it
                    // concerns, if any
   };
   Kind kind = Kind::end;
   std::optional<std::size_t> option;  // an index into the names
-  std::string_view name;   // the name as given; with ErrorCode::bad_option_syntax the argument
+  std::string_view name;   // the name as given; with Error_code::bad_option_syntax the argument
   std::string_view value;  // empty for a switch given bare
   bool has_value = false;  // a value was given: "=value", or the next argument
-  ErrorCode error = ErrorCode::none;
+  Error_code error = Error_code::none;
 };
 
-class FlagScanner {
+class Flag_scanner {
  public:
   // REQUIRES: `args` and `names` outlive the scanner.
-  FlagScanner(std::span<const char* const> args, std::span<const OptionName> names)
+  Flag_scanner(std::span<const char* const> args, std::span<const Option_name> names)
       : args_(args), names_(names) {}
 
   // The next option, the end, a help request or an error. After the end, a help request or an
@@ -67,7 +67,7 @@ class FlagScanner {
 
  private:
   std::span<const char* const> args_;
-  std::span<const OptionName> names_;
+  std::span<const Option_name> names_;
   std::size_t next_ = 0;
   bool done_ = false;
   Flag last_;
@@ -75,8 +75,8 @@ class FlagScanner {
 
 // The message of a scanner's error `flag` (Kind::error), the name or argument it is about shown
 // by `show` (the program's way of showing a text in a message; as it is when null).
-using ShowText = std::string (*)(std::string_view);
-std::string scanner_message(const Flag& flag, ShowText show = nullptr);
+using Show_text = std::string (*)(std::string_view);
+std::string scanner_message(const Flag& flag, Show_text show = nullptr);
 
 // A whole command line scanned: ok (the leftovers are the arguments after the options), a help
 // request, or the first error.
@@ -91,7 +91,7 @@ struct Scan {
 };
 
 // One option of a usage listing.
-struct FlagUsage {
+struct Flag_usage {
   std::string_view name;
   std::string_view argument;  // what the value is: "float", "string", "FILE", ...
   std::string_view usage;
@@ -103,7 +103,7 @@ struct FlagUsage {
 //   "  -<name> <argument>"             "  -<name>" for a switch, whose argument is empty
 //   "    \t<usage>"                   followed by " (default <default_text>)" unless that is empty
 // Sorts `entries` in place.
-std::string usage_lines(std::span<FlagUsage> entries);
+std::string usage_lines(std::span<Flag_usage> entries);
 
 // "invalid value %q for flag -%s: %v" with `value` quoted, `name` and `word`.
 std::string invalid_value(std::string_view value, std::string_view name, std::string_view word);

@@ -41,7 +41,7 @@ bool equals_ignoring_case(std::string_view text, std::string_view word) {
 
 // A run of digits in which "_" may stand only between two digits, or first when the run follows
 // "0x" (`after_prefix`). One pass over the run records all that the conversion needs to know.
-struct DigitRun {
+struct Digit_run {
   std::size_t end = 0;     // index just after the run
   std::size_t digits = 0;  // digits in the run, separators not counted
   bool valid = true;       // false when an "_" stands anywhere else
@@ -50,8 +50,8 @@ struct DigitRun {
   int lead_value = 0;      // that digit's value, 0 when every digit is zero
 };
 
-DigitRun scan_run(std::string_view text, std::size_t pos, bool hex, bool after_prefix) {
-  DigitRun run;
+Digit_run scan_run(std::string_view text, std::size_t pos, bool hex, bool after_prefix) {
+  Digit_run run;
   run.end = pos;
   bool digit_before = after_prefix;
   for (; run.end < text.size(); ++run.end) {
@@ -93,12 +93,12 @@ std::int64_t saturated_value(std::string_view run) {
 // The leading nonzero digit of a checked mantissa and the power of the radix (10, or 16 when
 // `hex`) that it stands at: "120" gives 1 at power 2, ".05" gives 5 at power -2. The digit is 0
 // when every digit is zero.
-struct LeadingDigit {
+struct Leading_digit {
   int digit;
   std::int64_t power;
 };
 
-LeadingDigit leading_digit(const DigitRun& whole, const DigitRun& fraction) {
+Leading_digit leading_digit(const Digit_run& whole, const Digit_run& fraction) {
   if (whole.lead_value != 0) {
     return {whole.lead_value, static_cast<std::int64_t>(whole.digits - 1 - whole.lead)};
   }
@@ -108,7 +108,7 @@ LeadingDigit leading_digit(const DigitRun& whole, const DigitRun& fraction) {
   return {0, 0};
 }
 
-ParsedNumber signed_zero(bool negative) { return {negative ? -0.0 : 0.0, ErrorCode::none}; }
+Parsed_number signed_zero(bool negative) { return {negative ? -0.0 : 0.0, Error_code::none}; }
 
 // What one conversion of an unsigned text gave: the magnitude, whether it was in range, and
 // whether the whole text was read.
@@ -205,9 +205,9 @@ Reading read_magnitude(std::string_view text, bool hex) {
 
 // parse_number() with the parts handed out when `parts` is not null. Inlined into both entry
 // points, so that the one without parts is the plain conversion it always was.
-[[gnu::always_inline]] inline ParsedNumber parse(std::string_view text, NumberParts* parts) {
-  constexpr ParsedNumber kSyntax{0, ErrorCode::number_syntax};
-  constexpr ParsedNumber kOutOfRange{0, ErrorCode::out_of_range};
+[[gnu::always_inline]] inline Parsed_number parse(std::string_view text, Number_parts* parts) {
+  constexpr Parsed_number kSyntax{0, Error_code::number_syntax};
+  constexpr Parsed_number kOutOfRange{0, Error_code::out_of_range};
 
   const bool has_sign = !text.empty() && (text[0] == '+' || text[0] == '-');
   const bool negative = has_sign && text[0] == '-';
@@ -215,10 +215,10 @@ Reading read_magnitude(std::string_view text, bool hex) {
 
   if (equals_ignoring_case(body, "inf") || equals_ignoring_case(body, "infinity")) {
     constexpr double kInf = std::numeric_limits<double>::infinity();
-    return {negative ? -kInf : kInf, ErrorCode::none};
+    return {negative ? -kInf : kInf, Error_code::none};
   }
   if (!has_sign && equals_ignoring_case(body, "nan")) {
-    return {std::numeric_limits<double>::quiet_NaN(), ErrorCode::none};
+    return {std::numeric_limits<double>::quiet_NaN(), Error_code::none};
   }
 
   // The common case first: a plain decimal text. Where std::from_chars reads the whole body as
@@ -235,16 +235,16 @@ Reading read_magnitude(std::string_view text, bool hex) {
 #endif
     const Reading reading = read_magnitude(body, false);
     if (reading.ec == std::errc() && reading.whole) {
-      return {negative ? -reading.magnitude : reading.magnitude, ErrorCode::none};
+      return {negative ? -reading.magnitude : reading.magnitude, Error_code::none};
     }
   }
 
   // The grammar. Every form is checked here in full; std::from_chars below only converts.
   const bool hex = body.size() >= 2 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X');
   const std::size_t mantissa_begin = hex ? 2 : 0;
-  const DigitRun whole = scan_run(body, mantissa_begin, hex, hex);
+  const Digit_run whole = scan_run(body, mantissa_begin, hex, hex);
   if (!whole.valid) return kSyntax;
-  DigitRun fraction;
+  Digit_run fraction;
   fraction.end = whole.end;
   if (whole.end < body.size() && body[whole.end] == '.') {
     fraction = scan_run(body, whole.end + 1, hex, false);
@@ -260,7 +260,7 @@ Reading read_magnitude(std::string_view text, bool hex) {
     ++pos;
     const bool exponent_negative = pos < body.size() && body[pos] == '-';
     if (pos < body.size() && (body[pos] == '+' || body[pos] == '-')) ++pos;
-    const DigitRun digits = scan_run(body, pos, false, false);
+    const Digit_run digits = scan_run(body, pos, false, false);
     if (!digits.valid || digits.digits == 0) return kSyntax;
     exponent = saturated_value(body.substr(pos, digits.end - pos));
     separated = separated || digits.separated;
@@ -281,7 +281,7 @@ Reading read_magnitude(std::string_view text, bool hex) {
   // in [10^scale, 10^(scale+1)) for decimal. Far outside binary64 the answer is known without
   // converting. This also keeps huge exponents away from libstdc++'s hexadecimal reader, which
   // holds the written exponent in an int and adds the exponent bias to it unchecked.
-  const LeadingDigit lead = leading_digit(whole, fraction);
+  const Leading_digit lead = leading_digit(whole, fraction);
   if (lead.digit == 0) return signed_zero(negative);
   const std::int64_t scale =
       hex ? 4 * lead.power + std::bit_width(static_cast<unsigned>(lead.digit)) - 1 + exponent
@@ -310,20 +310,22 @@ Reading read_magnitude(std::string_view text, bool hex) {
     return scale > 0 ? kOutOfRange : signed_zero(negative);
   }
   if (reading.ec != std::errc() || !reading.whole) return kSyntax;
-  return {negative ? -reading.magnitude : reading.magnitude, ErrorCode::none};
+  return {negative ? -reading.magnitude : reading.magnitude, Error_code::none};
 }
 
 }  // namespace
 
-ParsedNumber parse_number(std::string_view text) { return parse(text, nullptr); }
+Parsed_number parse_number(std::string_view text) { return parse(text, nullptr); }
 
-ParsedNumber parse_number(std::string_view text, NumberParts& parts) { return parse(text, &parts); }
+Parsed_number parse_number(std::string_view text, Number_parts& parts) {
+  return parse(text, &parts);
+}
 
-Error ParsedNumber::error() const {
+Error Parsed_number::error() const {
   switch (code) {
-    case ErrorCode::none:
+    case Error_code::none:
       return {};
-    case ErrorCode::out_of_range:
+    case Error_code::out_of_range:
       return Error(code, "value out of range");
     default:
       return Error(code, "parse error");

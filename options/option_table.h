@@ -30,52 +30,54 @@
 #include "options/flags.h"
 
 // An option's default as the usage listing shows it.
-struct OptionDefault {
+struct Option_default {
   enum class Kind { none, text, number };
   Kind kind = Kind::none;
   std::string_view text;
   double number = 0;
 };
-constexpr OptionDefault no_default() { return {}; }
-constexpr OptionDefault text_default(std::string_view text) {
-  return {OptionDefault::Kind::text, text, 0};
+constexpr Option_default no_default() { return {}; }
+constexpr Option_default text_default(std::string_view text) {
+  return {Option_default::Kind::text, text, 0};
 }
-constexpr OptionDefault number_default(double number) {
-  return {OptionDefault::Kind::number, {}, number};
+constexpr Option_default number_default(double number) {
+  return {Option_default::Kind::number, {}, number};
 }
 
 // The default as the usage listing shows it: the text, or the number by the report's number rule;
 // empty for none.
-std::string default_text(const OptionDefault& fallback);
+std::string default_text(const Option_default& fallback);
 
 template <class Line>
 struct Option {
   std::string_view name;
   std::string_view argument;
   std::string_view usage_en, usage_ru;
-  OptionDefault fallback;
+  Option_default fallback;
   bool is_switch = false;
   // Required: a row written without it is refused by -Wmissing-field-initializers (-Wextra).
   Error (*set)(std::string_view value, Line& line);
 };
 
 template <class Line, std::size_t N>
-struct OptionTable {
+struct Option_table {
   std::string_view input_argument;  // the inputs' argument in the usage listing
   Error (*set_input)(std::size_t input, std::string_view value, Line& line);
   std::array<Option<Line>, N> own;
 
-  static constexpr std::size_t size() { return kInputCount + N; }
+  static constexpr std::size_t size() { return karvesto::kInputCount + N; }
   // The names the scanner knows: the input table's, in its order, then the program's own.
-  constexpr std::array<OptionName, kInputCount + N> names() const {
-    std::array<OptionName, kInputCount + N> all{};
-    for (std::size_t i = 0; i < kInputCount; ++i) all[i] = {kInputs[i].name, false};
-    for (std::size_t i = 0; i < N; ++i) all[kInputCount + i] = {own[i].name, own[i].is_switch};
+  constexpr std::array<Option_name, karvesto::kInputCount + N> names() const {
+    std::array<Option_name, karvesto::kInputCount + N> all{};
+    for (std::size_t i = 0; i < karvesto::kInputCount; ++i)
+      all[i] = {karvesto::kInputs[i].name, false};
+    for (std::size_t i = 0; i < N; ++i)
+      all[karvesto::kInputCount + i] = {own[i].name, own[i].is_switch};
     return all;
   }
   // The own row of option `option` (an index into names()), or null for an input.
   constexpr const Option<Line>* own_row(std::size_t option) const {
-    return option < kInputCount ? nullptr : &own[option - kInputCount];
+    return option < karvesto::kInputCount ? nullptr : &own[option - karvesto::kInputCount];
   }
   // Whether the rows can be told apart and read: every name not empty, unique among the inputs'
   // and the own, neither "h" nor "help" (the help request); a switch is exactly a row without an
@@ -98,7 +100,7 @@ struct OptionTable {
   constexpr std::size_t index_of(std::string_view name) const {
     std::size_t i = 0;
     while (own[i].name != name) ++i;
-    return kInputCount + i;
+    return karvesto::kInputCount + i;
   }
 };
 
@@ -112,40 +114,40 @@ constexpr std::array<Row, (N + ...)> joined(const std::array<Row, N>&... parts) 
   return all;
 }
 
-enum class UsageLanguage { en, ru };
+enum class Usage_language { en, ru };
 
 // The option lines of the table's usage listing (options/flags.h's usage_lines()): every input with
 // the table's input argument, its usage text and its default by the number rule of the report
 // (a default of 0 is not shown), and the own rows with their usage text in `language`.
 template <class Line, std::size_t N>
-std::string table_usage_lines(const OptionTable<Line, N>& table, UsageLanguage language);
+std::string table_usage_lines(const Option_table<Line, N>& table, Usage_language language);
 
 // How a program scans: whether an option may be repeated, and how its messages show what they
 // echo. A rejected value is the message "invalid value %q for flag -%s: %v", %q the value as
 // `show_value` shows it.
-struct ScanRules {
+struct Scan_rules {
   bool once = false;  // an option given twice is an error; else the later value replaces
-  ShowText show_value = nullptr;  // how a message shows a value; quoted when null
-  ShowText show_name = nullptr;   // how a scanner's message shows a name; as it is when null
+  Show_text show_value = nullptr;  // how a message shows a value; quoted when null
+  Show_text show_name = nullptr;   // how a scanner's message shows a name; as it is when null
 };
 
-// Scans `args` with the names of `table` (an OptionTable of static storage, whose names are then
+// Scans `args` with the names of `table` (an Option_table of static storage, whose names are then
 // made while compiling), storing each value with its setter into `line`.
 template <const auto& table, class Line>
-Scan scan_table(std::span<const char* const> args, Line& line, const ScanRules& rules);
+Scan scan_table(std::span<const char* const> args, Line& line, const Scan_rules& rules);
 
 // ---- Implementation ----
 
-std::string table_usage_lines(std::string_view input_argument, std::span<const FlagUsage> own);
+std::string table_usage_lines(std::string_view input_argument, std::span<const Flag_usage> own);
 
 template <class Line, std::size_t N>
-std::string table_usage_lines(const OptionTable<Line, N>& table, UsageLanguage language) {
+std::string table_usage_lines(const Option_table<Line, N>& table, Usage_language language) {
   std::array<std::string, N> defaults;
-  std::array<FlagUsage, N> own;
+  std::array<Flag_usage, N> own;
   for (std::size_t i = 0; i < N; ++i) {
     const Option<Line>& row = table.own[i];
     defaults[i] = default_text(row.fallback);
-    own[i] = {row.name, row.argument, language == UsageLanguage::en ? row.usage_en : row.usage_ru,
+    own[i] = {row.name, row.argument, language == Usage_language::en ? row.usage_en : row.usage_ru,
               defaults[i]};
   }
   return table_usage_lines(table.input_argument, own);
@@ -153,13 +155,13 @@ std::string table_usage_lines(const OptionTable<Line, N>& table, UsageLanguage l
 
 // The message of a rejected value.
 std::string rejected_value(std::string_view value, std::string_view name, std::string_view reason,
-                           ShowText show_value);
+                           Show_text show_value);
 
 template <const auto& table, class Line>
-Scan scan_table(std::span<const char* const> args, Line& line, const ScanRules& rules) {
+Scan scan_table(std::span<const char* const> args, Line& line, const Scan_rules& rules) {
   static constexpr auto kNames = table.names();
   std::array<bool, kNames.size()> given{};
-  FlagScanner scanner(args, kNames);
+  Flag_scanner scanner(args, kNames);
   for (;;) {
     const Flag flag = scanner.next();
     switch (flag.kind) {
@@ -176,18 +178,18 @@ Scan scan_table(std::span<const char* const> args, Line& line, const ScanRules& 
         break;
     }
     const std::size_t option = *flag.option;
-    const auto refuse = [&](ErrorCode code, std::string message) {
+    const auto refuse = [&](Error_code code, std::string message) {
       return Scan{Scan::Outcome::error, Error(code, std::move(message)), {}, option};
     };
     if (rules.once && given[option]) {
-      return refuse(ErrorCode::repeated_option,
+      return refuse(Error_code::repeated_option,
                     std::string("flag provided more than once: -").append(flag.name));
     }
     given[option] = true;
     const auto* row = table.own_row(option);
     if (row != nullptr && row->is_switch && flag.has_value) {
       return refuse(
-          ErrorCode::invalid,
+          Error_code::invalid,
           rejected_value(flag.value, flag.name, "a switch takes no value", rules.show_value));
     }
     Error error =

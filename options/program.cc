@@ -8,14 +8,14 @@ Invocation invocation(std::span<const char* const> argv) {
 }
 
 int refuse(const Scan& scan, Sink& err, std::string_view prefix, std::string_view listing,
-           ListingAfterError after_error) {
+           Listing_after_error after_error) {
   if (scan.outcome == Scan::Outcome::help_request) {
     err.write(listing);
     return 0;
   }
   std::string message(prefix);
   message.append(scan.error.message).push_back('\n');
-  if (after_error == ListingAfterError::yes) message.append(listing);
+  if (after_error == Listing_after_error::yes) message.append(listing);
   err.write(message);
   return 2;
 }

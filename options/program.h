@@ -23,10 +23,10 @@ struct Invocation {
 
 Invocation invocation(std::span<const char* const> argv);
 
-enum class ListingAfterError { no, yes };
+enum class Listing_after_error { no, yes };
 
 // REQUIRES: scan.outcome != Scan::Outcome::ok.
 int refuse(const Scan& scan, Sink& err, std::string_view prefix, std::string_view listing,
-           ListingAfterError after_error);
+           Listing_after_error after_error);
 
 #endif  // KARVESTO2INV_OPTIONS_PROGRAM_H_

@@ -5,6 +5,9 @@
 
 #include "numeric/decimal_digits.h"
 
+using karvesto::Shortest_decimal;
+using karvesto::shortest_decimal;
+
 namespace {
 
 // Appends `count` copies of `c` at `out`; returns the end.
@@ -20,8 +23,8 @@ char* copy(char* out, const char* from, std::size_t count) {
 
 }  // namespace
 
-NumberText format_number(double x) {
-  NumberText text;
+Number_text format_number(double x) {
+  Number_text text;
   char* out = text.bytes;
   if (std::isnan(x)) {
     out = copy(out, "NaN", 3);
@@ -36,7 +39,7 @@ NumberText format_number(double x) {
       // The shortest round-trip digits, from the library in scientific form. The plain form is
       // laid out from them here: the library's fixed notation would give it directly, but its
       // code path touches about 140 KiB more of the binary at run time.
-      const ShortestDecimal d = shortest_decimal(magnitude);
+      const Shortest_decimal d = shortest_decimal(magnitude);
       const char* const digits = d.digits;
       const std::size_t n = d.length;
       const int e = d.exponent;

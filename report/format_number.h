@@ -18,12 +18,12 @@
 
 // A rendered number, held by value: the longest rendering, "-1.7976931348623157e+308", has 24
 // bytes.
-struct NumberText {
+struct Number_text {
   char bytes[32];
   std::size_t size;
   std::string_view view() const { return {bytes, size}; }
 };
 
-NumberText format_number(double x);
+Number_text format_number(double x);
 
 #endif  // KARVESTO2INV_REPORT_FORMAT_NUMBER_H_

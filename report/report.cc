@@ -6,6 +6,15 @@
 #include "model/inputs.h"
 #include "model/results.h"
 
+using karvesto::Input;
+using karvesto::input_column;
+using karvesto::kInputCount;
+using karvesto::kResultCount;
+using karvesto::kResults;
+using karvesto::Layout;
+using karvesto::Result;
+using karvesto::result_column;
+
 namespace {
 
 // The row of the results table named `name`.
@@ -40,7 +49,7 @@ void results(Sink& out, const Karvesto_invertor& record, std::size_t first, std:
 
 }  // namespace
 
-void report_header(Sink& out, const Karvesto_invertor& record, TextList leftovers) {
+void report_header(Sink& out, const Karvesto_invertor& record, Text_list leftovers) {
   report_line(out);
   report_line(out, {"version", VERSION});
   report_line(out, {"-doc ?", "получение справки  "});

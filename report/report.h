@@ -23,7 +23,7 @@
 #include "report/report_line.h"
 
 // REQUIRES: the inputs have been copied into `record`.
-void report_header(Sink& out, const Karvesto_invertor& record, TextList leftovers);
+void report_header(Sink& out, const Karvesto_invertor& record, Text_list leftovers);
 // REQUIRES: record.power() has run.
 void report_power(Sink& out, const Karvesto_invertor& record);
 // REQUIRES: limit != Limit::ok, and record.power() has run.

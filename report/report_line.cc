@@ -4,7 +4,7 @@
 
 namespace {
 
-void append_list(std::string& out, TextList list) {
+void append_list(std::string& out, Text_list list) {
   out.push_back('[');
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (i > 0) out.push_back(' ');
@@ -48,7 +48,7 @@ void report_line(Sink& out, std::initializer_list<Operand> operands) {
   out.write(line);
 }
 
-std::string format_list(TextList list) {
+std::string format_list(Text_list list) {
   std::string out;
   append_list(out, list);
   return out;

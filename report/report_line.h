@@ -20,7 +20,7 @@
 #include "report/sink.h"
 
 // A list of texts, such as the leftover arguments of the command line.
-using TextList = std::span<const char* const>;
+using Text_list = std::span<const char* const>;
 
 class Operand {
  public:
@@ -29,24 +29,24 @@ class Operand {
   Operand(std::string_view text) : kind_(Kind::text), text_(text) {}
   Operand(const char* text) : kind_(Kind::text), text_(text) {}
   Operand(double number) : kind_(Kind::number), number_(number) {}
-  Operand(TextList list) : kind_(Kind::list), list_(list) {}
+  Operand(Text_list list) : kind_(Kind::list), list_(list) {}
 
   Kind kind() const { return kind_; }
   std::string_view text() const { return text_; }
   double number() const { return number_; }
-  TextList list() const { return list_; }
+  Text_list list() const { return list_; }
 
  private:
   Kind kind_;
   std::string_view text_;
   double number_ = 0;
-  TextList list_;
+  Text_list list_;
 };
 
 // Composes one line from `operands` and writes it to `out`.
 void report_line(Sink& out, std::initializer_list<Operand> operands = {});
 
 // "[", the texts separated by one blank, "]".
-std::string format_list(TextList list);
+std::string format_list(Text_list list);
 
 #endif  // KARVESTO2INV_REPORT_REPORT_LINE_H_

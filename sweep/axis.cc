@@ -14,6 +14,10 @@
 #include "sweep/split.h"
 #include "sweep/ten_power.h"
 
+using karvesto::Int128;
+using karvesto::kExactTenPowers;
+using karvesto::Uint128;
+
 namespace {
 
 constexpr int kMaxDigits = 38;  // every integer below 10^38 fits an Int128
@@ -35,9 +39,9 @@ std::string digits_of(Uint128 value) {
 }
 
 // One number of an axis's text, its parts when `parts` is given.
-Error read_number(std::string_view text, double& value, NumberParts* parts = nullptr) {
-  const ParsedNumber number = parts != nullptr ? parse_number(text, *parts) : parse_number(text);
-  if (number.code != ErrorCode::none) return number.error();
+Error read_number(std::string_view text, double& value, Number_parts* parts = nullptr) {
+  const Parsed_number number = parts != nullptr ? parse_number(text, *parts) : parse_number(text);
+  if (number.code != Error_code::none) return number.error();
   value = number.value;
   return {};
 }
@@ -101,7 +105,7 @@ Error parse_linear(std::string_view text, Axis& axis) {
   const std::vector<std::string_view> pieces = split(text, ':');
   if (pieces.size() != 3) return Error("a range is FROM:TO:STEP");
   double numbers[3];
-  NumberParts parts[3];
+  Number_parts parts[3];
   for (int i = 0; i < 3; ++i) {
     if (Error error = read_number(pieces[i], numbers[i], &parts[i])) return error;
     if (!std::isfinite(numbers[i])) return Error("FROM, TO and STEP must be finite");
@@ -144,7 +148,7 @@ Error parse_decades(std::string_view text, Axis& axis) {
   const std::vector<std::string_view> pieces = split(text, ':');
   if (pieces.size() != 3) return Error("a decade range is dec:FROM:TO:N");
   double ends[2];
-  NumberParts parts[2];
+  Number_parts parts[2];
   for (int i = 0; i < 2; ++i) {
     if (Error error = read_number(pieces[i], ends[i], &parts[i])) return error;
     if (!(ends[i] > 0) || std::isinf(ends[i])) {
@@ -234,11 +238,11 @@ Error parse_axis(std::string_view text, Axis& axis) {
 Error read_whole_number(std::string_view text, std::uint64_t max, std::uint64_t& n) {
   const bool digits = !text.empty() && std::all_of(text.begin(), text.end(),
                                                    [](char c) { return c >= '0' && c <= '9'; });
-  if (!digits) return Error(ErrorCode::number_syntax, "not a whole number");
+  if (!digits) return Error(Error_code::number_syntax, "not a whole number");
   const char* const end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, n);
   if (error != std::errc() || n < 1 || n > max) {
-    return Error(ErrorCode::out_of_range, "outside 1 to " + std::to_string(max));
+    return Error(Error_code::out_of_range, "outside 1 to " + std::to_string(max));
   }
   return {};
 }

@@ -42,8 +42,8 @@ struct Axis {
   // Kind::list
   std::vector<double> values;
   // Kind::linear: point k is (first + k·step)·10^scale
-  Int128 first = 0;
-  Int128 step = 0;
+  karvesto::Int128 first = 0;
+  karvesto::Int128 step = 0;
   std::int64_t scale = 0;
   double first_value = 0;  // FROM as the option's reader gives it (keeps the sign of a zero)
   // Kind::decades: D(q) for every decade the range reaches, and the one after it
@@ -60,8 +60,8 @@ struct Axis {
 Error parse_axis(std::string_view text, Axis& axis);
 
 // Reads `text`, a whole number from 1 to `max` in plain decimal digits, into `n`. The error, when
-// rejected, is ErrorCode::number_syntax for a text of anything but digits, or
-// ErrorCode::out_of_range for a number of digits outside [1, max]; its message is for the caller
+// rejected, is Error_code::number_syntax for a text of anything but digits, or
+// Error_code::out_of_range for a number of digits outside [1, max]; its message is for the caller
 // to replace ("not a whole number", "outside 1 to MAX").
 Error read_whole_number(std::string_view text, std::uint64_t max, std::uint64_t& n);
 

@@ -12,6 +12,9 @@
 #include "sweep/materials.h"
 #include "sweep/shown.h"
 
+using karvesto::Design_rank;
+using karvesto::kInputs;
+
 namespace {
 
 // The input a ring's section takes the place of.
@@ -23,9 +26,9 @@ constexpr std::size_t kSection = [] {
 
 // What -find cannot take with the other options given, or none: -rank without -find; with it,
 // -in, -shard, -format spice, -b, -a and an input of more than one value.
-Error find_conflict(const SweepCommandLine& line) {
+Error find_conflict(const Sweep_command_line& line) {
   const auto conflict = [](std::string text) {
-    return Error(ErrorCode::conflict, std::move(text));
+    return Error(Error_code::conflict, std::move(text));
   };
   if (line.find == 0) {
     if (line.has_rank) return conflict("-rank orders the answers of -find: give -find N");
@@ -33,7 +36,7 @@ Error find_conflict(const SweepCommandLine& line) {
   }
   if (line.has_in) return conflict("-find takes the requirement from the options, not from -in");
   if (line.shards != 1) return conflict("-find writes its answers whole: no -shard");
-  if (line.format == TableFormat::spice) {
+  if (line.format == Table_format::spice) {
     return conflict(
         "-find writes a table (csv or jsonl): give one answer's b, f and ring to "
         "-format spice");
@@ -58,43 +61,43 @@ Error find_conflict(const SweepCommandLine& line) {
 
 namespace sweep_option {
 
-Error axis(std::size_t input, std::string_view value, SweepCommandLine& line) {
+Error axis(std::size_t input, std::string_view value, Sweep_command_line& line) {
   Dimension dimension{input, {}, {}};
   if (Error error = parse_axis(value, dimension.axis)) return error;
   line.axes.push_back(std::move(dimension));
   return {};
 }
 
-Error in(std::string_view value, SweepCommandLine& line) {
+Error in(std::string_view value, Sweep_command_line& line) {
   line.has_in = true;
   line.in = value;
   return {};
 }
 
-Error format(std::string_view value, SweepCommandLine& line) {
+Error format(std::string_view value, Sweep_command_line& line) {
   if (value == "csv") {
-    line.format = TableFormat::csv;
+    line.format = Table_format::csv;
   } else if (value == "jsonl") {
-    line.format = TableFormat::jsonl;
+    line.format = Table_format::jsonl;
   } else if (value == "spice") {
-    line.format = TableFormat::spice;
+    line.format = Table_format::spice;
   } else {
     return Error("want csv, jsonl or spice");
   }
   return {};
 }
 
-Error columns(std::string_view value, SweepCommandLine& line) {
+Error columns(std::string_view value, Sweep_command_line& line) {
   return read_columns(value, line.columns);
 }
 
-Error shard(std::string_view value, SweepCommandLine& line) {
+Error shard(std::string_view value, Sweep_command_line& line) {
   const std::size_t slash = value.find('/');
   Error error = slash == std::string_view::npos
-                    ? Error(ErrorCode::number_syntax, "no slash")
+                    ? Error(Error_code::number_syntax, "no slash")
                     : read_whole_number(value.substr(0, slash), kMaxShards, line.shard);
   if (!error) error = read_whole_number(value.substr(slash + 1), kMaxShards, line.shards);
-  if (!error && line.shard > line.shards) error = Error(ErrorCode::out_of_range, "K above N");
+  if (!error && line.shard > line.shards) error = Error(Error_code::out_of_range, "K above N");
   if (error) {
     // One wording for every fault of the pair; the code keeps the kind.
     error.message = "want K/N with 1 <= K <= N <= " + std::to_string(kMaxShards);
@@ -103,7 +106,7 @@ Error shard(std::string_view value, SweepCommandLine& line) {
   return {};
 }
 
-Error core(std::string_view value, SweepCommandLine& line) {
+Error core(std::string_view value, Sweep_command_line& line) {
   Dimension dimension{kSection, {}, {}};
   if (Error error = read_cores(value, dimension.cores)) return error;
   dimension.axis.count = dimension.cores.count();
@@ -111,7 +114,7 @@ Error core(std::string_view value, SweepCommandLine& line) {
   return {};
 }
 
-Error material(std::string_view value, SweepCommandLine& line) {
+Error material(std::string_view value, Sweep_command_line& line) {
   Dimension dimension{kNoInput, {}, {}};
   if (Error error = read_materials(value, dimension.materials)) return error;
   dimension.axis.count = dimension.materials.count();
@@ -119,16 +122,16 @@ Error material(std::string_view value, SweepCommandLine& line) {
   return {};
 }
 
-Error build(std::string_view, SweepCommandLine& line) {
+Error build(std::string_view, Sweep_command_line& line) {
   line.build = true;
   return {};
 }
 
-Error find(std::string_view value, SweepCommandLine& line) {
+Error find(std::string_view value, Sweep_command_line& line) {
   return read_whole_number(value, kMaxFind, line.find);
 }
 
-Error rank(std::string_view value, SweepCommandLine& line) {
+Error rank(std::string_view value, Sweep_command_line& line) {
   line.has_rank = true;
   if (value == "loss") {
     line.rank = Design_rank::loss;
@@ -146,9 +149,9 @@ Error rank(std::string_view value, SweepCommandLine& line) {
 
 }  // namespace sweep_option
 
-SweepCommandLine parse_sweep_command_line(std::span<const char* const> args) {
-  SweepCommandLine line;
-  line.scan = scan_table<kSweepOptions>(args, line, ScanRules{true, shown_value, shown_name});
+Sweep_command_line parse_sweep_command_line(std::span<const char* const> args) {
+  Sweep_command_line line;
+  line.scan = scan_table<kSweepOptions>(args, line, Scan_rules{true, shown_value, shown_name});
   if (line.scan.outcome != Scan::Outcome::ok) return line;
   const auto on_section = [&line](bool ring) {
     return std::any_of(line.axes.begin(), line.axes.end(), [ring](const Dimension& d) {
@@ -158,10 +161,10 @@ SweepCommandLine parse_sweep_command_line(std::span<const char* const> args) {
   if (on_section(true) && on_section(false)) {
     line.scan.outcome = Scan::Outcome::error;
     line.scan.error =
-        Error(ErrorCode::conflict, "-core and -a both give the core's section: give one of them");
+        Error(Error_code::conflict, "-core and -a both give the core's section: give one of them");
   } else if (!line.scan.leftovers.empty()) {
     line.scan.outcome = Scan::Outcome::error;
-    line.scan.error = Error(ErrorCode::unexpected_argument,
+    line.scan.error = Error(Error_code::unexpected_argument,
                             "unexpected argument " + shown_value(line.scan.leftovers[0]) +
                                 ": the sweep takes options only");
   }

@@ -52,21 +52,21 @@
 #include "sweep/grid.h"
 #include "sweep/rows.h"
 
-struct SweepCommandLine {
+struct Sweep_command_line {
   Scan scan;                    // ok, help request or the error
   std::vector<Dimension> axes;  // in the order given
   bool has_in = false;
   std::string_view in;  // the -in FILE
-  TableFormat format = TableFormat::csv;
-  Columns columns = all_columns();       // with the build columns once parsed, if -build
-  bool build = false;                    // -build
-  std::uint64_t shard = 1, shards = 1;   // -shard K/N
-  Conditions conditions;                 // the conditions' options (sweep/conditions.h); the
-                                         // material of -material is on its axis
-  std::uint64_t find = 0;                // -find N: the answers to keep; 0 without -find
-  bool has_rank = false;                 // -rank given
-  Design_rank rank = Design_rank::loss;  // -rank, but pareto
-  bool pareto = false;                   // -rank pareto: the front of ring volume against loss
+  Table_format format = Table_format::csv;
+  Columns columns = all_columns();      // with the build columns once parsed, if -build
+  bool build = false;                   // -build
+  std::uint64_t shard = 1, shards = 1;  // -shard K/N
+  karvesto::Conditions conditions;      // the conditions' options (sweep/conditions.h); the
+                                        // material of -material is on its axis
+  std::uint64_t find = 0;               // -find N: the answers to keep; 0 without -find
+  bool has_rank = false;                // -rank given
+  karvesto::Design_rank rank = karvesto::Design_rank::loss;  // -rank, but pareto
+  bool pareto = false;  // -rank pareto: the front of ring volume against loss
 };
 
 // The most answers -find keeps.
@@ -77,22 +77,22 @@ inline constexpr std::uint64_t kMaxShards = 1'000'000'000'000'000'000;
 
 // The setters of the table's rows: each stores its value, or returns the reason it is rejected.
 namespace sweep_option {
-Error axis(std::size_t input, std::string_view value, SweepCommandLine& line);
-Error in(std::string_view value, SweepCommandLine& line);
-Error format(std::string_view value, SweepCommandLine& line);
-Error columns(std::string_view value, SweepCommandLine& line);
-Error shard(std::string_view value, SweepCommandLine& line);
-Error core(std::string_view value, SweepCommandLine& line);
-Error material(std::string_view value, SweepCommandLine& line);
-Error build(std::string_view value, SweepCommandLine& line);
-Error find(std::string_view value, SweepCommandLine& line);
-Error rank(std::string_view value, SweepCommandLine& line);
+Error axis(std::size_t input, std::string_view value, Sweep_command_line& line);
+Error in(std::string_view value, Sweep_command_line& line);
+Error format(std::string_view value, Sweep_command_line& line);
+Error columns(std::string_view value, Sweep_command_line& line);
+Error shard(std::string_view value, Sweep_command_line& line);
+Error core(std::string_view value, Sweep_command_line& line);
+Error material(std::string_view value, Sweep_command_line& line);
+Error build(std::string_view value, Sweep_command_line& line);
+Error find(std::string_view value, Sweep_command_line& line);
+Error rank(std::string_view value, Sweep_command_line& line);
 }  // namespace sweep_option
 
 // The own rows: the hand-written ones, the material's from its texts, then one per condition of
 // the conditions' table.
 inline constexpr auto kSweepOwnOptions = joined(
-    std::to_array<Option<SweepCommandLine>>({
+    std::to_array<Option<Sweep_command_line>>({
         {"in", "FILE", "designs from a CSV file with a header of input names, - for standard input",
          "расчёты из файла CSV с заголовком из имён входных данных, - для стандартного ввода",
          no_default(), false, sweep_option::in},
@@ -112,12 +112,12 @@ inline constexpr auto kSweepOwnOptions = joined(
          "кольцевые сердечники как ось, вместо -a: OD/ID/H в мм, имя по каталогу (\"T 10/6/3\"), "
          "all или список",
          no_default(), false, sweep_option::core},
-        {kMaterialCondition.name, kMaterialCondition.argument, kMaterialCondition.usage_en,
-         kMaterialCondition.usage_ru, text_default(Conditions{}.material), false,
-         sweep_option::material},
+        {karvesto::kMaterialCondition.name, karvesto::kMaterialCondition.argument,
+         karvesto::kMaterialCondition.usage_en, karvesto::kMaterialCondition.usage_ru,
+         text_default(karvesto::Conditions{}.material), false, sweep_option::material},
     }),
-    condition_options<SweepCommandLine>(),
-    std::to_array<Option<SweepCommandLine>>({
+    condition_options<Sweep_command_line>(),
+    std::to_array<Option<Sweep_command_line>>({
         {"build", "",
          "add the build columns: whole turns, voltages as built, standard wires and parts, the "
          "ring's fill",
@@ -144,12 +144,12 @@ inline constexpr auto kSweepOwnOptions = joined(
          text_default("loss"), false, sweep_option::rank},
     }));
 
-inline constexpr OptionTable<SweepCommandLine, kSweepOwnOptions.size()> kSweepOptions = {
+inline constexpr Option_table<Sweep_command_line, kSweepOwnOptions.size()> kSweepOptions = {
     "VALUES", sweep_option::axis, kSweepOwnOptions};
 
 static_assert(kSweepOptions.sound());
 
 // Parses `args`, the process arguments after the program name.
-SweepCommandLine parse_sweep_command_line(std::span<const char* const> args);
+Sweep_command_line parse_sweep_command_line(std::span<const char* const> args);
 
 #endif  // KARVESTO2INV_SWEEP_COMMAND_LINE_H_

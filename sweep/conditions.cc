@@ -5,6 +5,10 @@
 #include "options/number_syntax.h"
 #include "report/format_number.h"
 
+using karvesto::Condition;
+using karvesto::Condition_bound;
+using karvesto::within;
+
 namespace {
 
 // The words of the bounds in one language.
@@ -18,19 +22,19 @@ constexpr Bound_words kRussian = {"число",  "конечное число", 
 
 // One finite end: "above 0", "not below -60 (the lowest temperature of the ferrite data)".
 std::string end_text(const Condition_bound& end, bool low, const Bound_words& words,
-                     UsageLanguage language) {
+                     Usage_language language) {
   std::string text(low ? (end.open ? words.above : words.not_below)
                        : (end.open ? words.below : words.at_most));
   text.append(" ").append(format_number(end.value).view());
-  const std::string_view why = language == UsageLanguage::en ? end.why_en : end.why_ru;
+  const std::string_view why = language == Usage_language::en ? end.why_en : end.why_ru;
   if (!why.empty()) text.append(" (").append(why).append(")");
   return text;
 }
 
 }  // namespace
 
-std::string condition_bounds(const Condition& condition, UsageLanguage language) {
-  const Bound_words& words = language == UsageLanguage::en ? kEnglish : kRussian;
+std::string condition_bounds(const Condition& condition, Usage_language language) {
+  const Bound_words& words = language == Usage_language::en ? kEnglish : kRussian;
   const bool low = std::isfinite(condition.low.value);
   const bool high = std::isfinite(condition.high.value);
   std::string text(low && high ? words.number : words.finite_number);
@@ -41,12 +45,12 @@ std::string condition_bounds(const Condition& condition, UsageLanguage language)
 }
 
 Error read_condition(const Condition& condition, std::string_view value, double& to) {
-  const ParsedNumber number = parse_number(value);
-  if (number.code == ErrorCode::number_syntax) return number.error();
-  if (number.code != ErrorCode::none || !within(condition, number.value)) {
-    const ErrorCode code =
-        number.code == ErrorCode::none ? ErrorCode::invalid : ErrorCode::out_of_range;
-    return Error(code, "want " + condition_bounds(condition, UsageLanguage::en));
+  const Parsed_number number = parse_number(value);
+  if (number.code == Error_code::number_syntax) return number.error();
+  if (number.code != Error_code::none || !within(condition, number.value)) {
+    const Error_code code =
+        number.code == Error_code::none ? Error_code::invalid : Error_code::out_of_range;
+    return Error(code, "want " + condition_bounds(condition, Usage_language::en));
   }
   to = number.value;
   return {};

@@ -10,6 +10,14 @@
 #include "sweep/shown.h"
 #include "sweep/split.h"
 
+using karvesto::find_ring;
+using karvesto::kLargestRingSize_mm;
+using karvesto::kRingCatalogue;
+using karvesto::kSmallestRingSize_mm;
+using karvesto::Ring_core;
+using karvesto::Ring_fault;
+using karvesto::ring_fault;
+
 namespace {
 
 constexpr std::string_view kNotARing =
@@ -67,7 +75,7 @@ std::vector<std::string_view> size_texts(std::string_view text) {
 }
 
 // A size's text with a decimal comma read as the point.
-ParsedNumber parse_size(std::string_view text) {
+Parsed_number parse_size(std::string_view text) {
   if (text.find(',') == std::string_view::npos) return parse_number(text);
   std::string pointed(text);
   std::replace(pointed.begin(), pointed.end(), ',', '.');
@@ -104,7 +112,7 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool typed_form(std::string_view text) {
   const std::vector<std::string_view> texts = size_texts(text);
   return !texts.empty() && std::all_of(texts.begin(), texts.end(), [](std::string_view size) {
-    return parse_size(size).code == ErrorCode::none;
+    return parse_size(size).code == Error_code::none;
   });
 }
 
@@ -136,9 +144,9 @@ Error read_ring(std::string_view text, Ring_core& ring) {
   if (texts.empty()) return Error(std::string(kNotARing));
   std::array<double, 3> sizes{};
   for (std::size_t k = 0; k < 3; ++k) {
-    const ParsedNumber number = parse_size(texts[k]);
-    if (number.code == ErrorCode::out_of_range) return number.error();
-    if (number.code != ErrorCode::none) return Error(number.code, std::string(kNotARing));
+    const Parsed_number number = parse_size(texts[k]);
+    if (number.code == Error_code::out_of_range) return number.error();
+    if (number.code != Error_code::none) return Error(number.code, std::string(kNotARing));
     sizes[k] = number.value;
   }
   ring = {text, sizes[0], sizes[1], sizes[2]};

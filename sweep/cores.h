@@ -54,16 +54,16 @@ class Cores {
   bool empty() const { return items_.empty(); }
 
   // Ring `i` of the axis. REQUIRES: i < count().
-  const Ring_core& ring(std::uint64_t i) const;
+  const karvesto::Ring_core& ring(std::uint64_t i) const;
 
-  void add_ring(const Ring_core& ring);
+  void add_ring(const karvesto::Ring_core& ring);
   void add_catalogue();
 
  private:
   struct Item {
-    std::uint64_t end;  // the count of rings up to and including this item
-    Ring_core ring;     // unless `catalogue`
-    bool catalogue;     // the whole catalogue
+    std::uint64_t end;         // the count of rings up to and including this item
+    karvesto::Ring_core ring;  // unless `catalogue`
+    bool catalogue;            // the whole catalogue
   };
   std::vector<Item> items_;
 };
@@ -73,7 +73,7 @@ class Cores {
 // holds the sizes read, so that a caller can ask ring_fault(ring) which fault it was (the page's
 // module does); a text that is no ring leaves `ring` as it was.
 // REQUIRES: `text` outlives `ring`.
-Error read_ring(std::string_view text, Ring_core& ring);
+Error read_ring(std::string_view text, karvesto::Ring_core& ring);
 
 // Appends the rings of the -core text `text` to `cores`. REQUIRES: `text` outlives `cores`.
 Error read_cores(std::string_view text, Cores& cores);

@@ -44,7 +44,7 @@ Decimal exact_binary(double value) {
 
 }  // namespace
 
-Decimal exact_decimal(const NumberParts& parts, double parsed) {
+Decimal exact_decimal(const Number_parts& parts, double parsed) {
   if (parts.hexadecimal) return exact_binary(parsed);
   Decimal d;
   d.negative = parts.negative;
@@ -76,8 +76,8 @@ double to_double(bool negative, std::string_view digits, std::int64_t exponent) 
   }
   *out++ = 'e';
   out = std::to_chars(out, begin + size, exponent).ptr;
-  const ParsedNumber number = parse_number({begin, static_cast<std::size_t>(out - begin)});
-  if (number.code == ErrorCode::out_of_range) {
+  const Parsed_number number = parse_number({begin, static_cast<std::size_t>(out - begin)});
+  if (number.code == Error_code::out_of_range) {
     return negative ? -HUGE_VAL : HUGE_VAL;
   }
   return number.value;

@@ -29,10 +29,10 @@ struct Decimal {
   }
 };
 
-struct NumberParts;
+struct Number_parts;
 
 // REQUIRES: parse_number(text, parts) accepted a text and gave the finite value `parsed`.
-Decimal exact_decimal(const NumberParts& parts, double parsed);
+Decimal exact_decimal(const Number_parts& parts, double parsed);
 
 // The binary64 nearest to (negative ? -1 : 1) · digits · 10^exponent; `digits` may have leading
 // zeros and may be empty (zero).

@@ -7,6 +7,9 @@
 #include "options/number_syntax.h"
 #include "sweep/shown.h"
 
+using karvesto::kInputCount;
+using karvesto::kInputs;
+
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -15,7 +18,7 @@ std::string cells(std::uint64_t n) { return std::to_string(n) + (n == 1 ? " cell
 
 }  // namespace
 
-bool DesignReader::refill() {
+bool Design_reader::refill() {
   while (chunk_.empty()) {
     if (!pending_.empty()) {
       chunk_ = std::exchange(pending_, {});
@@ -34,12 +37,12 @@ bool DesignReader::refill() {
   return true;
 }
 
-Error DesignReader::at_cell(const Cell& cell, std::string message) const {
+Error Design_reader::at_cell(const Cell& cell, std::string message) const {
   return Error(std::move(message), cell.line, cell.column);
 }
 
 // Moves past `bytes` bytes of chunk_ that are no line end.
-Error DesignReader::advance(std::size_t bytes, const Cell& cell) {
+Error Design_reader::advance(std::size_t bytes, const Cell& cell) {
   chunk_.remove_prefix(bytes);
   offset_ += bytes;
   if (offset_ - line_start_ > kMaxLineBytes) {
@@ -49,7 +52,7 @@ Error DesignReader::advance(std::size_t bytes, const Cell& cell) {
 }
 
 // Moves past `bytes` bytes of chunk_ that are no line end and adds them to the cell's text.
-Error DesignReader::take(std::size_t bytes, const Cell& cell) {
+Error Design_reader::take(std::size_t bytes, const Cell& cell) {
   if (text_.size() + bytes > kMaxCellBytes) {
     // The cell's first bytes, one more than a message shows, so that it cuts them alike
     // whatever the reads were.
@@ -63,21 +66,21 @@ Error DesignReader::take(std::size_t bytes, const Cell& cell) {
 }
 
 // The cell is the line's last: the line ends here.
-void DesignReader::mark_last(Cell& cell) const {
+void Design_reader::mark_last(Cell& cell) const {
   cell.last = true;
   cell.end_line = line_;
   cell.end_column = column();
 }
 
 // At the end of the bytes: the cell is the last line's last, unless a read failed.
-Error DesignReader::end_of_file(Cell& cell) const {
+Error Design_reader::end_of_file(Cell& cell) const {
   if (read_error_) return read_error_;
   mark_last(cell);
   return {};
 }
 
 // At a LF, or a CR that must be followed by a LF: the cell is the line's last.
-Error DesignReader::end_line(Cell& cell, const char* fault) {
+Error Design_reader::end_line(Cell& cell, const char* fault) {
   mark_last(cell);
   if (chunk_[0] == '\r') {
     chunk_.remove_prefix(1);
@@ -92,7 +95,7 @@ Error DesignReader::end_line(Cell& cell, const char* fault) {
   return {};
 }
 
-Error DesignReader::read_unquoted(Cell& cell) {
+Error Design_reader::read_unquoted(Cell& cell) {
   for (;;) {
     if (!refill()) return end_of_file(cell);
     std::size_t n = 0;
@@ -114,7 +117,7 @@ Error DesignReader::read_unquoted(Cell& cell) {
   }
 }
 
-Error DesignReader::read_quoted(Cell& cell) {
+Error Design_reader::read_quoted(Cell& cell) {
   cell.quoted = true;
   if (Error error = advance(1, cell)) return error;  // the opening quote
   for (;;) {
@@ -150,14 +153,14 @@ Error DesignReader::read_quoted(Cell& cell) {
   }
 }
 
-Error DesignReader::read_cell(Cell& cell) {
+Error Design_reader::read_cell(Cell& cell) {
   cell = Cell{line_, column()};
   text_.clear();
   if (refill() && chunk_[0] == '"') return read_quoted(cell);
   return read_unquoted(cell);
 }
 
-Error DesignReader::read_header() {
+Error Design_reader::read_header() {
   // The byte order mark may come in more than one read.
   while (head_.size() < kByteOrderMark.size() && refill()) {
     const std::size_t n = std::min(kByteOrderMark.size() - head_.size(), chunk_.size());
@@ -187,7 +190,7 @@ Error DesignReader::read_header() {
   }
 }
 
-Error DesignReader::next(double* values, bool& more) {
+Error Design_reader::next(double* values, bool& more) {
   const std::size_t want = inputs_.size();
   Cell cell;
   for (;;) {
@@ -204,8 +207,8 @@ Error DesignReader::next(double* values, bool& more) {
   }
   for (std::size_t c = 0;; ++c) {
     if (text_.empty()) return at_cell(cell, "empty cell");
-    const ParsedNumber number = parse_number(text_);
-    if (number.code != ErrorCode::none) {
+    const Parsed_number number = parse_number(text_);
+    if (number.code != Error_code::none) {
       Error error =
           at_cell(cell, "invalid value " + shown_value(text_) + " for " +
                             std::string(kInputs[inputs_[c]].name) + ": " + number.error().message);

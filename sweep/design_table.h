@@ -35,13 +35,13 @@
 inline constexpr std::size_t kMaxCellBytes = 4096;
 // At least 64 KiB, and always a line of as many quoted cells of the most bytes as there are inputs,
 // with their commas.
-inline constexpr std::size_t kMaxLineBytes =
-    std::max<std::size_t>(65536, kInputCount*(kMaxCellBytes + 2) + kInputCount - 1);
+inline constexpr std::size_t kMaxLineBytes = std::max<std::size_t>(
+    65536, karvesto::kInputCount*(kMaxCellBytes + 2) + karvesto::kInputCount - 1);
 
-class DesignReader {
+class Design_reader {
  public:
   // REQUIRES: `file` outlives the reader and nothing has been read from it.
-  explicit DesignReader(InputFile& file) : file_(file) {}
+  explicit Design_reader(Input_file& file) : file_(file) {}
 
   // Reads the header line. REQUIRES: called once, first.
   Error read_header();
@@ -77,7 +77,7 @@ class DesignReader {
   Error take(std::size_t bytes, const Cell& cell);
   Error at_cell(const Cell& cell, std::string message) const;
 
-  InputFile& file_;
+  Input_file& file_;
   std::vector<std::size_t> inputs_;
   std::string_view chunk_;    // what is left of the last read
   std::string_view pending_;  // what comes after chunk_ before the next read

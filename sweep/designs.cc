@@ -12,7 +12,7 @@ Error Designs::open(std::string_view path, bool counted) {
                    "as a regular file");
     }
   }
-  reader_ = std::make_unique<DesignReader>(file_);
+  reader_ = std::make_unique<Design_reader>(file_);
   if (Error error = reader_->read_header()) return error;
   columns_ = reader_->inputs();
   values_.resize(columns_.size());
@@ -22,7 +22,7 @@ Error Designs::open(std::string_view path, bool counted) {
   if (Error error = check_and_count()) return error;
   // Again from the start, for the rows.
   if (Error error = file_.start_over()) return error;
-  reader_ = std::make_unique<DesignReader>(file_);
+  reader_ = std::make_unique<Design_reader>(file_);
   if (Error error = reader_->read_header()) return error;
   if (reader_->inputs() != columns_) return Error(name() + " changed while it was read");
   return {};

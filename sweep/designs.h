@@ -54,8 +54,8 @@ class Designs {
  private:
   Error check_and_count();
 
-  InputFile file_;
-  std::unique_ptr<DesignReader> reader_;
+  Input_file file_;
+  std::unique_ptr<Design_reader> reader_;
   std::vector<std::size_t> columns_;
   std::vector<double> values_;
   bool counted_ = true;

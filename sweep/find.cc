@@ -17,6 +17,24 @@
 #include "sweep/progress.h"
 #include "sweep/rows.h"
 
+using karvesto::default_inputs;
+using karvesto::Design_candidate;
+using karvesto::Design_search;
+using karvesto::Ferrite;
+using karvesto::find_ferrite;
+using karvesto::Input_values;
+using karvesto::kFerrites;
+using karvesto::kInputs;
+using karvesto::kRingCatalogue;
+using karvesto::limit_name;
+using karvesto::miss_name;
+using karvesto::pareto_front;
+using karvesto::Ring_core;
+using karvesto::ring_section_cm2;
+using karvesto::Search_counts;
+using karvesto::search_designs;
+using karvesto::set_inputs;
+
 namespace {
 
 // The index of input `name`. REQUIRES: an input of that name.
@@ -64,9 +82,9 @@ std::string miss_line(const Design_candidate& c, const std::vector<Ring_core>& r
 
 }  // namespace
 
-int run_find(const SweepCommandLine& line, Sink& output, Sink& err) {
+int run_find(const Sweep_command_line& line, Sink& output, Sink& err) {
   // The requirement: the defaults, then each input's one value; the rings and the ferrites.
-  InputValues values = default_inputs();
+  Input_values values = default_inputs();
   std::vector<Ring_core> rings;
   std::vector<const Ferrite*> ferrites;
   for (const Dimension& dimension : line.axes) {
@@ -124,11 +142,11 @@ int run_find(const SweepCommandLine& line, Sink& output, Sink& err) {
 
   const std::vector<Design_candidate> answers =
       line.pareto ? pareto_front(search.answers) : search.answers;
-  RowWriter writer(line.format, line.columns, line.conditions);
-  RowBlock block;
+  Row_writer writer(line.format, line.columns, line.conditions);
+  Row_block block;
   for (std::size_t i = 0; i < answers.size() && i < line.find; ++i) {
     const Design_candidate& c = answers[i];
-    InputValues row = values;
+    Input_values row = values;
     row[kB] = c.b_gauss;
     row[kA] = ring_section_cm2(rings[c.ring]);
     writer.write(block, row, &rings[c.ring], ferrites[c.ferrite]->name);

@@ -27,6 +27,6 @@
 inline constexpr int kNothingMeets = 3;
 
 // Runs -find for `line`, parsed without error with line.find != 0.
-int run_find(const SweepCommandLine& line, Sink& out, Sink& err);
+int run_find(const Sweep_command_line& line, Sink& out, Sink& err);
 
 #endif  // KARVESTO2INV_SWEEP_FIND_H_

@@ -1,16 +1,19 @@
 #include "sweep/grid.h"
 
+using karvesto::kInputCount;
+using karvesto::kInputs;
+
 Error combinations(std::span<const Dimension> axes, std::uint64_t& count) {
   count = 1;
   for (const Dimension& dimension : axes) {
     if (__builtin_mul_overflow(count, dimension.axis.count, &count)) {
-      return Error(ErrorCode::out_of_range, "the grid has more than 2^64-1 rows");
+      return Error(Error_code::out_of_range, "the grid has more than 2^64-1 rows");
     }
   }
   return {};
 }
 
-GridWalk::GridWalk(std::span<const Dimension> axes, std::uint64_t first)
+Grid_walk::Grid_walk(std::span<const Dimension> axes, std::uint64_t first)
     : axes_(axes), at_(axes.size()) {
   for (std::size_t i = 0; i < kInputCount; ++i) inputs_[i] = kInputs[i].value;
   for (std::size_t d = axes.size(); d-- > 0;) {
@@ -21,7 +24,7 @@ GridWalk::GridWalk(std::span<const Dimension> axes, std::uint64_t first)
   }
 }
 
-bool GridWalk::next() {
+bool Grid_walk::next() {
   for (std::size_t d = axes_.size(); d-- > 0;) {
     const Dimension& dimension = axes_[d];
     if (++at_[d] == dimension.axis.count) at_[d] = 0;

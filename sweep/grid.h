@@ -4,7 +4,7 @@
 // the design nor an axis sets keep the defaults of the input table. An axis of ferrites
 // (-material) sets no input: its position says each row's ferrite.
 //
-// A GridWalk visits the combinations of the axes from a given one on, starting over after the
+// A Grid_walk visits the combinations of the axes from a given one on, starting over after the
 // last, and keeps every input of the current row; it computes an axis value only when that
 // axis moves. The caller sets the inputs of each design when it starts.
 #ifndef KARVESTO2INV_SWEEP_GRID_H_
@@ -24,7 +24,7 @@
 #include "sweep/materials.h"
 
 // The input of an axis that sets none.
-inline constexpr std::size_t kNoInput = kInputCount;
+inline constexpr std::size_t kNoInput = karvesto::kInputCount;
 
 struct Dimension {
   std::size_t input;  // index into kInputs, or kNoInput
@@ -35,24 +35,24 @@ struct Dimension {
 
   // The value of the input at index i of the axis. REQUIRES: i < axis.count.
   double value(std::uint64_t i) const {
-    return cores.empty() ? axis.value(i) : ring_section_cm2(cores.ring(i));
+    return cores.empty() ? axis.value(i) : karvesto::ring_section_cm2(cores.ring(i));
   }
   // A ferrite axis (-material): the ferrites, one per position of the axis, whose input is
   // kNoInput and whose count is theirs. Empty for every other axis.
   Materials materials = {};
 };
 
-// The number of combinations of `axes` (1 for none); ErrorCode::out_of_range, "the grid has more
+// The number of combinations of `axes` (1 for none); Error_code::out_of_range, "the grid has more
 // than 2^64-1 rows", when it does not fit 64 bits.
 Error combinations(std::span<const Dimension> axes, std::uint64_t& count);
 
-class GridWalk {
+class Grid_walk {
  public:
   // Starts at combination `first`. REQUIRES: first < combinations(axes); `axes` outlives the walk.
-  GridWalk(std::span<const Dimension> axes, std::uint64_t first);
+  Grid_walk(std::span<const Dimension> axes, std::uint64_t first);
 
   // The inputs of the current row, in input-table order.
-  const std::array<double, kInputCount>& inputs() const { return inputs_; }
+  const std::array<double, karvesto::kInputCount>& inputs() const { return inputs_; }
 
   // Sets what a design gives: kInputs[columns[c]] takes values[c]. No axis sets those inputs.
   void set_design(std::span<const std::size_t> columns, const double* values) {
@@ -67,7 +67,7 @@ class GridWalk {
 
  private:
   std::span<const Dimension> axes_;
-  std::array<double, kInputCount> inputs_;
+  std::array<double, karvesto::kInputCount> inputs_;
   std::vector<std::uint64_t> at_;  // index on each axis
 };
 

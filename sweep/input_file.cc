@@ -10,16 +10,16 @@
 
 #include "sweep/shown.h"
 
-InputFile::~InputFile() {
+Input_file::~Input_file() {
   if (close_) ::close(fd_);
 }
 
-Error InputFile::failure() const {
+Error Input_file::failure() const {
   const int error = errno;  // before anything below can change it
-  return Error(ErrorCode::cannot_read, "cannot read " + name_ + ": " + std::strerror(error));
+  return Error(Error_code::cannot_read, "cannot read " + name_ + ": " + std::strerror(error));
 }
 
-Error InputFile::open(std::string_view path) {
+Error Input_file::open(std::string_view path) {
   if (path == "-") {
     fd_ = STDIN_FILENO;
   } else {
@@ -38,7 +38,7 @@ Error InputFile::open(std::string_view path) {
   return {};
 }
 
-Error InputFile::hold(std::size_t limit) {
+Error Input_file::hold(std::size_t limit) {
   if (regular_ || whole_) return {};
   std::size_t held = 0;
   while (held <= limit) {
@@ -64,7 +64,7 @@ Error InputFile::hold(std::size_t limit) {
   return {};
 }
 
-Error InputFile::read(std::string_view& bytes) {
+Error Input_file::read(std::string_view& bytes) {
   if (at_ < held_.size()) {
     bytes = held_.substr(at_, piece_);
     at_ += bytes.size();
@@ -79,7 +79,7 @@ Error InputFile::read(std::string_view& bytes) {
   return read_file(bytes);
 }
 
-Error InputFile::read_file(std::string_view& bytes) {
+Error Input_file::read_file(std::string_view& bytes) {
   for (;;) {
     const ssize_t n = ::read(fd_, block_.get(), kBlockBytes);
     if (n >= 0) {
@@ -90,7 +90,7 @@ Error InputFile::read_file(std::string_view& bytes) {
   }
 }
 
-Error InputFile::start_over() {
+Error Input_file::start_over() {
   at_ = 0;
   next_block_ = 0;
   if (whole_) return {};

@@ -6,8 +6,9 @@
 // hold() reads ahead and keeps what it read in memory, up to a bound, so that a file that ended
 // within the bound can be read again as well.
 //
-// Errors are ErrorCode::cannot_read, "cannot read NAME: <reason>", NAME the path as a message shows
-// a name (sweep/shown.h) or <stdin>, the reason the system's words for errno; they carry no line.
+// Errors are Error_code::cannot_read, "cannot read NAME: <reason>", NAME the path as a message
+// shows a name (sweep/shown.h) or <stdin>, the reason the system's words for errno; they carry no
+// line.
 #ifndef KARVESTO2INV_SWEEP_INPUT_FILE_H_
 #define KARVESTO2INV_SWEEP_INPUT_FILE_H_
 
@@ -19,19 +20,19 @@
 
 #include "options/error.h"
 
-class InputFile {
+class Input_file {
  public:
   // The most bytes one read() gives from a file.
   static constexpr std::size_t kBlockBytes = 64 * 1024;
 
-  InputFile() = default;
+  Input_file() = default;
   // A file whose bytes are `text`, which can be read again, `piece` bytes a read (all at once by
   // default). REQUIRES: `text` outlives it; piece > 0.
-  explicit InputFile(std::string_view text, std::size_t piece = std::string_view::npos)
+  explicit Input_file(std::string_view text, std::size_t piece = std::string_view::npos)
       : held_(text), whole_(true), piece_(piece) {}
-  InputFile(const InputFile&) = delete;
-  InputFile& operator=(const InputFile&) = delete;
-  ~InputFile();
+  Input_file(const Input_file&) = delete;
+  Input_file& operator=(const Input_file&) = delete;
+  ~Input_file();
 
   // Opens `path`; "-" is standard input.
   Error open(std::string_view path);

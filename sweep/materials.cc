@@ -7,6 +7,12 @@
 #include "sweep/shown.h"
 #include "sweep/split.h"
 
+using karvesto::Ferrite;
+using karvesto::Ferrite_left_out;
+using karvesto::find_ferrite;
+using karvesto::kFerrites;
+using karvesto::kFerritesLeftOut;
+
 namespace {
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }

@@ -37,13 +37,13 @@ class Materials {
   // The name of ferrite `i` of the axis, a view of the table's own. REQUIRES: i < count().
   std::string_view name(std::uint64_t i) const;
 
-  void add_ferrite(const Ferrite& ferrite);
+  void add_ferrite(const karvesto::Ferrite& ferrite);
   void add_table();
 
  private:
   struct Item {
-    std::uint64_t end;       // the count of ferrites up to and including this item
-    const Ferrite* ferrite;  // null: the whole table
+    std::uint64_t end;                 // the count of ferrites up to and including this item
+    const karvesto::Ferrite* ferrite;  // null: the whole table
   };
   std::vector<Item> items_;
 };

@@ -12,6 +12,26 @@
 #include "report/format_number.h"
 #include "sweep/rows.h"
 
+using karvesto::Bench_point;
+using karvesto::Build;
+using karvesto::built;
+using karvesto::Conditions;
+using karvesto::Construction;
+using karvesto::ends_word;
+using karvesto::heat_word;
+using karvesto::index_of;
+using karvesto::initial_permeability;
+using karvesto::Input;
+using karvesto::kInputCount;
+using karvesto::kInputs;
+using karvesto::kMu0;
+using karvesto::on_the_bench;
+using karvesto::Ring_core;
+using karvesto::saturation_tesla;
+using karvesto::set_inputs;
+using karvesto::settled;
+using karvesto::Winding_role;
+
 namespace {
 
 // Everything the netlist reads of the design and its build, SI units.
@@ -77,7 +97,7 @@ Error read_stage(const Construction& c, Stage_parts& s) {
 }
 
 // The text of a number, as the report prints it (SPICE reads it as written).
-std::string_view number(double x, NumberText& text) {
+std::string_view number(double x, Number_text& text) {
   text = format_number(x);
   return text.view();
 }
@@ -91,7 +111,7 @@ class Lines {
     return *this;
   }
   Lines& operator<<(double x) {
-    NumberText t;
+    Number_text t;
     text_.append(number(x, t));
     return *this;
   }

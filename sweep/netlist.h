@@ -45,12 +45,14 @@
 // Writes the netlist of `design` as `built` on a ring and run to its temperature (on_the_bench())
 // to `out`; or the reason there is none: no ring, no material, no oscillation, a temperature that
 // did not settle, or a part the build has no value for.
-Error write_stage_netlist(const Karvesto_invertor& design, const Construction& built, Sink& out);
+Error write_stage_netlist(const Karvesto_invertor& design, const karvesto::Construction& built,
+                          Sink& out);
 
 // The same for the design of `inputs` on `ring` (none: no ring given) of the ferrite `material`
 // (empty: the conditions'), built and run to its temperature in `conditions`, as a row of the
 // sweep's table is (sweep/rows.h).
-Error write_row_netlist(const std::array<double, kInputCount>& inputs, const Ring_core* ring,
-                        std::string_view material, const Conditions& conditions, Sink& out);
+Error write_row_netlist(const std::array<double, karvesto::kInputCount>& inputs,
+                        const karvesto::Ring_core* ring, std::string_view material,
+                        const karvesto::Conditions& conditions, Sink& out);
 
 #endif  // KARVESTO2INV_SWEEP_NETLIST_H_

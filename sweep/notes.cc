@@ -5,6 +5,8 @@
 #include "sweep/program.h"
 #include "sweep/rows.h"
 
+using karvesto::Conditions;
+
 namespace {
 
 constexpr std::string_view kWithout = " without a build column (-build, or one named in -columns)";
@@ -16,9 +18,9 @@ void note(std::string& notes, std::string_view what, std::string_view why) {
 
 }  // namespace
 
-std::string unseen_option_notes(const SweepCommandLine& line) {
+std::string unseen_option_notes(const Sweep_command_line& line) {
   std::string notes;
-  if (line.format == TableFormat::spice || has_build_column(line.columns)) return notes;
+  if (line.format == Table_format::spice || has_build_column(line.columns)) return notes;
   bool cores = false, materials = false;
   for (const Dimension& dimension : line.axes) {
     cores = cores || !dimension.cores.empty();

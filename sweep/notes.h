@@ -15,6 +15,6 @@
 #include "sweep/command_line.h"
 
 // The notes on `line`, each line with its line feed; empty when there is nothing to say.
-std::string unseen_option_notes(const SweepCommandLine& line);
+std::string unseen_option_notes(const Sweep_command_line& line);
 
 #endif  // KARVESTO2INV_SWEEP_NOTES_H_

@@ -13,6 +13,21 @@
 #include "sweep/shown.h"
 #include "sweep/split.h"
 
+using karvesto::Build_cell;
+using karvesto::built;
+using karvesto::Conditions;
+using karvesto::Construction;
+using karvesto::kBuildResultCount;
+using karvesto::kBuildResults;
+using karvesto::kInputCount;
+using karvesto::kInputs;
+using karvesto::kResultCount;
+using karvesto::kResults;
+using karvesto::limit_name;
+using karvesto::on_the_bench;
+using karvesto::Ring_core;
+using karvesto::set_inputs;
+
 namespace {
 
 constexpr std::string_view kCheck = "check";
@@ -40,13 +55,13 @@ constexpr std::string_view kNoneCsv = "none", kNoneJson = "null";
 
 // The most bytes a cell's text takes: a number (in JSON Lines perhaps quoted), the check, a
 // build cell's word or none; the one exception is a ring's name, as long as it was given.
-constexpr std::size_t kMostCellBytes = sizeof(NumberText::bytes) + 2;
+constexpr std::size_t kMostCellBytes = sizeof(Number_text::bytes) + 2;
 static_assert(std::string_view("\"current\"").size() <= kMostCellBytes);
 
 // What stands before the cell of column `c`, the table's `position`-th: a separator, or in JSON
 // Lines the key.
-char* lead(char* out, TableFormat format, std::size_t c, std::size_t position) {
-  if (format == TableFormat::csv) {
+char* lead(char* out, Table_format format, std::size_t c, std::size_t position) {
+  if (format == Table_format::csv) {
     if (position != 0) *out++ = ',';
     return out;
   }
@@ -59,8 +74,8 @@ char* lead(char* out, TableFormat format, std::size_t c, std::size_t position) {
 }
 
 // A number cell: JSON has no infinities or NaN, so there they are strings.
-char* number(char* out, TableFormat format, double x, std::string_view text) {
-  if (format == TableFormat::jsonl && !std::isfinite(x)) {
+char* number(char* out, Table_format format, double x, std::string_view text) {
+  if (format == Table_format::jsonl && !std::isfinite(x)) {
     *out++ = '"';
     out = copy(out, text);
     *out++ = '"';
@@ -71,8 +86,8 @@ char* number(char* out, TableFormat format, double x, std::string_view text) {
 
 // A word cell: quoted in JSON Lines, and in CSV when it holds a comma (a ring's name with a decimal
 // comma, "К16х10х4,5"). REQUIRES: `word` holds no quote, backslash or control character.
-char* word(char* out, TableFormat format, std::string_view text) {
-  const bool quoted = format == TableFormat::jsonl || text.find(',') != std::string_view::npos;
+char* word(char* out, Table_format format, std::string_view text) {
+  const bool quoted = format == Table_format::jsonl || text.find(',') != std::string_view::npos;
   if (quoted) *out++ = '"';
   out = copy(out, text);
   if (quoted) *out++ = '"';
@@ -118,8 +133,8 @@ Error read_columns(std::string_view list, Columns& columns) {
   return {};
 }
 
-std::string table_header(TableFormat format, const Columns& columns) {
-  if (format != TableFormat::csv) return {};
+std::string table_header(Table_format format, const Columns& columns) {
+  if (format != Table_format::csv) return {};
   std::string header;
   for (std::size_t position = 0; position < columns.size(); ++position) {
     if (position != 0) header.push_back(',');
@@ -129,7 +144,7 @@ std::string table_header(TableFormat format, const Columns& columns) {
   return header;
 }
 
-RowWriter::RowWriter(TableFormat format, Columns columns, const Conditions& conditions)
+Row_writer::Row_writer(Table_format format, Columns columns, const Conditions& conditions)
     : format_(format),
       columns_(std::move(columns)),
       conditions_(conditions),
@@ -138,12 +153,12 @@ RowWriter::RowWriter(TableFormat format, Columns columns, const Conditions& cond
     if (c >= kDefaultColumns) build_ = true;
     // The lead before the cell: a comma, or in JSON Lines "{" or "," and the quoted key and ":".
     max_row_bytes_ +=
-        (format_ == TableFormat::jsonl ? column_name(c).size() + 4 : 1) + kMostCellBytes;
+        (format_ == Table_format::jsonl ? column_name(c).size() + 4 : 1) + kMostCellBytes;
   }
 }
 
-void RowWriter::write(RowBlock& block, const std::array<double, kInputCount>& inputs,
-                      const Ring_core* ring, std::string_view material) {
+void Row_writer::write(Row_block& block, const std::array<double, kInputCount>& inputs,
+                       const Ring_core* ring, std::string_view material) {
   char* out = block.room(max_row_bytes_ + (ring != nullptr ? ring->name.size() : 0));
   Karvesto_invertor design{};
   set_inputs(design, inputs);
@@ -182,12 +197,12 @@ void RowWriter::write(RowBlock& block, const std::array<double, kInputCount>& in
           out = word(out, format_, cell.word);
           break;
         case Build_cell::Kind::none:
-          out = copy(out, format_ == TableFormat::jsonl ? kNoneJson : kNoneCsv);
+          out = copy(out, format_ == Table_format::jsonl ? kNoneJson : kNoneCsv);
           break;
       }
     }
   }
-  if (format_ == TableFormat::jsonl) *out++ = '}';
+  if (format_ == Table_format::jsonl) *out++ = '}';
   *out++ = '\n';
   block.commit(out);
 }

@@ -34,7 +34,7 @@
 #include "report/format_number.h"
 
 // spice is not a table: the netlist of one design (sweep/netlist.h), which sweep/run.h writes.
-enum class TableFormat { csv, jsonl, spice };
+enum class Table_format { csv, jsonl, spice };
 
 // The columns of a table, each an index into the full list above.
 using Columns = std::vector<std::size_t>;
@@ -53,14 +53,14 @@ void add_build_columns(Columns& columns);
 Error read_columns(std::string_view list, Columns& columns);
 
 // The conditions with the ferrite `material`, when one is named.
-Conditions of_material(Conditions conditions, std::string_view material);
+karvesto::Conditions of_material(karvesto::Conditions conditions, std::string_view material);
 
 // The header line of `format` with its line feed; empty but for csv.
-std::string table_header(TableFormat format, const Columns& columns);
+std::string table_header(Table_format format, const Columns& columns);
 
 // Rows waiting to be written out: bytes that grow to give any row the room it asks for, and keep
 // their storage when cleared.
-class RowBlock {
+class Row_block {
  public:
   std::string_view bytes() const { return {storage_.data(), size_}; }
   std::size_t size() const { return size_; }
@@ -79,10 +79,10 @@ class RowBlock {
   std::size_t size_ = 0;
 };
 
-class RowWriter {
+class Row_writer {
  public:
   // REQUIRES: `columns` is not empty.
-  RowWriter(TableFormat format, Columns columns, const Conditions& conditions = {});
+  Row_writer(Table_format format, Columns columns, const karvesto::Conditions& conditions = {});
 
   // The most bytes one row of these columns takes, its line feed included.
   std::size_t max_row_bytes() const { return max_row_bytes_; }
@@ -90,18 +90,18 @@ class RowWriter {
   // Computes the design of `inputs` (on `ring`, when one is given: its section is already the
   // input a; of the ferrite `material`, when one is named, else of the conditions') and adds its
   // row with its line feed to `out`.
-  void write(RowBlock& out, const std::array<double, kInputCount>& inputs,
-             const Ring_core* ring = nullptr, std::string_view material = {});
+  void write(Row_block& out, const std::array<double, karvesto::kInputCount>& inputs,
+             const karvesto::Ring_core* ring = nullptr, std::string_view material = {});
 
  private:
-  TableFormat format_;
+  Table_format format_;
   Columns columns_;
-  Conditions conditions_;
+  karvesto::Conditions conditions_;
   bool build_ = false;  // a build column is asked for: on_the_bench() each design
   std::size_t max_row_bytes_;
   // The text of each input column, rendered again only when its value changes.
-  std::array<std::uint64_t, kInputCount> bits_{};
-  std::array<NumberText, kInputCount> texts_{};
+  std::array<std::uint64_t, karvesto::kInputCount> bits_{};
+  std::array<Number_text, karvesto::kInputCount> texts_{};
   bool rendered_ = false;
 };
 

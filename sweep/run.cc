@@ -22,6 +22,9 @@
 #include "sweep/rows.h"
 #include "sweep/usage.h"
 
+using karvesto::kInputs;
+using karvesto::Uint128;
+
 namespace {
 
 // Output goes out in blocks of about this size, each ending with a whole row.
@@ -35,33 +38,35 @@ int fail(Sink& err, std::string_view message) {
 }
 
 // An input both a column of the file and an option (or the section of -core's rings), or none.
-Error both_column_and_option(const Designs& designs, const SweepCommandLine& line) {
+Error both_column_and_option(const Designs& designs, const Sweep_command_line& line) {
   for (const std::size_t input : designs.columns()) {
     for (const Dimension& dimension : line.axes) {
       if (dimension.input != input) continue;
       if (!dimension.cores.empty()) {
-        return Error(ErrorCode::conflict,
+        return Error(Error_code::conflict,
                      "-core gives the core's section " + std::string(kInputs[input].name) +
                          ", which is also a column of " + designs.name() + ": give one of them");
       }
-      return Error(ErrorCode::conflict, "input " + std::string(kInputs[input].name) +
-                                            " is both an option and a column of " + designs.name());
+      return Error(Error_code::conflict, "input " + std::string(kInputs[input].name) +
+                                             " is both an option and a column of " +
+                                             designs.name());
     }
   }
   return {};
 }
 
 int run(std::span<const char* const> argv, Sink& output, Sink& err) {
-  SweepCommandLine line = parse_sweep_command_line(invocation(argv).args);
+  Sweep_command_line line = parse_sweep_command_line(invocation(argv).args);
   if (line.scan.outcome != Scan::Outcome::ok) {
     const std::string prefix = std::string(kProgramName) + ": ";
-    return refuse(line.scan, err, prefix, sweep_usage_listing(), ListingAfterError::no);
+    return refuse(line.scan, err, prefix, sweep_usage_listing(), Listing_after_error::no);
   }
   if (line.find != 0) return run_find(line, output, err);
 
   Designs designs;
   if (line.has_in) {
-    if (Error error = designs.open(line.in, line.shards > 1 || line.format == TableFormat::spice)) {
+    if (Error error =
+            designs.open(line.in, line.shards > 1 || line.format == Table_format::spice)) {
       return fail(err, designs.message(error));
     }
     if (Error error = both_column_and_option(designs, line)) return fail(err, error.message);
@@ -89,7 +94,7 @@ int run(std::span<const char* const> argv, Sink& output, Sink& err) {
     if (Error error = designs.next(values, more)) return fail(err, designs.message(error));
   }
   constexpr std::string_view kOneDesign = "-format spice writes the netlist of one design";
-  if (line.format == TableFormat::spice) {
+  if (line.format == Table_format::spice) {
     if (designs.counted() && end - begin != 1) {
       return fail(
           err, std::string(kOneDesign) + "; the grid has " + std::to_string(end - begin) + " rows");
@@ -100,10 +105,10 @@ int run(std::span<const char* const> argv, Sink& output, Sink& err) {
   output.write(table_header(line.format, line.columns));
   if (!more) return exit_status(kProgramName, output, err);  // no rows, or a stream without designs
 
-  GridWalk walk(axes, begin % per_design);
+  Grid_walk walk(axes, begin % per_design);
   walk.set_design(designs.columns(), values);
 
-  RowWriter writer(line.format, std::move(line.columns), line.conditions);
+  Row_writer writer(line.format, std::move(line.columns), line.conditions);
   // The ring-core axis and the ferrite axis, if there are: their rings and ferrites go to the
   // rows beside the inputs.
   std::size_t core_axis = axes.size(), material_axis = axes.size();
@@ -111,7 +116,7 @@ int run(std::span<const char* const> argv, Sink& output, Sink& err) {
     if (!axes[d].cores.empty()) core_axis = d;
     if (!axes[d].materials.empty()) material_axis = d;
   }
-  if (line.format == TableFormat::spice) {
+  if (line.format == Table_format::spice) {
     std::string netlist;
     Sink text(netlist);
     if (Error error = write_row_netlist(
@@ -127,7 +132,7 @@ int run(std::span<const char* const> argv, Sink& output, Sink& err) {
     output.write(netlist);
     return exit_status(kProgramName, output, err);
   }
-  RowBlock block;
+  Row_block block;
   Progress progress(designs.counted() ? end - begin : 0, output, err);
   Error failure;
   for (std::uint64_t row = begin;;) {

@@ -6,7 +6,7 @@
 
 std::string sweep_usage_listing() {
   return std::string("Usage of ").append(kProgramName).append(" [options]:\n") +
-         table_usage_lines(kSweepOptions, UsageLanguage::en) +
+         table_usage_lines(kSweepOptions, Usage_language::en) +
          "VALUES: V | A,B,C | FROM:TO:STEP | lin:FROM:TO:STEP | dec:FROM:TO:N "
          "(N points per decade)\n"
          "Rows: the product of the axes' counts (times the designs of -in); a row is about 380 "

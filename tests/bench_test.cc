@@ -23,6 +23,33 @@
 #include "model/physics/thermal.h"
 #include "tests/model_fixtures.h"
 
+using karvesto::Bench;
+using karvesto::Bench_point;
+using karvesto::benchable;
+using karvesto::Build;
+using karvesto::Built_winding;
+using karvesto::Conditions;
+using karvesto::construct;
+using karvesto::Construction;
+using karvesto::find_ring;
+using karvesto::Half_cycle_end;
+using karvesto::index_of;
+using karvesto::kRingCatalogue;
+using karvesto::kRunawayTemperatureC;
+using karvesto::kWindingCount;
+using karvesto::on_the_bench;
+using karvesto::Ring_core;
+using karvesto::Ring_losses;
+using karvesto::Ring_miss;
+using karvesto::Ring_verdict;
+using karvesto::rings_that_stay_cool;
+using karvesto::Temperature_outcome;
+using karvesto::toroid_temperature_rise_k;
+using karvesto::winding;
+using karvesto::Winding_loss;
+using karvesto::Winding_role;
+using karvesto::wound_ring_surface_cm2;
+
 namespace {
 
 using fixtures::design;

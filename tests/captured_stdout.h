@@ -20,18 +20,18 @@ inline std::string file_text(int fd) {
   return bytes;
 }
 
-class CapturedStdout {
+class Captured_stdout {
  public:
-  CapturedStdout() : saved_(::dup(STDOUT_FILENO)), file_(::memfd_create("stdout", 0)) {
+  Captured_stdout() : saved_(::dup(STDOUT_FILENO)), file_(::memfd_create("stdout", 0)) {
     if (saved_ < 0 || file_ < 0 || ::dup2(file_, STDOUT_FILENO) < 0) std::abort();
   }
-  ~CapturedStdout() {
+  ~Captured_stdout() {
     ::dup2(saved_, STDOUT_FILENO);
     ::close(saved_);
     ::close(file_);
   }
-  CapturedStdout(const CapturedStdout&) = delete;
-  CapturedStdout& operator=(const CapturedStdout&) = delete;
+  Captured_stdout(const Captured_stdout&) = delete;
+  Captured_stdout& operator=(const Captured_stdout&) = delete;
 
   std::string text() const { return file_text(file_); }
 

@@ -5,7 +5,7 @@
 // name may hold: each piece's letters and digits as they are, every run of other bytes as one "_",
 // the pieces joined by "_", leading and trailing "_" dropped, cut to kMaxCaseName characters:
 //   {"-b", "1.5"}  b_1_5      {"-in", "-"} and "f\n1"  in_f_1      {"-5"}  n5      {}  none
-// Different cases can spell alike ("-b=1" and "-b 1"). CaseNames names each case of a table by
+// Different cases can spell alike ("-b=1" and "-b 1"). Case_names names each case of a table by
 // its spelling, and the cases whose spellings meet in the table by their spelling cut shorter
 // and six hexadecimal digits of a hash of the whole content: so the names are unique, and a name
 // changes only when a case of the same spelling is added or removed, never with a case's place.
@@ -27,9 +27,9 @@
 // locale's prefix "ru_RU.") leave a whole test name within 100.
 inline constexpr std::size_t kMaxCaseName = 36;
 
-using CasePieces = std::vector<std::string_view>;
+using Case_pieces = std::vector<std::string_view>;
 
-inline std::string spelled_case(const CasePieces& pieces, std::size_t most = kMaxCaseName) {
+inline std::string spelled_case(const Case_pieces& pieces, std::size_t most = kMaxCaseName) {
   if (pieces.empty()) return "none";
   const auto alnum = [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -56,7 +56,7 @@ inline std::string spelled_case(const CasePieces& pieces, std::size_t most = kMa
 
 // Six hexadecimal digits of a hash of the pieces, each with its size so that no two lists of
 // pieces run together alike.
-inline std::string case_hash(const CasePieces& pieces) {
+inline std::string case_hash(const Case_pieces& pieces) {
   std::string content;
   for (const std::string_view piece : pieces) {
     content.append(std::to_string(piece.size())).append(":").append(piece);
@@ -68,14 +68,14 @@ inline std::string case_hash(const CasePieces& pieces) {
 
 // The name generator of an instantiation over `table`, whose cases `pieces_of` spells. REQUIRES:
 // `table` outlives the generator (a table of the test file).
-template <class Case, class PiecesOf>
-class CaseNames {
+template <class Case, class Pieces_of>
+class Case_names {
  public:
-  CaseNames(const std::vector<Case>& table, PiecesOf pieces_of)
+  Case_names(const std::vector<Case>& table, Pieces_of pieces_of)
       : table_(&table), pieces_of_(std::move(pieces_of)) {}
 
   std::string operator()(const testing::TestParamInfo<Case>& info) const {
-    const CasePieces own = pieces_of_(info.param);
+    const Case_pieces own = pieces_of_(info.param);
     const std::string spelled = spelled_case(own);
     const auto alike = std::count_if(table_->begin(), table_->end(), [&](const Case& c) {
       return spelled_case(pieces_of_(c)) == spelled;
@@ -87,7 +87,7 @@ class CaseNames {
 
  private:
   const std::vector<Case>* table_;
-  PiecesOf pieces_of_;
+  Pieces_of pieces_of_;
 };
 
 #endif  // KARVESTO2INV_TESTS_CASE_NAME_H_

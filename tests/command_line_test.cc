@@ -14,6 +14,10 @@
 #include "report/format_number.h"
 #include "tests/case_name.h"
 
+using karvesto::Input;
+using karvesto::kInputCount;
+using karvesto::kInputs;
+
 namespace {
 
 // The index of the input `name` in the input table.
@@ -43,7 +47,7 @@ class Parse : public testing::TestWithParam<Case> {};
 
 TEST_P(Parse, GivesTheOutcome) {
   const Case& c = GetParam();
-  const CommandLine line = parse_command_line(TextList(c.args));
+  const Command_line line = parse_command_line(Text_list(c.args));
   ASSERT_EQ(line.scan.outcome, c.outcome);
   EXPECT_EQ(line.scan.error.message, c.message);
   if (c.outcome != Scan::Outcome::ok) return;
@@ -120,13 +124,13 @@ const std::vector<Case> kArgumentListsParse = {
          {}}};
 
 INSTANTIATE_TEST_SUITE_P(ArgumentLists, Parse, testing::ValuesIn(kArgumentListsParse),
-                         CaseNames(kArgumentListsParse, [](const Case& c) {
-                           return CasePieces(c.args.begin(), c.args.end());
+                         Case_names(kArgumentListsParse, [](const Case& c) {
+                           return Case_pieces(c.args.begin(), c.args.end());
                          }));
 
 TEST(Parse, AnEmptyValueAfterEqualsIsAValueNotAMissingOne) {
   const char* const args[] = {"-doc="};
-  const CommandLine line = parse_command_line(TextList(args));
+  const Command_line line = parse_command_line(Text_list(args));
   EXPECT_EQ(line.scan.outcome, Scan::Outcome::ok);
   EXPECT_EQ(line.doc, "");
 }
@@ -138,7 +142,7 @@ TEST(Parse, EveryNumericOptionReachesItsOwnValue) {
   }
   std::vector<const char*> args;
   for (const std::string& text : texts) args.push_back(text.c_str());
-  const CommandLine line = parse_command_line(TextList(args));
+  const Command_line line = parse_command_line(Text_list(args));
   ASSERT_EQ(line.scan.outcome, Scan::Outcome::ok);
   for (std::size_t i = 0; i < kInputCount; ++i) EXPECT_EQ(line.values[i], double(i + 100));
 }
@@ -194,7 +198,7 @@ TEST(Parse, AMebibyteInvalidValueIsQuotedWhole) {
   }
   quoted += "\"";
   const char* const args[] = {"--icm", value.c_str()};
-  const CommandLine line = parse_command_line(TextList(args));
+  const Command_line line = parse_command_line(Text_list(args));
   EXPECT_EQ(line.scan.outcome, Scan::Outcome::error);
   EXPECT_EQ(line.scan.error.message, "invalid value " + quoted + " for flag -icm: parse error");
 }
@@ -205,42 +209,42 @@ namespace {
 
 // ---- The error's code and the option it concerns ----
 
-struct CodeCase {
+struct Code_case {
   std::vector<const char*> args;
-  ErrorCode code;
+  Error_code code;
   std::optional<std::string_view> concerns;  // the option's name; none for no option
 };
-void PrintTo(const CodeCase& c, std::ostream* os) {
+void PrintTo(const Code_case& c, std::ostream* os) {
   for (const char* arg : c.args) *os << " [" << arg << "]";
 }
 
-class Codes : public testing::TestWithParam<CodeCase> {};
+class Codes : public testing::TestWithParam<Code_case> {};
 
 TEST_P(Codes, NameTheFaultAndItsOption) {
-  const CodeCase& c = GetParam();
-  const CommandLine line = parse_command_line(TextList(c.args));
+  const Code_case& c = GetParam();
+  const Command_line line = parse_command_line(Text_list(c.args));
   EXPECT_EQ(line.scan.error.code, c.code);
-  EXPECT_EQ(static_cast<bool>(line.scan.error), c.code != ErrorCode::none);
+  EXPECT_EQ(static_cast<bool>(line.scan.error), c.code != Error_code::none);
   ASSERT_EQ(line.scan.concerns.has_value(), c.concerns.has_value());
   if (c.concerns) {
     EXPECT_EQ(kOptionNames[*line.scan.concerns].name, *c.concerns);
   }
 }
 
-const std::vector<CodeCase> kArgumentListsCodes = {
-    CodeCase{{"-b", "1", "x"}, ErrorCode::none, std::nullopt},
-    CodeCase{{"-h"}, ErrorCode::none, std::nullopt},
-    CodeCase{{"-b=x"}, ErrorCode::number_syntax, "b"},
-    CodeCase{{"-u", "1", "-ibm=1e999"}, ErrorCode::out_of_range, "ibm"},
-    CodeCase{{"-doc"}, ErrorCode::missing_value, "doc"},
-    CodeCase{{"-u", "1", "-f"}, ErrorCode::missing_value, "f"},
-    CodeCase{{"-zz=1"}, ErrorCode::unknown_option, std::nullopt},
-    CodeCase{{"---b"}, ErrorCode::bad_option_syntax, std::nullopt},
-    CodeCase{{"-=1"}, ErrorCode::bad_option_syntax, std::nullopt}};
+const std::vector<Code_case> kArgumentListsCodes = {
+    Code_case{{"-b", "1", "x"}, Error_code::none, std::nullopt},
+    Code_case{{"-h"}, Error_code::none, std::nullopt},
+    Code_case{{"-b=x"}, Error_code::number_syntax, "b"},
+    Code_case{{"-u", "1", "-ibm=1e999"}, Error_code::out_of_range, "ibm"},
+    Code_case{{"-doc"}, Error_code::missing_value, "doc"},
+    Code_case{{"-u", "1", "-f"}, Error_code::missing_value, "f"},
+    Code_case{{"-zz=1"}, Error_code::unknown_option, std::nullopt},
+    Code_case{{"---b"}, Error_code::bad_option_syntax, std::nullopt},
+    Code_case{{"-=1"}, Error_code::bad_option_syntax, std::nullopt}};
 
 INSTANTIATE_TEST_SUITE_P(ArgumentLists, Codes, testing::ValuesIn(kArgumentListsCodes),
-                         CaseNames(kArgumentListsCodes, [](const CodeCase& c) {
-                           return CasePieces(c.args.begin(), c.args.end());
+                         Case_names(kArgumentListsCodes, [](const Code_case& c) {
+                           return Case_pieces(c.args.begin(), c.args.end());
                          }));
 
 // ---- An option table of its own: what follows from its rows ----
@@ -265,7 +269,7 @@ Error set_flag(std::string_view, Toy& toy) {
 }
 
 // A switch between two value options, so that no rule of "switches last" can hold.
-constexpr OptionTable<Toy, 3> kToy = {
+constexpr Option_table<Toy, 3> kToy = {
     "V",
     set_toy_input,
     {{
@@ -285,62 +289,62 @@ TEST(OptionTable, ItsNamesTellTheScannerWhichAreSwitches) {
   EXPECT_FALSE(names[kToy.index_of("alpha")].is_switch);
 }
 
-struct ToyCase {
+struct Toy_case {
   std::vector<const char*> args;
   bool once;
   std::string message;  // empty: accepted
   std::string_view text;
   bool flag;
 };
-void PrintTo(const ToyCase& c, std::ostream* os) {
+void PrintTo(const Toy_case& c, std::ostream* os) {
   for (const char* arg : c.args) *os << " [" << arg << "]";
 }
 
-class ToyScan : public testing::TestWithParam<ToyCase> {};
+class ToyScan : public testing::TestWithParam<Toy_case> {};
 
 TEST_P(ToyScan, StoresThroughTheSettersOrRefuses) {
-  const ToyCase& c = GetParam();
+  const Toy_case& c = GetParam();
   Toy toy;
-  const Scan scan = scan_table<kToy>(TextList(c.args), toy, ScanRules{c.once, nullptr, nullptr});
+  const Scan scan = scan_table<kToy>(Text_list(c.args), toy, Scan_rules{c.once, nullptr, nullptr});
   EXPECT_EQ(scan.error.message, c.message);
   if (!c.message.empty()) return;
   EXPECT_EQ(toy.text, c.text);
   EXPECT_EQ(toy.flag, c.flag);
 }
 
-const std::vector<ToyCase> kArgumentListsToyScan = {
+const std::vector<Toy_case> kArgumentListsToyScan = {
     // A switch takes no value: the next argument stays an option, or a leftover.
-    ToyCase{{"-flag", "-zeta", "z"}, true, "", "z", true},
-    ToyCase{{"-zeta", "z", "--flag"}, true, "", "z", true},
-    ToyCase{{"-flag=", "-zeta", "z"},
-            true,
-            "invalid value \"\" for flag -flag: a switch takes no value",
-            {},
-            false},
-    ToyCase{{"-flag=1"},
-            false,
-            "invalid value \"1\" for flag -flag: a switch takes no value",
-            {},
-            false},
+    Toy_case{{"-flag", "-zeta", "z"}, true, "", "z", true},
+    Toy_case{{"-zeta", "z", "--flag"}, true, "", "z", true},
+    Toy_case{{"-flag=", "-zeta", "z"},
+             true,
+             "invalid value \"\" for flag -flag: a switch takes no value",
+             {},
+             false},
+    Toy_case{{"-flag=1"},
+             false,
+             "invalid value \"1\" for flag -flag: a switch takes no value",
+             {},
+             false},
     // A value option takes the next argument whatever it holds.
-    ToyCase{{"-alpha", "-flag"}, true, "", "-flag", false},
-    ToyCase{{"-alpha"}, true, "flag needs an argument: -alpha", {}, false},
+    Toy_case{{"-alpha", "-flag"}, true, "", "-flag", false},
+    Toy_case{{"-alpha"}, true, "flag needs an argument: -alpha", {}, false},
     // Once, or the later value.
-    ToyCase{{"-alpha=1", "-alpha=2"}, false, "", "2", false},
-    ToyCase{{"-alpha=1", "-alpha=2"}, true, "flag provided more than once: -alpha", {}, false},
+    Toy_case{{"-alpha=1", "-alpha=2"}, false, "", "2", false},
+    Toy_case{{"-alpha=1", "-alpha=2"}, true, "flag provided more than once: -alpha", {}, false},
     // A setter's reason becomes the message about the value.
-    ToyCase{{"-b", "bad"}, true, "invalid value \"bad\" for flag -b: not this one", {}, false}};
+    Toy_case{{"-b", "bad"}, true, "invalid value \"bad\" for flag -b: not this one", {}, false}};
 
 INSTANTIATE_TEST_SUITE_P(ArgumentLists, ToyScan, testing::ValuesIn(kArgumentListsToyScan),
-                         CaseNames(kArgumentListsToyScan, [](const ToyCase& c) {
-                           CasePieces pieces(c.args.begin(), c.args.end());
+                         Case_names(kArgumentListsToyScan, [](const Toy_case& c) {
+                           Case_pieces pieces(c.args.begin(), c.args.end());
                            pieces.push_back(c.once ? "once" : "repeatable");
                            return pieces;
                          }));
 
 TEST(OptionTable, ItsUsageListingIsSortedWithDefaultsFormattedFromTheConstants) {
-  const std::string en = table_usage_lines(kToy, UsageLanguage::en);
-  const std::string ru = table_usage_lines(kToy, UsageLanguage::ru);
+  const std::string en = table_usage_lines(kToy, Usage_language::en);
+  const std::string ru = table_usage_lines(kToy, Usage_language::ru);
   EXPECT_NE(en.find("  -alpha A\n    \tfirst by name (default x y)\n"), std::string::npos) << en;
   EXPECT_NE(en.find("  -flag\n    \ta switch\n"), std::string::npos) << en;
   EXPECT_NE(en.find("  -zeta Z\n    \tlast by name (default 1e+21)\n"), std::string::npos) << en;
@@ -356,15 +360,16 @@ namespace {
 // A table that could not be read as declared is refused while compiling.
 constexpr Option<Toy> kFlagRow = {"flag", "", "", "", no_default(), true, set_flag};
 constexpr Option<Toy> kTextRow = {"text", "T", "", "", no_default(), false, set_text};
-static_assert(OptionTable<Toy, 2>{"V", set_toy_input, {{kFlagRow, kTextRow}}}.sound());
-static_assert(!OptionTable<Toy, 2>{"V", set_toy_input, {{kFlagRow, kFlagRow}}}.sound());  // twice
-static_assert(!OptionTable<Toy, 1>{"V", set_toy_input, {{{"b", "B", "", "", {}, false, set_text}}}}
+static_assert(Option_table<Toy, 2>{"V", set_toy_input, {{kFlagRow, kTextRow}}}.sound());
+static_assert(!Option_table<Toy, 2>{"V", set_toy_input, {{kFlagRow, kFlagRow}}}.sound());  // twice
+static_assert(!Option_table<Toy, 1>{"V", set_toy_input, {{{"b", "B", "", "", {}, false, set_text}}}}
                    .sound());  // an input's
-static_assert(!OptionTable<Toy, 1>{"V", set_toy_input, {{{"help", "", "", "", {}, true, set_flag}}}}
+static_assert(!Option_table<Toy, 1>{
+    "V", set_toy_input, {{{"help", "", "", "", {}, true, set_flag}}}}
                    .sound());  // the help request
-static_assert(!OptionTable<Toy, 1>{"V", set_toy_input, {{{"x", "", "", "", {}, false, set_text}}}}
+static_assert(!Option_table<Toy, 1>{"V", set_toy_input, {{{"x", "", "", "", {}, false, set_text}}}}
                    .sound());  // a switch unsaid
-static_assert(!OptionTable<Toy, 1>{"V", set_toy_input, {{{"x", "X", "", "", {}, true, set_flag}}}}
+static_assert(!Option_table<Toy, 1>{"V", set_toy_input, {{{"x", "X", "", "", {}, true, set_flag}}}}
                    .sound());  // a switch's argument
 
 }  // namespace

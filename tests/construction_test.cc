@@ -24,6 +24,36 @@
 #include "model/results.h"
 #include "tests/model_fixtures.h"
 
+using karvesto::Build;
+using karvesto::Build_cell;
+using karvesto::Build_result;
+using karvesto::build_result_column;
+using karvesto::built;
+using karvesto::Built_winding;
+using karvesto::Conditions;
+using karvesto::construct;
+using karvesto::Construction;
+using karvesto::find_enamelled_wire;
+using karvesto::find_ring;
+using karvesto::Input;
+using karvesto::kBuildResultCount;
+using karvesto::kBuildResults;
+using karvesto::kDefaultFillLimit;
+using karvesto::kInputs;
+using karvesto::kResults;
+using karvesto::kRingCatalogue;
+using karvesto::kWholeTolerance;
+using karvesto::kWindingCount;
+using karvesto::kWireMicrometres;
+using karvesto::No_build;
+using karvesto::Result;
+using karvesto::Ring_core;
+using karvesto::ring_section_cm2;
+using karvesto::skin_depth_m;
+using karvesto::strand_not_above;
+using karvesto::winding;
+using karvesto::Winding_role;
+
 namespace {
 
 using fixtures::design;

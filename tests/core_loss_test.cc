@@ -18,6 +18,20 @@
 #include "model/materials/steinmetz.h"
 #include "tests/model_fixtures.h"
 
+using karvesto::Blend_zone;
+using karvesto::Core_loss_density;
+using karvesto::Core_loss_outcome;
+using karvesto::core_loss_w;
+using karvesto::Ferrite;
+using karvesto::igse_triangle_factor;
+using karvesto::igse_triangle_factors;
+using karvesto::index_of_range_holding;
+using karvesto::kFerrites;
+using karvesto::steinmetz_blend_zone;
+using karvesto::Steinmetz_range;
+using karvesto::steinmetz_sine_loss_density;
+using karvesto::triangle_core_loss_density;
+
 namespace {
 
 // Pv of the triangle over `ranges` with their factors worked out as the program works them out.

@@ -21,6 +21,42 @@
 #include "model/physics/copper.h"
 #include "model/physics/magnetic_path.h"
 
+using karvesto::b_for_turns;
+using karvesto::Build;
+using karvesto::collector_limit_range;
+using karvesto::Conditions;
+using karvesto::construct;
+using karvesto::Current_range;
+using karvesto::Design_candidate;
+using karvesto::Design_rank;
+using karvesto::Design_search;
+using karvesto::Ferrite;
+using karvesto::find_ferrite;
+using karvesto::find_ring;
+using karvesto::Input;
+using karvesto::kFerrites;
+using karvesto::kInputs;
+using karvesto::kMu0;
+using karvesto::kRingCatalogue;
+using karvesto::kWholeTolerance;
+using karvesto::least_copper_mm2;
+using karvesto::meets;
+using karvesto::nearness;
+using karvesto::pareto_front;
+using karvesto::Ring_core;
+using karvesto::Ring_miss;
+using karvesto::ring_section_cm2;
+using karvesto::Ring_verdict;
+using karvesto::ring_verdict;
+using karvesto::rings_smallest_first;
+using karvesto::search_designs;
+using karvesto::smaller_ring;
+using karvesto::Temperature_point;
+using karvesto::turns_in_band;
+using karvesto::Turns_range;
+using karvesto::winding;
+using karvesto::Winding_role;
+
 namespace {
 
 // The built-in inputs with some changed.

@@ -5,6 +5,13 @@
 
 #include <gtest/gtest.h>
 
+using karvesto::base_current_a;
+using karvesto::base_network_loss_w;
+using karvesto::collector_limit_a;
+using karvesto::drive_resistor_floor_ohm;
+using karvesto::reverse_base_voltage_v;
+using karvesto::transistor_loss_w;
+
 namespace {
 
 constexpr double kUub = 11.5, kUbe = 2, kIu = 0.05, kRdcu = 0.3;

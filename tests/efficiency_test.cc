@@ -6,6 +6,8 @@
 #include <limits>
 #include <optional>
 
+using karvesto::transformer_efficiency;
+
 namespace {
 
 // η = Pout / (Pout + Pcore + Pcu). The worked example's loads, 4.41 W + 7.2 W = 11.61 W, with

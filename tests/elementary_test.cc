@@ -17,6 +17,8 @@
 #include <random>
 #include <vector>
 
+namespace elementary = karvesto::elementary;
+
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();

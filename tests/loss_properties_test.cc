@@ -16,6 +16,20 @@
 #include "model/physics/thermal.h"
 #include "model/physics/winding_loss.h"
 
+using karvesto::Ferrite;
+using karvesto::find_ferrite;
+using karvesto::kRunawayTemperatureC;
+using karvesto::kWindingCount;
+using karvesto::Ring_losses;
+using karvesto::ring_losses;
+using karvesto::Ring_temperature;
+using karvesto::settle_temperature;
+using karvesto::Temperature_outcome;
+using karvesto::toroid_temperature_rise_k;
+using karvesto::Winding_copper;
+using karvesto::Winding_loss;
+using karvesto::wound_ring_surface_cm2;
+
 namespace {
 
 const Ferrite& kN87 = *find_ferrite("N87");

@@ -17,7 +17,7 @@ namespace fixtures {
 
 // N87's three ranges (material data of the open magnetics data set, ferrite-steinmetz.csv):
 // f_min, f_max, k, alpha, beta, ct0, ct1, ct2.
-inline constexpr Steinmetz_range kN87[] = {
+inline constexpr karvesto::Steinmetz_range kN87[] = {
     {1, 100000.0, 13824.103826607978, 1.188950273156242, 2.6264456146939663, 0.009808497074635,
      0.00014772943887100001, 7.149209522667017e-07},
     {100000.0, 300000.0, 8.240839311387179, 1.783283908091697, 2.622642071669304, 0.012426550542241,
@@ -29,15 +29,15 @@ inline constexpr Steinmetz_range kN87[] = {
 // A computed design: the defaults of the input table with some inputs changed, on a ring (whose
 // section replaces the input a) when one is given.
 inline Karvesto_invertor design(std::initializer_list<std::pair<std::string_view, double>> changed,
-                                const std::optional<Ring_core>& ring) {
+                                const std::optional<karvesto::Ring_core>& ring) {
   Karvesto_invertor record{};
-  for (const Input& input : kInputs) record.*input.field = input.value;
+  for (const karvesto::Input& input : karvesto::kInputs) record.*input.field = input.value;
   for (const auto& [name, value] : changed) {
-    for (const Input& input : kInputs) {
+    for (const karvesto::Input& input : karvesto::kInputs) {
       if (input.name == name) record.*input.field = value;
     }
   }
-  if (ring) record.a_sm2 = ring_section_cm2(*ring);
+  if (ring) record.a_sm2 = karvesto::ring_section_cm2(*ring);
   record.compute();
   return record;
 }

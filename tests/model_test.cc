@@ -18,6 +18,12 @@
 #include "tests/captured_stdout.h"
 #include "tests/report_numbers.h"
 
+using karvesto::Input;
+using karvesto::kInputs;
+using karvesto::kResultCount;
+using karvesto::kResults;
+using karvesto::limit_name;
+
 namespace {
 
 // A record holding the default inputs and nothing else, as the run leaves it before the steps.
@@ -63,10 +69,10 @@ std::string lines_after(const std::string& after) {
 
 // The default report's sections of the steps: power's ends with the line of the primary current
 // i1, formator's with the last line before the inverter's heading, which begins invertor's.
-struct DefaultSections {
+struct Default_sections {
   std::string power, formator, invertor;
 };
-DefaultSections default_sections() {
+Default_sections default_sections() {
   const std::string transformer = lines_after("Выходные данные трансформатора:");
   std::size_t i1 = 0;
   while (kResults[i1].name != "i1") ++i1;
@@ -166,7 +172,7 @@ TEST_F(Steps, GroupingFixesTheDigits) {
 
 // The steps only compute: nothing of a section is written until the report layer writes it.
 TEST_F(Steps, StepsWriteNothing) {
-  CapturedStdout out;
+  Captured_stdout out;
   p->compute();
   EXPECT_EQ(out.text(), "");
   EXPECT_EQ(text(p->cbc), "5");

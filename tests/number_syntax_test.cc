@@ -32,26 +32,27 @@ std::string hex_bits(double d) {
 }
 
 // An accepted text and the exact binary64 it must give; compared bit for bit, so -0 is not +0.
-struct ValueCase {
+struct Value_case {
   std::string text;
   double value;
 };
 
-void expect_values(const std::vector<ValueCase>& cases) {
-  for (const ValueCase& c : cases) {
+void expect_values(const std::vector<Value_case>& cases) {
+  for (const Value_case& c : cases) {
     SCOPED_TRACE("text \"" + c.text.substr(0, 80) + (c.text.size() > 80 ? "...\"" : "\""));
-    const ParsedNumber parsed = parse_number(c.text);
-    ASSERT_EQ(parsed.code, ErrorCode::none);
+    const Parsed_number parsed = parse_number(c.text);
+    ASSERT_EQ(parsed.code, Error_code::none);
     EXPECT_EQ(hex_bits(parsed.value), hex_bits(c.value));
   }
 }
 
-void expect_errors(const std::vector<std::string>& texts, ErrorCode error) {
+void expect_errors(const std::vector<std::string>& texts, Error_code error) {
   for (const std::string& text : texts) {
     SCOPED_TRACE("text \"" + text.substr(0, 80) + (text.size() > 80 ? "...\"" : "\""));
     const Error got = parse_number(text).error();
     EXPECT_EQ(got.code, error);
-    EXPECT_EQ(got.message, error == ErrorCode::out_of_range ? "value out of range" : "parse error");
+    EXPECT_EQ(got.message,
+              error == Error_code::out_of_range ? "value out of range" : "parse error");
   }
 }
 
@@ -89,14 +90,14 @@ TEST(NumberSyntax, ValuesOfTheOptionTable) {
       {"-infinity", -kInf},
       {"1e-400", 0.0},
   });
-  const ParsedNumber nan = parse_number("NaN");
-  EXPECT_EQ(nan.code, ErrorCode::none);
+  const Parsed_number nan = parse_number("NaN");
+  EXPECT_EQ(nan.code, Error_code::none);
   EXPECT_TRUE(std::isnan(nan.value));
 
-  expect_errors({"1e400", "-0x1p1024"}, ErrorCode::out_of_range);
+  expect_errors({"1e400", "-0x1p1024"}, Error_code::out_of_range);
   expect_errors(
       {"", "0,7", " 5", "5 ", "1e", "e5", "0x10", "1__0", "_1", "1_", "-nan", "infin", "++5"},
-      ErrorCode::number_syntax);
+      Error_code::number_syntax);
 }
 
 TEST(NumberSyntax, InfinityAndNaNInAnyLetterCase) {
@@ -109,13 +110,13 @@ TEST(NumberSyntax, InfinityAndNaNInAnyLetterCase) {
                  {"-InFiNiTy", -kInf}});
   for (const char* text : {"nan", "NAN", "nAn"}) {
     SCOPED_TRACE(text);
-    const ParsedNumber parsed = parse_number(text);
-    EXPECT_EQ(parsed.code, ErrorCode::none);
+    const Parsed_number parsed = parse_number(text);
+    EXPECT_EQ(parsed.code, Error_code::none);
     EXPECT_TRUE(std::isnan(parsed.value));
   }
   expect_errors({"+nan", "-NaN", "nan(1)", "nanq", "in", "inff", "infinit", "infinityy", "+-inf",
                  " inf", "inf ", "i_nf", "_inf", "inf_"},
-                ErrorCode::number_syntax);
+                Error_code::number_syntax);
 }
 
 TEST(NumberSyntax, DecimalAndHexadecimalForms) {
@@ -184,7 +185,7 @@ TEST(NumberSyntax, RejectsEveryOtherShape) {
                  "\xd9\xa1" /* ARABIC-INDIC DIGIT ONE */,
                  "\xef\xbc\x95" /* FULLWIDTH DIGIT FIVE */,
                  "5\xc2\xa0"},
-                ErrorCode::number_syntax);
+                Error_code::number_syntax);
 }
 
 TEST(NumberSyntax, DigitSeparatorsBetweenDigitsOnly) {
@@ -205,7 +206,7 @@ TEST(NumberSyntax, DigitSeparatorsBetweenDigitsOnly) {
                  "1e+_5",    "1e-_5",    "1e5_",   "1E5__0", "0x__1p0", "0x_.8p0", "0x1_.8p0",
                  "0x1._8p0", "0x1.8_p0", "0x1_p0", "0x1p_0", "0x1p+_1", "0x1p0_",  "0_x1p0",
                  "_0x1p0",   "0x_p0",    "_",      "__",     "1_000_",  "n_an"},
-                ErrorCode::number_syntax);
+                Error_code::number_syntax);
 }
 
 TEST(NumberSyntax, LargestFiniteValueAndTheFirstOverflow) {
@@ -226,7 +227,7 @@ TEST(NumberSyntax, LargestFiniteValueAndTheFirstOverflow) {
                  kOverflowMidpoint.substr(0, 1) + "." + kOverflowMidpoint.substr(1) + "e308",
                  "1.797693134862315808e308", "1.7976931348623159e308", "0x1.fffffffffffff8p1023",
                  "-0x1.fffffffffffff8p1023", "0x1p1024", "0x2p1023", "0x0.8p1025", "1e309"},
-                ErrorCode::out_of_range);
+                Error_code::out_of_range);
 }
 
 TEST(NumberSyntax, DecimalSubnormalsAndUnderflowToSignedZero) {
@@ -331,7 +332,7 @@ TEST(NumberSyntax, HugeExponentsSaturate) {
   });
   expect_errors({"1e999999999999999999999", "-1e999999999999999999999", "0x1p99999999999999999999",
                  "0x1p2147483647", "0x1p2147482700", "1e" + std::string(5000, '9')},
-                ErrorCode::out_of_range);
+                Error_code::out_of_range);
 }
 
 // Facts about std::from_chars in this standard library that the conversion relies on. If an
@@ -374,21 +375,21 @@ TEST(NumberSyntax, IgnoresTheLocale) {
       std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
     GTEST_SKIP() << "no locale with a decimal comma is installed";
   }
-  const ParsedNumber point = parse_number("0.7");
-  const ParsedNumber comma = parse_number("0,7");
+  const Parsed_number point = parse_number("0.7");
+  const Parsed_number comma = parse_number("0,7");
   std::setlocale(LC_ALL, saved.c_str());
-  EXPECT_EQ(point.code, ErrorCode::none);
+  EXPECT_EQ(point.code, Error_code::none);
   EXPECT_EQ(point.value, 0.7);
-  EXPECT_EQ(comma.code, ErrorCode::number_syntax);
+  EXPECT_EQ(comma.code, Error_code::number_syntax);
 }
 
 TEST(NumberSyntax, ErrorWords) {
   // The words the command line shows after a rejected value, one for each kind.
   const Error syntax = parse_number("1,5").error();
   const Error range = parse_number("1e999").error();
-  EXPECT_EQ(syntax.code, ErrorCode::number_syntax);
+  EXPECT_EQ(syntax.code, Error_code::number_syntax);
   EXPECT_EQ(syntax.message, "parse error");
-  EXPECT_EQ(range.code, ErrorCode::out_of_range);
+  EXPECT_EQ(range.code, Error_code::out_of_range);
   EXPECT_EQ(range.message, "value out of range");
   EXPECT_FALSE(parse_number("1.5").error());
 }
@@ -446,8 +447,8 @@ TEST(NumberSyntaxProperty, ShortestAndHexadecimalTextsReadBackToTheSameBits) {
     hex.insert(hex[0] == '-' ? 1 : 0, "0x");
     for (const std::string& text :
          {shortest, hex, with_separators(shortest, rng), with_separators(hex, rng)}) {
-      const ParsedNumber parsed = parse_number(text);
-      ASSERT_EQ(parsed.code, ErrorCode::none) << text;
+      const Parsed_number parsed = parse_number(text);
+      ASSERT_EQ(parsed.code, Error_code::none) << text;
       ASSERT_EQ(hex_bits(parsed.value), hex_bits(value)) << text;
     }
   }
@@ -488,16 +489,16 @@ TEST(NumberSyntaxProperty, DecimalTextsAgreeWithStrtod) {
       separators_ok = separators_ok && before && after;
     }
     SCOPED_TRACE(text);
-    const ParsedNumber parsed = parse_number(text);
+    const Parsed_number parsed = parse_number(text);
     if (!separators_ok) {
-      ASSERT_EQ(parsed.code, ErrorCode::number_syntax);
+      ASSERT_EQ(parsed.code, Error_code::number_syntax);
       continue;
     }
     const double expected = std::strtod(plain.c_str(), nullptr);
     if (std::isinf(expected)) {
-      ASSERT_EQ(parsed.code, ErrorCode::out_of_range);
+      ASSERT_EQ(parsed.code, Error_code::out_of_range);
     } else {
-      ASSERT_EQ(parsed.code, ErrorCode::none);
+      ASSERT_EQ(parsed.code, Error_code::none);
       ASSERT_EQ(hex_bits(parsed.value), hex_bits(expected));
     }
   }
@@ -505,7 +506,7 @@ TEST(NumberSyntaxProperty, DecimalTextsAgreeWithStrtod) {
 
 // --- the parts handed out with the value ------------------------------------------------------
 
-struct PartsCase {
+struct Parts_case {
   std::string text;
   bool negative, hexadecimal;
   std::string mantissa;  // for a decimal text
@@ -513,18 +514,18 @@ struct PartsCase {
 };
 
 TEST(NumberParts, SignMantissaAsWrittenAndThePowerOfItsLastDigit) {
-  const std::vector<PartsCase> cases = {
+  const std::vector<Parts_case> cases = {
       {"0.1", false, false, "0.1", -1},  {"-1_000e-3", true, false, "1_000", -3},
       {"+.5e+2", false, false, ".5", 1}, {"12.340E5", false, false, "12.340", 2},
       {"7.", false, false, "7.", 0},     {"-0.0e5", true, false, "0.0", 4},
       {"0x1.8p1", false, true, "", 0},   {"-0X_Fp-3", true, true, "", 0},
   };
-  for (const PartsCase& c : cases) {
+  for (const Parts_case& c : cases) {
     SCOPED_TRACE(c.text);
-    NumberParts parts;
-    const ParsedNumber with = parse_number(c.text, parts);
-    const ParsedNumber without = parse_number(c.text);
-    ASSERT_EQ(with.code, ErrorCode::none);
+    Number_parts parts;
+    const Parsed_number with = parse_number(c.text, parts);
+    const Parsed_number without = parse_number(c.text);
+    ASSERT_EQ(with.code, Error_code::none);
     EXPECT_EQ(hex_bits(with.value), hex_bits(without.value));
     EXPECT_EQ(parts.negative, c.negative);
     EXPECT_EQ(parts.hexadecimal, c.hexadecimal);
@@ -536,11 +537,11 @@ TEST(NumberParts, SignMantissaAsWrittenAndThePowerOfItsLastDigit) {
 }
 
 TEST(NumberParts, ExponentsBeyondAnyUseSaturate) {
-  NumberParts parts;
-  ASSERT_EQ(parse_number("1.5e-99999999999999999999", parts).code, ErrorCode::none);
+  Number_parts parts;
+  ASSERT_EQ(parse_number("1.5e-99999999999999999999", parts).code, Error_code::none);
   EXPECT_LE(parts.exponent, -1'000'000'000'000'000);
   EXPECT_GE(parts.exponent, -100'000'000'000'000'000);
-  ASSERT_EQ(parse_number("-25e99999999999999999999", parts).code, ErrorCode::out_of_range);
+  ASSERT_EQ(parse_number("-25e99999999999999999999", parts).code, Error_code::out_of_range);
   EXPECT_TRUE(parts.negative);
   EXPECT_EQ(parts.mantissa, "25");
   EXPECT_GE(parts.exponent, 1'000'000'000'000'000);
@@ -548,7 +549,7 @@ TEST(NumberParts, ExponentsBeyondAnyUseSaturate) {
 
 TEST(NumberParts, LeftAloneForInfinityNaNAndSyntaxErrors) {
   for (const std::string text : {"inf", "-Infinity", "nan", "1x", "", "0x1", "1e"}) {
-    NumberParts parts;
+    Number_parts parts;
     parts.mantissa = "untouched";
     parse_number(text, parts);
     EXPECT_EQ(parts.mantissa, "untouched") << text;
@@ -567,11 +568,11 @@ TEST(NumberPartsProperty, BothEntryPointsAgreeAndThePartsSpellTheValue) {
     for (std::size_t n = rng() % 14; n > 0; --n) text += kAlphabet[rng() % (sizeof kAlphabet - 1)];
     if (rng() % 3 == 0) text = std::to_string(rng() % 100000) + "." + text;
     SCOPED_TRACE(text);
-    NumberParts parts;
-    const ParsedNumber with = parse_number(text, parts);
-    const ParsedNumber without = parse_number(text);
+    Number_parts parts;
+    const Parsed_number with = parse_number(text, parts);
+    const Parsed_number without = parse_number(text);
     ASSERT_EQ(with.code, without.code);
-    if (with.code != ErrorCode::none) continue;
+    if (with.code != Error_code::none) continue;
     ASSERT_EQ(hex_bits(with.value), hex_bits(without.value));
     if (!std::isfinite(with.value) || parts.hexadecimal) continue;
     ++accepted;

@@ -33,28 +33,28 @@ std::string with_line(std::string text, const std::string& start, const std::str
 }
 
 TEST(Report, DefaultRunPrintsTheWholeReport) {
-  const ProcessResult run = run_binary({kName});
+  const Process_result run = run_binary({kName});
   EXPECT_EQ(run.out, default_report());
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
 }
 
 TEST(Report, NoArgumentsAtAllIsTheDefaultRun) {
-  ProcessOptions options;
+  Process_options options;
   options.no_arguments = true;
-  const ProcessResult run = run_binary({}, options);
+  const Process_result run = run_binary({}, options);
   EXPECT_EQ(run.out, default_report());
   EXPECT_EQ(run.status, 0);
 }
 
 TEST(Report, LeftoverArgumentsAreEchoedInTheHeader) {
-  const ProcessResult run = run_binary({kName, "-b", "3800", "x", "-u", "", "y z"});
+  const Process_result run = run_binary({kName, "-b", "3800", "x", "-u", "", "y z"});
   EXPECT_EQ(run.out, with_line(default_report(), "[]", "[x -u  y z]"));
   EXPECT_EQ(run.status, 0);
 }
 
 TEST(Report, SupplyEqualToTheLimitPasses) {
-  const ProcessResult run = run_binary({kName, "-u=30"});
+  const Process_result run = run_binary({kName, "-u=30"});
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("   30 напряжение питания, В\n"), std::string::npos);
   EXPECT_NE(run.out.find("\nТюв -- расчет окончен \n\n"), std::string::npos);
@@ -63,13 +63,13 @@ TEST(Report, SupplyEqualToTheLimitPasses) {
 // A limit check ends the report after the transformer section's lines: up to their heading the
 // output is the default report with one echo line changed; then come the power lines, with the
 // texts of the default report's, and the check's line.
-struct LimitCase {
+struct Limit_case {
   std::vector<std::string> args;
   std::string expected;               // the expected output, a file of tests/data
   std::string echo_start, echo_line;  // the echo line the option changes
   std::string check_line;             // the last line
 };
-void PrintTo(const LimitCase& c, std::ostream* os) { print_args(c.args, os); }
+void PrintTo(const Limit_case& c, std::ostream* os) { print_args(c.args, os); }
 
 // The lines of `text`, each without its line feed.
 std::vector<std::string> lines_of(const std::string& text) {
@@ -83,13 +83,13 @@ std::vector<std::string> lines_of(const std::string& text) {
 // `line` after its first blank: the text beside the number.
 std::string text_of(const std::string& line) { return line.substr(line.find(' ') + 1); }
 
-class LimitCheck : public testing::TestWithParam<LimitCase> {};
+class LimitCheck : public testing::TestWithParam<Limit_case> {};
 
 TEST_P(LimitCheck, StopsAfterThePowerLines) {
-  const LimitCase& c = GetParam();
+  const Limit_case& c = GetParam();
   std::vector<std::string> args = {kName};
   args.insert(args.end(), c.args.begin(), c.args.end());
-  const ProcessResult run = run_binary(args);
+  const Process_result run = run_binary(args);
   EXPECT_EQ(run.out, read_test_data(c.expected));
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
@@ -107,32 +107,32 @@ TEST_P(LimitCheck, StopsAfterThePowerLines) {
     EXPECT_EQ(text_of(tail[i]), text_of(full.at(i))) << i;
 }
 
-const std::vector<LimitCase> kChecksLimitCheck = {
-    LimitCase{{"-u", "40"},
-              "supply_check_report.txt",
-              "   15 ",
-              "   40 напряжение питания, В",
-              "  !!! max напряжение транзистора < питания:  40"},
-    LimitCase{{"--icm=2"},
-              "current_check_report.txt",
-              "   3 ",
-              "   2 ток коллектора максимальный, A",
-              "  !!! max ток коллектора < тока первичной обмотки:  2.0732142857142857"},
+const std::vector<Limit_case> kChecksLimitCheck = {
+    Limit_case{{"-u", "40"},
+               "supply_check_report.txt",
+               "   15 ",
+               "   40 напряжение питания, В",
+               "  !!! max напряжение транзистора < питания:  40"},
+    Limit_case{{"--icm=2"},
+               "current_check_report.txt",
+               "   3 ",
+               "   2 ток коллектора максимальный, A",
+               "  !!! max ток коллектора < тока первичной обмотки:  2.0732142857142857"},
     // Half the supply equals the saturation drop: the primary sees 0 V, its current
     // is +Inf.
-    LimitCase{{"-u=1"},
-              "zero_primary_report.txt",
-              "   15 ",
-              "   1 напряжение питания, В",
-              "  !!! max ток коллектора < тока первичной обмотки:  +Inf"}};
+    Limit_case{{"-u=1"},
+               "zero_primary_report.txt",
+               "   15 ",
+               "   1 напряжение питания, В",
+               "  !!! max ток коллектора < тока первичной обмотки:  +Inf"}};
 
 INSTANTIATE_TEST_SUITE_P(Checks, LimitCheck, testing::ValuesIn(kChecksLimitCheck),
-                         CaseNames(kChecksLimitCheck, [](const LimitCase& c) {
-                           return CasePieces(c.args.begin(), c.args.end());
+                         Case_names(kChecksLimitCheck, [](const Limit_case& c) {
+                           return Case_pieces(c.args.begin(), c.args.end());
                          }));
 
 TEST(Report, NaNPassesBothChecks) {
-  const ProcessResult run = run_binary({kName, "-u=nan"});
+  const Process_result run = run_binary({kName, "-u=nan"});
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("NaN А -- ток первичной обмотки\n"), std::string::npos);
   EXPECT_NE(run.out.find("\nТюв -- расчет окончен \n\n"), std::string::npos);
@@ -140,7 +140,7 @@ TEST(Report, NaNPassesBothChecks) {
 
 // A zero gain makes the control current infinite and the base network's resistors zero.
 TEST(Report, ZeroGainGivesInfiniteControlCurrent) {
-  const ProcessResult run = run_binary({kName, "-h21e", "0"});
+  const Process_result run = run_binary({kName, "-h21e", "0"});
   EXPECT_EQ(run.out, read_test_data("zero_gain_report.txt"));
   EXPECT_EQ(run.status, 0);
   for (const char* line :
@@ -161,7 +161,7 @@ TEST(Help, SwitchPrintsTheNoteOnTheCircuit) {
                                                {kName, "--doc", "?"},
                                                {kName, "-doc=x", "-doc=?"}}) {
     SCOPED_TRACE(args.back());
-    const ProcessResult run = run_binary(args);
+    const Process_result run = run_binary(args);
     EXPECT_EQ(run.out, read_test_data("help_text.txt"));
     EXPECT_EQ(run.out.size(), 378u);
     EXPECT_EQ(run.err, "");
@@ -172,18 +172,18 @@ TEST(Help, SwitchPrintsTheNoteOnTheCircuit) {
 TEST(Help, OtherValuesOfTheSwitchLeaveTheReport) {
   for (const char* value : {"Т", "??", "", " ?", "yes"}) {
     SCOPED_TRACE(value);
-    const ProcessResult run = run_binary({kName, std::string("-doc=") + value});
+    const Process_result run = run_binary({kName, std::string("-doc=") + value});
     EXPECT_EQ(run.out, default_report());
     EXPECT_EQ(run.status, 0);
   }
-  const ProcessResult replaced = run_binary({kName, "-doc", "?", "-doc", "no"});
+  const Process_result replaced = run_binary({kName, "-doc", "?", "-doc", "no"});
   EXPECT_EQ(replaced.out, default_report());
 }
 
 TEST(Help, RequestWritesTheUsageListingAlone) {
   for (const char* arg : {"-h", "-help", "--h", "--help", "-h=1"}) {
     SCOPED_TRACE(arg);
-    const ProcessResult run = run_binary({kName, "-doc", "?", arg});
+    const Process_result run = run_binary({kName, "-doc", "?", arg});
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, usage());
     EXPECT_EQ(run.status, 0);
@@ -191,96 +191,96 @@ TEST(Help, RequestWritesTheUsageListingAlone) {
 }
 
 TEST(Help, UsageHeaderNamesTheProgramAsReceived) {
-  const ProcessResult run = run_binary({"./bin/k2i x", "-h"});
+  const Process_result run = run_binary({"./bin/k2i x", "-h"});
   EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), "Usage of ./bin/k2i x:\n");
-  ProcessOptions options;
+  Process_options options;
   options.no_arguments = true;
   // Without any argument the name is empty; the kernel may also supply "" itself.
-  const ProcessResult nameless = run_binary({"", "-h"});
+  const Process_result nameless = run_binary({"", "-h"});
   EXPECT_EQ(nameless.err.substr(0, nameless.err.find('\n') + 1), "Usage of :\n");
 }
 
 // ---- Option errors ---------------------------------------------------------------------------
 
-struct ErrorCase {
+struct Error_case {
   std::vector<std::string> args;
   std::string message;
 };
-void PrintTo(const ErrorCase& c, std::ostream* os) { print_args(c.args, os); }
+void PrintTo(const Error_case& c, std::ostream* os) { print_args(c.args, os); }
 
-class OptionError : public testing::TestWithParam<ErrorCase> {};
+class OptionError : public testing::TestWithParam<Error_case> {};
 
 TEST_P(OptionError, WritesTheMessageAndTheUsageListing) {
   std::vector<std::string> args = {kName};
   args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
-  const ProcessResult run = run_binary(args);
+  const Process_result run = run_binary(args);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, GetParam().message + "\n" + usage());
   EXPECT_EQ(run.status, 2);
 }
 
-const std::vector<ErrorCase> kMessagesOptionError = {
-    ErrorCase{{"-5"}, "flag provided but not defined: -5"},
-    ErrorCase{{"-b5"}, "flag provided but not defined: -b5"},
-    ErrorCase{{"--x=1"}, "flag provided but not defined: -x"},
-    ErrorCase{{"-H"}, "flag provided but not defined: -H"},
-    ErrorCase{{"-b"}, "flag needs an argument: -b"},
-    ErrorCase{{"-doc"}, "flag needs an argument: -doc"},
-    ErrorCase{{"---b"}, "bad flag syntax: ---b"}, ErrorCase{{"--=1"}, "bad flag syntax: --=1"},
-    ErrorCase{{"-b="}, "invalid value \"\" for flag -b: parse error"},
-    ErrorCase{{"--u", "--"}, "invalid value \"--\" for flag -u: parse error"},
-    ErrorCase{{"-f=1e400"}, "invalid value \"1e400\" for flag -f: value out of range"},
-    ErrorCase{{"-doc", "?", "-x"}, "flag provided but not defined: -x"},
+const std::vector<Error_case> kMessagesOptionError = {
+    Error_case{{"-5"}, "flag provided but not defined: -5"},
+    Error_case{{"-b5"}, "flag provided but not defined: -b5"},
+    Error_case{{"--x=1"}, "flag provided but not defined: -x"},
+    Error_case{{"-H"}, "flag provided but not defined: -H"},
+    Error_case{{"-b"}, "flag needs an argument: -b"},
+    Error_case{{"-doc"}, "flag needs an argument: -doc"},
+    Error_case{{"---b"}, "bad flag syntax: ---b"}, Error_case{{"--=1"}, "bad flag syntax: --=1"},
+    Error_case{{"-b="}, "invalid value \"\" for flag -b: parse error"},
+    Error_case{{"--u", "--"}, "invalid value \"--\" for flag -u: parse error"},
+    Error_case{{"-f=1e400"}, "invalid value \"1e400\" for flag -f: value out of range"},
+    Error_case{{"-doc", "?", "-x"}, "flag provided but not defined: -x"},
     // Values stored before the faulty argument change nothing in the listing's defaults.
-    ErrorCase{{"-b=1", "-a", "0,7"}, "invalid value \"0,7\" for flag -a: parse error"}};
+    Error_case{{"-b=1", "-a", "0,7"}, "invalid value \"0,7\" for flag -a: parse error"}};
 
 INSTANTIATE_TEST_SUITE_P(Messages, OptionError, testing::ValuesIn(kMessagesOptionError),
-                         CaseNames(kMessagesOptionError, [](const ErrorCase& c) {
-                           return CasePieces(c.args.begin(), c.args.end());
+                         Case_names(kMessagesOptionError, [](const Error_case& c) {
+                           return Case_pieces(c.args.begin(), c.args.end());
                          }));
 
 TEST(OptionError, AStatusOfTwoEvenWithStandardErrorClosed) {
-  ProcessOptions options;
+  Process_options options;
   options.stderr_closed = true;
-  const ProcessResult run = run_binary({kName, "-nope"}, options);
+  const Process_result run = run_binary({kName, "-nope"}, options);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.status, 2);
 }
 
 // ---- Output faults -----------------------------------------------------------------------------
 
-struct FaultCase {
+struct Fault_case {
   std::vector<std::string> args;
   Stdout out;
   std::string reason;
 };
-void PrintTo(const FaultCase& c, std::ostream* os) {
+void PrintTo(const Fault_case& c, std::ostream* os) {
   print_args(c.args, os);
   *os << " -> " << c.reason;
 }
 
-class WriteFailure : public testing::TestWithParam<FaultCase> {};
+class WriteFailure : public testing::TestWithParam<Fault_case> {};
 
 TEST_P(WriteFailure, IsReportedOnceAndEndsWithStatusOne) {
-  ProcessOptions options;
+  Process_options options;
   options.out = GetParam().out;
   std::vector<std::string> args = {kName};
   args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
-  const ProcessResult run = run_binary(args, options);
+  const Process_result run = run_binary(args, options);
   EXPECT_EQ(run.err, "karvesto2inv: write error: " + GetParam().reason + "\n");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.signal, 0);
 }
 
-const std::vector<FaultCase> kFaultsWriteFailure = {
-    FaultCase{{}, Stdout::dev_full, "No space left on device"},
-    FaultCase{{}, Stdout::closed, "Bad file descriptor"},
-    FaultCase{{"-doc=?"}, Stdout::dev_full, "No space left on device"},
-    FaultCase{{"-u=40"}, Stdout::closed, "Bad file descriptor"}};
+const std::vector<Fault_case> kFaultsWriteFailure = {
+    Fault_case{{}, Stdout::dev_full, "No space left on device"},
+    Fault_case{{}, Stdout::closed, "Bad file descriptor"},
+    Fault_case{{"-doc=?"}, Stdout::dev_full, "No space left on device"},
+    Fault_case{{"-u=40"}, Stdout::closed, "Bad file descriptor"}};
 
 INSTANTIATE_TEST_SUITE_P(Faults, WriteFailure, testing::ValuesIn(kFaultsWriteFailure),
-                         CaseNames(kFaultsWriteFailure, [](const FaultCase& c) {
-                           CasePieces pieces(c.args.begin(), c.args.end());
+                         Case_names(kFaultsWriteFailure, [](const Fault_case& c) {
+                           Case_pieces pieces(c.args.begin(), c.args.end());
                            pieces.push_back(c.reason);
                            return pieces;
                          }));
@@ -288,17 +288,17 @@ INSTANTIATE_TEST_SUITE_P(Faults, WriteFailure, testing::ValuesIn(kFaultsWriteFai
 TEST(ClosedPipe, EndsTheProcessBySigpipeEvenWhenInheritedIgnored) {
   for (const bool ignored : {false, true}) {
     SCOPED_TRACE(ignored);
-    ProcessOptions options;
+    Process_options options;
     options.out = Stdout::reader_gone;
     options.sigpipe_ignored = ignored;
-    const ProcessResult run = run_binary({kName}, options);
+    const Process_result run = run_binary({kName}, options);
     EXPECT_EQ(run.signal, SIGPIPE);
     EXPECT_EQ(run.err, "");
   }
 }
 
 TEST(ClosedPipe, AReaderThatLeavesMidwayEndsTheProcessBySigpipe) {
-  ProcessOptions options;
+  Process_options options;
   options.out = Stdout::reader_leaves;
   options.sigpipe_ignored = true;
   options.read_limit = 500;
@@ -308,16 +308,16 @@ TEST(ClosedPipe, AReaderThatLeavesMidwayEndsTheProcessBySigpipe) {
   std::string list = "[" + word;
   for (int i = 1; i < 10; ++i) list += " " + word;
   list += "]";
-  const ProcessResult run = run_binary(args, options);
+  const Process_result run = run_binary(args, options);
   EXPECT_EQ(run.out, with_line(default_report(), "[]", list).substr(0, 500));
   EXPECT_EQ(run.signal, SIGPIPE);
   EXPECT_EQ(run.err, "");
 }
 
 TEST(SlowReader, NonBlockingOutputThatFillsUpStillGetsTheWholeReport) {
-  ProcessOptions options;
+  Process_options options;
   options.out = Stdout::slow_nonblocking;
-  const ProcessResult run = run_binary({kName, "a", "b"}, options);
+  const Process_result run = run_binary({kName, "a", "b"}, options);
   EXPECT_EQ(run.out, with_line(default_report(), "[]", "[a b]"));
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
@@ -341,7 +341,7 @@ TEST(Scale, HundredThousandLeftoversAreEchoedInTheHeader) {
   for (int i = 1; i <= 100000; ++i) leftovers.push_back(std::to_string(i));
   std::vector<std::string> args = {kName, "--"};
   args.insert(args.end(), leftovers.begin(), leftovers.end());
-  const ProcessResult run = run_binary(args);
+  const Process_result run = run_binary(args);
   EXPECT_EQ(run.out, with_line(default_report(), "[]", list_of(leftovers)));
   EXPECT_EQ(run.status, 0);
 }
@@ -357,7 +357,7 @@ TEST(Scale, AnArgumentListNearTheSystemLimit) {
   }
   std::vector<std::string> args = {kName};
   args.insert(args.end(), leftovers.begin(), leftovers.end());
-  const ProcessResult run = run_binary(args);
+  const Process_result run = run_binary(args);
   EXPECT_EQ(run.out, with_line(default_report(), "[]", list_of(leftovers)));
   EXPECT_EQ(run.status, 0);
 }
@@ -371,7 +371,7 @@ TEST(Scale, TheLongestPossibleInvalidValueIsQuotedWhole) {
     quoted += "ж\\x01 ";
   }
   quoted += "\"";
-  const ProcessResult run = run_binary({kName, "-ubm", value});
+  const Process_result run = run_binary({kName, "-ubm", value});
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "invalid value " + quoted + " for flag -ubm: parse error\n" + usage());
   EXPECT_EQ(run.status, 2);

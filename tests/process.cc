@@ -51,12 +51,12 @@ void read_available(int& fd, std::string& into, std::size_t limit = std::string:
 
 }  // namespace
 
-ProcessResult run_binary(const std::vector<std::string>& args, const ProcessOptions& options) {
+Process_result run_binary(const std::vector<std::string>& args, const Process_options& options) {
   return run_program(binary_path(), args, options);
 }
 
-ProcessResult run_program(const std::string& path, const std::vector<std::string>& args,
-                          const ProcessOptions& options) {
+Process_result run_program(const std::string& path, const std::vector<std::string>& args,
+                           const Process_options& options) {
   int in_pipe[2] = {-1, -1};
   if (options.in) {
     // The whole input fits the pipe, so it is written before the child starts.
@@ -80,7 +80,7 @@ ProcessResult run_program(const std::string& path, const std::vector<std::string
   const bool out_is_pipe = options.out != Stdout::dev_full && options.out != Stdout::closed;
   if (out_is_pipe && ::pipe(out_pipe) != 0) std::abort();
 
-  ProcessResult result;
+  Process_result result;
   if (options.out == Stdout::slow_nonblocking || options.out == Stdout::reader_leaves) {
     ::fcntl(out_pipe[1], F_SETPIPE_SZ, static_cast<int>(kPipeSize));
     const std::string filler(kPrefill, '#');

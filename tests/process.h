@@ -17,7 +17,7 @@ enum class Stdout {
   reader_leaves,     // a pipe read up to `read_limit` bytes, then closed
 };
 
-struct ProcessOptions {
+struct Process_options {
   Stdout out = Stdout::pipe;
   bool stderr_closed = false;
   bool stderr_terminal = false;   // standard error is a pseudo-terminal (raw), read to the end
@@ -27,7 +27,7 @@ struct ProcessOptions {
   std::optional<std::string> in;  // standard input: these bytes (at most 64 KiB), else inherited
 };
 
-struct ProcessResult {
+struct Process_result {
   std::string out;
   std::string err;
   int status = -1;  // exit status, or -1 when ended by a signal
@@ -35,11 +35,12 @@ struct ProcessResult {
 };
 
 // Runs the binary with `args` (args[0] is the program name as the child receives it).
-ProcessResult run_binary(const std::vector<std::string>& args, const ProcessOptions& options = {});
+Process_result run_binary(const std::vector<std::string>& args,
+                          const Process_options& options = {});
 
 // The same for the program at `path`.
-ProcessResult run_program(const std::string& path, const std::vector<std::string>& args,
-                          const ProcessOptions& options = {});
+Process_result run_program(const std::string& path, const std::vector<std::string>& args,
+                           const Process_options& options = {});
 
 // The path of the built binary under test.
 const char* binary_path();

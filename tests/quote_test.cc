@@ -13,111 +13,111 @@ namespace {
 
 using namespace std::string_literals;
 
-struct QuoteCase {
+struct Quote_case {
   const char* name;
   std::string input;     // raw bytes; built with ""s so that NUL bytes stay
   std::string expected;  // the quoted text, quotes included
 };
 
-void PrintTo(const QuoteCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Quote_case& c, std::ostream* os) { *os << c.name; }
 
-std::string case_name(const testing::TestParamInfo<QuoteCase>& param_info) {
+std::string case_name(const testing::TestParamInfo<Quote_case>& param_info) {
   return param_info.param.name;
 }
 
-class QuoteTable : public testing::TestWithParam<QuoteCase> {};
+class QuoteTable : public testing::TestWithParam<Quote_case> {};
 
 TEST_P(QuoteTable, QuotesAsExpected) { EXPECT_EQ(quote(GetParam().input), GetParam().expected); }
 
 // Adjacent literals ("\xe2\x82" "A") keep a hexadecimal escape from swallowing the letter after it.
 INSTANTIATE_TEST_SUITE_P(
     Ascii, QuoteTable,
-    testing::Values(QuoteCase{"Empty", ""s, R"("")"},
-                    QuoteCase{"PlainText", "3800 Hz, b=-1.5e+03"s, R"("3800 Hz, b=-1.5e+03")"},
-                    QuoteCase{"PrintableAsciiPunctuation", "!#$%&'()*+,-./:;<=>?@[]^_`{|}~"s,
-                              R"("!#$%&'()*+,-./:;<=>?@[]^_`{|}~")"},
-                    QuoteCase{"DoubleQuotes", "say \"hi\""s, R"("say \"hi\"")"},
-                    QuoteCase{"Backslashes", "C:\\dir\\"s, R"("C:\\dir\\")"},
-                    QuoteCase{"EscapedBackslashBeforeQuote", "\\\""s, R"("\\\"")"},
-                    QuoteCase{"SevenNamedControls", "\a\b\f\n\r\t\v"s, R"("\a\b\f\n\r\t\v")"},
-                    QuoteCase{"Nul", "a\0b"s, R"("a\x00b")"},
-                    QuoteCase{"OnlyNul", "\0"s, R"("\x00")"},
-                    QuoteCase{"Escape", "\x1b[0m"s, R"("\x1b[0m")"},
-                    QuoteCase{"UnitSeparator", "\x1f"s, R"("\x1f")"},
-                    QuoteCase{"OtherC0Controls", "\x01\x0e\x1c"s, R"("\x01\x0e\x1c")"},
-                    QuoteCase{"Delete", "a\x7f"s, R"("a\u007f")"}),
+    testing::Values(Quote_case{"Empty", ""s, R"("")"},
+                    Quote_case{"PlainText", "3800 Hz, b=-1.5e+03"s, R"("3800 Hz, b=-1.5e+03")"},
+                    Quote_case{"PrintableAsciiPunctuation", "!#$%&'()*+,-./:;<=>?@[]^_`{|}~"s,
+                               R"("!#$%&'()*+,-./:;<=>?@[]^_`{|}~")"},
+                    Quote_case{"DoubleQuotes", "say \"hi\""s, R"("say \"hi\"")"},
+                    Quote_case{"Backslashes", "C:\\dir\\"s, R"("C:\\dir\\")"},
+                    Quote_case{"EscapedBackslashBeforeQuote", "\\\""s, R"("\\\"")"},
+                    Quote_case{"SevenNamedControls", "\a\b\f\n\r\t\v"s, R"("\a\b\f\n\r\t\v")"},
+                    Quote_case{"Nul", "a\0b"s, R"("a\x00b")"},
+                    Quote_case{"OnlyNul", "\0"s, R"("\x00")"},
+                    Quote_case{"Escape", "\x1b[0m"s, R"("\x1b[0m")"},
+                    Quote_case{"UnitSeparator", "\x1f"s, R"("\x1f")"},
+                    Quote_case{"OtherC0Controls", "\x01\x0e\x1c"s, R"("\x01\x0e\x1c")"},
+                    Quote_case{"Delete", "a\x7f"s, R"("a\u007f")"}),
     case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     ValidUtf8, QuoteTable,
     testing::Values(
         // Two-byte characters.
-        QuoteCase{"C1ControlU0080", "\xc2\x80"s, R"("\u0080")"},
-        QuoteCase{"C1ControlU009F", "\xc2\x9f"s, R"("\u009f")"},
-        QuoteCase{"NoBreakSpace",
-                  "1\xc2\xa0"
-                  "000"s,
-                  R"("1\u00a0000")"},
-        QuoteCase{"SoftHyphen", "\xc2\xad"s, R"("\u00ad")"},
-        QuoteCase{"CyrillicWord", "Трансформатор"s, R"("Трансформатор")"},
-        QuoteCase{"CombiningAcuteMark", "e\xcc\x81"s, "\"e\xcc\x81\""s},
-        QuoteCase{"ArabicIndicDigit", "\xd9\xa0"s, "\"\xd9\xa0\""s},
+        Quote_case{"C1ControlU0080", "\xc2\x80"s, R"("\u0080")"},
+        Quote_case{"C1ControlU009F", "\xc2\x9f"s, R"("\u009f")"},
+        Quote_case{"NoBreakSpace",
+                   "1\xc2\xa0"
+                   "000"s,
+                   R"("1\u00a0000")"},
+        Quote_case{"SoftHyphen", "\xc2\xad"s, R"("\u00ad")"},
+        Quote_case{"CyrillicWord", "Трансформатор"s, R"("Трансформатор")"},
+        Quote_case{"CombiningAcuteMark", "e\xcc\x81"s, "\"e\xcc\x81\""s},
+        Quote_case{"ArabicIndicDigit", "\xd9\xa0"s, "\"\xd9\xa0\""s},
         // Three-byte characters.
-        QuoteCase{"SmallestThreeByte", "\xe0\xa0\x80"s, "\"\xe0\xa0\x80\""s},
-        QuoteCase{"EuroSign", "5\xe2\x82\xac"s, "\"5\xe2\x82\xac\""s},
-        QuoteCase{"ZeroWidthSpace", "\xe2\x80\x8b"s, R"("\u200b")"},
-        QuoteCase{"LineSeparator", "\xe2\x80\xa8"s, R"("\u2028")"},
-        QuoteCase{"ParagraphSeparator", "\xe2\x80\xa9"s, R"("\u2029")"},
-        QuoteCase{"IdeographicSpace", "\xe3\x80\x80"s, R"("\u3000")"},
-        QuoteCase{"UnassignedBelowSurrogates", "\xed\x9f\xbf"s, R"("\ud7ff")"},
-        QuoteCase{"PrivateUseUE000", "\xee\x80\x80"s, R"("\ue000")"},
-        QuoteCase{"ByteOrderMark", "\xef\xbb\xbf"s, R"("\ufeff")"},
-        QuoteCase{"ReplacementCharacter", "\xef\xbf\xbd"s, "\"\xef\xbf\xbd\""s},
-        QuoteCase{"NoncharacterUFFFF", "\xef\xbf\xbf"s, R"("\uffff")"},
+        Quote_case{"SmallestThreeByte", "\xe0\xa0\x80"s, "\"\xe0\xa0\x80\""s},
+        Quote_case{"EuroSign", "5\xe2\x82\xac"s, "\"5\xe2\x82\xac\""s},
+        Quote_case{"ZeroWidthSpace", "\xe2\x80\x8b"s, R"("\u200b")"},
+        Quote_case{"LineSeparator", "\xe2\x80\xa8"s, R"("\u2028")"},
+        Quote_case{"ParagraphSeparator", "\xe2\x80\xa9"s, R"("\u2029")"},
+        Quote_case{"IdeographicSpace", "\xe3\x80\x80"s, R"("\u3000")"},
+        Quote_case{"UnassignedBelowSurrogates", "\xed\x9f\xbf"s, R"("\ud7ff")"},
+        Quote_case{"PrivateUseUE000", "\xee\x80\x80"s, R"("\ue000")"},
+        Quote_case{"ByteOrderMark", "\xef\xbb\xbf"s, R"("\ufeff")"},
+        Quote_case{"ReplacementCharacter", "\xef\xbf\xbd"s, "\"\xef\xbf\xbd\""s},
+        Quote_case{"NoncharacterUFFFF", "\xef\xbf\xbf"s, R"("\uffff")"},
         // Four-byte characters.
-        QuoteCase{"SmallestFourByte", "\xf0\x90\x80\x80"s, "\"\xf0\x90\x80\x80\""s},
-        QuoteCase{"Emoji", "\xf0\x9f\x98\x80"s, "\"\xf0\x9f\x98\x80\""s},
-        QuoteCase{"UnassignedU2FFFF", "\xf0\xaf\xbf\xbf"s, R"("\U0002ffff")"},
-        QuoteCase{"LanguageTag", "\xf3\xa0\x80\x81"s, R"("\U000e0001")"},
-        QuoteCase{"PrivateUseUF0000", "\xf3\xb0\x80\x80"s, R"("\U000f0000")"},
-        QuoteCase{"LargestCodePoint", "\xf4\x8f\xbf\xbf"s, R"("\U0010ffff")"}),
+        Quote_case{"SmallestFourByte", "\xf0\x90\x80\x80"s, "\"\xf0\x90\x80\x80\""s},
+        Quote_case{"Emoji", "\xf0\x9f\x98\x80"s, "\"\xf0\x9f\x98\x80\""s},
+        Quote_case{"UnassignedU2FFFF", "\xf0\xaf\xbf\xbf"s, R"("\U0002ffff")"},
+        Quote_case{"LanguageTag", "\xf3\xa0\x80\x81"s, R"("\U000e0001")"},
+        Quote_case{"PrivateUseUF0000", "\xf3\xb0\x80\x80"s, R"("\U000f0000")"},
+        Quote_case{"LargestCodePoint", "\xf4\x8f\xbf\xbf"s, R"("\U0010ffff")"}),
     case_name);
 
 // Each byte that does not belong to a valid sequence is escaped alone, and decoding starts again
 // at the byte after it.
 INSTANTIATE_TEST_SUITE_P(
     InvalidUtf8, QuoteTable,
-    testing::Values(QuoteCase{"OverlongTwoByteC0", "\xc0\xaf"s, R"("\xc0\xaf")"},
-                    QuoteCase{"OverlongTwoByteC1", "\xc1\xbf"s, R"("\xc1\xbf")"},
-                    QuoteCase{"OverlongThreeByte", "\xe0\x80\xaf"s, R"("\xe0\x80\xaf")"},
-                    QuoteCase{"OverlongThreeByteLargest", "\xe0\x9f\xbf"s, R"("\xe0\x9f\xbf")"},
-                    QuoteCase{"OverlongFourByte", "\xf0\x8f\xbf\xbf"s, R"("\xf0\x8f\xbf\xbf")"},
-                    QuoteCase{"FirstSurrogate", "\xed\xa0\x80"s, R"("\xed\xa0\x80")"},
-                    QuoteCase{"LastSurrogate", "\xed\xbf\xbf"s, R"("\xed\xbf\xbf")"},
-                    QuoteCase{"AboveLargestCodePoint", "\xf4\x90\x80\x80"s,
-                              R"("\xf4\x90\x80\x80")"},
-                    QuoteCase{"LeadF5", "\xf5\x80\x80\x80"s, R"("\xf5\x80\x80\x80")"},
-                    QuoteCase{"ByteFE", "\xfe"s, R"("\xfe")"},
-                    QuoteCase{"ByteFF",
-                              "a\xff"
-                              "b"s,
-                              R"("a\xffb")"},
-                    QuoteCase{"StrayContinuation", "\x80"s, R"("\x80")"},
-                    QuoteCase{"StrayContinuationBetweenLetters",
-                              "a\xbf"
-                              "b"s,
-                              R"("a\xbfb")"},
-                    QuoteCase{"TruncatedAtEnd", "5\xe2\x82"s, R"("5\xe2\x82")"},
-                    QuoteCase{"TruncatedBeforeAscii",
-                              "\xe2\x82"
-                              "A"s,
-                              R"("\xe2\x82A")"},
-                    QuoteCase{"TruncatedBeforeQuote", "\xe2\x82\""s, R"("\xe2\x82\"")"},
-                    QuoteCase{"TruncatedFourByteAtEnd", "\xf0\x9f\x98"s, R"("\xf0\x9f\x98")"},
-                    QuoteCase{"TruncatedBeforeValidCyrillic", "\xe2\x82т"s, "\"\\xe2\\x82т\""s},
-                    QuoteCase{"LeadBeforeValidTwoByte", "\xc3\xc3\xa9"s, "\"\\xc3\xc3\xa9\""s},
-                    QuoteCase{"TruncatedBeforeValidEmoji", "\xf0\x9f\xf0\x9f\x98\x80"s,
-                              "\"\\xf0\\x9f\xf0\x9f\x98\x80\""s}),
+    testing::Values(Quote_case{"OverlongTwoByteC0", "\xc0\xaf"s, R"("\xc0\xaf")"},
+                    Quote_case{"OverlongTwoByteC1", "\xc1\xbf"s, R"("\xc1\xbf")"},
+                    Quote_case{"OverlongThreeByte", "\xe0\x80\xaf"s, R"("\xe0\x80\xaf")"},
+                    Quote_case{"OverlongThreeByteLargest", "\xe0\x9f\xbf"s, R"("\xe0\x9f\xbf")"},
+                    Quote_case{"OverlongFourByte", "\xf0\x8f\xbf\xbf"s, R"("\xf0\x8f\xbf\xbf")"},
+                    Quote_case{"FirstSurrogate", "\xed\xa0\x80"s, R"("\xed\xa0\x80")"},
+                    Quote_case{"LastSurrogate", "\xed\xbf\xbf"s, R"("\xed\xbf\xbf")"},
+                    Quote_case{"AboveLargestCodePoint", "\xf4\x90\x80\x80"s,
+                               R"("\xf4\x90\x80\x80")"},
+                    Quote_case{"LeadF5", "\xf5\x80\x80\x80"s, R"("\xf5\x80\x80\x80")"},
+                    Quote_case{"ByteFE", "\xfe"s, R"("\xfe")"},
+                    Quote_case{"ByteFF",
+                               "a\xff"
+                               "b"s,
+                               R"("a\xffb")"},
+                    Quote_case{"StrayContinuation", "\x80"s, R"("\x80")"},
+                    Quote_case{"StrayContinuationBetweenLetters",
+                               "a\xbf"
+                               "b"s,
+                               R"("a\xbfb")"},
+                    Quote_case{"TruncatedAtEnd", "5\xe2\x82"s, R"("5\xe2\x82")"},
+                    Quote_case{"TruncatedBeforeAscii",
+                               "\xe2\x82"
+                               "A"s,
+                               R"("\xe2\x82A")"},
+                    Quote_case{"TruncatedBeforeQuote", "\xe2\x82\""s, R"("\xe2\x82\"")"},
+                    Quote_case{"TruncatedFourByteAtEnd", "\xf0\x9f\x98"s, R"("\xf0\x9f\x98")"},
+                    Quote_case{"TruncatedBeforeValidCyrillic", "\xe2\x82т"s, "\"\\xe2\\x82т\""s},
+                    Quote_case{"LeadBeforeValidTwoByte", "\xc3\xc3\xa9"s, "\"\\xc3\xc3\xa9\""s},
+                    Quote_case{"TruncatedBeforeValidEmoji", "\xf0\x9f\xf0\x9f\x98\x80"s,
+                               "\"\\xf0\\x9f\xf0\x9f\x98\x80\""s}),
     case_name);
 
 // --- Round trip over random bytes -------------------------------------------------------------

@@ -22,10 +22,10 @@ std::string compose(std::initializer_list<Operand> operands) {
 }
 
 // An anonymous file to write to through a descriptor sink, and what it holds so far.
-class MemoryFile {
+class Memory_file {
  public:
-  MemoryFile() : fd_(::memfd_create("lines", 0)) {}
-  ~MemoryFile() { ::close(fd_); }
+  Memory_file() : fd_(::memfd_create("lines", 0)) {}
+  ~Memory_file() { ::close(fd_); }
   int fd() const { return fd_; }
   std::string text() const { return file_text(fd_); }
 
@@ -55,14 +55,14 @@ TEST(ReportLine, JoinsOperandsWithOneBlankWhateverTheirContent) {
       {compose({" упр.=", inf}), " упр.= +Inf\n"},
       {compose({"  !!! max напряжение транзистора < питания: ", 40.0}),
        "  !!! max напряжение транзистора < питания:  40\n"},
-      {compose({TextList()}), "[]\n"},
-      {compose({TextList(xy)}), "[x y]\n"},
-      {compose({TextList(one_with_blank)}), "[a b]\n"},
-      {compose({TextList(empty_item)}), "[ z]\n"},
+      {compose({Text_list()}), "[]\n"},
+      {compose({Text_list(xy)}), "[x y]\n"},
+      {compose({Text_list(one_with_blank)}), "[a b]\n"},
+      {compose({Text_list(empty_item)}), "[ z]\n"},
       // An empty text still gets its separators; a text's own line feeds are kept.
       {compose({"", "", ""}), "  \n"},
       {compose({"a\nb", 1.0}), "a\nb 1\n"},
-      {compose({1.0, 2.0, TextList(xy), "end"}), "1 2 [x y] end\n"},
+      {compose({1.0, 2.0, Text_list(xy), "end"}), "1 2 [x y] end\n"},
       {compose({std::string_view("a\0b", 3)}), std::string("a\0b\n", 4)},
   };
   for (const Case& c : cases) EXPECT_EQ(c.line, c.expected);
@@ -70,12 +70,12 @@ TEST(ReportLine, JoinsOperandsWithOneBlankWhateverTheirContent) {
 
 TEST(FormatList, BracketsTheTextsSeparatedByBlanks) {
   const char* const three[] = {"1", "-b", "ц"};
-  EXPECT_EQ(format_list(TextList()), "[]");
-  EXPECT_EQ(format_list(TextList(three)), "[1 -b ц]");
+  EXPECT_EQ(format_list(Text_list()), "[]");
+  EXPECT_EQ(format_list(Text_list(three)), "[1 -b ц]");
 }
 
 TEST(ReportLine, WritesEachLineAtOnceInOrder) {
-  MemoryFile file;
+  Memory_file file;
   Sink out(file.fd());
   report_line(out, {"a", 1.5});
   EXPECT_EQ(file.text(), "a 1.5\n");  // nothing held back
@@ -88,9 +88,9 @@ TEST(ReportLine, WritesEachLineAtOnceInOrder) {
 TEST(ReportLine, WritesALongLineWhole) {
   const std::string word(300000, 'w');
   const std::vector<const char*> many(10, word.c_str());
-  MemoryFile file;
+  Memory_file file;
   Sink out(file.fd());
-  report_line(out, {TextList(many)});
+  report_line(out, {Text_list(many)});
   EXPECT_EQ(file.text().size(), 10 * 300001 + 1 + 1);
 }
 

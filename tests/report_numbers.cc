@@ -23,8 +23,8 @@ std::string first_word(std::string_view line) {
 
 }  // namespace
 
-ReportNumbers read_report(const std::string& text) {
-  ReportNumbers report;
+Report_numbers read_report(const std::string& text) {
+  Report_numbers report;
   const std::vector<std::string_view> lines = lines_of(text);
   std::size_t i = 0;
   while (i < lines.size() && lines[i] != "Входные данные:") ++i;

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-struct ReportNumbers {
+struct Report_numbers {
   std::vector<std::string> inputs, results;
   std::string check = "ok";
 };
 
 // REQUIRES: `text` ends in a line feed.
-ReportNumbers read_report(const std::string& text);
+Report_numbers read_report(const std::string& text);
 
 #endif  // KARVESTO2INV_TESTS_REPORT_NUMBERS_H_

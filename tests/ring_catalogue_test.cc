@@ -12,6 +12,11 @@
 #include <string_view>
 #include <vector>
 
+using karvesto::find_ring;
+using karvesto::kRingAliases;
+using karvesto::kRingCatalogue;
+using karvesto::Ring_core;
+
 namespace {
 
 static_assert(kRingCatalogue.size() == 434);

@@ -15,6 +15,18 @@
 #include "model/physics/thermal.h"
 #include "model/physics/winding_loss.h"
 
+using karvesto::Ferrite;
+using karvesto::find_ferrite;
+using karvesto::kWindingCount;
+using karvesto::Loss_at_temperature;
+using karvesto::Ring_losses;
+using karvesto::ring_losses;
+using karvesto::Ring_temperature;
+using karvesto::settle_temperature;
+using karvesto::Temperature_outcome;
+using karvesto::toroid_temperature_rise_k;
+using karvesto::Winding_copper;
+
 namespace {
 
 const Ferrite& kN87 = *find_ferrite("N87");

@@ -6,6 +6,9 @@
 #include <limits>
 #include <optional>
 
+using karvesto::speed_up_capacitor_e12_nf;
+using karvesto::supply_capacitor_e12_nf;
+
 namespace {
 
 struct Supply_case {

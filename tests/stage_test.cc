@@ -20,6 +20,44 @@
 #include "model/physics/magnetic_path.h"
 #include "model/physics/operating_point.h"
 
+using karvesto::at_temperature;
+using karvesto::Build;
+using karvesto::Built_winding;
+using karvesto::Conditions;
+using karvesto::construct;
+using karvesto::Data_reach;
+using karvesto::data_reach;
+using karvesto::Enamelled_wire;
+using karvesto::Ferrite;
+using karvesto::Ferrite_left_out;
+using karvesto::find_enamelled_wire;
+using karvesto::find_ferrite;
+using karvesto::find_ring;
+using karvesto::Frequency_band;
+using karvesto::Half_cycle_end;
+using karvesto::initial_permeability;
+using karvesto::Input;
+using karvesto::kEnamelledWires;
+using karvesto::kFerrites;
+using karvesto::kFerritesLeftOut;
+using karvesto::kGaussPerTesla;
+using karvesto::kInputs;
+using karvesto::kMu0;
+using karvesto::kWireMicrometres;
+using karvesto::Magnetic_path;
+using karvesto::magnetic_path;
+using karvesto::operating_point;
+using karvesto::Ring_core;
+using karvesto::ring_section_cm2;
+using karvesto::saturation_tesla;
+using karvesto::Steinmetz_range;
+using karvesto::strand_not_above;
+using karvesto::Temperature_point;
+using karvesto::wind;
+using karvesto::winding;
+using karvesto::Winding_role;
+using karvesto::wire_not_below;
+
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();

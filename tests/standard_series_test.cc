@@ -14,6 +14,16 @@
 #include <string>
 #include <vector>
 
+using karvesto::kE12;
+using karvesto::kE24;
+using karvesto::kSeriesMaxExponent;
+using karvesto::kSeriesMinExponent;
+using karvesto::kWireMicrometres;
+using karvesto::largest_e12_not_above;
+using karvesto::nearest_e24;
+using karvesto::smallest_e24_not_below;
+using karvesto::standard_wire_mm;
+
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();

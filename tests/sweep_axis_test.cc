@@ -22,6 +22,10 @@
 #include "sweep/ten_power.h"
 #include "tests/case_name.h"
 
+using karvesto::Input;
+using karvesto::kInputCount;
+using karvesto::kInputs;
+
 namespace {
 
 std::vector<double> values_of(const std::string& text) {
@@ -39,13 +43,13 @@ std::vector<double> read(const std::vector<std::string>& texts) {
   return values;
 }
 
-struct AxisCase {
+struct Axis_case {
   std::string text;
   std::vector<std::string> expected;  // each as the number syntax reads it
 };
-void PrintTo(const AxisCase& c, std::ostream* os) { *os << c.text; }
+void PrintTo(const Axis_case& c, std::ostream* os) { *os << c.text; }
 
-class AxisValues : public testing::TestWithParam<AxisCase> {};
+class AxisValues : public testing::TestWithParam<Axis_case> {};
 
 TEST_P(AxisValues, AreTheNearestToTheExactDecimals) {
   const std::vector<double> got = values_of(GetParam().text);
@@ -58,34 +62,34 @@ TEST_P(AxisValues, AreTheNearestToTheExactDecimals) {
   }
 }
 
-const std::vector<AxisCase> kFormsAxisValues = {
-    AxisCase{"5", {"5"}}, AxisCase{"-0", {"-0"}}, AxisCase{"nan", {"nan"}},
-    AxisCase{"3,1,inf,1", {"3", "1", "inf", "1"}},
-    AxisCase{"0x1p-1074,1_000", {"0x1p-1074", "1000"}},
+const std::vector<Axis_case> kFormsAxisValues = {
+    Axis_case{"5", {"5"}}, Axis_case{"-0", {"-0"}}, Axis_case{"nan", {"nan"}},
+    Axis_case{"3,1,inf,1", {"3", "1", "inf", "1"}},
+    Axis_case{"0x1p-1074,1_000", {"0x1p-1074", "1000"}},
     // Exact decimal steps: 0.1 + 2·0.1 is 0.3, not 0.30000000000000004.
-    AxisCase{"0.1:0.3:0.1", {"0.1", "0.2", "0.3"}},
-    AxisCase{"lin:0.1:0.3:0.1", {"0.1", "0.2", "0.3"}},
-    AxisCase{"0.7:1.0:0.1", {"0.7", "0.8", "0.9", "1.0"}},
-    AxisCase{"1e-7:5e-7:1e-7", {"1e-7", "2e-7", "3e-7", "4e-7", "5e-7"}},
+    Axis_case{"0.1:0.3:0.1", {"0.1", "0.2", "0.3"}},
+    Axis_case{"lin:0.1:0.3:0.1", {"0.1", "0.2", "0.3"}},
+    Axis_case{"0.7:1.0:0.1", {"0.7", "0.8", "0.9", "1.0"}},
+    Axis_case{"1e-7:5e-7:1e-7", {"1e-7", "2e-7", "3e-7", "4e-7", "5e-7"}},
     // TO only when on the grid.
-    AxisCase{"0:1:0.3", {"0", "0.3", "0.6", "0.9"}}, AxisCase{"2:2:5", {"2"}},
+    Axis_case{"0:1:0.3", {"0", "0.3", "0.6", "0.9"}}, Axis_case{"2:2:5", {"2"}},
     // Downwards; the sign of FROM's zero is kept, a zero reached later is +0.
-    AxisCase{"1:0:-0.25", {"1", "0.75", "0.5", "0.25", "0"}},
-    AxisCase{"-0:-0.2:-0.1", {"-0", "-0.1", "-0.2"}},
-    AxisCase{"-0.1:0.1:0.1", {"-0.1", "0", "0.1"}},
+    Axis_case{"1:0:-0.25", {"1", "0.75", "0.5", "0.25", "0"}},
+    Axis_case{"-0:-0.2:-0.1", {"-0", "-0.1", "-0.2"}},
+    Axis_case{"-0.1:0.1:0.1", {"-0.1", "0", "0.1"}},
     // Hexadecimal ends are exact binary fractions.
-    AxisCase{"0x1p-2:1:0x1p-2", {"0.25", "0.5", "0.75", "1"}},
-    AxisCase{"1e300:3e300:1e300", {"1e300", "2e300", "3e300"}},
+    Axis_case{"0x1p-2:1:0x1p-2", {"0.25", "0.5", "0.75", "1"}},
+    Axis_case{"1e300:3e300:1e300", {"1e300", "2e300", "3e300"}},
     // Decades exact, the points between from 10^(r/N).
-    AxisCase{"dec:1e3:1e6:1", {"1e3", "1e4", "1e5", "1e6"}},
-    AxisCase{"dec:1:10:2", {"1", "3.1622776601683795", "10"}}, AxisCase{"dec:0.1:0.5:1", {"0.1"}},
-    AxisCase{"dec:1e6:1e3:1", {"1e6", "1e5", "1e4", "1e3"}},
-    AxisCase{"dec:10:1:2", {"10", "3.1622776601683795", "1"}},
-    AxisCase{"dec:0.3:3:1", {"0.3", "3"}}, AxisCase{"dec:5:5:7", {"5"}}};
+    Axis_case{"dec:1e3:1e6:1", {"1e3", "1e4", "1e5", "1e6"}},
+    Axis_case{"dec:1:10:2", {"1", "3.1622776601683795", "10"}}, Axis_case{"dec:0.1:0.5:1", {"0.1"}},
+    Axis_case{"dec:1e6:1e3:1", {"1e6", "1e5", "1e4", "1e3"}},
+    Axis_case{"dec:10:1:2", {"10", "3.1622776601683795", "1"}},
+    Axis_case{"dec:0.3:3:1", {"0.3", "3"}}, Axis_case{"dec:5:5:7", {"5"}}};
 
 INSTANTIATE_TEST_SUITE_P(Forms, AxisValues, testing::ValuesIn(kFormsAxisValues),
-                         CaseNames(kFormsAxisValues,
-                                   [](const AxisCase& c) { return CasePieces{c.text}; }));
+                         Case_names(kFormsAxisValues,
+                                    [](const Axis_case& c) { return Case_pieces{c.text}; }));
 
 TEST(AxisValues, ThirtyOnePointsInThreeDecadesEachDecadeExact) {
   const std::vector<double> got = values_of("dec:1e3:1e6:10");
@@ -209,15 +213,15 @@ const std::vector<Boundary> kRangesLinearBoundaries = {
              "FROM has 751 significant digits; a range is exact up to 38 digits"}};
 
 INSTANTIATE_TEST_SUITE_P(Ranges, LinearBoundaries, testing::ValuesIn(kRangesLinearBoundaries),
-                         CaseNames(kRangesLinearBoundaries,
-                                   [](const Boundary& c) { return CasePieces{c.text}; }));
+                         Case_names(kRangesLinearBoundaries,
+                                    [](const Boundary& c) { return Case_pieces{c.text}; }));
 
-struct AxisError {
+struct Axis_error {
   std::string text, error;
 };
-void PrintTo(const AxisError& c, std::ostream* os) { *os << c.text; }
+void PrintTo(const Axis_error& c, std::ostream* os) { *os << c.text; }
 
-class AxisErrors : public testing::TestWithParam<AxisError> {};
+class AxisErrors : public testing::TestWithParam<Axis_error> {};
 
 TEST_P(AxisErrors, SayWhatIsWrong) {
   Axis axis;
@@ -227,34 +231,34 @@ TEST_P(AxisErrors, SayWhatIsWrong) {
   EXPECT_EQ(axis.count, 0u);
 }
 
-const std::vector<AxisError> kTextsAxisErrors = {
-    AxisError{"", "parse error"},
-    AxisError{"1,,2", "parse error"},
-    AxisError{"1,", "parse error"},
-    AxisError{"1e400", "value out of range"},
-    AxisError{"1:2", "a range is FROM:TO:STEP"},
-    AxisError{"1:2:3:4", "a range is FROM:TO:STEP"},
-    AxisError{"lin:1:2", "a range is FROM:TO:STEP"},
-    AxisError{"1:x:1", "parse error"},
-    AxisError{"0:inf:1", "FROM, TO and STEP must be finite"},
-    AxisError{"nan:1:1", "FROM, TO and STEP must be finite"},
-    AxisError{"0:1:0", "STEP is zero"},
-    AxisError{"0:1:-0", "STEP is zero"},
-    AxisError{"0:1:-0.1", "STEP leads away from TO"},
-    AxisError{"1:0:0.1", "STEP leads away from TO"},
-    AxisError{"0:1e20:1", "the range has more than 2^64-1 points"},
-    AxisError{"dec:1:10", "a decade range is dec:FROM:TO:N"},
-    AxisError{"dec:0:10:1", "FROM and TO of a decade range must be finite and above zero"},
-    AxisError{"dec:1:-10:1", "FROM and TO of a decade range must be finite and above zero"},
-    AxisError{"dec:1:inf:1", "FROM and TO of a decade range must be finite and above zero"},
-    AxisError{"dec:1:10:0", "N must be a whole number from 1 to 1000000000"},
-    AxisError{"dec:1:10:1.5", "N must be a whole number from 1 to 1000000000"},
-    AxisError{"dec:1:10:1000000001", "N must be a whole number from 1 to 1000000000"},
-    AxisError{"dec:x:10:1", "parse error"}};
+const std::vector<Axis_error> kTextsAxisErrors = {
+    Axis_error{"", "parse error"},
+    Axis_error{"1,,2", "parse error"},
+    Axis_error{"1,", "parse error"},
+    Axis_error{"1e400", "value out of range"},
+    Axis_error{"1:2", "a range is FROM:TO:STEP"},
+    Axis_error{"1:2:3:4", "a range is FROM:TO:STEP"},
+    Axis_error{"lin:1:2", "a range is FROM:TO:STEP"},
+    Axis_error{"1:x:1", "parse error"},
+    Axis_error{"0:inf:1", "FROM, TO and STEP must be finite"},
+    Axis_error{"nan:1:1", "FROM, TO and STEP must be finite"},
+    Axis_error{"0:1:0", "STEP is zero"},
+    Axis_error{"0:1:-0", "STEP is zero"},
+    Axis_error{"0:1:-0.1", "STEP leads away from TO"},
+    Axis_error{"1:0:0.1", "STEP leads away from TO"},
+    Axis_error{"0:1e20:1", "the range has more than 2^64-1 points"},
+    Axis_error{"dec:1:10", "a decade range is dec:FROM:TO:N"},
+    Axis_error{"dec:0:10:1", "FROM and TO of a decade range must be finite and above zero"},
+    Axis_error{"dec:1:-10:1", "FROM and TO of a decade range must be finite and above zero"},
+    Axis_error{"dec:1:inf:1", "FROM and TO of a decade range must be finite and above zero"},
+    Axis_error{"dec:1:10:0", "N must be a whole number from 1 to 1000000000"},
+    Axis_error{"dec:1:10:1.5", "N must be a whole number from 1 to 1000000000"},
+    Axis_error{"dec:1:10:1000000001", "N must be a whole number from 1 to 1000000000"},
+    Axis_error{"dec:x:10:1", "parse error"}};
 
 INSTANTIATE_TEST_SUITE_P(Texts, AxisErrors, testing::ValuesIn(kTextsAxisErrors),
-                         CaseNames(kTextsAxisErrors,
-                                   [](const AxisError& c) { return CasePieces{c.text}; }));
+                         Case_names(kTextsAxisErrors,
+                                    [](const Axis_error& c) { return Case_pieces{c.text}; }));
 
 // --- the design table ------------------------------------------------------------------------
 
@@ -267,8 +271,8 @@ struct Table {
 };
 
 Table read_table(const std::string& text, std::size_t piece = std::string::npos) {
-  InputFile file(text, piece);
-  DesignReader reader(file);
+  Input_file file(text, piece);
+  Design_reader reader(file);
   Table table;
   if ((table.error = reader.read_header())) return table;
   table.inputs = reader.inputs();
@@ -294,14 +298,14 @@ Table read_in_pieces(const std::string& text) {
   return whole;
 }
 
-struct TableCase {
+struct Table_case {
   std::string text;
   std::vector<std::string_view> inputs;  // by name: the table's order of inputs may change
   std::vector<double> values;
 };
-void PrintTo(const TableCase& c, std::ostream* os) { *os << testing::PrintToString(c.text); }
+void PrintTo(const Table_case& c, std::ostream* os) { *os << testing::PrintToString(c.text); }
 
-class DesignTableValues : public testing::TestWithParam<TableCase> {};
+class DesignTableValues : public testing::TestWithParam<Table_case> {};
 
 TEST_P(DesignTableValues, AreReadWhateverPiecesTheyComeIn) {
   const Table table = read_in_pieces(GetParam().text);
@@ -314,24 +318,24 @@ TEST_P(DesignTableValues, AreReadWhateverPiecesTheyComeIn) {
 
 const std::string kZeroOf4096 = "0." + std::string(4094, '0');
 
-const std::vector<TableCase> kTextsDesignTableValues = {
+const std::vector<Table_case> kTextsDesignTableValues = {
     // Header subsets in any order, quotes, CR LF, a byte order mark, no final line end.
-    TableCase{
+    Table_case{
         "\xEF\xBB\xBFu,\"b\"\r\n1.5,\"2_000\"\r\n\"-3\",0x1p1", {"u", "b"}, {1.5, 2000, -3, 2}},
     // A header alone holds no designs.
-    TableCase{"f,a", {"f", "a"}, {}}, TableCase{"f,a\n", {"f", "a"}, {}},
-    TableCase{"f,a\r\n", {"f", "a"}, {}},
+    Table_case{"f,a", {"f", "a"}, {}}, Table_case{"f,a\n", {"f", "a"}, {}},
+    Table_case{"f,a\r\n", {"f", "a"}, {}},
     // Empty lines at the end are no designs.
-    TableCase{"f,a\n1,2\n\n", {"f", "a"}, {1, 2}},
-    TableCase{"f,a\r\n1,2\r\n\r\n", {"f", "a"}, {1, 2}}, TableCase{"f\n1\n\n\n\r\n", {"f"}, {1}},
-    TableCase{"f,a\n\n", {"f", "a"}, {}},
+    Table_case{"f,a\n1,2\n\n", {"f", "a"}, {1, 2}},
+    Table_case{"f,a\r\n1,2\r\n\r\n", {"f", "a"}, {1, 2}}, Table_case{"f\n1\n\n\n\r\n", {"f"}, {1}},
+    Table_case{"f,a\n\n", {"f", "a"}, {}},
     // A cell of the most bytes, quoted or not; a line end inside quotes.
-    TableCase{"f\n" + kZeroOf4096 + "\n\"" + kZeroOf4096 + "\"\n", {"f"}, {0, 0}},
-    TableCase{"f,a\n\"1\",\"2\"\n", {"f", "a"}, {1, 2}}};
+    Table_case{"f\n" + kZeroOf4096 + "\n\"" + kZeroOf4096 + "\"\n", {"f"}, {0, 0}},
+    Table_case{"f,a\n\"1\",\"2\"\n", {"f", "a"}, {1, 2}}};
 
 INSTANTIATE_TEST_SUITE_P(Texts, DesignTableValues, testing::ValuesIn(kTextsDesignTableValues),
-                         CaseNames(kTextsDesignTableValues,
-                                   [](const TableCase& c) { return CasePieces{c.text}; }));
+                         Case_names(kTextsDesignTableValues,
+                                    [](const Table_case& c) { return Case_pieces{c.text}; }));
 
 // A case's text, made by the test that reads it: some are megabytes, and every process of the
 // suite registers every case (ctest runs each case in a process of its own).
@@ -343,16 +347,16 @@ struct Text {
   requires std::is_invocable_r_v<std::string, Make> Text(Make m) : make(std::move(m)) {}
 };
 
-struct TableError {
+struct Table_error {
   std::string_view name;  // the text may hold every input's name; the name stays when one is added
   Text text;
   std::size_t line, column;
   std::string error;
 };
 // The name alone: gtest prints every case's value when it registers it, in every process.
-void PrintTo(const TableError& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Table_error& c, std::ostream* os) { *os << c.name; }
 
-class DesignTableErrors : public testing::TestWithParam<TableError> {};
+class DesignTableErrors : public testing::TestWithParam<Table_error> {};
 
 TEST_P(DesignTableErrors, NameLineAndColumnOfTheCell) {
   const std::string text = GetParam().text.make();
@@ -385,142 +389,144 @@ std::string longest_cells_but_one() {
 INSTANTIATE_TEST_SUITE_P(
     Texts, DesignTableErrors,
     testing::Values(
-        TableError{"Empty", "", 1, 1, "no header line"},
-        TableError{"ByteOrderMarkAlone", "\xEF\xBB\xBF", 1, 1, "no header line"},
-        TableError{"UnknownInput", "f,x\n", 1, 3, "unknown input \"x\""},
-        TableError{"EmptyHeaderCell", "f,,a\n", 1, 3, "unknown input \"\""},
-        TableError{"InputNamedTwice", "f,a,f\n", 1, 5, "input \"f\" named twice"},
-        TableError{"ByteOrderMarkThenUnknownInput",
-                   "\xEF\xBB\xBF"
-                   "f,F\n",
-                   1, 3, "unknown input \"F\""},
-        TableError{"TooFewCells", "f,a\n1,2\n3\n", 3, 2, "1 cell, the header has 2"},
-        TableError{"TooFewCellsOfThree", "f,a,u\n1,2,3\n4,5\n", 3, 4, "2 cells, the header has 3"},
-        TableError{"TooManyCells", "f,a\n1,2,3\n", 2, 5, "at least 3 cells, the header has 2"},
-        TableError{"TooManyCellsOnAMegabyteLine",
-                   [] { return "f\n1," + std::string(1 << 20, ',') + "\n"; }, 2, 3,
-                   "at least 2 cells, the header has 1"},
+        Table_error{"Empty", "", 1, 1, "no header line"},
+        Table_error{"ByteOrderMarkAlone", "\xEF\xBB\xBF", 1, 1, "no header line"},
+        Table_error{"UnknownInput", "f,x\n", 1, 3, "unknown input \"x\""},
+        Table_error{"EmptyHeaderCell", "f,,a\n", 1, 3, "unknown input \"\""},
+        Table_error{"InputNamedTwice", "f,a,f\n", 1, 5, "input \"f\" named twice"},
+        Table_error{"ByteOrderMarkThenUnknownInput",
+                    "\xEF\xBB\xBF"
+                    "f,F\n",
+                    1, 3, "unknown input \"F\""},
+        Table_error{"TooFewCells", "f,a\n1,2\n3\n", 3, 2, "1 cell, the header has 2"},
+        Table_error{"TooFewCellsOfThree", "f,a,u\n1,2,3\n4,5\n", 3, 4, "2 cells, the header has 3"},
+        Table_error{"TooManyCells", "f,a\n1,2,3\n", 2, 5, "at least 3 cells, the header has 2"},
+        Table_error{"TooManyCellsOnAMegabyteLine",
+                    [] { return "f\n1," + std::string(1 << 20, ',') + "\n"; }, 2, 3,
+                    "at least 2 cells, the header has 1"},
         // An empty line before more lines.
-        TableError{"EmptyLineBeforeMore", "f,a\n1,2\n\n3,4\n", 3, 1, "1 cell, the header has 2"},
-        TableError{"EmptyLinesBeforeMore", "f\n1\n\n\n2\n", 3, 1, "empty cell"},
-        TableError{"EmptyLastCell", "f,a\n1,\n", 2, 3, "empty cell"},
-        TableError{"EmptyQuotedCell", "f,a\n1,\"\"\n", 2, 3, "empty cell"},
-        TableError{"EmptyQuotedOnlyCell", "f\n\"\"\n", 2, 1, "empty cell"},
-        TableError{"BlankBeforeNumber", "f,a\n1, 2\n", 2, 3,
-                   "invalid value \" 2\" for a: parse error"},
-        TableError{"DecimalComma", "f,a\n1,\"2,5\"\n", 2, 3,
-                   "invalid value \"2,5\" for a: parse error"},
-        TableError{"LineFeedInQuotedNumber", "f,a\n\"1\n\",2\n", 2, 1,
-                   "invalid value \"1\\n\" for f: parse error"},
-        TableError{"ValueOutOfRange", "f\n1e999\n", 2, 1,
-                   "invalid value \"1e999\" for f: value out of range"},
-        TableError{
+        Table_error{"EmptyLineBeforeMore", "f,a\n1,2\n\n3,4\n", 3, 1, "1 cell, the header has 2"},
+        Table_error{"EmptyLinesBeforeMore", "f\n1\n\n\n2\n", 3, 1, "empty cell"},
+        Table_error{"EmptyLastCell", "f,a\n1,\n", 2, 3, "empty cell"},
+        Table_error{"EmptyQuotedCell", "f,a\n1,\"\"\n", 2, 3, "empty cell"},
+        Table_error{"EmptyQuotedOnlyCell", "f\n\"\"\n", 2, 1, "empty cell"},
+        Table_error{"BlankBeforeNumber", "f,a\n1, 2\n", 2, 3,
+                    "invalid value \" 2\" for a: parse error"},
+        Table_error{"DecimalComma", "f,a\n1,\"2,5\"\n", 2, 3,
+                    "invalid value \"2,5\" for a: parse error"},
+        Table_error{"LineFeedInQuotedNumber", "f,a\n\"1\n\",2\n", 2, 1,
+                    "invalid value \"1\\n\" for f: parse error"},
+        Table_error{"ValueOutOfRange", "f\n1e999\n", 2, 1,
+                    "invalid value \"1e999\" for f: value out of range"},
+        Table_error{
             "LongInvalidValueCut", "f\n1" + std::string(999, '0') + "x\n", 2, 1,
             "invalid value \"1" + std::string(63, '0') + "\"... (1001 bytes) for f: parse error"},
-        TableError{"QuotedCellNotClosed", "f,a\n1,\"2\n", 2, 3, "quoted cell not closed"},
+        Table_error{"QuotedCellNotClosed", "f,a\n1,\"2\n", 2, 3, "quoted cell not closed"},
         // Every fault at the first byte of its cell.
-        TableError{"TextAfterQuoteOnNextLine", "f,a\n1,\"2\n\"x\n", 2, 3,
-                   "text after the closing quote"},
-        TableError{"TextAfterClosingQuote", "f,a\n1,\"2\"x\n", 2, 3,
-                   "text after the closing quote"},
-        TableError{"TextAfterQuotedFirstCell", "f,a\n\"24\"x,1\n", 2, 1,
-                   "text after the closing quote"},
-        TableError{"CarriageReturnAfterQuote", "f\n\"1\"\r", 2, 1, "text after the closing quote"},
-        TableError{"QuoteInsideUnquotedCell", "f,a\n24,1\"0\n", 2, 4,
-                   "quote inside an unquoted cell"},
-        TableError{"CarriageReturnInFirstCell", "f,a\n1\r,2\n", 2, 1,
-                   "carriage return without line feed"},
-        TableError{"CarriageReturnAtEnd", "f,a\n24,1\r", 2, 4, "carriage return without line feed"},
-        TableError{"CarriageReturnBeforeText", "f,a\n24,1\rx\n", 2, 4,
-                   "carriage return without line feed"},
+        Table_error{"TextAfterQuoteOnNextLine", "f,a\n1,\"2\n\"x\n", 2, 3,
+                    "text after the closing quote"},
+        Table_error{"TextAfterClosingQuote", "f,a\n1,\"2\"x\n", 2, 3,
+                    "text after the closing quote"},
+        Table_error{"TextAfterQuotedFirstCell", "f,a\n\"24\"x,1\n", 2, 1,
+                    "text after the closing quote"},
+        Table_error{"CarriageReturnAfterQuote", "f\n\"1\"\r", 2, 1, "text after the closing quote"},
+        Table_error{"QuoteInsideUnquotedCell", "f,a\n24,1\"0\n", 2, 4,
+                    "quote inside an unquoted cell"},
+        Table_error{"CarriageReturnInFirstCell", "f,a\n1\r,2\n", 2, 1,
+                    "carriage return without line feed"},
+        Table_error{"CarriageReturnAtEnd", "f,a\n24,1\r", 2, 4,
+                    "carriage return without line feed"},
+        Table_error{"CarriageReturnBeforeText", "f,a\n24,1\rx\n", 2, 4,
+                    "carriage return without line feed"},
         // The bounds.
-        TableError{"LongestCellPlusOne", [] { return "f\n0" + kZeroOf4096 + "\n"; }, 2, 1,
-                   "cell longer than 4096 bytes: \"00." + std::string(61, '0') + "\"..."},
-        TableError{"LongestQuotedCellPlusOne", [] { return "f,a\n1,\"0" + kZeroOf4096 + "\"\n"; },
-                   2, 3, "cell longer than 4096 bytes: \"00." + std::string(61, '0') + "\"..."},
+        Table_error{"LongestCellPlusOne", [] { return "f\n0" + kZeroOf4096 + "\n"; }, 2, 1,
+                    "cell longer than 4096 bytes: \"00." + std::string(61, '0') + "\"..."},
+        Table_error{"LongestQuotedCellPlusOne", [] { return "f,a\n1,\"0" + kZeroOf4096 + "\"\n"; },
+                    2, 3, "cell longer than 4096 bytes: \"00." + std::string(61, '0') + "\"..."},
         // Cut on a whole character, however the bytes came.
-        TableError{"LongCellCutOnWholeCharacter",
-                   [] { return "f\nx" + repeat("\xd0\xb6", 3000) + "\n"; }, 2, 1,
-                   "cell longer than 4096 bytes: \"x" + repeat("\xd0\xb6", 31) + "\"..."},
-        TableError{"MegabyteHeaderCell", [] { return std::string(1 << 20, 'u'); }, 1, 1,
-                   "cell longer than 4096 bytes: \"" + std::string(64, 'u') + "\"..."},
-        TableError{"MegabyteOfNulBytes", [] { return std::string(1 << 20, '\0'); }, 1, 1,
-                   "cell longer than 4096 bytes: \"" + repeat("\\x00", 64) + "\"..."},
-        TableError{"InputNamedTwiceOnAMegabyteLine", [] { return "u" + repeat(",u", 1 << 20); }, 1,
-                   3, "input \"u\" named twice"},
+        Table_error{"LongCellCutOnWholeCharacter",
+                    [] { return "f\nx" + repeat("\xd0\xb6", 3000) + "\n"; }, 2, 1,
+                    "cell longer than 4096 bytes: \"x" + repeat("\xd0\xb6", 31) + "\"..."},
+        Table_error{"MegabyteHeaderCell", [] { return std::string(1 << 20, 'u'); }, 1, 1,
+                    "cell longer than 4096 bytes: \"" + std::string(64, 'u') + "\"..."},
+        Table_error{"MegabyteOfNulBytes", [] { return std::string(1 << 20, '\0'); }, 1, 1,
+                    "cell longer than 4096 bytes: \"" + repeat("\\x00", 64) + "\"..."},
+        Table_error{"InputNamedTwiceOnAMegabyteLine", [] { return "u" + repeat(",u", 1 << 20); }, 1,
+                    3, "input \"u\" named twice"},
         // The last cell, of doubled quotes, passes the line's bound before its own.
-        TableError{"LineBoundBeforeCellBound",
-                   [] {
-                     return all_inputs_header() + longest_cells_but_one() + "\"" +
-                            std::string(9000, '"');
-                   },
-                   2, (kInputCount - 1) * (kMaxCellBytes + 3) + 1,
-                   "line longer than " + std::to_string(kMaxLineBytes) + " bytes"}),
-    [](const testing::TestParamInfo<TableError>& p) { return std::string(p.param.name); });
+        Table_error{"LineBoundBeforeCellBound",
+                    [] {
+                      return all_inputs_header() + longest_cells_but_one() + "\"" +
+                             std::string(9000, '"');
+                    },
+                    2, (kInputCount - 1) * (kMaxCellBytes + 3) + 1,
+                    "line longer than " + std::to_string(kMaxLineBytes) + " bytes"}),
+    [](const testing::TestParamInfo<Table_error>& p) { return std::string(p.param.name); });
 
 // --- the kinds of faults ------------------------------------------------------------------------
 
 // Every fault of a sweep's command line carries the code of its kind, which is what a caller
 // asks (the page tells a text that is no number from one too large by it), never the message.
-struct KindCase {
+struct Kind_case {
   std::vector<const char*> args;
-  ErrorCode code;
+  Error_code code;
 };
-void PrintTo(const KindCase& c, std::ostream* os) {
+void PrintTo(const Kind_case& c, std::ostream* os) {
   for (const char* arg : c.args) *os << " [" << arg << "]";
 }
 
-class FaultKinds : public testing::TestWithParam<KindCase> {};
+class FaultKinds : public testing::TestWithParam<Kind_case> {};
 
 TEST_P(FaultKinds, AreTheCodesOfTheErrors) {
   std::vector<const char*> args = GetParam().args;
-  const SweepCommandLine line = parse_sweep_command_line(args);
+  const Sweep_command_line line = parse_sweep_command_line(args);
   EXPECT_EQ(line.scan.error.code, GetParam().code) << line.scan.error.message;
-  EXPECT_EQ(line.scan.outcome == Scan::Outcome::error, GetParam().code != ErrorCode::none);
+  EXPECT_EQ(line.scan.outcome == Scan::Outcome::error, GetParam().code != Error_code::none);
 }
 
-const std::vector<KindCase> kReadersFaultKinds = {
-    KindCase{{"-b", "1:2:0.5"}, ErrorCode::none},
+const std::vector<Kind_case> kReadersFaultKinds = {
+    Kind_case{{"-b", "1:2:0.5"}, Error_code::none},
     // Numbers: not of the syntax, or beyond binary64; in a list, a range or a decade range.
-    KindCase{{"-b", "x"}, ErrorCode::number_syntax},
-    KindCase{{"-b", "1,1e999"}, ErrorCode::out_of_range},
-    KindCase{{"-b", "1:x:1"}, ErrorCode::number_syntax},
-    KindCase{{"-b", "dec:1e999:1:1"}, ErrorCode::out_of_range},
-    KindCase{{"-fill-limit", "0,3"}, ErrorCode::number_syntax},
-    KindCase{{"-fill-limit", "-1e400"}, ErrorCode::out_of_range},
+    Kind_case{{"-b", "x"}, Error_code::number_syntax},
+    Kind_case{{"-b", "1,1e999"}, Error_code::out_of_range},
+    Kind_case{{"-b", "1:x:1"}, Error_code::number_syntax},
+    Kind_case{{"-b", "dec:1e999:1:1"}, Error_code::out_of_range},
+    Kind_case{{"-fill-limit", "0,3"}, Error_code::number_syntax},
+    Kind_case{{"-fill-limit", "-1e400"}, Error_code::out_of_range},
     // Whole numbers: no digits, or outside their bounds.
-    KindCase{{"-b", "dec:1:10:1.5"}, ErrorCode::number_syntax},
-    KindCase{{"-b", "dec:1:10:0"}, ErrorCode::out_of_range},
-    KindCase{{"-b", "dec:1:10:1000000001"}, ErrorCode::out_of_range},
-    KindCase{{"-shard", "2"}, ErrorCode::number_syntax},
-    KindCase{{"-shard", "x/2"}, ErrorCode::number_syntax},
-    KindCase{{"-shard", "3/2"}, ErrorCode::out_of_range},
-    KindCase{{"-shard", "0/2"}, ErrorCode::out_of_range},
-    KindCase{{"-shard", "1/1000000000000000001"}, ErrorCode::out_of_range},
+    Kind_case{{"-b", "dec:1:10:1.5"}, Error_code::number_syntax},
+    Kind_case{{"-b", "dec:1:10:0"}, Error_code::out_of_range},
+    Kind_case{{"-b", "dec:1:10:1000000001"}, Error_code::out_of_range},
+    Kind_case{{"-shard", "2"}, Error_code::number_syntax},
+    Kind_case{{"-shard", "x/2"}, Error_code::number_syntax},
+    Kind_case{{"-shard", "3/2"}, Error_code::out_of_range},
+    Kind_case{{"-shard", "0/2"}, Error_code::out_of_range},
+    Kind_case{{"-shard", "1/1000000000000000001"}, Error_code::out_of_range},
     // Rings: sizes that are no numbers or too large, and a ring that cannot exist.
-    KindCase{{"-core", "40/x/15"}, ErrorCode::number_syntax},
-    KindCase{{"-core", "1e999/24/15"}, ErrorCode::out_of_range},
-    KindCase{{"-core", "24/40/15"}, ErrorCode::invalid},
+    Kind_case{{"-core", "40/x/15"}, Error_code::number_syntax},
+    Kind_case{{"-core", "1e999/24/15"}, Error_code::out_of_range},
+    Kind_case{{"-core", "24/40/15"}, Error_code::invalid},
     // Values that read but make no axis, and the faults of the options themselves.
-    KindCase{{"-b", "0:1:0"}, ErrorCode::invalid}, KindCase{{"-format", "xml"}, ErrorCode::invalid},
-    KindCase{{"-x"}, ErrorCode::unknown_option},
-    KindCase{{"-b", "1", "-b", "2"}, ErrorCode::repeated_option},
-    KindCase{{"-b"}, ErrorCode::missing_value},
-    KindCase{{"-b", "1", "x"}, ErrorCode::unexpected_argument},
-    KindCase{{"-a", "1", "-core", "40/24/15"}, ErrorCode::conflict}};
+    Kind_case{{"-b", "0:1:0"}, Error_code::invalid},
+    Kind_case{{"-format", "xml"}, Error_code::invalid},
+    Kind_case{{"-x"}, Error_code::unknown_option},
+    Kind_case{{"-b", "1", "-b", "2"}, Error_code::repeated_option},
+    Kind_case{{"-b"}, Error_code::missing_value},
+    Kind_case{{"-b", "1", "x"}, Error_code::unexpected_argument},
+    Kind_case{{"-a", "1", "-core", "40/24/15"}, Error_code::conflict}};
 
 INSTANTIATE_TEST_SUITE_P(Readers, FaultKinds, testing::ValuesIn(kReadersFaultKinds),
-                         CaseNames(kReadersFaultKinds, [](const KindCase& c) {
-                           return CasePieces(c.args.begin(), c.args.end());
+                         Case_names(kReadersFaultKinds, [](const Kind_case& c) {
+                           return Case_pieces(c.args.begin(), c.args.end());
                          }));
 
 TEST(FaultKinds, OfFilesAndGrids) {
-  InputFile missing;
-  EXPECT_EQ(missing.open("/nonexistent/designs.csv").code, ErrorCode::cannot_read);
+  Input_file missing;
+  EXPECT_EQ(missing.open("/nonexistent/designs.csv").code, Error_code::cannot_read);
 
-  for (const auto& [text, code] : {std::pair{"f\nx\n", ErrorCode::number_syntax},
-                                   std::pair{"f\n1e999\n", ErrorCode::out_of_range},
-                                   std::pair{"f\n\n1\n", ErrorCode::invalid}}) {
+  for (const auto& [text, code] : {std::pair{"f\nx\n", Error_code::number_syntax},
+                                   std::pair{"f\n1e999\n", Error_code::out_of_range},
+                                   std::pair{"f\n\n1\n", Error_code::invalid}}) {
     const Table table = read_table(text);
     EXPECT_EQ(table.error.code, code) << text;
     EXPECT_EQ(table.error.line, 2u) << text;  // the place stays with the kind
@@ -531,7 +537,7 @@ TEST(FaultKinds, OfFilesAndGrids) {
   for (Dimension& d : axes) ASSERT_FALSE(parse_axis("1:4294967296:1", d.axis));
   std::uint64_t rows = 0;
   const Error error = combinations(axes, rows);
-  EXPECT_EQ(error.code, ErrorCode::out_of_range);
+  EXPECT_EQ(error.code, Error_code::out_of_range);
   EXPECT_EQ(error.message, "the grid has more than 2^64-1 rows");
   axes.pop_back();
   EXPECT_FALSE(combinations(axes, rows));

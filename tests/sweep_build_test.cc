@@ -28,11 +28,36 @@
 #include "sweep/conditions.h"
 #include "tests/process.h"
 
+using karvesto::Build_cell;
+using karvesto::Build_result;
+using karvesto::built;
+using karvesto::Condition;
+using karvesto::Condition_bound;
+using karvesto::Conditions;
+using karvesto::Construction;
+using karvesto::default_of;
+using karvesto::Ferrite;
+using karvesto::Ferrite_left_out;
+using karvesto::find_ferrite;
+using karvesto::find_ring;
+using karvesto::Input;
+using karvesto::kBuildResults;
+using karvesto::kConditions;
+using karvesto::kFerrites;
+using karvesto::kFerritesLeftOut;
+using karvesto::kInputs;
+using karvesto::kNoBound;
+using karvesto::kRingCatalogue;
+using karvesto::on_the_bench;
+using karvesto::Ring_core;
+using karvesto::saturation_tesla;
+using karvesto::within;
+
 namespace {
 
 const std::string kSweep = KARVESTO2INV_SWEEP_BINARY;
 
-ProcessResult sweep(std::vector<std::string> args) {
+Process_result sweep(std::vector<std::string> args) {
   args.insert(args.begin(), "karvesto2inv-sweep");
   return run_program(kSweep, args);
 }
@@ -113,7 +138,7 @@ TEST(BuildColumns, EveryCellIsTheModelsConstruction) {
        "-current-density", "9.5", "-rise-limit", "60", "-build"},
   };
   for (const std::vector<std::string>& args : grids) {
-    const ProcessResult run = sweep(args);
+    const Process_result run = sweep(args);
     ASSERT_EQ(run.status, 0) << run.err;
     const Table table = read_table(run.out);
     Conditions conditions;
@@ -156,11 +181,11 @@ TEST(BuildColumns, EveryCellIsTheModelsConstruction) {
 
 // -core sets the input a to the ring's section; without -build the table has the default columns.
 TEST(BuildColumns, TheDefaultColumnsStayWithARingAxis) {
-  const ProcessResult plain = sweep({"-a", "1.2"});
-  const ProcessResult ringed = sweep({"-core", "40/24/15"});
+  const Process_result plain = sweep({"-a", "1.2"});
+  const Process_result ringed = sweep({"-core", "40/24/15"});
   ASSERT_EQ(ringed.status, 0) << ringed.err;
   EXPECT_EQ(ringed.out, plain.out);  // (40 − 24)/2 × 15 / 100 = 1.2 cm² exactly
-  const ProcessResult all = sweep({"-core", "all", "-columns", "a"});
+  const Process_result all = sweep({"-core", "all", "-columns", "a"});
   EXPECT_EQ(read_table(all.out).rows.size(), kRingCatalogue.size());
 }
 
@@ -193,21 +218,21 @@ TEST(BuildColumns, WhatTheTableCannotShowIsNoted) {
       {{"-material", "N87,3C90", "-ambient", "85", "-build"}, ""},
       {{"-material", "N87,3C90", "-columns", "a,fill_ok"}, ""},
   };
-  const ProcessResult plain = sweep({"-columns", "a"});
+  const Process_result plain = sweep({"-columns", "a"});
   for (const Case& c : cases) {
-    const ProcessResult run = sweep(c.args);
+    const Process_result run = sweep(c.args);
     EXPECT_EQ(run.status, 0) << c.args[0];
     EXPECT_EQ(run.err, c.err) << c.args[0];
   }
   // The rows are those without the options: two alike for two ferrites.
-  const ProcessResult ferrites = sweep({"-material", "N87,3C90"});
-  const ProcessResult one = sweep({});
+  const Process_result ferrites = sweep({"-material", "N87,3C90"});
+  const Process_result one = sweep({});
   EXPECT_EQ(ferrites.out, one.out + one.out.substr(one.out.find('\n') + 1));
   EXPECT_EQ(sweep({"-ambient", "85", "-columns", "a"}).out, plain.out);
 }
 
 TEST(BuildColumns, NamedBuildColumnsAndJsonLines) {
-  const ProcessResult run = sweep(
+  const Process_result run = sweep(
       {"-u", "1,24", "-core", "T 10/6/3", "-columns", "u,dw1,s1,fill_ok,core", "-format", "jsonl"});
   ASSERT_EQ(run.status, 0) << run.err;
   // u = 1 has no primary (u1 = 0.5 − 0.5 = 0: n1 = 0 and i1 = +∞: no turns, no stage, no wire). u =
@@ -220,7 +245,7 @@ TEST(BuildColumns, NamedBuildColumnsAndJsonLines) {
             "{\"u\":1,\"dw1\":null,\"s1\":null,\"fill_ok\":null,\"core\":\"T 10/6/3\"}\n"
             "{\"u\":24,\"dw1\":0.18,\"s1\":16,\"fill_ok\":\"yes\",\"core\":\"T 10/6/3\"}\n");
   // -build adds only the build columns not named already, after those named.
-  const ProcessResult both = sweep({"-columns", "N1,u", "-build"});
+  const Process_result both = sweep({"-columns", "N1,u", "-build"});
   const Table table = read_table(both.out);
   EXPECT_EQ(table.header.at(0), "N1");
   EXPECT_EQ(table.header.at(1), "u");
@@ -250,7 +275,7 @@ TEST(BuildColumns, WholeTurnsOfExactMultiples) {
        "n1,n2,N1,N2,U2b\n1.708984375,20.5078125,2,24,40\n"},
   };
   for (const Case& c : cases) {
-    const ProcessResult run = sweep(c.args);
+    const Process_result run = sweep(c.args);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, c.out);
   }
@@ -275,7 +300,7 @@ TEST(BuildColumns, StrandsAndVoltsExactly) {
       {{"-u2", "1e300", "-a", "1e-5", "-columns", "u2,U2b"}, "u2,U2b\n1e+300,1e+300\n"},
   };
   for (const Case& c : cases) {
-    const ProcessResult run = sweep(c.args);
+    const Process_result run = sweep(c.args);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, c.out);
   }
@@ -290,7 +315,7 @@ TEST(BuildColumns, StrandsAndVoltsExactly) {
 //   fixed-point steps ("unsettled"); each has an equilibrium, a rise of 66 … 75 K, and every ring
 //   whose windings fit settles and stays cool (120 do not fit: no temperature sought).
 TEST(BuildColumns, TheTemperatureAtItsLowestEquilibrium) {
-  const ProcessResult hot =
+  const Process_result hot =
       sweep({"-u", "48", "-ucm", "400", "-f", "200000", "-b", "2000", "-core", "T 16/9.6/6.3",
              "-rise-limit", "60", "-columns", "core,ends,T,dT,cool,heat"});
   ASSERT_EQ(hot.status, 0) << hot.err;
@@ -298,7 +323,7 @@ TEST(BuildColumns, TheTemperatureAtItsLowestEquilibrium) {
             "core,ends,T,dT,cool,heat\n"
             "T 16/9.6/6.3,core,97.28446731681541,57.28446731681541,yes,settled\n");
 
-  const ProcessResult cold =
+  const Process_result cold =
       sweep({"-f", "50000", "-b", "2000", "-u", "24", "-ucm", "60", "-core", "all", "-ambient",
              "-40", "-rise-limit", "100", "-columns", "heat,cool"});
   ASSERT_EQ(cold.status, 0) << cold.err;
@@ -317,7 +342,7 @@ TEST(BuildColumns, TheTemperatureAtItsLowestEquilibrium) {
 // (tests/bench_test.cc works it): f_op = 37,946 Hz, 0.76 of the 50 kHz asked, is far from it;
 // the windings do not fit T 10/6/7, which stays at the ambient's figures.
 TEST(BuildColumns, TheStageOnTheRing) {
-  const ProcessResult run =
+  const Process_result run =
       sweep({"-f", "50000", "-b", "2000", "-u", "24", "-ucm", "60", "-core", "T 40/24/16,T 10/6/7",
              "-columns", "core,material,N1,fb,Bop,ends,stage,dw1,s1,lay3,fits,ins3,nobuild"});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -345,11 +370,11 @@ TEST(BuildColumns, TheStageOnTheRing) {
 
 // A ring written as Russian engineers write it is the ring of its sizes, named as given.
 TEST(BuildColumns, TheRussianFormIsTheRingOfItsSizes) {
-  const ProcessResult typed = sweep({"-core", "40/24/16", "-build", "-format", "jsonl"});
+  const Process_result typed = sweep({"-core", "40/24/16", "-build", "-format", "jsonl"});
   ASSERT_EQ(typed.status, 0) << typed.err;
   for (const std::string form :
        {"К40х24х16", "k 40 x 24 x 16", "К40×24×16", "40х24х16", "40/24/16 мм"}) {
-    const ProcessResult run = sweep({"-core", form, "-build", "-format", "jsonl"});
+    const Process_result run = sweep({"-core", form, "-build", "-format", "jsonl"});
     ASSERT_EQ(run.status, 0) << run.err;
     std::string expected = typed.out;
     expected.replace(expected.find("\"40/24/16\""), 10, "\"" + form + "\"");
@@ -360,14 +385,14 @@ TEST(BuildColumns, TheRussianFormIsTheRingOfItsSizes) {
 // A decimal comma in a standard size (К16х10х4,5 is 16/10/4.5): the CSV quotes the name, which
 // holds a comma, and JSON Lines gives it as it is.
 TEST(BuildColumns, ADecimalCommaIsTheRingOfItsSizes) {
-  const ProcessResult typed = sweep({"-core", "16/10/4.5", "-build", "-format", "jsonl"});
+  const Process_result typed = sweep({"-core", "16/10/4.5", "-build", "-format", "jsonl"});
   ASSERT_EQ(typed.status, 0) << typed.err;
-  const ProcessResult comma = sweep({"-core", "К16х10х4,5", "-build", "-format", "jsonl"});
+  const Process_result comma = sweep({"-core", "К16х10х4,5", "-build", "-format", "jsonl"});
   ASSERT_EQ(comma.status, 0) << comma.err;
   std::string expected = typed.out;
   expected.replace(expected.find("\"16/10/4.5\""), 11, "\"К16х10х4,5\"");
   EXPECT_EQ(comma.out, expected);
-  const ProcessResult csv = sweep({"-core", "К16х10х4,5,К16×10×4,5", "-columns", "core,a"});
+  const Process_result csv = sweep({"-core", "К16х10х4,5,К16×10×4,5", "-columns", "core,a"});
   ASSERT_EQ(csv.status, 0) << csv.err;
   // (16 − 10) / 2 × 4.5 / 100 cm².
   EXPECT_EQ(csv.out, "core,a\n\"К16х10х4,5\",0.135\n\"К16×10×4,5\",0.135\n");
@@ -375,7 +400,7 @@ TEST(BuildColumns, ADecimalCommaIsTheRingOfItsSizes) {
 
 // A name of the data set that contradicts its sizes is shown as the sizes are, and still taken.
 TEST(BuildColumns, ARingNamedAsItsSizes) {
-  const ProcessResult run = sweep({"-core", "T 104/20/80,T 32/19/12", "-columns", "core,a"});
+  const Process_result run = sweep({"-core", "T 104/20/80,T 32/19/12", "-columns", "core,a"});
   ASSERT_EQ(run.status, 0) << run.err;
   // (104 − 80) / 2 × 20 / 100 and (32 − 19) / 2 × 12 / 100 cm².
   EXPECT_EQ(run.out, "core,a\nT 104/80/20,2.4\nT 32/19/12,0.78\n");
@@ -383,7 +408,7 @@ TEST(BuildColumns, ARingNamedAsItsSizes) {
 
 // Both rings the data file calls "T 76/38/13.6" can be chosen by name: the second is "~2".
 TEST(BuildColumns, EveryCatalogueRingHasItsOwnName) {
-  const ProcessResult run = sweep({"-core", "T 76/38/13.6,T 76/38/13.6~2", "-columns", "core,a"});
+  const Process_result run = sweep({"-core", "T 76/38/13.6,T 76/38/13.6~2", "-columns", "core,a"});
   ASSERT_EQ(run.status, 0) << run.err;
   // (75.65 − 37.6)/2 × 13.6 / 100 and (75.85 − 37.6)/2 × 13.6 / 100, cm².
   EXPECT_EQ(run.out, "core,a\nT 76/38/13.6,2.5874\nT 76/38/13.6~2,2.6009999999999995\n");
@@ -392,14 +417,14 @@ TEST(BuildColumns, EveryCatalogueRingHasItsOwnName) {
 // A layer needs a hole of 2 d_o: the last layers of III on T 13/7.9/6.4 and T 8.5/3.5/3.8 would
 // lie on a circle narrower than their wire (hole −0.06 and −0.022 mm), so III does not fit.
 TEST(BuildColumns, NoWindingFitsInANegativeHole) {
-  const ProcessResult thin =
+  const Process_result thin =
       sweep({"-b", "2000", "-u", "24", "-i2", "0.1", "-ucm", "100", "-f", "20000", "-core",
              "T 13/7.9/6.4", "-fill-limit", "1", "-columns", "core,lay2,lay3,hole,fits"});
   ASSERT_EQ(thin.status, 0) << thin.err;
   EXPECT_EQ(thin.out, "core,lay2,lay3,hole,fits\nT 13/7.9/6.4,1,none,none,no\n");
-  const ProcessResult hot = sweep({"-b", "2000", "-u", "12", "-ucm", "100", "-f", "500000", "-core",
-                                   "T 8.5/3.5/3.8", "-material", "N27", "-ambient", "100",
-                                   "-columns", "core,lay2,lay3,hole,fits,fill_ok"});
+  const Process_result hot = sweep({"-b", "2000", "-u", "12", "-ucm", "100", "-f", "500000",
+                                    "-core", "T 8.5/3.5/3.8", "-material", "N27", "-ambient", "100",
+                                    "-columns", "core,lay2,lay3,hole,fits,fill_ok"});
   ASSERT_EQ(hot.status, 0) << hot.err;
   EXPECT_EQ(hot.out, "core,lay2,lay3,hole,fits,fill_ok\nT 8.5/3.5/3.8,1,none,none,no,no\n");
 }
@@ -411,7 +436,7 @@ TEST(BuildColumns, CoreAndAColumnOfTheFile) {
   ASSERT_GE(fd, 0);
   ASSERT_EQ(::write(fd, "a\n1\n", 4), 4);
   ::close(fd);
-  const ProcessResult run = sweep({"-in", path, "-core", "40/24/15"});
+  const Process_result run = sweep({"-in", path, "-core", "40/24/15"});
   ::unlink(path);
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "");
@@ -425,7 +450,7 @@ TEST(BuildColumns, CoreAndAColumnOfTheFile) {
 // settles at 60.086 °C with 2.227 W in the core and 21.5 mW in the copper, η 0.8378; T 10/6/7's
 // windings do not fit, so it has no temperature and no losses (none), and no word on cooling.
 TEST(BuildColumns, TheLossesOnTheBench) {
-  const ProcessResult run = sweep(
+  const Process_result run = sweep(
       {"-f", "50000", "-b", "2000", "-u", "24", "-ucm", "60", "-core", "T 40/24/16,T 10/6/7",
        "-columns", "core,T,dT,Pcore,Pcu,eff,cool,heat,Rdc3,Fr1,Pcuu,Pcu3", "-format", "jsonl"});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -439,7 +464,8 @@ TEST(BuildColumns, TheLossesOnTheBench) {
             "\"eff\":null,\"cool\":null,\"heat\":null,\"Rdc3\":null,\"Fr1\":null,"
             "\"Pcuu\":null,\"Pcu3\":null}\n");
   // The default design runs T 6.3/3.8/2.5 away: the word says so, and no number is made up.
-  const ProcessResult away = sweep({"-core", "T 6.3/3.8/2.5", "-columns", "T,Pcore,eff,cool,heat"});
+  const Process_result away =
+      sweep({"-core", "T 6.3/3.8/2.5", "-columns", "T,Pcore,eff,cool,heat"});
   ASSERT_EQ(away.status, 0) << away.err;
   EXPECT_EQ(away.out, "T,Pcore,eff,cool,heat\nnone,none,none,no,runaway\n");
 }
@@ -452,7 +478,7 @@ TEST(MaterialAxis, RingsByFerritesInTheOrderGiven) {
   const auto grid = [&](std::vector<std::string> axes) {
     axes.insert(axes.begin(), design.begin(), design.end());
     axes.insert(axes.end(), {"-columns", "core,material,T,Bop,fop,ends"});
-    const ProcessResult run = sweep(axes);
+    const Process_result run = sweep(axes);
     EXPECT_EQ(run.status, 0) << run.err;
     return read_table(run.out);
   };
@@ -491,7 +517,7 @@ TEST(MaterialAxis, RingsByFerritesInTheOrderGiven) {
   }
 
   // all: every ferrite of the table, in its order, crossed with the other axes.
-  const ProcessResult all = sweep({"-u", "1,24", "-material", "all", "-columns", "u,material"});
+  const Process_result all = sweep({"-u", "1,24", "-material", "all", "-columns", "u,material"});
   ASSERT_EQ(all.status, 0) << all.err;
   const Table table = read_table(all.out);
   ASSERT_EQ(table.rows.size(), 2 * kFerrites.size());
@@ -591,7 +617,7 @@ TEST(Conditions, OptionsReachTheColumns) {
   for (const Case& c : cases) {
     std::vector<std::string> args = example;
     args.insert(args.end(), c.args.begin(), c.args.end());
-    const ProcessResult run = sweep(args);
+    const Process_result run = sweep(args);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, c.out) << testing::PrintToString(c.args);
   }
@@ -601,17 +627,17 @@ TEST(Conditions, OptionsReachTheColumns) {
 // limit h21e × ib, not i1 + Im, so it moves with icm (which sizes iu and so R2) — it stayed at
 // 0.4301 and 0.4302 A when it was i1 + Im.
 TEST(BuildColumns, ThePeakFollowsTheDrive) {
-  const ProcessResult run = sweep({"-f",       "25000",
-                                   "-b",       "2000",
-                                   "-u",       "310",
-                                   "-ucm",     "400",
-                                   "-icm",     "1,3",
-                                   "-u2",      "12",
-                                   "-i2",      "2",
-                                   "-u3",      "24",
-                                   "-i3",      "1",
-                                   "-core",    "T 25/15/10",
-                                   "-columns", "icm,ends,ipk,ipk_ok"});
+  const Process_result run = sweep({"-f",       "25000",
+                                    "-b",       "2000",
+                                    "-u",       "310",
+                                    "-ucm",     "400",
+                                    "-icm",     "1,3",
+                                    "-u2",      "12",
+                                    "-i2",      "2",
+                                    "-u3",      "24",
+                                    "-i3",      "1",
+                                    "-core",    "T 25/15/10",
+                                    "-columns", "icm,ends,ipk,ipk_ok"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
             "icm,ends,ipk,ipk_ok\n1,core,0.9563079267481918,yes\n3,core,2.9753300721911886,yes\n");
@@ -680,7 +706,7 @@ TEST(BuildColumns, OptionErrors) {
       {{"-current-density"}, "flag needs an argument: -current-density"},
   };
   for (const Case& c : cases) {
-    const ProcessResult run = sweep(c.args);
+    const Process_result run = sweep(c.args);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "karvesto2inv-sweep: " + c.message + "\n");
@@ -711,16 +737,16 @@ TEST(Conditions, ImpossibleValuesAreRefused) {
       taken.push_back(text(end.open ? within : end.value));
     }
     const std::string option = "-" + std::string(c.name);
-    const std::string message = "want " + condition_bounds(c, UsageLanguage::en);
+    const std::string message = "want " + condition_bounds(c, Usage_language::en);
     for (const std::string& value : refused) {
-      const ProcessResult run = sweep({"-core", "40/24/15", option + "=" + value, "-build"});
+      const Process_result run = sweep({"-core", "40/24/15", option + "=" + value, "-build"});
       EXPECT_EQ(run.status, 2) << option << " " << value;
       EXPECT_EQ(run.out, "");
       EXPECT_EQ(run.err, "karvesto2inv-sweep: invalid value \"" + value + "\" for flag " + option +
                              ": " + message + "\n");
     }
     for (const std::string& value : taken) {
-      const ProcessResult run = sweep({"-core", "40/24/15", option, value, "-build"});
+      const Process_result run = sweep({"-core", "40/24/15", option, value, "-build"});
       EXPECT_EQ(run.status, 0) << option << " " << value << ": " << run.err;
       EXPECT_EQ(read_table(run.out).rows.size(), 1u);
     }
@@ -756,8 +782,8 @@ TEST(Conditions, BoundsAsMessagesStateThem) {
   };
   for (const Case& c : cases) {
     const Condition row{{}, &Conditions::ambient_c, c.low, c.high};
-    EXPECT_EQ(condition_bounds(row, UsageLanguage::en), c.en);
-    EXPECT_EQ(condition_bounds(row, UsageLanguage::ru), c.ru);
+    EXPECT_EQ(condition_bounds(row, Usage_language::en), c.en);
+    EXPECT_EQ(condition_bounds(row, Usage_language::ru), c.ru);
   }
   const Condition& ambient = kConditions[0];
   EXPECT_EQ(ambient.member, &Conditions::ambient_c);
@@ -772,7 +798,7 @@ TEST(MaterialAxis, UnknownAndLeftOutFerrites) {
   std::string names;
   for (const Ferrite& ferrite : kFerrites)
     names.append(names.empty() ? "" : ", ").append(ferrite.name);
-  const ProcessResult unknown = sweep({"-material", "N87,N99"});
+  const Process_result unknown = sweep({"-material", "N87,N99"});
   EXPECT_EQ(unknown.status, 2);
   EXPECT_EQ(unknown.out, "");
   EXPECT_EQ(unknown.err,
@@ -782,14 +808,14 @@ TEST(MaterialAxis, UnknownAndLeftOutFerrites) {
   ASSERT_FALSE(kFerritesLeftOut.empty());
   for (const Ferrite_left_out& left_out : kFerritesLeftOut) {
     const std::string name(left_out.name);
-    const ProcessResult run = sweep({"-material", name});
+    const Process_result run = sweep({"-material", name});
     EXPECT_EQ(run.status, 2) << name;
     EXPECT_EQ(run.err,
               "karvesto2inv-sweep: invalid value \"" + name + "\" for flag -material: " + name +
                   " is left out of the ferrite table: " + std::string(left_out.reason) + "\n");
   }
   // A name with a control byte is shown escaped, on the message's one line.
-  const ProcessResult odd = sweep({"-material", "N87\n"});
+  const Process_result odd = sweep({"-material", "N87\n"});
   EXPECT_EQ(odd.err.find('\n'), odd.err.size() - 1) << odd.err;
 }
 

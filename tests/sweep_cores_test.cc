@@ -9,6 +9,12 @@
 #include "model/materials/ring_core.h"
 #include "sweep/cores.h"
 
+using karvesto::find_ring;
+using karvesto::kRingCatalogue;
+using karvesto::Ring_core;
+using karvesto::Ring_fault;
+using karvesto::ring_fault;
+
 namespace {
 
 std::vector<Ring_core> rings_of(const Cores& cores) {

@@ -7,6 +7,9 @@
 #include "model/materials/ferrite.h"
 #include "sweep/materials.h"
 
+using karvesto::find_ferrite;
+using karvesto::kFerrites;
+
 namespace {
 
 // Each "all" is the whole table in its order, between the ferrites around it; a name may repeat.

@@ -21,9 +21,9 @@ namespace {
 
 const std::string kSweep = KARVESTO2INV_SWEEP_BINARY;
 
-ProcessResult sweep(std::vector<std::string> args, std::optional<std::string> in = {}) {
+Process_result sweep(std::vector<std::string> args, std::optional<std::string> in = {}) {
   args.insert(args.begin(), "karvesto2inv-sweep");
-  ProcessOptions options;
+  Process_options options;
   options.in = std::move(in);
   return run_program(kSweep, args, options);
 }
@@ -44,19 +44,19 @@ std::string repeat(const std::string& text, std::size_t times) {
   return all;
 }
 
-struct MessageCase {
+struct Message_case {
   std::vector<std::string> args;
   std::optional<std::string> in;  // standard input, for -in -
   std::string message;            // after "karvesto2inv-sweep: "
 };
-void PrintTo(const MessageCase& c, std::ostream* os) {
+void PrintTo(const Message_case& c, std::ostream* os) {
   for (const std::string& arg : c.args) *os << " " << testing::PrintToString(arg.substr(0, 80));
 }
 
-class Messages : public testing::TestWithParam<MessageCase> {};
+class Messages : public testing::TestWithParam<Message_case> {};
 
 TEST_P(Messages, OneCleanLineStatusTwoNothingWritten) {
-  const ProcessResult run = sweep(GetParam().args, GetParam().in);
+  const Process_result run = sweep(GetParam().args, GetParam().in);
   EXPECT_EQ(run.err, "karvesto2inv-sweep: " + GetParam().message + "\n");
   EXPECT_TRUE(one_clean_line(run.err)) << run.err;
   EXPECT_EQ(run.out, "");
@@ -65,97 +65,97 @@ TEST_P(Messages, OneCleanLineStatusTwoNothingWritten) {
 
 const std::string kLong(100000, '7');
 
-const std::vector<MessageCase> kEchoesMessages = {
+const std::vector<Message_case> kEchoesMessages = {
     // Names that do not print as they are come quoted, on the message's one line.
-    MessageCase{{"-zz\nkarvesto2inv-sweep: fake second line"},
-                {},
-                "flag provided but not defined: \"-zz\\nkarvesto2inv-sweep: fake second line\""},
-    MessageCase{{"--\x1b[31mred"}, {}, "flag provided but not defined: \"-\\x1b[31mred\""},
-    MessageCase{{"---\x1b[31m"}, {}, "bad flag syntax: \"---\\x1b[31m\""},
-    MessageCase{{"-x"}, {}, "flag provided but not defined: -x"},
-    MessageCase{{"-in", "no\nsuch"}, {}, "cannot read \"no\\nsuch\": No such file or directory"},
-    MessageCase{{"-in", ""}, {}, "cannot read \"\": No such file or directory"},
-    MessageCase{{"-in", "/"}, {}, "cannot read /: Is a directory"},
-    MessageCase{{"-b", "1", "\x1b[2J"},
-                {},
-                "unexpected argument \"\\x1b[2J\": the sweep takes options only"},
+    Message_case{{"-zz\nkarvesto2inv-sweep: fake second line"},
+                 {},
+                 "flag provided but not defined: \"-zz\\nkarvesto2inv-sweep: fake second line\""},
+    Message_case{{"--\x1b[31mred"}, {}, "flag provided but not defined: \"-\\x1b[31mred\""},
+    Message_case{{"---\x1b[31m"}, {}, "bad flag syntax: \"---\\x1b[31m\""},
+    Message_case{{"-x"}, {}, "flag provided but not defined: -x"},
+    Message_case{{"-in", "no\nsuch"}, {}, "cannot read \"no\\nsuch\": No such file or directory"},
+    Message_case{{"-in", ""}, {}, "cannot read \"\": No such file or directory"},
+    Message_case{{"-in", "/"}, {}, "cannot read /: Is a directory"},
+    Message_case{{"-b", "1", "\x1b[2J"},
+                 {},
+                 "unexpected argument \"\\x1b[2J\": the sweep takes options only"},
     // Long texts cut, with their length.
-    MessageCase{{"-b", kLong},
-                {},
-                "invalid value \"" + std::string(64, '7') +
-                    "\"... (100000 bytes) for flag -b: value out of range"},
-    MessageCase{
+    Message_case{{"-b", kLong},
+                 {},
+                 "invalid value \"" + std::string(64, '7') +
+                     "\"... (100000 bytes) for flag -b: value out of range"},
+    Message_case{
         {"-" + kLong},
         {},
         "flag provided but not defined: \"-" + std::string(63, '7') + "\"... (100001 bytes)"},
-    MessageCase{
+    Message_case{
         {"-in", kLong},
         {},
         "cannot read \"" + std::string(64, '7') + "\"... (100000 bytes): File name too long"},
-    MessageCase{{"-columns", "f," + kLong},
-                {},
-                "invalid value \"f," + std::string(62, '7') +
-                    "\"... (100002 bytes) for flag "
-                    "-columns: no column \"" +
-                    std::string(64, '7') + "\"... (100000 bytes)"},
+    Message_case{{"-columns", "f," + kLong},
+                 {},
+                 "invalid value \"f," + std::string(62, '7') +
+                     "\"... (100002 bytes) for flag "
+                     "-columns: no column \"" +
+                     std::string(64, '7') + "\"... (100000 bytes)"},
     // Cut on a whole character: 21 three-byte characters are 63 bytes.
-    MessageCase{
+    Message_case{
         {"-u", repeat("\xd0\xb6", 40)},
         {},
         "invalid value \"" + repeat("\xd0\xb6", 32) + "\"... (80 bytes) for flag -u: parse error"},
-    MessageCase{{"-u", repeat("\xe2\x82\xac", 30)},
-                {},
-                "invalid value \"" + repeat("\xe2\x82\xac", 21) +
-                    "\"... (90 bytes) for flag -u: parse error"},
+    Message_case{{"-u", repeat("\xe2\x82\xac", 30)},
+                 {},
+                 "invalid value \"" + repeat("\xe2\x82\xac", 21) +
+                     "\"... (90 bytes) for flag -u: parse error"},
     // Cells: a bounded, quoted beginning and the length.
-    MessageCase{{"-in", "-"},
-                "f\n1" + std::string(3999, '0') + "x\n",
-                "<stdin>:2:1: invalid value \"1" + std::string(63, '0') +
-                    "\"... (4001 bytes) for f: parse error"},
-    MessageCase{{"-in", "-"},
-                "f\n1" + std::string(10000, '0') + "\n",
-                "<stdin>:2:1: cell longer than 4096 bytes: \"1" + std::string(63, '0') + "\"..."},
-    MessageCase{{"-in", "-"},
-                "f\n\"\x1b]0;title\x07\"\n",
-                "<stdin>:2:1: invalid value \"\\x1b]0;title\\a\" for f: parse error"}};
+    Message_case{{"-in", "-"},
+                 "f\n1" + std::string(3999, '0') + "x\n",
+                 "<stdin>:2:1: invalid value \"1" + std::string(63, '0') +
+                     "\"... (4001 bytes) for f: parse error"},
+    Message_case{{"-in", "-"},
+                 "f\n1" + std::string(10000, '0') + "\n",
+                 "<stdin>:2:1: cell longer than 4096 bytes: \"1" + std::string(63, '0') + "\"..."},
+    Message_case{{"-in", "-"},
+                 "f\n\"\x1b]0;title\x07\"\n",
+                 "<stdin>:2:1: invalid value \"\\x1b]0;title\\a\" for f: parse error"}};
 
 INSTANTIATE_TEST_SUITE_P(Echoes, Messages, testing::ValuesIn(kEchoesMessages),
-                         CaseNames(kEchoesMessages, [](const MessageCase& c) {
-                           CasePieces pieces(c.args.begin(), c.args.end());
+                         Case_names(kEchoesMessages, [](const Message_case& c) {
+                           Case_pieces pieces(c.args.begin(), c.args.end());
                            if (c.in) pieces.push_back(*c.in);
                            return pieces;
                          }));
 
-const std::vector<MessageCase> kPlacesMessages = {
+const std::vector<Message_case> kPlacesMessages = {
     // The column is the first byte of the cell in which the fault was found.
-    MessageCase{{"-in", "-"}, "f,a\n24,1\"0\n", "<stdin>:2:4: quote inside an unquoted cell"},
-    MessageCase{{"-in", "-"}, "f,a\n\"24\"x,1\n", "<stdin>:2:1: text after the closing quote"},
-    MessageCase{{"-in", "-"}, "f,a\n24,1\r", "<stdin>:2:4: carriage return without line feed"},
-    MessageCase{{"-in", "-"}, "f,a\n1,2\n3\n", "<stdin>:3:2: 1 cell, the header has 2"},
-    MessageCase{{"-in", "-"}, "f,a\n1,2,3\n", "<stdin>:2:5: at least 3 cells, the header has 2"},
-    MessageCase{{"-in", "-"}, "f,a\n1,2\n\n3,4\n", "<stdin>:3:1: 1 cell, the header has 2"},
-    MessageCase{
+    Message_case{{"-in", "-"}, "f,a\n24,1\"0\n", "<stdin>:2:4: quote inside an unquoted cell"},
+    Message_case{{"-in", "-"}, "f,a\n\"24\"x,1\n", "<stdin>:2:1: text after the closing quote"},
+    Message_case{{"-in", "-"}, "f,a\n24,1\r", "<stdin>:2:4: carriage return without line feed"},
+    Message_case{{"-in", "-"}, "f,a\n1,2\n3\n", "<stdin>:3:2: 1 cell, the header has 2"},
+    Message_case{{"-in", "-"}, "f,a\n1,2,3\n", "<stdin>:2:5: at least 3 cells, the header has 2"},
+    Message_case{{"-in", "-"}, "f,a\n1,2\n\n3,4\n", "<stdin>:3:1: 1 cell, the header has 2"},
+    Message_case{
         {"-in", "-"}, "u" + repeat(",u", 30000) + "\n", "<stdin>:1:3: input \"u\" named twice"},
     // A stream refused at its first design writes nothing, not even the header.
-    MessageCase{{"-in", "-"},
-                "u\n" + repeat("u\n", 30000),
-                "<stdin>:2:1: invalid value \"u\" for u: parse error"},
+    Message_case{{"-in", "-"},
+                 "u\n" + repeat("u\n", 30000),
+                 "<stdin>:2:1: invalid value \"u\" for u: parse error"},
     // A valid range whose span passes 128 bits is no error; one that needs 39 digits is.
-    MessageCase{{"-u", "1:2:1e-38"},
-                {},
-                "invalid value \"1:2:1e-38\" for flag -u: FROM needs 39 digits to 10^-38, the "
-                "last decimal of STEP; a range is exact up to 38 digits"}};
+    Message_case{{"-u", "1:2:1e-38"},
+                 {},
+                 "invalid value \"1:2:1e-38\" for flag -u: FROM needs 39 digits to 10^-38, the "
+                 "last decimal of STEP; a range is exact up to 38 digits"}};
 
 INSTANTIATE_TEST_SUITE_P(Places, Messages, testing::ValuesIn(kPlacesMessages),
-                         CaseNames(kPlacesMessages, [](const MessageCase& c) {
-                           CasePieces pieces(c.args.begin(), c.args.end());
+                         Case_names(kPlacesMessages, [](const Message_case& c) {
+                           Case_pieces pieces(c.args.begin(), c.args.end());
                            if (c.in) pieces.push_back(*c.in);
                            return pieces;
                          }));
 
 TEST(Designs, AFinalEmptyLineIsNoDesign) {
   for (const std::string in : {"f,a\n1,2\n\n", "f,a\r\n1,2\r\n\r\n", "f,a\n1,2\n\n\n"}) {
-    const ProcessResult run = sweep({"-in", "-", "-columns", "f,a"}, in);
+    const Process_result run = sweep({"-in", "-", "-columns", "f,a"}, in);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, "f,a\n1,2\n");
     EXPECT_EQ(run.status, 0);
@@ -163,7 +163,7 @@ TEST(Designs, AFinalEmptyLineIsNoDesign) {
 }
 
 TEST(Ranges, ASpanBeyond128BitsIsExact) {
-  const ProcessResult run =
+  const Process_result run =
       sweep({"-u",
              "-90000000000000000000000000000000000001:90000000000000000000000000000000000001:"
              "10000000000000000000000000000000000000",

@@ -23,14 +23,14 @@
 
 namespace {
 
-struct TerminalRun {
+struct Terminal_run {
   std::string terminal;  // every byte written to the terminal
   int status = -1;       // of sh
 };
 
 // Runs `sh -c script` with "$0" the sweep binary and "$1" a scratch file, standard input from
 // /dev/null, standard output and error on a new terminal.
-TerminalRun on_terminal(const std::string& script) {
+Terminal_run on_terminal(const std::string& script) {
   termios raw{};
   cfmakeraw(&raw);
   int master = -1, slave = -1;
@@ -51,7 +51,7 @@ TerminalRun on_terminal(const std::string& script) {
     ::_exit(127);
   }
   ::close(slave);
-  TerminalRun run;
+  Terminal_run run;
   char buffer[65536];
   for (;;) {
     const ssize_t n = ::read(master, buffer, sizeof buffer);
@@ -96,7 +96,7 @@ std::size_t drawn_then(const std::string& terminal, const std::string& after, bo
 }
 
 TEST(ProgressLine, NotDrawnWhenStandardOutputIsTheSameTerminal) {
-  const TerminalRun run = on_terminal("exec \"$0\" -b 1:1000000:1 -columns b");
+  const Terminal_run run = on_terminal("exec \"$0\" -b 1:1000000:1 -columns b");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.terminal.find("rows/s"), std::string::npos);
   EXPECT_EQ(run.terminal.find('\r'), std::string::npos);
@@ -105,7 +105,7 @@ TEST(ProgressLine, NotDrawnWhenStandardOutputIsTheSameTerminal) {
 
 TEST(ProgressLine, ErasedBeforeAWriteError) {
   // A file that may not grow past 50 MB; SIGXFSZ ignored, so the write fails with EFBIG.
-  const TerminalRun run =
+  const Terminal_run run =
       on_terminal("trap '' XFSZ; ulimit -f 100000; exec \"$0\" -b 1:3000000:1 >\"$1\"");
   EXPECT_EQ(run.status, 1);
   const std::size_t draws =
@@ -115,7 +115,7 @@ TEST(ProgressLine, ErasedBeforeAWriteError) {
 
 TEST(ProgressLine, ErasedWhenTheReaderLeaves) {
   // The sweep's end as sh reports it: 128 + SIGPIPE.
-  const TerminalRun run = on_terminal(
+  const Terminal_run run = on_terminal(
       "{ \"$0\" -b 1:3000000:1; echo \"sweep ended $?\" >&2; } | head -c 30000000 >/dev/null");
   EXPECT_EQ(run.status, 0);
   drawn_then(run.terminal, "sweep ended 141\n", true);
@@ -123,7 +123,7 @@ TEST(ProgressLine, ErasedWhenTheReaderLeaves) {
 
 TEST(ProgressLine, ErasedBeforeAnErrorLateInAStream) {
   // Longer than the look-ahead: read once, the count of rows unknown, the fault found late.
-  const TerminalRun run = on_terminal(
+  const Terminal_run run = on_terminal(
       "{ echo f; yes 1 | head -n 600000; echo x; } | exec \"$0\" -in - -columns f >/dev/null");
   EXPECT_EQ(run.status, 2);
   drawn_then(run.terminal,

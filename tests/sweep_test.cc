@@ -25,6 +25,12 @@
 #error "KARVESTO2INV_SWEEP_BINARY must name the sweep binary under test"
 #endif
 
+using karvesto::kInputCount;
+using karvesto::kInputs;
+using karvesto::kResultCount;
+using karvesto::kResults;
+using karvesto::Result;
+
 namespace {
 
 const std::string kSweep = KARVESTO2INV_SWEEP_BINARY;
@@ -32,7 +38,7 @@ const std::string kSweep = KARVESTO2INV_SWEEP_BINARY;
 const std::string kDefaultTable = read_test_data("sweep_default_table.csv");
 const std::string kHeader = kDefaultTable.substr(0, kDefaultTable.find('\n') + 1);
 
-ProcessResult sweep(std::vector<std::string> args, const ProcessOptions& options = {}) {
+Process_result sweep(std::vector<std::string> args, const Process_options& options = {}) {
   args.insert(args.begin(), "karvesto2inv-sweep");
   return run_program(kSweep, args, options);
 }
@@ -102,12 +108,12 @@ class SameAsKarvesto2inv : public testing::TestWithParam<Design> {};
 TEST_P(SameAsKarvesto2inv, EveryCellIsTheReportsNumber) {
   std::vector<std::string> args = {"karvesto2inv"};
   args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
-  const ProcessResult single = run_binary(args);
+  const Process_result single = run_binary(args);
   ASSERT_EQ(single.status, 0) << single.err;
-  const ReportNumbers report = read_report(single.out);
+  const Report_numbers report = read_report(single.out);
   ASSERT_EQ(report.inputs.size(), kInputCount);
 
-  const ProcessResult run = sweep(GetParam().args);
+  const Process_result run = sweep(GetParam().args);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   const Table table = table_of(run.out);
@@ -146,21 +152,21 @@ const std::vector<Design> kDesignsSameAsKarvesto2inv = {
     Design{{"-u3", "1e-300", "-ubm", "1e300"}}};
 
 INSTANTIATE_TEST_SUITE_P(Designs, SameAsKarvesto2inv, testing::ValuesIn(kDesignsSameAsKarvesto2inv),
-                         CaseNames(kDesignsSameAsKarvesto2inv, [](const Design& c) {
-                           return CasePieces(c.args.begin(), c.args.end());
+                         Case_names(kDesignsSameAsKarvesto2inv, [](const Design& c) {
+                           return Case_pieces(c.args.begin(), c.args.end());
                          }));
 
 // --- rows, order and shards --------------------------------------------------------------------
 
 TEST(Rows, TheDefaultDesignIsTheExpectedTable) {
-  const ProcessResult run = sweep({});
+  const Process_result run = sweep({});
   EXPECT_EQ(run.out, kDefaultTable);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
 }
 
 TEST(Rows, TheLastOptionVariesFastest) {
-  const ProcessResult run = sweep({"-u", "20,10", "--f=1:3:1", "-b", "5"});
+  const Process_result run = sweep({"-u", "20,10", "--f=1:3:1", "-b", "5"});
   ASSERT_EQ(run.status, 0) << run.err;
   const Table table = table_of(run.out);
   ASSERT_EQ(table.rows.size(), 6u);
@@ -175,7 +181,7 @@ TEST(Rows, TheLastOptionVariesFastest) {
 }
 
 TEST(Rows, RangesAreExactDecimalsInTheTable) {
-  const ProcessResult run = sweep({"-a", "0.1:0.3:0.1", "-u", "lin:-0.2:0.2:0.2"});
+  const Process_result run = sweep({"-a", "0.1:0.3:0.1", "-u", "lin:-0.2:0.2:0.2"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(
       table_of(run.out).column("a"),
@@ -185,7 +191,7 @@ TEST(Rows, RangesAreExactDecimalsInTheTable) {
 }
 
 TEST(Rows, EveryResultIsWrittenAlsoWhereACheckFails) {
-  const ProcessResult run = sweep({"-u", "15,40", "-icm", "3,2"});
+  const Process_result run = sweep({"-u", "15,40", "-icm", "3,2"});
   ASSERT_EQ(run.status, 0);
   const Table table = table_of(run.out);
   ASSERT_EQ(table.rows.size(), 4u);
@@ -197,7 +203,7 @@ TEST(Rows, EveryResultIsWrittenAlsoWhereACheckFails) {
 
 TEST(Rows, ShardsConcatenateToTheWholeTable) {
   const std::vector<std::string> grid = {"-u", "10:20:1", "-a", "1,2,3"};  // 33 rows
-  const ProcessResult whole = sweep(grid);
+  const Process_result whole = sweep(grid);
   ASSERT_EQ(whole.status, 0);
   for (const int n : {1, 2, 5, 33, 40}) {
     std::string joined = kHeader;
@@ -205,7 +211,7 @@ TEST(Rows, ShardsConcatenateToTheWholeTable) {
     for (int k = 1; k <= n; ++k) {
       std::vector<std::string> args = grid;
       args.push_back("-shard=" + std::to_string(k) + "/" + std::to_string(n));
-      const ProcessResult part = sweep(args);
+      const Process_result part = sweep(args);
       ASSERT_EQ(part.status, 0) << part.err;
       ASSERT_EQ(part.out.substr(0, kHeader.size()), kHeader);
       const std::string rows = part.out.substr(kHeader.size());
@@ -220,7 +226,7 @@ TEST(Rows, ShardsConcatenateToTheWholeTable) {
 }
 
 TEST(Rows, JsonLinesHaveTheColumnsAsKeys) {
-  const ProcessResult run = sweep({"-u", "1,40", "-format", "jsonl"});
+  const Process_result run = sweep({"-u", "1,40", "-format", "jsonl"});
   ASSERT_EQ(run.status, 0);
   const std::vector<std::string> lines = lines_of(run.out);
   ASSERT_EQ(lines.size(), 2u);
@@ -236,14 +242,14 @@ TEST(Rows, JsonLinesHaveTheColumnsAsKeys) {
 // Chosen columns are the full table's cells, rearranged: the same text in either format.
 TEST(Rows, ChosenColumnsInTheirOrder) {
   const std::vector<std::string> grid = {"-u", "1,15,40", "-f", "dec:1e4:1e5:2"};
-  const ProcessResult whole = sweep(grid);
+  const Process_result whole = sweep(grid);
   ASSERT_EQ(whole.status, 0) << whole.err;
   const Table table = table_of(whole.out);
   ASSERT_EQ(table.rows.size(), 9u);
 
   std::vector<std::string> args = grid;
   args.push_back("-columns=check,f,i1,u");
-  const ProcessResult csv = sweep(args);
+  const Process_result csv = sweep(args);
   ASSERT_EQ(csv.status, 0) << csv.err;
   std::string expected = "check,f,i1,u\n";
   for (std::size_t r = 0; r < table.rows.size(); ++r) {
@@ -253,7 +259,7 @@ TEST(Rows, ChosenColumnsInTheirOrder) {
   EXPECT_EQ(csv.out, expected);
 
   args.push_back("-format=jsonl");
-  const ProcessResult jsonl = sweep(args);
+  const Process_result jsonl = sweep(args);
   ASSERT_EQ(jsonl.status, 0) << jsonl.err;
   const std::vector<std::string> lines = lines_of(jsonl.out);
   ASSERT_EQ(lines.size(), 9u);
@@ -268,7 +274,7 @@ TEST(Rows, BuildColumnsFollowColumnsInEitherOrder) {
   std::vector<std::string> before = grid, after = grid;
   before.insert(before.end(), {"-build", "-columns", "N1,core"});
   after.insert(after.end(), {"-columns=N1,core", "--build"});
-  const ProcessResult first = sweep(before), last = sweep(after);
+  const Process_result first = sweep(before), last = sweep(after);
   ASSERT_EQ(first.status, 0) << first.err;
   ASSERT_EQ(last.status, 0) << last.err;
   EXPECT_EQ(first.out, last.out);
@@ -287,7 +293,7 @@ TEST(Rows, BuildColumnsFollowColumnsInEitherOrder) {
 
 // The largest number of shards is taken: with one row, shard 1 of 10^18 is the header alone.
 TEST(Rows, TheLargestShardCountIsTaken) {
-  const ProcessResult run = sweep({"-shard", "1/1000000000000000000"});
+  const Process_result run = sweep({"-shard", "1/1000000000000000000"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, kHeader);
 }
@@ -295,9 +301,9 @@ TEST(Rows, TheLargestShardCountIsTaken) {
 // --- the design file ---------------------------------------------------------------------------
 
 TEST(DesignFile, EachFileRowIsCrossedWithTheGrid) {
-  ProcessOptions options;
+  Process_options options;
   options.in = "\xEF\xBB\xBFucm,\"u\"\r\n60,24\r\n\"100\",48";
-  const ProcessResult run = sweep({"-in", "-", "-a", "1,2"}, options);
+  const Process_result run = sweep({"-in", "-", "-a", "1,2"}, options);
   ASSERT_EQ(run.status, 0) << run.err;
   const Table table = table_of(run.out);
   EXPECT_EQ(table.column("u"), (std::vector<std::string>{"24", "24", "48", "48"}));
@@ -308,130 +314,130 @@ TEST(DesignFile, EachFileRowIsCrossedWithTheGrid) {
 TEST(DesignFile, IsReadFromAPath) {
   const std::string path = testing::TempDir() + "sweep_designs.csv";
   std::ofstream(path) << "f\n20000\n50000\n";
-  const ProcessResult run = sweep({"--in=" + path});
+  const Process_result run = sweep({"--in=" + path});
   std::remove(path.c_str());
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(table_of(run.out).column("f"), (std::vector<std::string>{"20000", "50000"}));
 }
 
 TEST(DesignFile, AHeaderAloneGivesAnEmptyTable) {
-  ProcessOptions options;
+  Process_options options;
   options.in = "f,a\n";
-  const ProcessResult run = sweep({"-in", "-", "-u", "1,2"}, options);
+  const Process_result run = sweep({"-in", "-", "-u", "1,2"}, options);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, kHeader);
 }
 
 // --- errors ------------------------------------------------------------------------------------
 
-struct ErrorCase {
+struct Error_case {
   std::vector<std::string> args;
   std::string in;  // standard input, for -in -
   std::string message;
 };
-void PrintTo(const ErrorCase& c, std::ostream* os) {
+void PrintTo(const Error_case& c, std::ostream* os) {
   for (const std::string& arg : c.args) *os << " [" << arg << "]";
 }
 
-class Errors : public testing::TestWithParam<ErrorCase> {};
+class Errors : public testing::TestWithParam<Error_case> {};
 
 // What -shard asks for, with the largest N it takes.
 const std::string kShardRule = "want K/N with 1 <= K <= N <= 1000000000000000000";
 
 TEST_P(Errors, OneLineStatusTwoNothingWritten) {
-  ProcessOptions options;
+  Process_options options;
   options.in = GetParam().in;
-  const ProcessResult run = sweep(GetParam().args, options);
+  const Process_result run = sweep(GetParam().args, options);
   EXPECT_EQ(run.err, "karvesto2inv-sweep: " + GetParam().message + "\n");
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.status, 2);
 }
 
-const std::vector<ErrorCase> kMessagesErrors = {
-    ErrorCase{{"-x"}, "", "flag provided but not defined: -x"},
-    ErrorCase{{"-doc", "?"}, "", "flag provided but not defined: -doc"},
-    ErrorCase{{"---b=1"}, "", "bad flag syntax: ---b=1"},
-    ErrorCase{{"-b"}, "", "flag needs an argument: -b"},
-    ErrorCase{{"-b", "1", "x"}, "", "unexpected argument \"x\": the sweep takes options only"},
-    ErrorCase{{"--", "-b"}, "", "unexpected argument \"-b\": the sweep takes options only"},
-    ErrorCase{{"-b", "1", "--b=2"}, "", "flag provided more than once: -b"},
-    ErrorCase{{"-format", "csv", "-format", "csv"}, "", "flag provided more than once: -format"},
-    ErrorCase{{"-b", "1,x"}, "", "invalid value \"1,x\" for flag -b: parse error"},
-    ErrorCase{{"-f=1e999"}, "", "invalid value \"1e999\" for flag -f: value out of range"},
-    ErrorCase{{"-a", "0:1:0"}, "", "invalid value \"0:1:0\" for flag -a: STEP is zero"},
-    ErrorCase{
+const std::vector<Error_case> kMessagesErrors = {
+    Error_case{{"-x"}, "", "flag provided but not defined: -x"},
+    Error_case{{"-doc", "?"}, "", "flag provided but not defined: -doc"},
+    Error_case{{"---b=1"}, "", "bad flag syntax: ---b=1"},
+    Error_case{{"-b"}, "", "flag needs an argument: -b"},
+    Error_case{{"-b", "1", "x"}, "", "unexpected argument \"x\": the sweep takes options only"},
+    Error_case{{"--", "-b"}, "", "unexpected argument \"-b\": the sweep takes options only"},
+    Error_case{{"-b", "1", "--b=2"}, "", "flag provided more than once: -b"},
+    Error_case{{"-format", "csv", "-format", "csv"}, "", "flag provided more than once: -format"},
+    Error_case{{"-b", "1,x"}, "", "invalid value \"1,x\" for flag -b: parse error"},
+    Error_case{{"-f=1e999"}, "", "invalid value \"1e999\" for flag -f: value out of range"},
+    Error_case{{"-a", "0:1:0"}, "", "invalid value \"0:1:0\" for flag -a: STEP is zero"},
+    Error_case{
         {"-a", "0:1:-1"}, "", "invalid value \"0:1:-1\" for flag -a: STEP leads away from TO"},
-    ErrorCase{{"-u", "dec:0:1:1"},
-              "",
-              "invalid value \"dec:0:1:1\" for flag -u: FROM and TO of a decade range must be "
-              "finite and above zero"},
-    ErrorCase{
+    Error_case{{"-u", "dec:0:1:1"},
+               "",
+               "invalid value \"dec:0:1:1\" for flag -u: FROM and TO of a decade range must be "
+               "finite and above zero"},
+    Error_case{
         {"-format", "xml"}, "", "invalid value \"xml\" for flag -format: want csv, jsonl or spice"},
     // The netlist is of one design on a ring, run to its temperature.
-    ErrorCase{{"-format", "spice", "-u", "12,24", "-core", "T 25/15/10"},
-              "",
-              "-format spice writes the netlist of one design; the grid has 2 rows"},
-    ErrorCase{{"-format", "spice"}, "", "no netlist without a ring: give -core"},
-    ErrorCase{{"-format", "spice", "-in", "-"},
-              "u\n24\n12\n",
-              "-format spice writes the netlist of one design; the grid has 2 rows"},
-    ErrorCase{{"-format", "spice", "-icm", "0.1", "-core", "T 25/15/10"},
-              "",
-              "no netlist: the stage does not oscillate (i1 is not below icm)"},
-    ErrorCase{
+    Error_case{{"-format", "spice", "-u", "12,24", "-core", "T 25/15/10"},
+               "",
+               "-format spice writes the netlist of one design; the grid has 2 rows"},
+    Error_case{{"-format", "spice"}, "", "no netlist without a ring: give -core"},
+    Error_case{{"-format", "spice", "-in", "-"},
+               "u\n24\n12\n",
+               "-format spice writes the netlist of one design; the grid has 2 rows"},
+    Error_case{{"-format", "spice", "-icm", "0.1", "-core", "T 25/15/10"},
+               "",
+               "no netlist: the stage does not oscillate (i1 is not below icm)"},
+    Error_case{
         {"-columns", "f,,n1"}, "", "invalid value \"f,,n1\" for flag -columns: empty column name"},
-    ErrorCase{{"-columns="}, "", "invalid value \"\" for flag -columns: empty column name"},
-    ErrorCase{
+    Error_case{{"-columns="}, "", "invalid value \"\" for flag -columns: empty column name"},
+    Error_case{
         {"-columns", "f,N9"}, "", "invalid value \"f,N9\" for flag -columns: no column \"N9\""},
-    ErrorCase{{"-columns", "n1,f,n1"},
-              "",
-              "invalid value \"n1,f,n1\" for flag -columns: column n1 named twice"},
-    ErrorCase{{"-shard", "3/2"}, "", "invalid value \"3/2\" for flag -shard: " + kShardRule},
-    ErrorCase{{"-shard", "0/2"}, "", "invalid value \"0/2\" for flag -shard: " + kShardRule},
-    ErrorCase{{"-shard", "1"}, "", "invalid value \"1\" for flag -shard: " + kShardRule},
+    Error_case{{"-columns", "n1,f,n1"},
+               "",
+               "invalid value \"n1,f,n1\" for flag -columns: column n1 named twice"},
+    Error_case{{"-shard", "3/2"}, "", "invalid value \"3/2\" for flag -shard: " + kShardRule},
+    Error_case{{"-shard", "0/2"}, "", "invalid value \"0/2\" for flag -shard: " + kShardRule},
+    Error_case{{"-shard", "1"}, "", "invalid value \"1\" for flag -shard: " + kShardRule},
     // 1 <= K <= N holds; N is one above the most blocks there can be.
-    ErrorCase{{"-shard", "1/1000000000000000001"},
-              "",
-              "invalid value \"1/1000000000000000001\" for flag -shard: " + kShardRule},
+    Error_case{{"-shard", "1/1000000000000000001"},
+               "",
+               "invalid value \"1/1000000000000000001\" for flag -shard: " + kShardRule},
     // A switch is given bare: any value, the empty one too, is refused alike.
-    ErrorCase{{"-build="}, "", "invalid value \"\" for flag -build: a switch takes no value"},
-    ErrorCase{
+    Error_case{{"-build="}, "", "invalid value \"\" for flag -build: a switch takes no value"},
+    Error_case{
         {"-build=true"}, "", "invalid value \"true\" for flag -build: a switch takes no value"},
-    ErrorCase{
+    Error_case{
         {"--build=false"}, "", "invalid value \"false\" for flag -build: a switch takes no value"},
-    ErrorCase{{"-build", "-build"}, "", "flag provided more than once: -build"},
-    ErrorCase{{"-b", "0:1e18:1", "-f", "0:1e18:1"}, "", "the grid has more than 2^64-1 rows"},
-    ErrorCase{{"-in", "/nonexistent/designs.csv"},
-              "",
-              "cannot read /nonexistent/designs.csv: No such file or directory"},
-    ErrorCase{{"-in", "-"}, "", "<stdin>:1:1: no header line"},
-    ErrorCase{{"-in", "-"}, "f,q\n", "<stdin>:1:3: unknown input \"q\""},
-    ErrorCase{{"-in", "-"}, "f\n1\n2x\n", "<stdin>:3:1: invalid value \"2x\" for f: parse error"},
-    ErrorCase{{"-in", "-"}, "u,a\r\n1,\"2\r\n", "<stdin>:2:3: quoted cell not closed"},
-    ErrorCase{{"-a", "1,2", "-in", "-"},
-              "u,a\n1,2\n",
-              "input a is both an option and a column of <stdin>"},
-    ErrorCase{
+    Error_case{{"-build", "-build"}, "", "flag provided more than once: -build"},
+    Error_case{{"-b", "0:1e18:1", "-f", "0:1e18:1"}, "", "the grid has more than 2^64-1 rows"},
+    Error_case{{"-in", "/nonexistent/designs.csv"},
+               "",
+               "cannot read /nonexistent/designs.csv: No such file or directory"},
+    Error_case{{"-in", "-"}, "", "<stdin>:1:1: no header line"},
+    Error_case{{"-in", "-"}, "f,q\n", "<stdin>:1:3: unknown input \"q\""},
+    Error_case{{"-in", "-"}, "f\n1\n2x\n", "<stdin>:3:1: invalid value \"2x\" for f: parse error"},
+    Error_case{{"-in", "-"}, "u,a\r\n1,\"2\r\n", "<stdin>:2:3: quoted cell not closed"},
+    Error_case{{"-a", "1,2", "-in", "-"},
+               "u,a\n1,2\n",
+               "input a is both an option and a column of <stdin>"},
+    Error_case{
         {"-in", "-", "-core", "40/24/15"},
         "u,a\n1,2\n",
         "-core gives the core's section a, which is also a column of <stdin>: give one of them"}};
 
 INSTANTIATE_TEST_SUITE_P(Messages, Errors, testing::ValuesIn(kMessagesErrors),
-                         CaseNames(kMessagesErrors, [](const ErrorCase& c) {
-                           CasePieces pieces(c.args.begin(), c.args.end());
+                         Case_names(kMessagesErrors, [](const Error_case& c) {
+                           Case_pieces pieces(c.args.begin(), c.args.end());
                            if (!c.in.empty()) pieces.push_back(c.in);
                            return pieces;
                          }));
 
 TEST(Errors, ADecimalCommaIsNoNumberWhateverTheLocale) {
   // The program never consults the locale: a decimal comma is no number.
-  const ProcessResult run = sweep({"-b=1:2:0,5"});
+  const Process_result run = sweep({"-b=1:2:0,5"});
   EXPECT_EQ(run.err, "karvesto2inv-sweep: invalid value \"1:2:0,5\" for flag -b: parse error\n");
 }
 
 TEST(Help, ListsEveryOptionWithStatusZero) {
   for (const char* flag : {"-h", "--help"}) {
-    const ProcessResult run = sweep({"-b", "1", flag});
+    const Process_result run = sweep({"-b", "1", flag});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, read_test_data("sweep_usage_listing.txt"));
@@ -446,28 +452,28 @@ TEST(Help, ListsEveryOptionWithStatusZero) {
 // --- output failures ---------------------------------------------------------------------------
 
 TEST(Output, AFullDeviceIsReportedOnceWithStatusOne) {
-  ProcessOptions options;
+  Process_options options;
   options.out = Stdout::dev_full;
-  const ProcessResult run = sweep({"-b", "1:100000:1"}, options);
+  const Process_result run = sweep({"-b", "1:100000:1"}, options);
   EXPECT_EQ(run.err, "karvesto2inv-sweep: write error: No space left on device\n");
   EXPECT_EQ(run.status, 1);
 }
 
 TEST(Output, TheNameIsFixedWhateverArgvZeroSays) {
-  ProcessOptions options;
+  Process_options options;
   options.out = Stdout::closed;
-  const ProcessResult run = run_program(kSweep, {"/some/other/name"}, options);
+  const Process_result run = run_program(kSweep, {"/some/other/name"}, options);
   EXPECT_EQ(run.err, "karvesto2inv-sweep: write error: Bad file descriptor\n");
   EXPECT_EQ(run.status, 1);
 }
 
 TEST(Output, AReaderThatLeavesEndsItBySigpipe) {
   for (const bool ignored : {false, true}) {
-    ProcessOptions options;
+    Process_options options;
     options.out = Stdout::reader_leaves;
     options.read_limit = 100000;
     options.sigpipe_ignored = ignored;
-    const ProcessResult run = sweep({"-b", "1:1000000:1"}, options);
+    const Process_result run = sweep({"-b", "1:1000000:1"}, options);
     EXPECT_EQ(run.signal, SIGPIPE) << ignored;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out.substr(0, kHeader.size()), kHeader);
@@ -475,9 +481,9 @@ TEST(Output, AReaderThatLeavesEndsItBySigpipe) {
 }
 
 TEST(Output, ASlowNonBlockingReaderGetsEveryByte) {
-  ProcessOptions options;
+  Process_options options;
   options.out = Stdout::slow_nonblocking;
-  const ProcessResult run = sweep({"-b", "1:30:1"}, options);
+  const Process_result run = sweep({"-b", "1:30:1"}, options);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, sweep({"-b", "1:30:1"}).out);
 }
@@ -485,9 +491,9 @@ TEST(Output, ASlowNonBlockingReaderGetsEveryByte) {
 // On a terminal the progress line is drawn over itself and cleared at the end; the table on
 // standard output is whole.
 TEST(Output, AProgressLineOnATerminal) {
-  ProcessOptions options;
+  Process_options options;
   options.stderr_terminal = true;
-  const ProcessResult run = sweep({"-b", "1:300000:1"}, options);
+  const Process_result run = sweep({"-b", "1:300000:1"}, options);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(lines_of(run.out).size(), 300001u);
   ASSERT_TRUE(run.err.ends_with("\r\x1b[K")) << run.err;
@@ -507,7 +513,7 @@ TEST(Output, AProgressLineOnATerminal) {
 }
 
 TEST(Output, NoProgressLineWhenStandardErrorIsNoTerminal) {
-  const ProcessResult run = sweep({"-b", "1:300000:1"});
+  const Process_result run = sweep({"-b", "1:300000:1"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(lines_of(run.out).size(), 300001u);

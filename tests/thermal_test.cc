@@ -10,6 +10,16 @@
 #include <numbers>
 #include <optional>
 
+using karvesto::kRunawayTemperatureC;
+using karvesto::Loss_at_temperature;
+using karvesto::Ring_temperature;
+using karvesto::runaway_limit_c;
+using karvesto::settle_temperature;
+using karvesto::stays_cool;
+using karvesto::Temperature_outcome;
+using karvesto::toroid_temperature_rise_k;
+using karvesto::wound_ring_surface_cm2;
+
 namespace {
 
 constexpr double kPi = std::numbers::pi;

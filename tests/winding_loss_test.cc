@@ -11,6 +11,17 @@
 
 #include "model/physics/copper.h"
 
+using karvesto::copper_resistivity;
+using karvesto::dowell_delta;
+using karvesto::dowell_factor;
+using karvesto::dowell_square_wave_factor;
+using karvesto::kSquareWaveHighestHarmonic;
+using karvesto::skin_depth_m;
+using karvesto::Winding_copper;
+using karvesto::winding_dc_resistance_ohm;
+using karvesto::Winding_loss;
+using karvesto::winding_loss;
+
 namespace {
 
 constexpr double kPi = std::numbers::pi;

@@ -43,6 +43,42 @@
 
 #define KARVESTO_EXPORT(name) __attribute__((export_name(#name)))
 
+using karvesto::Build_cell;
+using karvesto::Build_result;
+using karvesto::built;
+using karvesto::Condition;
+using karvesto::Condition_bound;
+using karvesto::Condition_texts;
+using karvesto::Conditions;
+using karvesto::Construction;
+using karvesto::default_of;
+using karvesto::Ferrite;
+using karvesto::find_ring;
+using karvesto::Input;
+using karvesto::Input_values;
+using karvesto::kBuildResultCount;
+using karvesto::kBuildResults;
+using karvesto::kConditions;
+using karvesto::kFerrites;
+using karvesto::kInputCount;
+using karvesto::kInputs;
+using karvesto::kMaterialCondition;
+using karvesto::kResultCount;
+using karvesto::kResults;
+using karvesto::kRingCatalogue;
+using karvesto::kRingMissNames;
+using karvesto::limit_name;
+using karvesto::no_build;
+using karvesto::on_the_bench;
+using karvesto::Result;
+using karvesto::Ring_core;
+using karvesto::Ring_fault;
+using karvesto::ring_fault;
+using karvesto::ring_section_cm2;
+using karvesto::Ring_verdict;
+using karvesto::rings_that_stay_cool;
+using karvesto::set_inputs;
+
 namespace {
 
 // karvesto2inv's options: the inputs', then its own, as console/command_line.h declares them.
@@ -55,25 +91,25 @@ bool in_range(int i, std::size_t count) { return i >= 0 && static_cast<std::size
 
 // The text fields of a table's rows, by name, in the order the *_text exports number them.
 template <class Row>
-struct TextField {
+struct Text_field {
   std::string_view name;
   std::string_view Row::*member;
 };
-constexpr TextField<Input> kInputFields[] = {
+constexpr Text_field<Input> kInputFields[] = {
     {"name", &Input::name},       {"usage", &Input::usage},     {"echo", &Input::echo},
     {"unit_ru", &Input::unit_ru}, {"unit_en", &Input::unit_en}, {"ru", &Input::ru},
     {"en", &Input::en},
 };
-constexpr TextField<Result> kResultFields[] = {
+constexpr Text_field<Result> kResultFields[] = {
     {"name", &Result::name}, {"unit_ru", &Result::unit_ru}, {"unit_en", &Result::unit_en},
     {"ru", &Result::ru},     {"en", &Result::en},           {"report", &Result::report},
 };
-constexpr TextField<Build_result> kBuildFields[] = {
+constexpr Text_field<Build_result> kBuildFields[] = {
     {"name", &Build_result::name},       {"unit_ru", &Build_result::unit_ru},
     {"unit_en", &Build_result::unit_en}, {"ru", &Build_result::ru},
     {"en", &Build_result::en},
 };
-constexpr TextField<Ferrite> kFerriteFields[] = {
+constexpr Text_field<Ferrite> kFerriteFields[] = {
     {"name", &Ferrite::name},
     {"maker", &Ferrite::maker},
 };
@@ -82,13 +118,13 @@ constexpr std::string_view kOptionFields[] = {"name", "argument", "usage", "defa
 // The kinds of a build cell, in the order of Build_cell::Kind.
 constexpr std::string_view kCellKinds[] = {"none", "number", "word"};
 static_assert(std::size(kCellKinds) == static_cast<std::size_t>(Build_cell::Kind::word) + 1);
-// The kinds of an error, in the order of ErrorCode (options/error.h).
+// The kinds of an error, in the order of Error_code (options/error.h).
 constexpr std::string_view kErrorCodes[] = {
     "none",          "invalid",         "bad_option_syntax",   "unknown_option",
     "missing_value", "repeated_option", "unexpected_argument", "conflict",
     "number_syntax", "out_of_range",    "cannot_read",
 };
-static_assert(std::size(kErrorCodes) == static_cast<std::size_t>(ErrorCode::cannot_read) + 1);
+static_assert(std::size(kErrorCodes) == static_cast<std::size_t>(Error_code::cannot_read) + 1);
 // The outcomes of reading a command line, in the order of Scan::Outcome.
 constexpr std::string_view kOutcomes[] = {"ok", "help_request", "error"};
 static_assert(std::size(kOutcomes) == static_cast<std::size_t>(Scan::Outcome::error) + 1);
@@ -147,8 +183,8 @@ const Text* hand_made(std::string text) {
 
 // Field `field` of option `option` of `table`.
 template <class Line, std::size_t N>
-const Text* option_text(const OptionTable<Line, N>& table, int option, int field,
-                        UsageLanguage language) {
+const Text* option_text(const Option_table<Line, N>& table, int option, int field,
+                        Usage_language language) {
   if (!in_range(option, table.size()) || !in_range(field, std::size(kOptionFields)))
     return hand({});
   const auto o = static_cast<std::size_t>(option);
@@ -158,7 +194,7 @@ const Text* option_text(const OptionTable<Line, N>& table, int option, int field
   if (name == "argument") return hand(row ? row->argument : table.input_argument);
   if (name == "usage") {
     if (!row) return hand(kInputs[o].usage);
-    return hand(language == UsageLanguage::en ? row->usage_en : row->usage_ru);
+    return hand(language == Usage_language::en ? row->usage_en : row->usage_ru);
   }
   if (name == "default") {
     return hand_made(default_text(row ? row->fallback : number_default(kInputs[o].value)));
@@ -168,12 +204,12 @@ const Text* option_text(const OptionTable<Line, N>& table, int option, int field
 
 // The number option `option` of `table` defaults to, NaN when its default is no number.
 template <class Line, std::size_t N>
-double option_default(const OptionTable<Line, N>& table, int option) {
+double option_default(const Option_table<Line, N>& table, int option) {
   if (!in_range(option, table.size())) return std::nan("");
   const auto o = static_cast<std::size_t>(option);
   const auto* row = table.own_row(o);
   if (!row) return kInputs[o].value;
-  return row->fallback.kind == OptionDefault::Kind::number ? row->fallback.number : std::nan("");
+  return row->fallback.kind == Option_default::Kind::number ? row->fallback.number : std::nan("");
 }
 
 }  // namespace
@@ -226,7 +262,7 @@ KARVESTO_EXPORT(karvesto_option_fields) const Text* karvesto_option_fields() {
 KARVESTO_EXPORT(karvesto_option_count) int karvesto_option_count() { return kOptionCount; }
 
 KARVESTO_EXPORT(karvesto_option_text) const Text* karvesto_option_text(int option, int field) {
-  return option_text(kOptions, option, field, UsageLanguage::ru);
+  return option_text(kOptions, option, field, Usage_language::ru);
 }
 
 KARVESTO_EXPORT(karvesto_option_default) double karvesto_option_default(int option) {
@@ -239,7 +275,7 @@ KARVESTO_EXPORT(karvesto_sweep_option_count) int karvesto_sweep_option_count() {
 
 KARVESTO_EXPORT(karvesto_sweep_option_text)
 const Text* karvesto_sweep_option_text(int option, int field) {
-  return option_text(kSweepOptions, option, field, UsageLanguage::en);
+  return option_text(kSweepOptions, option, field, Usage_language::en);
 }
 
 KARVESTO_EXPORT(karvesto_sweep_option_default) double karvesto_sweep_option_default(int option) {
@@ -250,7 +286,7 @@ KARVESTO_EXPORT(karvesto_sweep_option_default) double karvesto_sweep_option_defa
 
 KARVESTO_EXPORT(karvesto_compute) int karvesto_compute(const double* inputs, double* results) {
   Karvesto_invertor design{};
-  InputValues values;
+  Input_values values;
   std::copy(inputs, inputs + kInputCount, values.begin());
   set_inputs(design, values);
   design.compute();
@@ -265,9 +301,9 @@ KARVESTO_EXPORT(karvesto_format_number) const Text* karvesto_format_number(doubl
 KARVESTO_EXPORT(karvesto_parse_value)
 int karvesto_parse_value(int input, const char* text, std::size_t size, double* value) {
   const std::string_view value_text(text, size);
-  const ParsedNumber parsed = parse_number(value_text);
+  const Parsed_number parsed = parse_number(value_text);
   state.message.clear();
-  if (parsed.code == ErrorCode::none) {
+  if (parsed.code == Error_code::none) {
     *value = parsed.value;
     return 0;
   }
@@ -288,12 +324,12 @@ KARVESTO_EXPORT(karvesto_message) const Text* karvesto_message() { return hand(s
 
 KARVESTO_EXPORT(karvesto_read_arguments)
 int karvesto_read_arguments(int argc, const char* const* argv) {
-  const TextList args(argv, static_cast<std::size_t>(argc > 0 ? argc : 0));
+  const Text_list args(argv, static_cast<std::size_t>(argc > 0 ? argc : 0));
   state.reading = Reading{};
   state.reading.argument.fill(-1);
 
   // What the program reads, and its message.
-  const CommandLine line = parse_command_line(args);
+  const Command_line line = parse_command_line(args);
   state.reading.values = line.values;
   state.message = line.scan.error.message;
   state.reading.outcome = static_cast<int>(line.scan.outcome);
@@ -304,7 +340,7 @@ int karvesto_read_arguments(int argc, const char* const* argv) {
   if (line.scan.concerns) state.reading.concerns = static_cast<int>(*line.scan.concerns);
 
   // Where each value comes from: the same scanner over the same names, value by value.
-  FlagScanner scanner(args, kOptionNames);
+  Flag_scanner scanner(args, kOptionNames);
   for (Flag flag = scanner.next(); flag.kind == Flag::Kind::option; flag = scanner.next()) {
     for (std::size_t a = 0; a < args.size(); ++a) {
       const std::string_view arg = args[a];
@@ -315,7 +351,7 @@ int karvesto_read_arguments(int argc, const char* const* argv) {
       break;
     }
     if (*flag.option < kInputCount) {
-      if (const ErrorCode code = parse_number(flag.value).code; code != ErrorCode::none) {
+      if (const Error_code code = parse_number(flag.value).code; code != Error_code::none) {
         state.reading.value_error = static_cast<int>(code);
         break;
       }
@@ -394,7 +430,7 @@ std::optional<Ring_core> ring_of(int ring, const double* size, std::string_view 
 }
 
 // The design of `inputs`, on the ring's section when there is a ring.
-Karvesto_invertor design_of(const InputValues& inputs, const std::optional<Ring_core>& ring) {
+Karvesto_invertor design_of(const Input_values& inputs, const std::optional<Ring_core>& ring) {
   Karvesto_invertor design{};
   set_inputs(design, inputs);
   if (ring) design.a_sm2 = ring_section_cm2(*ring);
@@ -402,8 +438,8 @@ Karvesto_invertor design_of(const InputValues& inputs, const std::optional<Ring_
   return design;
 }
 
-InputValues input_values(const double* inputs) {
-  InputValues values;
+Input_values input_values(const double* inputs) {
+  Input_values values;
   std::copy(inputs, inputs + kInputCount, values.begin());
   return values;
 }
@@ -422,7 +458,7 @@ const Condition_texts& condition_texts(std::size_t c) {
 
 // The text fields of a condition, by name, in the order karvesto_condition_text numbers them; the
 // bounds are made from the numbers (the material's: what a design takes).
-constexpr TextField<Condition_texts> kConditionFields[] = {
+constexpr Text_field<Condition_texts> kConditionFields[] = {
     {"name", &Condition_texts::name},         {"unit_en", &Condition_texts::unit_en},
     {"unit_ru", &Condition_texts::unit_ru},   {"label_en", &Condition_texts::label_en},
     {"label_ru", &Condition_texts::label_ru}, {"noun_en", &Condition_texts::noun_en},
@@ -582,10 +618,10 @@ const Text* karvesto_condition_text(int condition, int field) {
   const std::size_t c = static_cast<std::size_t>(condition);
   const std::size_t f = static_cast<std::size_t>(field);
   if (f < kTexts) return hand(condition_texts(c).*kConditionFields[f].member);
-  const UsageLanguage language = f == kTexts ? UsageLanguage::en : UsageLanguage::ru;
+  const Usage_language language = f == kTexts ? Usage_language::en : Usage_language::ru;
   if (const Condition* row = condition_row(c)) return hand_made(condition_bounds(*row, language));
-  return hand(language == UsageLanguage::en ? kMaterialCondition.want_en
-                                            : kMaterialCondition.want_ru);
+  return hand(language == Usage_language::en ? kMaterialCondition.want_en
+                                             : kMaterialCondition.want_ru);
 }
 
 KARVESTO_EXPORT(karvesto_condition_default) double karvesto_condition_default(int condition) {
@@ -615,7 +651,7 @@ int karvesto_read_condition(int condition, const char* text, std::size_t size, d
   // Read as karvesto2inv-sweep reads its option of that name, and refused with its message.
   const std::string arg = "-" + std::string(name) + "=" + std::string(typed);
   const char* args[] = {arg.c_str()};
-  const SweepCommandLine line = parse_sweep_command_line(args);
+  const Sweep_command_line line = parse_sweep_command_line(args);
   if (line.scan.outcome != Scan::Outcome::ok) {
     state.message = line.scan.error.message;
     return static_cast<int>(line.scan.error.code);
@@ -628,7 +664,7 @@ int karvesto_read_condition(int condition, const char* text, std::size_t size, d
   const int found = ferrite_index(typed);
   if (found < 0) {
     state.message = invalid_value(typed, name, "want " + std::string(kMaterialCondition.want_en));
-    return static_cast<int>(ErrorCode::invalid);
+    return static_cast<int>(Error_code::invalid);
   }
   *value = found;
   return 0;
@@ -736,7 +772,7 @@ const double* karvesto_grid(const double* base, int count, const int* inputs,
   }
 
   state.cells.assign(total * chosen.size(), 0);
-  GridWalk walk(grid, 0);
+  Grid_walk walk(grid, 0);
   double* out = state.cells.data();
   for (std::uint64_t row = 0; row < total; ++row) {
     if (row != 0) walk.next();

@@ -36,7 +36,7 @@
 //                                             "number_syntax" or "out_of_range" when rejected,
 //                                             and karvesto_message() karvesto2inv's message for it)
 //   karvesto_error_codes()                    "none,invalid,...": the kinds of an error, in the
-//                                             order of ErrorCode (options/error.h); a code the
+//                                             order of Error_code (options/error.h); a code the
 //                                             module hands is its place in this list
 //
 // karvesto2inv's command line read as the program reads it (karvesto_read_arguments(argc, argv),

@@ -15,6 +15,8 @@
 #include "model/construction/on_the_bench.h"
 #include "model/table_column.h"
 
+namespace karvesto {
+
 struct Build_cell {
   enum class Kind { none, number, word };
   Kind kind;
@@ -357,5 +359,7 @@ template <class T>
 consteval std::array<T, kBuildResultCount> build_result_column(T Build_result::*column) {
   return table_column(kBuildResults, column);
 }
+
+}  // namespace karvesto
 
 #endif  // KARVESTO2INV_MODEL_CONSTRUCTION_BUILD_RESULTS_H_

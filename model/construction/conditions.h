@@ -16,6 +16,8 @@
 #include "model/materials/ferrite.h"
 #include "model/physics/thermal.h"
 
+namespace karvesto {
+
 inline constexpr double kDefaultFillLimit = 0.3;
 
 struct Conditions {
@@ -171,5 +173,7 @@ constexpr bool conditions_sound() {
   return true;
 }
 static_assert(conditions_sound());
+
+}  // namespace karvesto
 
 #endif  // KARVESTO2INV_MODEL_CONSTRUCTION_CONDITIONS_H_

@@ -18,6 +18,8 @@
 #include "model/physics/thermal.h"
 #include "model/physics/winding_loss.h"
 
+namespace karvesto {
+
 namespace {
 
 // The sign of a × b − c × d, exactly. REQUIRES: all four positive and finite.
@@ -318,3 +320,5 @@ Build construct(const Karvesto_invertor& record, const std::optional<Ring_core>&
   if (c.run) c.parts.c23_nf = supply_capacitor_e12_nf(c.run->ipk_a, c.run->f_op_hz, record.u);
   return c;
 }
+
+}  // namespace karvesto

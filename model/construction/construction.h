@@ -18,6 +18,8 @@
 #include "model/physics/magnetic_path.h"
 #include "model/physics/operating_point.h"
 
+namespace karvesto {
+
 // The relative tolerance within which a count is a whole number.
 inline constexpr double kWholeTolerance = 1e-12;
 
@@ -172,5 +174,7 @@ std::optional<No_build> no_build(const Karvesto_invertor& design);
 // REQUIRES: record.compute() has run; with a ring, on record.a_sm2 = ring_section_cm2(*ring).
 Build construct(const Karvesto_invertor& record, const std::optional<Ring_core>& ring,
                 const Conditions& conditions);
+
+}  // namespace karvesto
 
 #endif  // KARVESTO2INV_MODEL_CONSTRUCTION_CONSTRUCTION_H_

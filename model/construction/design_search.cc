@@ -15,6 +15,8 @@
 #include "model/physics/operating_point.h"
 #include "model/physics/thermal.h"
 
+namespace karvesto {
+
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -256,3 +258,5 @@ std::vector<Design_candidate> pareto_front(std::span<const Design_candidate> ans
   }
   return front;
 }
+
+}  // namespace karvesto

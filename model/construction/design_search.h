@@ -47,6 +47,8 @@
 #include "model/materials/ferrite.h"
 #include "model/materials/ring_core.h"
 
+namespace karvesto {
+
 // The relative widening of each pruning bound: far above the rounding of the few operations
 // between the bound and the calculation's own f_op and copper, far below a turn.
 inline constexpr double kPruneSlack = 1e-6;
@@ -137,5 +139,7 @@ Design_search search_designs(const Karvesto_invertor& requirement, const Conditi
 // The answers (ranked by anything) on the Pareto front of the ring's volume against the loss:
 // none with another of no more volume and no more loss, one of them less; by volume ascending.
 std::vector<Design_candidate> pareto_front(std::span<const Design_candidate> answers);
+
+}  // namespace karvesto
 
 #endif  // KARVESTO2INV_MODEL_CONSTRUCTION_DESIGN_SEARCH_H_

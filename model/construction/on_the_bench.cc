@@ -10,6 +10,8 @@
 #include "model/physics/drive.h"
 #include "model/physics/efficiency.h"
 
+namespace karvesto {
+
 namespace {
 
 // F(α) of each Steinmetz range of `ferrite`, worked out once for the whole table on first use (F
@@ -116,3 +118,5 @@ Construction on_the_bench(const Karvesto_invertor& record, const std::optional<R
   c.bench = warm_on_the_bench(c.build, conditions);
   return c;
 }
+
+}  // namespace karvesto

@@ -18,6 +18,8 @@
 #include "model/physics/thermal.h"
 #include "model/physics/winding_loss.h"
 
+namespace karvesto {
+
 // The wound ring's losses at one temperature.
 struct Ring_losses {
   double core_loss_density_w_m3;                     // Pv, the iGSE (model/physics/core_loss.h)
@@ -71,5 +73,7 @@ struct Construction {
 // The construction of a computed design on `ring` in `conditions`. REQUIRES: as construct().
 Construction on_the_bench(const Karvesto_invertor& record, const std::optional<Ring_core>& ring,
                           const Conditions& conditions);
+
+}  // namespace karvesto
 
 #endif  // KARVESTO2INV_MODEL_CONSTRUCTION_ON_THE_BENCH_H_

@@ -9,6 +9,8 @@
 #include "model/construction/on_the_bench.h"
 #include "model/materials/ring_catalogue.h"
 
+namespace karvesto {
+
 namespace {
 
 std::vector<std::size_t> by_size() {
@@ -118,3 +120,5 @@ std::vector<Ring_verdict> rings_that_stay_cool(const Karvesto_invertor& inputs,
   }
   return verdicts;
 }
+
+}  // namespace karvesto

@@ -35,6 +35,8 @@
 #include "model/karvesto_invertor.h"
 #include "model/materials/ring_core.h"
 
+namespace karvesto {
+
 enum class Ring_miss {
   limit,
   build,
@@ -82,5 +84,7 @@ Ring_verdict ring_verdict(const Karvesto_invertor& inputs, const Ring_core& ring
 // Every catalogue ring, smallest first, with its verdict.
 std::vector<Ring_verdict> rings_that_stay_cool(const Karvesto_invertor& inputs,
                                                const Conditions& conditions);
+
+}  // namespace karvesto
 
 #endif  // KARVESTO2INV_MODEL_CONSTRUCTION_RING_CHOICE_H_

@@ -4,6 +4,8 @@
 
 #include "model/materials/standard_series.h"
 
+namespace karvesto {
+
 double supply_capacitor_f(double ipk_a, double f_op_hz, double u_v) {
   const double ripple_v = kMidpointRippleShare * (u_v / 2);
   return ipk_a / ((4 * f_op_hz) * ripple_v);
@@ -24,3 +26,5 @@ std::optional<double> speed_up_capacitor_e12_nf(double cbc_nf, double iu_a, doub
   const double charge_bound_nf = ((kSpeedUpChargeShare * iu_a) / ((2 * f_op_hz) * u_v)) * 1e9;
   return largest_e12_not_above(std::min(cbc_nf, charge_bound_nf));
 }
+
+}  // namespace karvesto

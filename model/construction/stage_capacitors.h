@@ -32,6 +32,8 @@
 
 #include <optional>
 
+namespace karvesto {
+
 // The midpoint's ripple allowed, peak to peak, as a share of U / 2.
 inline constexpr double kMidpointRippleShare = 0.05;
 
@@ -49,5 +51,7 @@ inline constexpr double kSpeedUpChargeShare = 0.02;
 // nF; none where there is none.
 std::optional<double> speed_up_capacitor_e12_nf(double cbc_nf, double iu_a, double f_op_hz,
                                                 double u_v);
+
+}  // namespace karvesto
 
 #endif  // KARVESTO2INV_MODEL_CONSTRUCTION_STAGE_CAPACITORS_H_

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace karvesto {
+
 std::optional<Wound_winding> wind(const Ring_core& ring, const Winding_to_wind& w, double& t_mm) {
   const double pi = std::numbers::pi;
   const double t0 = t_mm;
@@ -29,3 +31,5 @@ std::optional<Wound_winding> wind(const Ring_core& ring, const Winding_to_wind& 
   out.mlt_mm = (2 * (width + ring.h_mm)) + ((2 * pi) * (t0 + ((layers * w.outer_mm) / 2)));
   return out;
 }
+
+}  // namespace karvesto

@@ -26,6 +26,8 @@
 
 #include "model/materials/ring_core.h"
 
+namespace karvesto {
+
 inline constexpr double kMostLayers = 10000;
 
 struct Winding_to_wind {
@@ -44,5 +46,7 @@ struct Wound_winding {
 // Winds one winding on `ring` from build `t_mm`, and moves t_mm on; none when it does not fit.
 std::optional<Wound_winding> wind(const Ring_core& ring, const Winding_to_wind& winding,
                                   double& t_mm);
+
+}  // namespace karvesto
 
 #endif  // KARVESTO2INV_MODEL_CONSTRUCTION_WINDING_LAYOUT_H_

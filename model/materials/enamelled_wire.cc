@@ -5,6 +5,8 @@
 
 #include "model/materials/standard_series.h"
 
+namespace karvesto {
+
 const Enamelled_wire* find_enamelled_wire(double conductor_mm) {
   for (const Enamelled_wire& wire : kEnamelledWires) {
     if (wire.conductor_mm == conductor_mm) return &wire;
@@ -33,3 +35,5 @@ const Enamelled_wire* strand_not_above(double d_mm) {
   }
   return found;
 }
+
+}  // namespace karvesto

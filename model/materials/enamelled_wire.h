@@ -17,6 +17,8 @@
 #include <array>
 #include <optional>
 
+namespace karvesto {
+
 struct Enamelled_wire {
   double conductor_mm;
   double outer_mm;
@@ -35,5 +37,7 @@ const Enamelled_wire* wire_not_below(double d_mm);
 
 // The thickest R20 strand not above a diameter, mm (see above).
 const Enamelled_wire* strand_not_above(double d_mm);
+
+}  // namespace karvesto
 
 #endif  // KARVESTO2INV_MODEL_MATERIALS_ENAMELLED_WIRE_H_

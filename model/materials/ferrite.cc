@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+namespace karvesto {
+
 double at_temperature(std::span<const Temperature_point> points, double temperature_c) {
   if (std::isnan(temperature_c)) return std::numeric_limits<double>::quiet_NaN();
   if (temperature_c <= points.front().temperature_c) return points.front().value;
@@ -34,3 +36,5 @@ Data_reach data_reach(const Ferrite& ferrite, double temperature_c) {
   }
   return Data_reach::within;
 }
+
+}  // namespace karvesto

@@ -19,6 +19,8 @@
 
 #include "model/materials/steinmetz.h"
 
+namespace karvesto {
+
 struct Temperature_point {
   double temperature_c;
   double value;
@@ -64,5 +66,7 @@ double initial_permeability(const Ferrite& ferrite, double temperature_c);
 // above its Curie temperature (no longer a magnetic material at all).
 enum class Data_reach { within, beyond, above_curie };
 Data_reach data_reach(const Ferrite& ferrite, double temperature_c);
+
+}  // namespace karvesto
 
 #endif  // KARVESTO2INV_MODEL_MATERIALS_FERRITE_H_

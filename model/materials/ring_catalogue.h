@@ -18,6 +18,8 @@
 
 #include "model/materials/ring_core.h"
 
+namespace karvesto {
+
 inline constexpr auto kRingCatalogue = std::to_array<Ring_core>({
 #include "model/materials/ring_catalogue_rows.inc"
 });
@@ -42,5 +44,7 @@ constexpr const Ring_core* find_ring(std::string_view name) {
   }
   return nullptr;
 }
+
+}  // namespace karvesto
 
 #endif  // KARVESTO2INV_MODEL_MATERIALS_RING_CATALOGUE_H_

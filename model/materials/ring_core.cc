@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace karvesto {
+
 double ring_section_cm2(const Ring_core& ring) {
   // mm² to cm²: / 100.
   return (((ring.od_mm - ring.id_mm) / 2) * ring.h_mm) / 100;
@@ -27,3 +29,5 @@ Ring_fault ring_fault(const Ring_core& ring) {
   }
   return Ring_fault::none;
 }
+
+}  // namespace karvesto

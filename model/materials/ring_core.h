@@ -19,6 +19,8 @@
 
 #include <string_view>
 
+namespace karvesto {
+
 struct Ring_core {
   // The catalogue name ("T 25/15/10"), or whatever text a face gives a ring typed by its
   // dimensions; may be empty. The model only keeps the view: the text must outlive the ring.
@@ -45,5 +47,7 @@ double ring_section_cm2(const Ring_core& ring);
 
 // (π × ID²) / 4, mm².
 double ring_window_mm2(const Ring_core& ring);
+
+}  // namespace karvesto
 
 #endif  // KARVESTO2INV_MODEL_MATERIALS_RING_CORE_H_

@@ -33,6 +33,8 @@
 #include <array>
 #include <optional>
 
+namespace karvesto {
+
 // R20 nominal diameters of enamelled round copper winding wire, µm, 0.010 to 5.000 mm.
 inline constexpr std::array<int, 55> kWireMicrometres = {
     10,   11,   12,   14,   16,   18,   20,   22,   25,   28,   32,   36,   40,   45,
@@ -60,5 +62,7 @@ std::optional<double> largest_e12_not_above(double bound);
 
 // The smallest E24 value not below the bound; std::nullopt when there is none.
 std::optional<double> smallest_e24_not_below(double bound);
+
+}  // namespace karvesto
 
 #endif  // KARVESTO2INV_MODEL_MATERIALS_STANDARD_SERIES_H_

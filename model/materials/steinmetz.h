@@ -7,6 +7,8 @@
 #ifndef KARVESTO2INV_MODEL_MATERIALS_STEINMETZ_H_
 #define KARVESTO2INV_MODEL_MATERIALS_STEINMETZ_H_
 
+namespace karvesto {
+
 struct Steinmetz_range {
   double f_min_hz;
   double f_max_hz;
@@ -17,5 +19,7 @@ struct Steinmetz_range {
   double ct1;
   double ct2;
 };
+
+}  // namespace karvesto
 
 #endif  // KARVESTO2INV_MODEL_MATERIALS_STEINMETZ_H_

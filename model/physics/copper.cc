@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace karvesto {
+
 double copper_resistivity(double temperature_c) {
   return kCopperResistivity20 * (1.0 + kCopperTemperatureCoefficient * (temperature_c - 20.0));
 }
@@ -10,3 +12,5 @@ double copper_resistivity(double temperature_c) {
 double skin_depth_m(double temperature_c, double frequency_hz) {
   return std::sqrt(copper_resistivity(temperature_c) / (std::numbers::pi * frequency_hz * kMu0));
 }
+
+}  // namespace karvesto

@@ -13,6 +13,8 @@
 #ifndef KARVESTO2INV_MODEL_PHYSICS_COPPER_H_
 #define KARVESTO2INV_MODEL_PHYSICS_COPPER_H_
 
+namespace karvesto {
+
 // The permeability of free space, H/m (CODATA 2018: 1.25663706212e-6).
 inline constexpr double kMu0 = 1.25663706212e-6;
 
@@ -24,5 +26,7 @@ double copper_resistivity(double temperature_c);
 
 // δ, m.
 double skin_depth_m(double temperature_c, double frequency_hz);
+
+}  // namespace karvesto
 
 #endif  // KARVESTO2INV_MODEL_PHYSICS_COPPER_H_

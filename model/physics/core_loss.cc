@@ -5,6 +5,8 @@
 
 #include "numeric/elementary.h"
 
+namespace karvesto {
+
 double igse_triangle_factor(double alpha) {
   // Γ((α+1)/2) / Γ(α/2 + 1) as one ratio, its two ln Γ subtracted analytically.
   const double integral =
@@ -88,3 +90,5 @@ Core_loss_density triangle_core_loss_density(std::span<const Steinmetz_range> ra
 }
 
 double core_loss_w(double pv_w_per_m3, double ve_mm3) { return pv_w_per_m3 * (ve_mm3 / 1e9); }
+
+}  // namespace karvesto

@@ -57,6 +57,8 @@
 
 #include "model/materials/steinmetz.h"
 
+namespace karvesto {
+
 // The blend zone's reach on each side of an edge between two ranges, as a factor of f.
 inline constexpr double kBlendReach = 1.25;
 
@@ -105,5 +107,7 @@ Core_loss_density triangle_core_loss_density(std::span<const Steinmetz_range> ra
 
 // Pcore = Pv × (Ve / 10⁹), W.
 double core_loss_w(double pv_w_per_m3, double ve_mm3);
+
+}  // namespace karvesto
 
 #endif  // KARVESTO2INV_MODEL_PHYSICS_CORE_LOSS_H_

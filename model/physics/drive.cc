@@ -1,5 +1,7 @@
 #include "model/physics/drive.h"
 
+namespace karvesto {
+
 double drive_resistor_floor_ohm(double uub, double ube, double iu, double rdcu) {
   return ((uub - ube) / iu) - rdcu;
 }
@@ -26,3 +28,5 @@ double base_network_loss_w(double u, double uce, double ube, double uub, double 
   const double off = (i_off * i_off) * (r1 + r2);
   return on + off;
 }
+
+}  // namespace karvesto

@@ -6,6 +6,8 @@
 #ifndef KARVESTO2INV_MODEL_PHYSICS_DRIVE_H_
 #define KARVESTO2INV_MODEL_PHYSICS_DRIVE_H_
 
+namespace karvesto {
+
 // The base resistor below which the base would take more than iu: (Uub − ube) / iu − Rdcu.
 double drive_resistor_floor_ohm(double uub, double ube, double iu, double rdcu);
 
@@ -30,5 +32,7 @@ double transistor_loss_w(double uce, double i1, double ube, double ib);
 // each transistor spends half the cycle in each state, so the two together lose the sum.
 double base_network_loss_w(double u, double uce, double ube, double uub, double ib, double r1,
                            double r2, double rdcu);
+
+}  // namespace karvesto
 
 #endif  // KARVESTO2INV_MODEL_PHYSICS_DRIVE_H_

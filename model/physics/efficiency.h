@@ -9,11 +9,15 @@
 
 #include <optional>
 
+namespace karvesto {
+
 std::optional<double> transformer_efficiency(double pout_w, double pcore_w, double pcu_w);
 
 // The stage's efficiency: Pout / ((Pout + Pring) + Pstage), Pring the transformer's losses and
 // Pstage the transistors' and base networks' (model/physics/drive.h); switching losses left out
 // (no input gives the switching times), so an upper bound. None as above.
 std::optional<double> stage_efficiency(double pout_w, double ring_loss_w, double stage_loss_w);
+
+}  // namespace karvesto
 
 #endif  // KARVESTO2INV_MODEL_PHYSICS_EFFICIENCY_H_

@@ -5,6 +5,8 @@
 
 #include "numeric/elementary.h"
 
+namespace karvesto {
+
 Magnetic_path magnetic_path(const Ring_core& ring) {
   const double r1 = ring.id_mm / 2;
   const double r2 = ring.od_mm / 2;
@@ -17,3 +19,5 @@ Magnetic_path magnetic_path(const Ring_core& ring) {
   const double le = (c1 * c1) / c2;
   return {ae, le, ae * le};
 }
+
+}  // namespace karvesto

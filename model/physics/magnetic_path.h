@@ -15,6 +15,8 @@
 
 #include "model/materials/ring_core.h"
 
+namespace karvesto {
+
 // Gauss per tesla: 1 T = 10⁴ G, exactly (the SI and CGS units of flux density; BIPM, The
 // International System of Units, 9th ed., 2019, table 9). The design's b is in gauss, the
 // physics in tesla.
@@ -27,5 +29,7 @@ struct Magnetic_path {
 };
 
 Magnetic_path magnetic_path(const Ring_core& ring);
+
+}  // namespace karvesto
 
 #endif  // KARVESTO2INV_MODEL_PHYSICS_MAGNETIC_PATH_H_

@@ -2,6 +2,8 @@
 
 #include "model/physics/copper.h"
 
+namespace karvesto {
+
 std::optional<Operating_point> operating_point(const Stage_drive& d) {
   if (!(d.i1_a < d.collector_limit_a)) return std::nullopt;
   const double mu = kMu0 * d.mu_i;
@@ -16,3 +18,5 @@ std::optional<Operating_point> operating_point(const Stage_drive& d) {
   op.far = !(ratio >= d.band.low && ratio <= d.band.high);
   return op;
 }
+
+}  // namespace karvesto

@@ -11,6 +11,8 @@
 
 #include <optional>
 
+namespace karvesto {
+
 // A band of f_op / f within which the stage runs near the f asked (the conditions' band-low and
 // band-high, model/construction/conditions.h).
 struct Frequency_band {
@@ -43,5 +45,7 @@ struct Stage_drive {
 
 // The operating point; none when i1 ≥ the collector limit (or either is NaN): no oscillation.
 std::optional<Operating_point> operating_point(const Stage_drive& drive);
+
+}  // namespace karvesto
 
 #endif  // KARVESTO2INV_MODEL_PHYSICS_OPERATING_POINT_H_

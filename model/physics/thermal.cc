@@ -7,6 +7,8 @@
 
 #include "numeric/elementary.h"
 
+namespace karvesto {
+
 double wound_ring_surface_cm2(double od_mm, double id_mm, double h_mm, double build_mm) {
   const double od = od_mm + 2.0 * build_mm;
   const double id = id_mm - 2.0 * build_mm;
@@ -172,3 +174,5 @@ Ring_temperature settle_temperature(double ambient_c, double limit_c, double sur
 bool stays_cool(const Ring_temperature& temperature, double rise_limit_k) {
   return temperature.outcome == Temperature_outcome::settled && temperature.rise_k <= rise_limit_k;
 }
+
+}  // namespace karvesto

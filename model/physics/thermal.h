@@ -59,6 +59,8 @@
 #include <functional>
 #include <optional>
 
+namespace karvesto {
+
 inline constexpr double kRunawayTemperatureC = 200.0;  // the search's highest limit
 inline constexpr double kSettledWithinK = 1e-6;        // the zero lies within this of T
 inline constexpr double kLongestStepK = 20.0;          // the scan's longest step, K
@@ -95,5 +97,7 @@ Ring_temperature settle_temperature(double ambient_c, double limit_c, double sur
 
 // Stays cool: settled with a rise at or below the limit, K.
 bool stays_cool(const Ring_temperature& temperature, double rise_limit_k);
+
+}  // namespace karvesto
 
 #endif  // KARVESTO2INV_MODEL_PHYSICS_THERMAL_H_

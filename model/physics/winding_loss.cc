@@ -7,6 +7,8 @@
 #include "model/physics/copper.h"
 #include "numeric/elementary.h"
 
+namespace karvesto {
+
 namespace {
 
 constexpr int kHarmonics = (kSquareWaveHighestHarmonic + 1) / 2;  // n = 1, 3, …, 99
@@ -215,3 +217,5 @@ Winding_loss winding_loss(const Winding_copper& winding, double t_c, double f_hz
   const double fr = dowell_square_wave_factor(delta, winding.layers);
   return {rdc, fr, fr * rdc * (winding.current_a * winding.current_a)};
 }
+
+}  // namespace karvesto

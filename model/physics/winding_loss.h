@@ -7,6 +7,8 @@
 #ifndef KARVESTO2INV_MODEL_PHYSICS_WINDING_LOSS_H_
 #define KARVESTO2INV_MODEL_PHYSICS_WINDING_LOSS_H_
 
+namespace karvesto {
+
 // Highest harmonic of the square wave that the factor sums.
 inline constexpr int kSquareWaveHighestHarmonic = 99;
 
@@ -42,5 +44,7 @@ struct Winding_loss {
 
 // The winding's loss at copper temperature t_c (°C) under a square wave of fundamental f_hz.
 Winding_loss winding_loss(const Winding_copper& winding, double t_c, double f_hz);
+
+}  // namespace karvesto
 
 #endif  // KARVESTO2INV_MODEL_PHYSICS_WINDING_LOSS_H_
