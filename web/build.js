@@ -725,12 +725,17 @@ function KarvestoBuild(app) {
     const typedRing = ringField.value.trim();
     if (!design || !design.valid || typedRing === "") return null;
     const args = inputs.filter((row, i) => design.given[i] && row.name !== "a").map((row) => `-${row.name}=${fmt(design.values[row.index])}`);
-    args.push(`-core=${typedRing}`);
+    args.push(`-core=${typedRing}`, ...conditionArgs(), "-format=spice");
+    return args;
+  }
+  // The sweep's options of the conditions on the fields that are not their defaults, but those
+  // named in `skip`.
+  function conditionArgs(skip = []) {
+    const args = [];
     for (const c of conditionFields) {
       const typed = fieldText(c).trim();
-      if (typed !== defaultText(c.condition)) args.push(`-${c.condition.name}=${typed}`);
+      if (typed !== defaultText(c.condition) && !skip.includes(c.condition.name)) args.push(`-${c.condition.name}=${typed}`);
     }
-    args.push("-format=spice");
     return args;
   }
   function showNetlistCommand() {
@@ -785,6 +790,15 @@ function KarvestoBuild(app) {
   return {
     ring,
     onRing: (listener) => listeners.push(listener),
+    conditionArgs,
+    // The ring named `core` and the ferrite named `material` on the fields, as if chosen there.
+    choose: (core, material) => {
+      ringField.value = core;
+      const ferrite = conditionFields.find((c) => c.condition.name === MATERIAL);
+      ferrite.field.value = material;
+      unknownMaterial.text = null;
+      changed();
+    },
     shown: () => shown,
     // For the tests and the benchmark: settled when the rings that fit are listed.
     listed: () => new Promise((resolve) => (answered !== asked ? whenListed.push(resolve) : resolve())),

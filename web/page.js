@@ -517,10 +517,11 @@
   app.onRing = build.onRing;
   const plot = KarvestoPlot(app);
   const map = KarvestoMap(app);
+  const find = KarvestoFind(app, build);
   applyLanguage();
   update();
 
   // For the tests and the benchmark script.
-  window.karvestoPage = { update, plot, map, build, karvesto, app };
+  window.karvestoPage = { update, plot, map, build, find, karvesto, app };
   document.documentElement.dataset.ready = "true";
 })();

@@ -917,6 +917,62 @@ async function check(what, body) {
     const name = await page.evaluate((index) => window.karvestoPage.karvesto.tables.rings[index].name, Number(buttons.at(-1)[0]));
     assert.equal(await value("#ring"), name);
   });
+  // ---- Find designs ----
+  // The search the panel runs is the sweep's -find, its command shown: the rows are the native
+  // sweep's, and "Load" loads one as a new entry of the history.
+  const found = async () => {
+    await page.click("#find-go");
+    await page.evaluate(() => window.karvestoPage.find.found());
+  };
+  await check("find designs: the native sweep's answers, and Load as a new history entry", async () => {
+    await open("?f=50000&b=2000&u=24&ucm=60&ube=3#en&voltage-tolerance=0.2");
+    const command = await text("#find-command");
+    assert.equal(command, "karvesto2inv-sweep -f=50000 -u=24 -ube=3 -ucm=60 -voltage-tolerance=0.2 -find=10 -rank=loss -columns=core,material,N1,b,fop,T,effs,a_core");
+    await found();
+    const args = command.split(" ").slice(1);
+    const theirs = run(nativeSweep, "karvesto2inv-sweep", args);
+    assert.equal(theirs.status, 0);
+    const rows = await page.$$eval("#find-table tbody tr", (found) => found.map((tr) => tr.dataset.csv));
+    assert.deepEqual(rows, theirs.stdout.toString().trim().split("\n").slice(1));
+    assert.equal(rows.length, 10);
+    assert.match(await text("#find-state"), /^10 designs found\. note: -find searched /);
+    // Load: b and the ring's section into the form, the ring and the ferrite into the panel.
+    const [core, material, , b, , , , a] = rows[0].split(",");
+    const before = await page.evaluate(() => location.search + location.hash);
+    await page.click("#find-table tbody tr:first-child button");
+    await plotted();
+    assert.equal(await value("#input-b"), b);
+    assert.equal(await value("#input-a"), a);
+    assert.equal(await value("#ring"), core);
+    assert.equal(await value("#condition-material"), material);
+    assert.deepEqual(await shown(), native(["-f=50000", `-b=${b}`, "-u=24", "-ucm=60", "-ube=3", `-a=${a}`]));
+    const kept = await page.evaluate(() => window.karvestoPage.app.fragment());
+    assert.deepEqual([kept.core, kept.material ?? material, kept["voltage-tolerance"]], [core, material, "0.2"]);
+    await page.goBack();
+    await page.waitForFunction((address) => location.search + location.hash === address, before, { timeout: 5000 });
+    assert.equal(await value("#input-b"), "2000");
+    assert.equal(await value("#ring"), "");
+  });
+  await check("find designs: none meets the worked example, the nearest misses said; in Russian too", async () => {
+    await open("?f=50000&b=2000&u=24&ucm=60#en");
+    await found();
+    assert.match(await text("#find-state"), /^No design meets the requirement\. /);
+    const misses = await page.$$eval("#find-misses li", (found) => found.map((e) => e.textContent));
+    const theirs = run(nativeSweep, "karvesto2inv-sweep", (await text("#find-command")).split(" ").slice(1));
+    assert.equal(theirs.status, 3);
+    assert.deepEqual(misses, theirs.stderr.toString().split("\n").filter((line) => line.startsWith("  ")).map((line) => line.trim()));
+    assert.ok(misses.length > 0);
+    assert.equal(await page.$$eval("#find-table tr", (found) => found.length), 0);
+    await page.click("#languages a[hreflang=ru]");
+    await page.waitForFunction(() => document.documentElement.lang === "ru");
+    assert.match(await text("#find-state"), /^Ни один вариант не удовлетворяет требованию\./);
+    assert.equal(await text("#find-go"), "Найти");
+    assert.deepEqual(await languageOfTexts(), []);
+    // Answers for a requirement that no longer stands are dimmed.
+    assert.equal(await page.$eval("#find-misses", (e) => e.classList.contains("stale")), false);
+    await page.fill("#input-u", "25");
+    assert.equal(await page.$eval("#find-misses", (e) => e.classList.contains("stale")), true);
+  });
   await check("a printed panel carries a failed check as the screen does", async () => {
     await open("?f=50000&u=70&ucm=60&b=2000#en&core=T%2010/6/7");
     assert.equal(await visibleText("#build-check"), "the supply check fails");

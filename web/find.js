@@ -1,0 +1,188 @@
+// The "find designs" panel: the design on the form taken as a requirement (its inputs but b and a,
+// which the search chooses), in the conditions of the "to build" panel but the ferrite (every
+// ferrite of the table, every ring of the catalogue, as the sweep's -find by default), turned into
+// designs by karvesto2inv-sweep -find N -rank R run in the worker (sweep/find.h): the rows it
+// writes, best first, and its note on standard error (status 3: no design meets the requirement,
+// and the nearest misses it lists). The page decides nothing: every rule is the sweep's, and the
+// command shown writes the same bytes. "Load" loads an answer's b and the ring's section as a into
+// the form and its ring and ferrite into the "to build" panel, as a new entry of the history.
+//
+// KarvestoFind(app, build) returns {found}: settled when the search asked last has answered.
+"use strict";
+
+function KarvestoFind(app, build) {
+  const { inputs, fmt } = app;
+  const $ = (id) => document.getElementById(id);
+  const input = (name) => inputs.findIndex((r) => r.name === name);
+  // The columns asked of the sweep, in this order; a_core is the ring's section, loaded as -a.
+  const columns = ["core", "material", "N1", "b", "fop", "T", "effs", "a_core"];
+  const shownColumns = ["core", "material", "N1", "b", "fop", "T", "effs"];
+
+  const rank = $("find-rank");
+  for (const value of ["loss", "size", "efficiency"]) rank.append(new Option("", value));
+  const count = $("find-count");
+  count.value = "10";
+  const go = $("find-go");
+  const state = $("find-state");
+  const table = $("find-table");
+  const misses = $("find-misses");
+  $("find-form").addEventListener("submit", (event) => event.preventDefault());
+
+  // The sweep's arguments for the requirement on the form, or null without a valid design: the
+  // inputs the program read from the arguments (not b and a), the conditions that are not their
+  // defaults (not the ferrite), the count, the rank and the columns.
+  function findArgs() {
+    const design = app.design();
+    if (!design || !design.valid) return null;
+    const args = inputs.filter((row, i) => design.given[i] && row.name !== "a" && row.name !== "b").map((row) => `-${row.name}=${fmt(design.values[row.index])}`);
+    args.push(...build.conditionArgs(["material"]));
+    args.push(`-find=${count.value.trim()}`, `-rank=${rank.value}`, `-columns=${columns.join(",")}`);
+    return args;
+  }
+  const commandText = (args) => ["karvesto2inv-sweep", ...args].map((word) => (/[\s']/.test(word) ? `'${word}'` : word)).join(" ");
+  function showCommand() {
+    const args = findArgs();
+    go.disabled = args === null || busy;
+    $("find-command").textContent = args === null ? "" : commandText(args);
+    // Answers for a requirement that no longer stands are dimmed, as the other panels' are.
+    const stale = last !== null && (args === null || commandText(args) !== commandText(last.args));
+    for (const element of [table, misses]) element.classList.toggle("stale", stale);
+  }
+
+  // One CSV line's fields (the sweep quotes a field with a comma or a quote in it).
+  function fields(line) {
+    const out = [];
+    for (let at = 0; at <= line.length; ) {
+      if (line[at] === '"') {
+        let value = "";
+        let k = at + 1;
+        for (;;) {
+          const end = line.indexOf('"', k);
+          value += line.slice(k, end);
+          if (line[end + 1] === '"') {
+            value += '"';
+            k = end + 2;
+          } else {
+            at = end + 2;
+            break;
+          }
+        }
+        out.push(value);
+      } else {
+        const end = line.indexOf(",", at);
+        out.push(line.slice(at, end < 0 ? line.length : end));
+        at = end < 0 ? line.length + 1 : end + 1;
+      }
+    }
+    return out;
+  }
+
+  let busy = false;
+  let last = null;  // {args, status, stdout, stderr} of the search shown
+  let running = Promise.resolve();
+
+  function text(tag, content, className) {
+    const element = document.createElement(tag);
+    element.textContent = content;
+    if (className) element.className = className;
+    return element;
+  }
+
+  function render() {
+    const w = app.words().find;
+    if (!last) {
+      table.replaceChildren();
+      misses.replaceChildren();
+      return;
+    }
+    if (last.message !== undefined) {
+      state.textContent = last.message;
+      table.replaceChildren();
+      misses.replaceChildren();
+      return;
+    }
+    const lines = last.stdout.split("\n").filter((line) => line !== "");
+    const note = last.stderr.split("\n").filter((line) => line !== "");
+    const rows = lines.slice(1).map(fields);
+    const header = lines.length ? fields(lines[0]) : [];
+    const at = (name) => header.indexOf(name);
+    // The program's lines are English: in Russian they stand quoted as the program's.
+    const said = text("span", note.filter((line) => !line.startsWith("  ")).map((line) => line.replace(/^karvesto2inv-sweep: /, "")).join(" "));
+    said.lang = "en";
+    const none = last.status === 3;
+    state.replaceChildren(none ? w.none : last.status === 0 ? w.found(rows.length) : w.failed, " ", ...app.words().programSays(said));
+    misses.replaceChildren(...note.filter((line) => line.startsWith("  ")).map((line) => {
+      const item = text("li", line.trim());
+      item.lang = "en";
+      return item;
+    }));
+    if (!rows.length) {
+      table.replaceChildren();
+      return;
+    }
+    const head = document.createElement("tr");
+    head.append(...shownColumns.map((name) => text("th", w.columns[name])), text("th", ""));
+    const body = lines.slice(1).map((line, k) => {
+      const row = rows[k];
+      const tr = document.createElement("tr");
+      tr.dataset.csv = line;
+      tr.append(...shownColumns.map((name) => {
+        const cell = row[at(name)];
+        const number = Number(cell);
+        return text("td", name === "core" || name === "material" || name === "N1" || !Number.isFinite(number) || cell === "" ? cell : app.tick(number));
+      }));
+      const load = text("button", w.load);
+      load.type = "button";
+      load.setAttribute("aria-label", w.loadLabel(row[at("core")], row[at("material")], row[at("N1")]));
+      load.addEventListener("click", () => {
+        app.load({ [input("b")]: Number(row[at("b")]), [input("a")]: Number(row[at("a_core")]) });
+        build.choose(row[at("core")], row[at("material")]);
+      });
+      const cell = document.createElement("td");
+      cell.append(load);
+      tr.append(cell);
+      return tr;
+    });
+    const thead = document.createElement("thead");
+    thead.append(head);
+    const tbody = document.createElement("tbody");
+    tbody.append(...body);
+    table.replaceChildren(thead, tbody);
+  }
+
+  go.addEventListener("click", () => {
+    const args = findArgs();
+    if (args === null || busy) return;
+    busy = true;
+    go.disabled = true;
+    $("find").setAttribute("aria-busy", "true");
+    state.textContent = app.words().find.busy;
+    running = app.ask({ kind: "sweep", args }).then((run) => {
+      const decoder = new TextDecoder();
+      last = run.message !== undefined ? { args, message: run.message } : { args, status: run.status, stdout: decoder.decode(run.stdout), stderr: decoder.decode(run.stderr) };
+      busy = false;
+      $("find").removeAttribute("aria-busy");
+      render();
+      showCommand();
+    });
+  });
+
+  function label() {
+    const w = app.words().find;
+    [...rank.options].forEach((option) => (option.textContent = w.ranks[option.value]));
+    if (busy) state.textContent = w.busy;
+    else if (!last) state.textContent = "";
+    else render();
+  }
+  app.onLanguage(label);
+  app.onDesign(showCommand);
+  build.onRing(showCommand);
+  rank.addEventListener("change", showCommand);
+  count.addEventListener("input", showCommand);
+  showCommand();
+
+  return {
+    // For the tests: settled when the search asked last has answered and is shown.
+    found: () => running,
+  };
+}
