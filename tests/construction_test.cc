@@ -394,8 +394,8 @@ TEST(Construction, VoltsAsBuiltNeverBelowTheVoltageAsked) {
   }
   for (double a : {1e-5, 1e-9}) {
     const Karvesto_invertor record = design({{"u2", 1e300}, {"a", a}}, std::nullopt);
-    const Built_winding& secondary =
-        winding(construct(record, std::nullopt, Conditions{}), Winding_role::secondary);
+    const Build build = construct(record, std::nullopt, Conditions{});
+    const Built_winding& secondary = winding(build, Winding_role::secondary);
     ASSERT_TRUE(secondary.volts) << a;
     EXPECT_FALSE(std::isnan(*secondary.volts)) << a;
     EXPECT_GE(*secondary.volts, 1e300) << a;
