@@ -9,8 +9,9 @@
 //   a range has at least one point, point 0 is FROM as the number syntax reads it, the points never
 //   go backwards, the last one has not passed TO and the one after it would have.
 // When rejected: a reason of one line, no points.
-// Rings (sweep/cores.h), when accepted: at least one ring, as many as the items ("all" counting
-// the catalogue), each one that can exist. When rejected: a reason of one short line.
+// Rings (sweep/cores.h), when accepted: at least one ring, one per comma-separated piece ("all"
+// counting the catalogue) but where a decimal comma joins digits to the ring before them, each
+// one that can exist. When rejected: a reason of one short line.
 // Design file (sweep/design_table.h), read whole and in pieces alike. When accepted: one value
 // per column and row, each column a different input; written back as CSV by the number rule it
 // reads back to the same bits; every line within the bound of a line. When rejected: a reason of
@@ -46,6 +47,8 @@ namespace {
 bool same(double x, double y) {
   return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
 }
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Whether `x` lies beyond `to` going up (or down).
 bool beyond(double x, double to, bool down) { return down ? x < to : x > to; }
@@ -204,10 +207,26 @@ void check_cores(std::string_view text) {
     if (!one_short_line(error.message)) violated("a reason of one short line", text);
     return;
   }
-  std::uint64_t count = 0;
-  for (const std::string_view item : split(text, ','))
-    count += item == "all" ? kRingCatalogue.size() : 1;
-  if (cores.count() == 0 || cores.count() != count) violated("one ring per item", text);
+  // Each piece between commas is a ring or "all" of its own, or a decimal comma's digits joined to
+  // the piece before it. It must be its own item where the comma before it stands between digits
+  // no more, or where it reads alone as an item; so the rings are at least those of such pieces
+  // and at most those of every piece, and exactly those of every piece where no comma stands
+  // between two digits.
+  std::uint64_t least = 0, most = 0;
+  const std::vector<std::string_view> pieces = split(text, ',');
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    const std::string_view piece = pieces[k];
+    const std::uint64_t rings = piece == "all" ? kRingCatalogue.size() : 1;
+    karvesto::Ring_core alone{};
+    const bool after_digit = k > 0 && !pieces[k - 1].empty() && is_digit(pieces[k - 1].back());
+    const bool own = k == 0 || !after_digit || piece.empty() || !is_digit(piece.front()) ||
+                     piece == "all" || !read_ring(piece, alone);
+    most += rings;
+    if (own) least += rings;
+  }
+  if (cores.count() == 0 || cores.count() < least || cores.count() > most) {
+    violated("one ring per item, a decimal comma's digits joined to their ring", text);
+  }
   // Every ring of a short list; of a long one (thousands of "all") an even sample, and the last.
   const std::uint64_t stride = 1 + cores.count() / 100000;
   for (std::uint64_t i = 0; i < cores.count(); i += stride) {
