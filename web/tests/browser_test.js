@@ -1477,6 +1477,8 @@ async function check(what, body) {
     await open("#en");
     await listedNow();
     await page.click("#fits-others summary");
+    // The list is filled by the toggle event, which comes after the click.
+    await page.waitForSelector("#fits-others li");
     const misses = await page.$$eval("#fits-others li", (found) => found.map((e) => e.textContent));
     const plural = /: (have|fail|fill|warm|run|do) /;
     assert.ok(misses.length > 0 && misses.every((line) => !plural.test(line)), misses.find((line) => plural.test(line)));
