@@ -118,6 +118,14 @@
     for (let k = Math.ceil(low / step - 1e-9); k * step <= high + step * 1e-9; ++k) found.push(clean(k * step));
     return found;
   }
+  // uPlot's splits of a chart's axis on round values, about one per 60 pixels.
+  function roundSplits(u, axisIndex, min, max) {
+    const scale = axisIndex === 0 ? "x" : "y";
+    const log = u.scales[scale].distr === 3;
+    const room = axisIndex === 0 ? u.bbox.width : u.bbox.height;
+    const found = roundTicks(min, max, log, Math.max(2, Math.floor(room / devicePixelRatio / 60)));
+    return found.length >= 2 ? found : [min, max];
+  }
   const languageListeners = [];
   const designListeners = [];
   const addressListeners = [];
@@ -501,7 +509,7 @@
 
   reading = karvesto.readArguments(pairs.map(argument));
   const app = {
-    karvesto, inputs, results, checks, fmt, tick, ticks, roundTicks, ask, caption, nameOf, unitOf, withUnit, pointForComma, sentence,
+    karvesto, inputs, results, checks, fmt, tick, ticks, roundTicks, roundSplits, ask, caption, nameOf, unitOf, withUnit, pointForComma, sentence,
     words, load, fragment, keepFragment,
     // Why the charts and the panel have nothing to show for an invalid design: a marked field to
     // mend, or the program's message above the report.

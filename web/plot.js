@@ -212,15 +212,6 @@ function KarvestoPlot(app) {
   }
 
   // The scale of values that are all positive and span two decades or more is logarithmic.
-  // Splits of an axis on round values, about one per 60 pixels.
-  function roundSplits(u, axisIndex, min, max) {
-    const scale = axisIndex === 0 ? "x" : "y";
-    const log = u.scales[scale].distr === 3;
-    const room = axisIndex === 0 ? u.bbox.width : u.bbox.height;
-    const found = app.roundTicks(min, max, log, Math.max(2, Math.floor(room / devicePixelRatio / 60)));
-    return found.length >= 2 ? found : [min, max];
-  }
-
   function logScale(ys) {
     let low = Infinity;
     let high = -Infinity;
@@ -260,8 +251,8 @@ function KarvestoPlot(app) {
         y: { distr: logY ? 3 : 1, range: (u, min, max) => (min === null ? [0, 1] : fit(u, min, max)) },
       },
       axes: [
-        { label: `${xRow.name}: ${app.caption(xRow)}`, stroke: ink, grid: { stroke: line }, ticks: { stroke: line }, splits: roundSplits, values: (u, splits) => app.ticks(splits) },
-        { label: unit, stroke: ink, grid: { stroke: line }, ticks: { stroke: line }, size: 64, splits: roundSplits, values: (u, splits) => app.ticks(splits) },
+        { label: `${xRow.name}: ${app.caption(xRow)}`, stroke: ink, grid: { stroke: line }, ticks: { stroke: line }, splits: app.roundSplits, values: (u, splits) => app.ticks(splits) },
+        { label: unit, stroke: ink, grid: { stroke: line }, ticks: { stroke: line }, size: 64, splits: app.roundSplits, values: (u, splits) => app.ticks(splits) },
       ],
       series: [
         { label: xRow.name, value: (u, v) => (v === null ? "—" : fmt(v)) },
