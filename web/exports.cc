@@ -282,6 +282,10 @@ KARVESTO_EXPORT(karvesto_sweep_option_default) double karvesto_sweep_option_defa
   return option_default(kSweepOptions, option);
 }
 
+KARVESTO_EXPORT(karvesto_find_most) double karvesto_find_most() {
+  return static_cast<double>(kMaxFind);
+}
+
 // ---- One design, one number ----
 
 KARVESTO_EXPORT(karvesto_compute) int karvesto_compute(const double* inputs, double* results) {

@@ -26,6 +26,7 @@
 //   karvesto_sweep_option_count(), karvesto_sweep_option_text(o, field),
 //   karvesto_sweep_option_default(o)          the same for karvesto2inv-sweep's options (usage
 //                                             in English, as its listing shows it)
+//   karvesto_find_most()                      the most answers -find N takes (N's bound)
 //
 // One design, one number:
 //   karvesto_compute(inputs, results)         every input in table order -> every result in

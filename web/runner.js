@@ -246,6 +246,8 @@ const KarvestoModule = (() => {
       options: options(exports.karvesto_option_count(), exports.karvesto_option_text, exports.karvesto_option_default),
       sweepOptions: options(exports.karvesto_sweep_option_count(), exports.karvesto_sweep_option_text,
                             exports.karvesto_sweep_option_default),
+      // The most answers the sweep's -find N takes.
+      findMost: exports.karvesto_find_most(),
     };
     const conditionCount = tables.conditions.length;
     const defaultConditions = tables.conditions.map((c) => c.value);
