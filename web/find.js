@@ -6,8 +6,11 @@
 // and the nearest misses it lists). The page decides nothing: every rule is the sweep's, and the
 // command shown writes the same bytes. "Load" loads an answer's b and the ring's section as a into
 // the form and its ring and ferrite into the "to build" panel, as a new entry of the history.
+// After the list, the same requirement is searched again as -rank pareto with every answer kept:
+// the front of ring volume against loss, drawn under the list (front.js), its points loaded alike.
 //
-// KarvestoFind(app, build) returns {found}: settled when the search asked last has answered.
+// KarvestoFind(app, build) returns {found, front}: found() settled when the search asked last has
+// answered; front the chart's (front.js).
 "use strict";
 
 function KarvestoFind(app, build) {
@@ -17,9 +20,11 @@ function KarvestoFind(app, build) {
   // The columns asked of the sweep, in this order; a_core is the ring's section, loaded as -a.
   const columns = ["core", "material", "N1", "b", "fop", "T", "effs", "a_core"];
   const shownColumns = ["core", "material", "N1", "b", "fop", "T", "effs"];
+  // The front's columns: what loads an answer, its ring's volume and the two losses of its loss.
+  const frontColumns = ["core", "material", "N1", "b", "a_core", "Ve", "Pcore", "Pcu"];
 
   const rank = $("find-rank");
-  for (const value of ["loss", "size", "efficiency"]) rank.append(new Option("", value));
+  for (const value of ["loss", "size", "efficiency", "pareto"]) rank.append(new Option("", value));
   const count = $("find-count");
   count.value = "10";
   const go = $("find-go");
@@ -31,13 +36,21 @@ function KarvestoFind(app, build) {
   // The sweep's arguments for the requirement on the form, or null without a valid design: the
   // inputs the program read from the arguments (not b and a), the conditions that are not their
   // defaults (not the ferrite), the count, the rank and the columns.
-  function findArgs() {
+  function requirementArgs() {
     const design = app.design();
     if (!design || !design.valid) return null;
     const args = inputs.filter((row, i) => design.given[i] && row.name !== "a" && row.name !== "b").map((row) => `-${row.name}=${fmt(design.values[row.index])}`);
     args.push(...build.conditionArgs(["material"]));
-    args.push(`-find=${count.value.trim()}`, `-rank=${rank.value}`, `-columns=${columns.join(",")}`);
     return args;
+  }
+  function findArgs() {
+    const args = requirementArgs();
+    return args && [...args, `-find=${count.value.trim()}`, `-rank=${rank.value}`, `-columns=${columns.join(",")}`];
+  }
+  // The front's: every answer on it, as many as -find takes.
+  function frontArgs() {
+    const args = requirementArgs();
+    return args && [...args, `-find=${app.karvesto.tables.findMost}`, "-rank=pareto", `-columns=${frontColumns.join(",")}`];
   }
   const commandText = (args) => ["karvesto2inv-sweep", ...args].map((word) => (/[\s']/.test(word) ? `'${word}'` : word)).join(" ");
   function showCommand() {
@@ -47,6 +60,7 @@ function KarvestoFind(app, build) {
     // Answers for a requirement that no longer stands are dimmed, as the other panels' are.
     const stale = last !== null && (args === null || commandText(args) !== commandText(last.args));
     for (const element of [table, misses]) element.classList.toggle("stale", stale);
+    front.stale(stale);
   }
 
   // One CSV line's fields (the sweep quotes a field with a comma or a quote in it).
@@ -77,8 +91,27 @@ function KarvestoFind(app, build) {
     return out;
   }
 
+  // The rows of the sweep's CSV as {column: text}, each with its line.
+  function csvRows(stdout) {
+    const lines = stdout.split("\n").filter((line) => line !== "");
+    const header = lines.length ? fields(lines[0]) : [];
+    return lines.slice(1).map((line) => {
+      const row = { line };
+      fields(line).forEach((cell, k) => (row[header[k]] = cell));
+      return row;
+    });
+  }
+
+  // An answer into the form (b, and the ring's section as a) and the "to build" panel (its ring
+  // and ferrite), as a new entry of the history.
+  function loadAnswer(row) {
+    app.load({ [input("b")]: Number(row.b), [input("a")]: Number(row.a_core) });
+    build.choose(row.core, row.material);
+  }
+  const front = KarvestoFront(app, loadAnswer);
+
   let busy = false;
-  let last = null;  // {args, status, stdout, stderr} of the search shown
+  let last = null;  // {args, status, stdout, stderr, front} of the search shown, front the same of the front's
   let running = Promise.resolve();
 
   function text(tag, content, className) {
@@ -93,19 +126,18 @@ function KarvestoFind(app, build) {
     if (!last) {
       table.replaceChildren();
       misses.replaceChildren();
+      front.clear();
       return;
     }
     if (last.message !== undefined) {
       state.textContent = last.message;
       table.replaceChildren();
       misses.replaceChildren();
+      front.clear();
       return;
     }
-    const lines = last.stdout.split("\n").filter((line) => line !== "");
     const note = last.stderr.split("\n").filter((line) => line !== "");
-    const rows = lines.slice(1).map(fields);
-    const header = lines.length ? fields(lines[0]) : [];
-    const at = (name) => header.indexOf(name);
+    const rows = csvRows(last.stdout);
     // The program's lines are English: in Russian they stand quoted as the program's.
     const said = text("span", note.filter((line) => !line.startsWith("  ")).map((line) => line.replace(/^karvesto2inv-sweep: /, "")).join(" "));
     said.lang = "en";
@@ -116,28 +148,25 @@ function KarvestoFind(app, build) {
       item.lang = "en";
       return item;
     }));
+    renderFront();
     if (!rows.length) {
       table.replaceChildren();
       return;
     }
     const head = document.createElement("tr");
     head.append(...shownColumns.map((name) => text("th", w.columns[name])), text("th", ""));
-    const body = lines.slice(1).map((line, k) => {
-      const row = rows[k];
+    const body = rows.map((row) => {
       const tr = document.createElement("tr");
-      tr.dataset.csv = line;
+      tr.dataset.csv = row.line;
       tr.append(...shownColumns.map((name) => {
-        const cell = row[at(name)];
+        const cell = row[name];
         const number = Number(cell);
         return text("td", name === "core" || name === "material" || name === "N1" || !Number.isFinite(number) || cell === "" ? cell : app.tick(number));
       }));
       const load = text("button", w.load);
       load.type = "button";
-      load.setAttribute("aria-label", w.loadLabel(row[at("core")], row[at("material")], row[at("N1")]));
-      load.addEventListener("click", () => {
-        app.load({ [input("b")]: Number(row[at("b")]), [input("a")]: Number(row[at("a_core")]) });
-        build.choose(row[at("core")], row[at("material")]);
-      });
+      load.setAttribute("aria-label", w.loadLabel(row.core, row.material, row.N1));
+      load.addEventListener("click", () => loadAnswer(row));
       const cell = document.createElement("td");
       cell.append(load);
       tr.append(cell);
@@ -150,16 +179,40 @@ function KarvestoFind(app, build) {
     table.replaceChildren(thead, tbody);
   }
 
+  // The front of the search shown: drawn, or why there is none (no answer; the search failed,
+  // with the program's message).
+  function renderFront() {
+    const w = app.words().find;
+    const run = last.front;
+    if (!run) {
+      if (busy) front.message(w.frontBusy);
+      else if (last.status === 3) front.message(w.frontNone);
+      else front.clear();
+    } else if (run.message !== undefined) front.message(`${w.frontFailed} ${run.message}`);
+    else if (run.status === 3) front.message(w.frontNone);
+    else if (run.status !== 0) front.message(`${w.frontFailed} ${run.stderr.trim()}`);
+    else front.show(csvRows(run.stdout), commandText(run.args));
+  }
+
+  // A run of the sweep as the panel keeps it: {args, message} or {args, status, stdout, stderr}.
+  const decoder = new TextDecoder();
+  const asRun = (args, run) => (run.message !== undefined ? { args, message: run.message } : { args, status: run.status, stdout: decoder.decode(run.stdout), stderr: decoder.decode(run.stderr) });
+
   go.addEventListener("click", () => {
     const args = findArgs();
+    const argsOfFront = frontArgs();
     if (args === null || busy) return;
     busy = true;
     go.disabled = true;
     $("find").setAttribute("aria-busy", "true");
     state.textContent = app.words().find.busy;
+    // The list first, shown as soon as it is there; then its front.
     running = app.ask({ kind: "sweep", args }).then((run) => {
-      const decoder = new TextDecoder();
-      last = run.message !== undefined ? { args, message: run.message } : { args, status: run.status, stdout: decoder.decode(run.stdout), stderr: decoder.decode(run.stderr) };
+      last = asRun(args, run);
+      render();
+      return last.message !== undefined || last.status !== 0 ? null : app.ask({ kind: "sweep", args: argsOfFront });
+    }).then((run) => {
+      if (run) last.front = asRun(argsOfFront, run);
       busy = false;
       $("find").removeAttribute("aria-busy");
       render();
@@ -182,7 +235,8 @@ function KarvestoFind(app, build) {
   showCommand();
 
   return {
-    // For the tests: settled when the search asked last has answered and is shown.
+    // For the tests: settled when the search asked last has answered and is shown; the front.
     found: () => running,
+    front,
   };
 }

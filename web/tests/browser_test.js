@@ -953,6 +953,81 @@ async function check(what, body) {
     assert.equal(await value("#input-b"), "2000");
     assert.equal(await value("#ring"), "");
   });
+  // The front: the native sweep's -rank pareto rows for the command shown under it, each point
+  // chosen by a key or a click and loaded as the list's Load loads an answer.
+  const frontRows = () => page.evaluate(() => window.karvestoPage.find.front.shown().rows.map((row) => row.line));
+  // The place of front point k on the page, in CSS pixels.
+  const frontPoint = (k) =>
+    page.evaluate((at) => {
+      const { front } = window.karvestoPage.find;
+      const chart = front.chart();
+      const box = chart.over.getBoundingClientRect();
+      return { x: box.left + chart.valToPos(front.shown().xs[at], "x"), y: box.top + chart.valToPos(front.shown().ys[at], "y") };
+    }, k);
+  await check("find designs: the Pareto front, the native sweep's, chosen by key and by click and loaded", async () => {
+    await open("?f=50000&b=2000&u=24&ucm=60&ube=3#en&voltage-tolerance=0.2");
+    await found();
+    const command = await text("#find-front-command");
+    assert.equal(command, "karvesto2inv-sweep -f=50000 -u=24 -ube=3 -ucm=60 -voltage-tolerance=0.2 -find=1000000 -rank=pareto -columns=core,material,N1,b,a_core,Ve,Pcore,Pcu");
+    const theirs = run(nativeSweep, "karvesto2inv-sweep", command.split(" ").slice(1));
+    assert.equal(theirs.status, 0);
+    const native = theirs.stdout.toString().trim().split("\n").slice(1);
+    const rows = await frontRows();
+    assert.deepEqual(rows, native);
+    assert.ok(rows.length >= 5, `${rows.length} points on the front`);
+    assert.equal(await page.$eval("#find-front", (e) => e.dataset.points), String(rows.length));
+    // A front: the ring grows and the loss falls from point to point, as drawn.
+    const { xs, ys } = await page.evaluate(() => window.karvestoPage.find.front.shown());
+    for (let k = 1; k < xs.length; ++k) assert.ok(xs[k] >= xs[k - 1] && ys[k] < ys[k - 1], `point ${k}`);
+    const cells = (k) => Object.fromEntries(["core", "material", "N1", "b", "a_core"].map((name, c) => [name, rows[k].split(",")[c]]));
+    assert.match(await text("#find-front-note"), new RegExp(`^${rows.length} answers on the front`));
+    // By key: End is the front's least loss, Enter shows it, the button loads it.
+    await page.focus("#find-front figure");
+    await page.keyboard.press("End");
+    await page.keyboard.press("Enter");
+    const last = cells(rows.length - 1);
+    assert.match(await text("#find-pick span"), new RegExp(`^Chosen: ${last.core}, ${last.material}, N1 ${last.N1}: Ve = `));
+    const before = await page.evaluate(() => location.search + location.hash);
+    await page.click("#find-load");
+    await plotted();
+    assert.equal(await page.$eval("#find-pick", (e) => e.hidden), true);
+    assert.deepEqual([await value("#input-b"), await value("#input-a"), await value("#ring"), await value("#condition-material")], [last.b, last.a_core, last.core, last.material]);
+    await page.goBack();
+    await page.waitForFunction((address) => location.search + location.hash === address, before, { timeout: 5000 });
+    assert.equal(await value("#input-b"), "2000");
+    // By click: the point under it, the smallest ring; the front stays, as the requirement does.
+    const point = await frontPoint(0);
+    await page.mouse.click(point.x, point.y);
+    const first = cells(0);
+    assert.match(await text("#find-pick span"), new RegExp(`^Chosen: ${first.core}, ${first.material}, N1 ${first.N1}: `));
+    await page.click("#find-load");
+    await plotted();
+    assert.deepEqual([await value("#input-b"), await value("#ring")], [first.b, first.core]);
+    assert.equal(await page.$eval("#find-front", (e) => e.classList.contains("stale")), false);
+    // The list by the front's rank: its first rows are the front's.
+    await page.selectOption("#find-rank", "pareto");
+    assert.match(await text("#find-command"), / -find=10 -rank=pareto /);
+    await found();
+    const listed = await page.$$eval("#find-table tbody tr", (found) => found.map((tr) => tr.dataset.csv.split(",").slice(0, 4).join(",")));
+    assert.deepEqual(listed, rows.slice(0, 10).map((row) => row.split(",").slice(0, 4).join(",")));
+    // In Russian, and printed with the list.
+    await page.click("#languages a[hreflang=ru]");
+    await page.waitForFunction(() => document.documentElement.lang === "ru");
+    assert.equal(await text("#find-front figcaption"), "Фронт Парето: объём кольца и потери");
+    assert.match(await text("#find-front-note"), new RegExp(`^Вариантов на фронте: ${rows.length}\\.`));
+    assert.equal(await page.$eval("#find-rank", (e) => e.selectedOptions[0].textContent), "фронт Парето, сначала наименьшее кольцо");
+    assert.deepEqual(await languageOfTexts(), []);
+    await page.emulateMedia({ media: "print" });
+    try {
+      assert.equal(await visibleText("#find-front figcaption"), "Фронт Парето: объём кольца и потери");
+      assert.equal(await visibleText("#find-front-command"), "");
+    } finally {
+      await page.emulateMedia({ media: "screen" });
+    }
+    // A changed requirement dims the front.
+    await page.fill("#input-u", "25");
+    assert.equal(await page.$eval("#find-front", (e) => e.classList.contains("stale")), true);
+  });
   await check("find designs: none meets the worked example, the nearest misses said; in Russian too", async () => {
     await open("?f=50000&b=2000&u=24&ucm=60#en");
     await found();
@@ -963,6 +1038,8 @@ async function check(what, body) {
     assert.deepEqual(misses, theirs.stderr.toString().split("\n").filter((line) => line.startsWith("  ")).map((line) => line.trim()));
     assert.ok(misses.length > 0);
     assert.equal(await page.$$eval("#find-table tr", (found) => found.length), 0);
+    assert.equal(await text("#find-front-note"), "No answer, so no Pareto front.");
+    assert.equal(await page.$eval("#find-front", (e) => e.dataset.points), "0");
     await page.click("#languages a[hreflang=ru]");
     await page.waitForFunction(() => document.documentElement.lang === "ru");
     assert.match(await text("#find-state"), /^Ни один вариант не удовлетворяет требованию\./);
