@@ -20,9 +20,12 @@ function KarvestoFront(app, loadAnswer) {
   const css = (name) => getComputedStyle(document.documentElement).getPropertyValue(name).trim();
   const size = () => ({ width: Math.max(260, box.clientWidth), height: 300 });
 
+  // The answer chosen, loaded as the list's Load loads it.
+  const choice = KarvestoPick(app, "find-pick", loadAnswer);
+  const unpick = choice.hide;
+
   let chart = null;
   let shown = null;  // {rows, xs, ys, command}: the front on screen, smallest ring first
-  let picked = null;  // the row chosen
 
   // The answer's loss, W: the sum the sweep ranks by.
   const lossOf = (row) => Number(row.Pcore) + Number(row.Pcu);
@@ -177,20 +180,8 @@ function KarvestoFront(app, loadAnswer) {
   function pick(k) {
     if (!shown || k === null || k === undefined) return;
     describe(k);
-    picked = shown.rows[k];
-    $("find-pick").firstElementChild.textContent = app.sentence(`${app.words().picked}: ${pointText(k)}`);
-    $("find-pick").hidden = false;
+    choice.show(pointText(k), shown.rows[k]);
   }
-  function unpick() {
-    picked = null;
-    $("find-pick").hidden = true;
-  }
-  $("find-load").addEventListener("click", () => {
-    if (!picked) return;
-    const row = picked;
-    unpick();
-    loadAnswer(row);
-  });
 
   function moveTo(k) {
     chart.setCursor({ left: chart.valToPos(shown.xs[k], "x"), top: chart.valToPos(shown.ys[k], "y") });

@@ -20,6 +20,9 @@ function KarvestoMap(app) {
   const $ = (id) => document.getElementById(id);
   const MOST = 250000;  // designs
   const canvas = $("map-canvas");
+  // The cell chosen, {x input: value, y input: value}, loaded as those inputs' values.
+  const choice = KarvestoPick(app, "map-pick", (values) => app.load(values));
+  const unpick = choice.hide;
   const index = (name) => inputs.findIndex((row) => row.name === name);
 
   const changed = () => {
@@ -448,24 +451,12 @@ function KarvestoMap(app) {
   }
 
   // A cell chosen by a click, a tap or Enter: its design in words, and a button that loads it.
-  let picked = null;  // {x input: value, y input: value}
   function pick(place) {
     if (!place) return;
     const c = cell(...place);
     describe(place);
-    picked = { [shown.plan.x.input]: c.x, [shown.plan.y.input]: c.y };
-    $("map-pick").firstElementChild.textContent = app.sentence(`${app.words().picked}: ${placeText(place)}`);
-    $("map-pick").hidden = false;
+    choice.show(placeText(place), { [shown.plan.x.input]: c.x, [shown.plan.y.input]: c.y });
   }
-  function unpick() {
-    picked = null;
-    $("map-pick").hidden = true;
-  }
-  $("map-load").addEventListener("click", () => {
-    if (!picked) return;
-    app.load(picked);
-    unpick();
-  });
 
   // The cell of the design on the form, or null when it lies outside the map.
   function designCell() {

@@ -17,6 +17,9 @@ function KarvestoPlot(app) {
   const MOST = 100000;  // points
   const KEEP = 2000;    // rows drawn at most; every row is computed
   const box = $("plot");
+  // The point chosen, {input, x}, loaded as that input's value.
+  const choice = KarvestoPick(app, "plot-pick", (point) => app.load({ [point.input]: point.x }));
+  const unpick = choice.hide;
 
   const axis = KarvestoAxis(app, $("plot-axis"), "plot", {
     input: inputs.findIndex((row) => row.name === "f"),
@@ -385,22 +388,10 @@ function KarvestoPlot(app) {
   }
 
   // A point chosen by a click, a tap or Enter: its values, and a button that loads it.
-  let picked = null;  // {input, x}
   function pick(idx) {
     if (!shown || idx === null || idx === undefined) return;
     describe(idx);
-    picked = { input: shown.plan.x.input, x: shown.xs[idx] };
-    $("plot-pick").firstElementChild.textContent = app.sentence(`${app.words().picked}: ${pointText(idx)}`);
-    $("plot-pick").hidden = false;
-  }
-  $("plot-load").addEventListener("click", () => {
-    if (!picked) return;
-    app.load({ [picked.input]: picked.x });
-    unpick();
-  });
-  function unpick() {
-    picked = null;
-    $("plot-pick").hidden = true;
+    choice.show(pointText(idx), { input: shown.plan.x.input, x: shown.xs[idx] });
   }
 
   function keys(event, chart) {
