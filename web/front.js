@@ -195,7 +195,7 @@ function KarvestoFront(app, loadAnswer) {
       event.preventDefault();
       return;
     }
-    const move = { ArrowRight: 1, ArrowUp: 1, ArrowLeft: -1, ArrowDown: -1, PageUp: 10, PageDown: -10, Home: -Infinity, End: Infinity }[event.key];
+    const move = { ArrowRight: 1, ArrowLeft: -1, PageUp: 10, PageDown: -10, Home: -Infinity, End: Infinity }[event.key];
     if (move === undefined) return;
     event.preventDefault();
     const from = idx >= 0 ? idx : onForm() ?? 0;
