@@ -22,7 +22,6 @@ function KarvestoFront(app, loadAnswer) {
 
   // The answer chosen, loaded as the list's Load loads it.
   const choice = KarvestoPick(app, "find-pick", loadAnswer);
-  const unpick = choice.hide;
 
   let chart = null;
   let shown = null;  // {rows, xs, ys, command}: the front on screen, smallest ring first
@@ -34,7 +33,7 @@ function KarvestoFront(app, loadAnswer) {
     if (chart) chart.destroy();
     chart = null;
     box.replaceChildren();
-    unpick();
+    choice.hide();
   }
 
   // The front's rows, drawn; `command` the sweep command that writes them.
@@ -58,8 +57,8 @@ function KarvestoFront(app, loadAnswer) {
 
   const clear = () => message("");
 
-  // All above zero over two decades or more: a logarithmic scale.
-  const spansDecades = (values) => values.every((v) => v > 0) && Math.max(...values) / Math.min(...values) >= 100;
+  // Whether the values make a logarithmic scale (app.spansDecades).
+  const logOf = (values) => app.spansDecades(Math.min(...values), Math.max(...values));
 
   function draw() {
     const w = app.words().find;
@@ -78,18 +77,18 @@ function KarvestoFront(app, loadAnswer) {
     box.append(wrap);
     const ink = () => css("--ink");
     const line = () => css("--line");
-    const fit = (u, min, max) => (min === max ? [min / 2, max * 2] : [min, max]);
-    const pad = (u, min, max) => {
-      const [low, high] = fit(u, min, max);
-      return spansDecades([low, high]) ? [low / 1.25, high * 1.25] : [low - (high - low) * 0.08, high + (high - low) * 0.08];
+    const logX = logOf(xs);
+    const logY = logOf(ys);
+    // The range of a scale, a little beyond its points so that none sits on the frame.
+    const pad = (log) => (u, min, max) => {
+      const [low, high] = min === max ? [min / 2, max * 2] : [min, max];
+      return log ? [low / 1.25, high * 1.25] : [low - (high - low) * 0.08, high + (high - low) * 0.08];
     };
-    const logX = spansDecades(xs);
-    const logY = spansDecades(ys);
     const label = (row, name) => `${name} — ${row[app.lang()]}, ${row[`unit_${app.lang()}`]}`;
     chart = new uPlot(
       {
         ...size(),
-        scales: { x: { time: false, distr: logX ? 3 : 1, range: pad }, y: { distr: logY ? 3 : 1, range: pad } },
+        scales: { x: { time: false, distr: logX ? 3 : 1, range: pad(logX) }, y: { distr: logY ? 3 : 1, range: pad(logY) } },
         axes: [
           { label: label(ve, "Ve"), stroke: ink, grid: { stroke: line }, ticks: { stroke: line }, splits: app.roundSplits, values: (u, splits) => app.ticks(splits) },
           { label: `Pcore + Pcu — ${w.loss}, ${loss[`unit_${app.lang()}`]}`, stroke: ink, grid: { stroke: line }, ticks: { stroke: line }, size: 64, splits: app.roundSplits, values: (u, splits) => app.ticks(splits) },

@@ -194,7 +194,7 @@ function KarvestoMap(app) {
       if (v < low) low = v;
       if (v > high) high = v;
     }
-    const log = low > 0 && high / low >= 100;
+    const log = app.spansDecades(low, high);
     return { low, high, log };
   }
 

@@ -118,6 +118,8 @@
     for (let k = Math.ceil(low / step - 1e-9); k * step <= high + step * 1e-9; ++k) found.push(clean(k * step));
     return found;
   }
+  // Whether a scale of values from low to high is logarithmic: all above zero, over two decades.
+  const spansDecades = (low, high) => low > 0 && high / low >= 100;
   // uPlot's splits of a chart's axis on round values, about one per 60 pixels.
   function roundSplits(u, axisIndex, min, max) {
     const scale = axisIndex === 0 ? "x" : "y";
@@ -509,7 +511,7 @@
 
   reading = karvesto.readArguments(pairs.map(argument));
   const app = {
-    karvesto, inputs, results, checks, fmt, tick, ticks, roundTicks, roundSplits, ask, caption, nameOf, unitOf, withUnit, pointForComma, sentence,
+    karvesto, inputs, results, checks, fmt, tick, ticks, roundTicks, roundSplits, spansDecades, ask, caption, nameOf, unitOf, withUnit, pointForComma, sentence,
     words, load, fragment, keepFragment,
     // Why the charts and the panel have nothing to show for an invalid design: a marked field to
     // mend, or the program's message above the report.

@@ -214,7 +214,7 @@ function KarvestoPlot(app) {
     if ($("plot-table").open) table();
   }
 
-  // The scale of values that are all positive and span two decades or more is logarithmic.
+  // Whether the finite values of the series `ys` make a logarithmic scale (app.spansDecades).
   function logScale(ys) {
     let low = Infinity;
     let high = -Infinity;
@@ -226,7 +226,7 @@ function KarvestoPlot(app) {
         if (v > high) high = v;
       }
     }
-    return low <= high && high / low >= 100;
+    return low <= high && app.spansDecades(low, high);
   }
 
   function makeChart(part, xs, ys, shape, logY, gaps) {
