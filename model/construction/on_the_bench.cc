@@ -96,7 +96,7 @@ std::optional<Bench> warm_on_the_bench(const Build& b, const Conditions& conditi
                          [&b](double t) -> std::optional<double> {
                            const std::optional<Bench_point> at = bench_point(b, t);
                            if (!at) return std::nullopt;
-                           return at->losses.core_loss_w + at->losses.copper_loss_w;
+                           return ring_loss_w(at->losses);
                          });
   if (heat.outcome != Temperature_outcome::settled)
     return Bench{heat, std::nullopt, std::nullopt, std::nullopt, false};
@@ -105,10 +105,10 @@ std::optional<Bench> warm_on_the_bench(const Build& b, const Conditions& conditi
     heat.outcome = Temperature_outcome::no_loss;
     return Bench{heat, std::nullopt, std::nullopt, std::nullopt, false};
   }
-  const double ring_loss_w = at->losses.core_loss_w + at->losses.copper_loss_w;
+  
   return Bench{heat, at,
                transformer_efficiency(b.output_w, at->losses.core_loss_w, at->losses.copper_loss_w),
-               stage_efficiency(b.output_w, ring_loss_w, at->transistor_loss_w + at->base_loss_w),
+               stage_efficiency(b.output_w, ring_loss_w(at->losses), at->transistor_loss_w + at->base_loss_w),
                stays_cool(heat, conditions.rise_limit_k)};
 }
 

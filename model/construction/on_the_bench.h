@@ -28,6 +28,16 @@ struct Ring_losses {
   double copper_loss_w;                              // Pcu: the windings' losses in that order
 };
 
+// The ring's loss, W: its core's and its copper's, the figure its temperature follows.
+constexpr double ring_loss_w(const Ring_losses& losses) {
+  return losses.core_loss_w + losses.copper_loss_w;
+}
+
+// Whether the collector's peak of `run` is within the rating icm of the transistor `drive` drives.
+constexpr bool ipk_within_rating(const Operating_point& run, const Built_drive& drive) {
+  return run.ipk_a <= drive.icm_a;
+}
+
 // The losses of a ring of `ferrite` and volume Ve wound with `windings` (the wound order) at
 // temperature t_c, its flux a triangle of peak b_t at f_hz; none where the core loss has no value.
 std::optional<Ring_losses> ring_losses(const Ferrite& ferrite, double ve_mm3,

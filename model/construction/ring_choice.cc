@@ -61,7 +61,7 @@ std::optional<Ring_miss> miss_when_warm(const Build& c, const Bench& bench) {
   if (bench.heat.outcome != Temperature_outcome::settled) return miss_of(bench.heat.outcome);
   if (!bench.at) return Ring_miss::no_loss;
   if (bench.at->run.far) return Ring_miss::far;
-  if (!(bench.at->run.ipk_a <= c.base->icm_a)) return Ring_miss::collector;
+  if (!ipk_within_rating(bench.at->run, *c.base)) return Ring_miss::collector;
   if (!bench.cool) return Ring_miss::rise;
   if (c.base->reverse_base_ok != true) return Ring_miss::reverse_base;
   return std::nullopt;
@@ -103,7 +103,7 @@ Ring_verdict ring_verdict(const Karvesto_invertor& inputs, const Ring_core& ring
     v.temperature_c = bench->heat.temperature_c;
     v.efficiency = bench->efficiency;
     if (bench->at) {
-      v.loss_w = bench->at->losses.core_loss_w + bench->at->losses.copper_loss_w;
+      v.loss_w = ring_loss_w(bench->at->losses);
       v.far = bench->at->run.far;
     }
   }
