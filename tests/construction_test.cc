@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <limits>
 #include <numbers>
@@ -12,6 +15,7 @@
 #include <random>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "model/construction/build_results.h"
 #include "model/construction/on_the_bench.h"
@@ -30,6 +34,8 @@ using karvesto::Build_result;
 using karvesto::build_result_column;
 using karvesto::built;
 using karvesto::Built_winding;
+using karvesto::Column_kind;
+using karvesto::Column_needs;
 using karvesto::Conditions;
 using karvesto::construct;
 using karvesto::Construction;
@@ -46,11 +52,13 @@ using karvesto::kWholeTolerance;
 using karvesto::kWindingCount;
 using karvesto::kWireMicrometres;
 using karvesto::No_build;
+using karvesto::on_the_bench;
 using karvesto::Result;
 using karvesto::Ring_core;
 using karvesto::ring_section_cm2;
 using karvesto::skin_depth_m;
 using karvesto::strand_not_above;
+using karvesto::Taken_at;
 using karvesto::winding;
 using karvesto::Winding_role;
 
@@ -499,7 +507,7 @@ TEST(BuildResults, Cells) {
   }
   static constexpr auto kNames = build_result_column(&Build_result::name);
   EXPECT_EQ(kNames.front(), "core");
-  EXPECT_EQ(kNames[54], "nobuild");  // the construction's columns, then those on the bench
+  EXPECT_EQ(kNames[55], "nobuild");  // the construction's columns, then those on the bench
   EXPECT_EQ(kNames.back(), "data");
   // The build alone, not run on the bench, in the default conditions but for the fill limit.
   const auto built = [](const Karvesto_invertor& record, const std::optional<Ring_core>& ring,
@@ -553,6 +561,85 @@ TEST(BuildResults, Cells) {
   for (const auto& [input, word] : {std::pair{"u", "u"}, {"b", "b"}, {"f", "f"}, {"a", "a"}}) {
     EXPECT_EQ(cell("nobuild", built(design({{input, -1}}, std::nullopt), std::nullopt)).word, word);
   }
+}
+
+// Whether two cells say the same: kind, word, and the number's bits.
+bool same_cell(const Build_cell& x, const Build_cell& y) {
+  return x.kind == y.kind && x.word == y.word &&
+         std::bit_cast<std::uint64_t>(x.number) == std::bit_cast<std::uint64_t>(y.number);
+}
+
+// What each column declares of itself holds of its cells: its kind, whether it needs a ring, and
+// the temperature it is taken at (the bench changes a column taken at the build in nothing, one
+// taken at the run or on the bench only where it settled).
+TEST(BuildResults, EachColumnIsWhatItDeclares) {
+  const Ring_core big = *find_ring("T 40/24/16");
+  const std::initializer_list<std::pair<std::string_view, double>> worked = {
+      {"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}};
+  // Benched and settled on a ring; without a ring (running, stopped, not built); a ring it does
+  // not fit.
+  const Construction settled = on_the_bench(design(worked, big), big, Conditions{});
+  ASSERT_TRUE(settled.bench && settled.bench->at);
+  const Construction built_only{settled.build, std::nullopt};
+  const std::vector<Construction> no_ring = {
+      on_the_bench(design(worked, std::nullopt), std::nullopt, Conditions{}),
+      on_the_bench(design({{"icm", 1}}, std::nullopt), std::nullopt, Conditions{}),
+      on_the_bench(design({{"u", -1}}, std::nullopt), std::nullopt, Conditions{})};
+  const Ring_core tiny = *find_ring("T 2.5/1.5/1");
+  const Construction crowded = on_the_bench(design({}, tiny), tiny, Conditions{});
+  ASSERT_EQ(crowded.build.windings_fit, false);
+
+  for (const Build_result& column : kBuildResults) {
+    SCOPED_TRACE(column.name);
+    bool answered = false;
+    for (const Construction* c :
+         {&settled, &built_only, &no_ring[0], &no_ring[1], &no_ring[2], &crowded}) {
+      const Build_cell cell = column.cell(*c);
+      answered = answered || cell.kind != Build_cell::Kind::none;
+      switch (column.kind) {
+        case Column_kind::number:
+          EXPECT_NE(cell.kind, Build_cell::Kind::word);
+          break;
+        case Column_kind::word:
+          EXPECT_NE(cell.kind, Build_cell::Kind::number);
+          break;
+        case Column_kind::flag:
+          EXPECT_TRUE(cell.kind == Build_cell::Kind::none || cell.word == "yes" ||
+                      cell.word == "no");
+          break;
+      }
+    }
+    EXPECT_TRUE(answered);
+    const bool off_ring = std::any_of(no_ring.begin(), no_ring.end(), [&](const Construction& c) {
+      return column.cell(c).kind != Build_cell::Kind::none;
+    });
+    EXPECT_EQ(off_ring, column.needs == Column_needs::nothing);
+    const Build_cell before = column.cell(built_only);
+    switch (column.at) {
+      case Taken_at::build:
+        EXPECT_TRUE(same_cell(column.cell(settled), before));
+        break;
+      case Taken_at::run:
+        EXPECT_EQ(before.kind, column.cell(settled).kind);
+        break;
+      case Taken_at::bench:
+        EXPECT_EQ(before.kind, Build_cell::Kind::none);
+        break;
+    }
+  }
+  // Trun says where the run columns are taken: at T on the bench, at the ambient before it.
+  const auto cell = [](std::string_view name, const Construction& c) {
+    for (const Build_result& row : kBuildResults) {
+      if (row.name == name) return row.cell(c);
+    }
+    ADD_FAILURE() << "no column " << name;
+    return Build_cell{};
+  };
+  EXPECT_EQ(cell("Trun", settled).number, cell("T", settled).number);
+  EXPECT_EQ(cell("Trun", built_only).number, Conditions{}.ambient_c);
+  EXPECT_NE(cell("fop", settled).number, cell("fop", built_only).number);
+  EXPECT_EQ(cell("Pring", settled).number,
+            cell("Pcore", settled).number + cell("Pcu", settled).number);
 }
 
 // Random designs over wide ranges of every input, on random rings of the catalogue and without one.

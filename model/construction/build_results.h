@@ -39,7 +39,6 @@ constexpr std::string_view yes_no_word(std::optional<bool> ok) {
   if (!ok) return "";
   return *ok ? "yes" : "no";
 }
-constexpr std::string_view fill_ok_word(std::optional<bool> ok) { return yes_no_word(ok); }
 
 constexpr const Built_winding& built(const Construction& c, Winding_role role) {
   return winding(c.build, role);
@@ -150,11 +149,26 @@ constexpr std::optional<double> shown_base_current(const Construction& c) {
 }
 
 // Whether the collector's peak shown is within the transistor's rating.
-constexpr std::optional<bool> ipk_within_rating(const Construction& c) {
+constexpr std::optional<bool> ipk_ok(const Construction& c) {
   const std::optional<Operating_point> run = shown_run(c);
   const Built_drive* base = base_of(c);
   if (!run || base == nullptr) return std::nullopt;
-  return run->ipk_a <= base->icm_a;
+  return ipk_within_rating(*run, *base);
+}
+
+// The temperature the operating point shown is taken at: T where the bench settled, else the
+// ambient; none without one.
+constexpr std::optional<double> run_temperature(const Construction& c) {
+  if (!shown_run(c)) return std::nullopt;
+  if (const Bench_point* at = settled(c)) return at->temperature_c;
+  return c.build.ambient_c;
+}
+
+// The ring's loss at T, none where the bench did not settle.
+constexpr std::optional<double> ring_loss(const Construction& c) {
+  const Bench_point* at = settled(c);
+  if (at == nullptr) return std::nullopt;
+  return ring_loss_w(at->losses);
 }
 
 // A stage's loss on the bench at T, none where it did not settle.
@@ -179,178 +193,252 @@ constexpr std::string_view data_word(const Construction& c) {
   return "";
 }
 
+// What a column's cell holds: a number, a word, or a flag (the word "yes" or "no"); any of them
+// may be none where its rule has no answer.
+enum class Column_kind { number, word, flag };
+
+// What a column needs for an answer: nothing more than a build, or a ring (none without one).
+enum class Column_needs { nothing, ring };
+
+// At what temperature a column is taken:
+//   build  as built at the ambient (or not a matter of temperature): the same with or without
+//          the bench;
+//   run    the operating point shown: at the ring's settled T where the bench settled, else at
+//          the ambient; the column Trun says which;
+//   bench  from the bench at the settled T: none where the bench did not run or settle.
+enum class Taken_at { build, run, bench };
+
 struct Build_result {
   std::string_view name;
   Build_cell (*cell)(const Construction& c);
+  Column_kind kind;
+  Column_needs needs;
+  Taken_at at;
   std::string_view unit_ru, unit_en;
   std::string_view ru, en;
 };
 
-inline constexpr auto kBuildResults = std::to_array<Build_result>({
-    {"core", [](const Construction& c) { return word_cell(c.build.ring ? c.build.ring->name : ""); }, "", "",
-     "кольцо", "ring core"},
-    {"a_core", [](const Construction& c) { return number_cell(c.build.section_cm2); }, "см²", "cm²",
-     "сечение кольца", "ring section"},
-    {"window", [](const Construction& c) { return number_cell(c.build.window_mm2); }, "мм²", "mm²",
-     "окно кольца", "ring window"},
-    {"material", [](const Construction& c) { return word_cell(c.build.ferrite != nullptr ? c.build.ferrite->name : ""); }, "", "", "материал",
-     "ferrite"},
-    {"Ae", [](const Construction& c) { return number_cell(of_path(c, &Magnetic_path::ae_mm2)); },
-     "мм²", "mm²", "эффективное сечение", "effective area"},
-    {"le", [](const Construction& c) { return number_cell(of_path(c, &Magnetic_path::le_mm)); },
-     "мм", "mm", "эффективная длина пути", "effective path length"},
-    {"Ve", [](const Construction& c) { return number_cell(of_path(c, &Magnetic_path::ve_mm3)); },
-     "мм³", "mm³", "эффективный объём", "effective volume"},
-    {"Nu", [](const Construction& c) { return number_cell(built(c, Winding_role::control_inner).turns); }, "вит.", "turns",
-     "целые витки управляющей обмотки", "control winding whole turns"},
-    {"N1", [](const Construction& c) { return number_cell(built(c, Winding_role::primary).turns); }, "вит.", "turns",
-     "целые витки обмотки I", "primary whole turns"},
-    {"N2", [](const Construction& c) { return number_cell(built(c, Winding_role::secondary).turns); }, "вит.", "turns",
-     "целые витки обмотки II", "secondary whole turns"},
-    {"N3", [](const Construction& c) { return number_cell(built(c, Winding_role::tertiary).turns); }, "вит.", "turns",
-     "целые витки обмотки III", "tertiary whole turns"},
-    {"Uub", [](const Construction& c) { return number_cell(built(c, Winding_role::control_inner).volts); }, "В", "V",
-     "напряжение управляющей обмотки по виткам", "control winding voltage as built"},
-    {"U2b", [](const Construction& c) { return number_cell(built(c, Winding_role::secondary).volts); }, "В", "V",
-     "напряжение обмотки II по виткам", "secondary voltage as built"},
-    {"U3b", [](const Construction& c) { return number_cell(built(c, Winding_role::tertiary).volts); }, "В", "V",
-     "напряжение обмотки III по виткам", "tertiary voltage as built"},
-    {"fb", [](const Construction& c) { return number_cell(c.build.f_b_hz); }, "Гц", "Hz",
-     "частота при b по целым виткам", "frequency at b with whole turns"},
-    {"fop", [](const Construction& c) { return number_cell(of_run(c, &Operating_point::f_op_hz)); },
-     "Гц", "Hz", "рабочая частота", "operating frequency"},
-    {"Bop",
-     [](const Construction& c) {
-       const auto b = of_run(c, &Operating_point::b_op_t);
-       return number_cell(b ? std::optional(*b * kGaussPerTesla) : std::nullopt);
-     },
-     "Гс", "G", "индукция в конце полупериода", "flux density at the end of a half-cycle"},
-    {"Im", [](const Construction& c) { return number_cell(of_run(c, &Operating_point::im_a)); },
-     "А", "A", "ток намагничивания", "magnetizing current"},
-    {"ipk", [](const Construction& c) { return number_cell(of_run(c, &Operating_point::ipk_a)); },
-     "А", "A", "пиковый ток коллектора", "peak collector current"},
-    {"ends", [](const Construction& c) { return word_cell(ends_word(c)); }, "", "",
-     "полупериод заканчивает", "what ends the half-cycle"},
-    {"stage", [](const Construction& c) { return word_cell(stage_word(c)); }, "", "", "генерация",
-     "how the stage runs"},
-    {"dwu", [](const Construction& c) { return number_cell(built(c, Winding_role::control_inner).wire_mm); }, "мм", "mm",
-     "провод управляющей обмотки", "control winding wire"},
-    {"dw1", [](const Construction& c) { return number_cell(built(c, Winding_role::primary).wire_mm); }, "мм", "mm",
-     "провод обмотки I", "primary wire"},
-    {"dw2", [](const Construction& c) { return number_cell(built(c, Winding_role::secondary).wire_mm); }, "мм", "mm",
-     "провод обмотки II", "secondary wire"},
-    {"dw3", [](const Construction& c) { return number_cell(built(c, Winding_role::tertiary).wire_mm); }, "мм", "mm",
-     "провод обмотки III", "tertiary wire"},
-    {"su", [](const Construction& c) { return number_cell(built(c, Winding_role::control_inner).strands); }, "", "",
-     "жил управляющей обмотки", "control winding strands"},
-    {"s1", [](const Construction& c) { return number_cell(built(c, Winding_role::primary).strands); }, "", "",
-     "жил обмотки I", "primary strands"},
-    {"s2", [](const Construction& c) { return number_cell(built(c, Winding_role::secondary).strands); }, "", "",
-     "жил обмотки II", "secondary strands"},
-    {"s3", [](const Construction& c) { return number_cell(built(c, Winding_role::tertiary).strands); }, "", "",
-     "жил обмотки III", "tertiary strands"},
-    {"layu", [](const Construction& c) { return number_cell(built(c, Winding_role::control_inner).layers); }, "", "",
-     "слоёв управляющей обмотки", "control winding layers"},
-    {"lay1", [](const Construction& c) { return number_cell(built(c, Winding_role::primary).layers); }, "", "",
-     "слоёв обмотки I", "primary layers"},
-    {"lay2", [](const Construction& c) { return number_cell(built(c, Winding_role::secondary).layers); }, "", "",
-     "слоёв обмотки II", "secondary layers"},
-    {"lay3", [](const Construction& c) { return number_cell(built(c, Winding_role::tertiary).layers); }, "", "",
-     "слоёв обмотки III", "tertiary layers"},
-    {"hole", [](const Construction& c) { return number_cell(c.build.hole_left_mm); }, "мм", "mm",
-     "отверстие после намотки", "hole left after winding"},
-    {"fits", [](const Construction& c) { return word_cell(yes_no_word(c.build.windings_fit)); }, "", "",
-     "обмотки помещаются", "windings fit"},
-    {"insu", [](const Construction& c) { return word_cell(yes_no_word(built(c, Winding_role::control_inner).insulation_ok)); },
-     "", "", "изоляция управляющей обмотки", "control winding insulation"},
-    {"ins1", [](const Construction& c) { return word_cell(yes_no_word(built(c, Winding_role::primary).insulation_ok)); },
-     "", "", "изоляция обмотки I", "primary insulation"},
-    {"ins2",
-     [](const Construction& c) { return word_cell(yes_no_word(built(c, Winding_role::secondary).insulation_ok)); }, "",
-     "", "изоляция обмотки II", "secondary insulation"},
-    {"ins3", [](const Construction& c) { return word_cell(yes_no_word(built(c, Winding_role::tertiary).insulation_ok)); },
-     "", "", "изоляция обмотки III", "tertiary insulation"},
-    {"U2ok", [](const Construction& c) { return word_cell(yes_no_word(built(c, Winding_role::secondary).volts_ok)); }, "", "",
-     "напряжение II в допуске", "secondary voltage within tolerance"},
-    {"U3ok", [](const Construction& c) { return word_cell(yes_no_word(built(c, Winding_role::tertiary).volts_ok)); }, "", "",
-     "напряжение III в допуске", "tertiary voltage within tolerance"},
-    {"fill", [](const Construction& c) { return number_cell(c.build.fill); }, "", "",
-     "заполнение окна медью", "copper fill of the window"},
-    {"fill_ok", [](const Construction& c) { return word_cell(fill_ok_word(c.build.fill_ok)); }, "", "",
-     "заполнение в пределах", "fill within the limit"},
-    {"R2E24", [](const Construction& c) { return number_cell(c.build.parts.rbe_e24); }, "Ом", "Ω",
-     "R2, R3 из ряда E24", "R2, R3 from E24"},
-    {"R1E24", [](const Construction& c) { return number_cell(c.build.parts.rbc_e24); }, "Ом", "Ω",
-     "R1, R4 из ряда E24", "R1, R4 from E24"},
-    {"C1E12", [](const Construction& c) { return number_cell(c.build.parts.cbc_e12); }, "нФ", "nF",
-     "C1 из ряда E12", "C1 from E12"},
-    {"R2b", [](const Construction& c) { const Built_drive* b = base_of(c); return number_cell(b ? std::optional(b->r2_ohm) : std::nullopt); }, "Ом", "Ω",
-     "R2, R3 по базовому току", "R2, R3 as built for the base current"},
-    {"C1b", [](const Construction& c) { return number_cell(c.build.parts.c1_nf); }, "нФ", "nF",
-     "C1 по заряду базы", "C1 as built for the base's charge"},
-    {"C23b", [](const Construction& c) { return number_cell(c.build.parts.c23_nf); }, "нФ", "nF",
-     "C2, C3 по пульсации", "C2, C3 as built for the ripple"},
-    {"ib", [](const Construction& c) { return number_cell(shown_base_current(c)); }, "А", "A",
-     "ток базы", "base current"},
-    {"iclimc", [](const Construction& c) { const Built_drive* b = base_of(c); return number_cell(b ? b->calc_collector_limit_a : std::nullopt); }, "А", "A",
-     "предел тока коллектора при расчётном R2", "collector limit with the calculation's R2"},
-    {"ipk_ok", [](const Construction& c) { return word_cell(yes_no_word(ipk_within_rating(c))); }, "", "",
-     "пиковый ток коллектора в пределах", "peak collector current within icm"},
-    {"ubr", [](const Construction& c) { const Built_drive* b = base_of(c); return number_cell(b ? b->reverse_base_v : std::nullopt); }, "В", "V",
-     "обратное напряжение база-эмиттер", "reverse base-emitter voltage"},
-    {"ubr_ok", [](const Construction& c) { const Built_drive* b = base_of(c); return word_cell(yes_no_word(b ? b->reverse_base_ok : std::nullopt)); }, "", "",
-     "обратное напряжение базы в пределах", "reverse base voltage within ubm"},
-    {"nobuild", [](const Construction& c) { return word_cell(no_build_word(c.build.no_build)); }, "", "",
-     "нет конструкции: вход", "no build: the input"},
-    {"Rdcu", [](const Construction& c) { return number_cell(of_winding_loss(c, Winding_role::control_inner, &Winding_loss::rdc_ohm)); }, "Ом", "Ω",
-     "сопротивление управляющей обмотки", "control winding resistance"},
-    {"Rdc1", [](const Construction& c) { return number_cell(of_winding_loss(c, Winding_role::primary, &Winding_loss::rdc_ohm)); }, "Ом", "Ω",
-     "сопротивление обмотки I", "primary resistance"},
-    {"Rdc2", [](const Construction& c) { return number_cell(of_winding_loss(c, Winding_role::secondary, &Winding_loss::rdc_ohm)); }, "Ом", "Ω",
-     "сопротивление обмотки II", "secondary resistance"},
-    {"Rdc3", [](const Construction& c) { return number_cell(of_winding_loss(c, Winding_role::tertiary, &Winding_loss::rdc_ohm)); }, "Ом", "Ω",
-     "сопротивление обмотки III", "tertiary resistance"},
-    {"Fru", [](const Construction& c) { return number_cell(of_winding_loss(c, Winding_role::control_inner, &Winding_loss::fr)); }, "", "",
-     "коэффициент Доуэлла управляющей обмотки", "control winding Dowell factor"},
-    {"Fr1", [](const Construction& c) { return number_cell(of_winding_loss(c, Winding_role::primary, &Winding_loss::fr)); }, "", "",
-     "коэффициент Доуэлла обмотки I", "primary Dowell factor"},
-    {"Fr2", [](const Construction& c) { return number_cell(of_winding_loss(c, Winding_role::secondary, &Winding_loss::fr)); }, "", "",
-     "коэффициент Доуэлла обмотки II", "secondary Dowell factor"},
-    {"Fr3", [](const Construction& c) { return number_cell(of_winding_loss(c, Winding_role::tertiary, &Winding_loss::fr)); }, "", "",
-     "коэффициент Доуэлла обмотки III", "tertiary Dowell factor"},
-    {"Pcuu", [](const Construction& c) { return number_cell(control_loss_w(c)); }, "Вт", "W",
-     "потери в меди управляющей обмотки", "control winding copper loss"},
-    {"Pcu1", [](const Construction& c) { return number_cell(of_winding_loss(c, Winding_role::primary, &Winding_loss::loss_w)); }, "Вт", "W",
-     "потери в меди обмотки I", "primary copper loss"},
-    {"Pcu2", [](const Construction& c) { return number_cell(of_winding_loss(c, Winding_role::secondary, &Winding_loss::loss_w)); }, "Вт", "W",
-     "потери в меди обмотки II", "secondary copper loss"},
-    {"Pcu3", [](const Construction& c) { return number_cell(of_winding_loss(c, Winding_role::tertiary, &Winding_loss::loss_w)); }, "Вт", "W",
-     "потери в меди обмотки III", "tertiary copper loss"},
-    {"Pcore", [](const Construction& c) { return number_cell(of_losses(c, &Ring_losses::core_loss_w)); }, "Вт", "W",
-     "потери в сердечнике", "core loss"},
-    {"Pcu", [](const Construction& c) { return number_cell(of_losses(c, &Ring_losses::copper_loss_w)); }, "Вт", "W",
-     "потери в меди", "copper loss"},
-    {"T",
-     [](const Construction&
-            c) { return number_cell(of_heat(c, &Ring_temperature::temperature_c)); },
-     "°C", "°C", "температура кольца", "ring temperature"},
-    {"dT", [](const Construction& c) { return number_cell(of_heat(c, &Ring_temperature::rise_k)); },
-     "К", "K", "перегрев", "temperature rise"},
-    {"eff", [](const Construction& c) { return number_cell(c.bench ? c.bench->efficiency : std::nullopt); }, "", "",
-     "КПД трансформатора", "transformer efficiency"},
-    {"Ptr", [](const Construction& c) { return number_cell(of_bench_point(c, &Bench_point::transistor_loss_w)); }, "Вт", "W",
-     "потери в транзисторах", "transistor loss"},
-    {"Pbase", [](const Construction& c) { return number_cell(of_bench_point(c, &Bench_point::base_loss_w)); }, "Вт", "W",
-     "потери в цепях баз", "base network loss"},
-    {"effs", [](const Construction& c) { return number_cell(c.bench ? c.bench->stage_efficiency : std::nullopt); }, "", "",
-     "КПД каскада", "stage efficiency"},
-    {"cool", [](const Construction& c) { return word_cell(yes_no_word(c.bench ? std::optional(c.bench->cool) : std::nullopt)); }, "", "",
-     "перегрев в пределах", "stays cool"},
-    {"heat", [](const Construction& c) { return word_cell(heat_word(c)); }, "", "", "нагрев",
-     "how the temperature ended"},
-    {"data", [](const Construction& c) { return word_cell(data_word(c)); }, "", "",
-     "данные феррита при температуре", "the ferrite's data at the temperature"},
-});
+// The cells of a winding's number or flag as built, and of its copper at T.
+template <Winding_role R, std::optional<double> Built_winding::*F>
+constexpr Build_cell winding_number(const Construction& c) {
+  return number_cell(built(c, R).*F);
+}
+template <Winding_role R, std::optional<bool> Built_winding::*F>
+constexpr Build_cell winding_flag(const Construction& c) {
+  return word_cell(yes_no_word(built(c, R).*F));
+}
+template <Winding_role R, double Winding_loss::*F>
+constexpr Build_cell winding_copper(const Construction& c) {
+  return number_cell(of_winding_loss(c, R, F));
+}
+
+inline constexpr auto kBuildResults = [] {
+  using enum Column_kind;
+  using enum Column_needs;
+  using enum Taken_at;
+  using enum Winding_role;
+  using C = const Construction&;
+  using W = Built_winding;
+  using L = Winding_loss;
+  return std::to_array<Build_result>({
+      {"core", [](C c) { return word_cell(c.build.ring ? c.build.ring->name : ""); },
+       word, ring, build, "", "", "кольцо", "ring core"},
+      {"a_core", [](C c) { return number_cell(c.build.section_cm2); },
+       number, ring, build, "см²", "cm²", "сечение кольца", "ring section"},
+      {"window", [](C c) { return number_cell(c.build.window_mm2); },
+       number, ring, build, "мм²", "mm²", "окно кольца", "ring window"},
+      {"material",
+       [](C c) { return word_cell(c.build.ferrite != nullptr ? c.build.ferrite->name : ""); },
+       word, nothing, build, "", "", "материал", "ferrite"},
+      {"Ae", [](C c) { return number_cell(of_path(c, &Magnetic_path::ae_mm2)); },
+       number, ring, build, "мм²", "mm²", "эффективное сечение", "effective area"},
+      {"le", [](C c) { return number_cell(of_path(c, &Magnetic_path::le_mm)); },
+       number, ring, build, "мм", "mm", "эффективная длина пути", "effective path length"},
+      {"Ve", [](C c) { return number_cell(of_path(c, &Magnetic_path::ve_mm3)); },
+       number, ring, build, "мм³", "mm³", "эффективный объём", "effective volume"},
+      {"Nu", winding_number<control_inner, &W::turns>, number, nothing, build,
+       "вит.", "turns", "целые витки управляющей обмотки", "control winding whole turns"},
+      {"N1", winding_number<primary, &W::turns>, number, nothing, build,
+       "вит.", "turns", "целые витки обмотки I", "primary whole turns"},
+      {"N2", winding_number<secondary, &W::turns>, number, nothing, build,
+       "вит.", "turns", "целые витки обмотки II", "secondary whole turns"},
+      {"N3", winding_number<tertiary, &W::turns>, number, nothing, build,
+       "вит.", "turns", "целые витки обмотки III", "tertiary whole turns"},
+      {"Uub", winding_number<control_inner, &W::volts>, number, nothing, build,
+       "В", "V", "напряжение управляющей обмотки по виткам", "control winding voltage as built"},
+      {"U2b", winding_number<secondary, &W::volts>, number, nothing, build,
+       "В", "V", "напряжение обмотки II по виткам", "secondary voltage as built"},
+      {"U3b", winding_number<tertiary, &W::volts>, number, nothing, build,
+       "В", "V", "напряжение обмотки III по виткам", "tertiary voltage as built"},
+      {"fb", [](C c) { return number_cell(c.build.f_b_hz); },
+       number, nothing, build,
+       "Гц", "Hz", "частота при b по целым виткам", "frequency at b with whole turns"},
+      {"fop", [](C c) { return number_cell(of_run(c, &Operating_point::f_op_hz)); },
+       number, ring, run, "Гц", "Hz", "рабочая частота", "operating frequency"},
+      {"Bop",
+       [](C c) {
+         const auto b = of_run(c, &Operating_point::b_op_t);
+         return number_cell(b ? std::optional(*b * kGaussPerTesla) : std::nullopt);
+       },
+       number, ring, run,
+       "Гс", "G", "индукция в конце полупериода", "flux density at the end of a half-cycle"},
+      {"Im", [](C c) { return number_cell(of_run(c, &Operating_point::im_a)); },
+       number, ring, run, "А", "A", "ток намагничивания", "magnetizing current"},
+      {"ipk", [](C c) { return number_cell(of_run(c, &Operating_point::ipk_a)); },
+       number, ring, run, "А", "A", "пиковый ток коллектора", "peak collector current"},
+      {"ends", [](C c) { return word_cell(ends_word(c)); },
+       word, ring, run, "", "", "полупериод заканчивает", "what ends the half-cycle"},
+      {"stage", [](C c) { return word_cell(stage_word(c)); },
+       word, nothing, run, "", "", "генерация", "how the stage runs"},
+      {"Trun", [](C c) { return number_cell(run_temperature(c)); },
+       number, ring, run, "°C", "°C", "температура рабочей точки",
+       "temperature of the operating point"},
+      {"dwu", winding_number<control_inner, &W::wire_mm>, number, nothing, build,
+       "мм", "mm", "провод управляющей обмотки", "control winding wire"},
+      {"dw1", winding_number<primary, &W::wire_mm>, number, nothing, build,
+       "мм", "mm", "провод обмотки I", "primary wire"},
+      {"dw2", winding_number<secondary, &W::wire_mm>, number, nothing, build,
+       "мм", "mm", "провод обмотки II", "secondary wire"},
+      {"dw3", winding_number<tertiary, &W::wire_mm>, number, nothing, build,
+       "мм", "mm", "провод обмотки III", "tertiary wire"},
+      {"su", winding_number<control_inner, &W::strands>, number, nothing, build,
+       "", "", "жил управляющей обмотки", "control winding strands"},
+      {"s1", winding_number<primary, &W::strands>, number, nothing, build,
+       "", "", "жил обмотки I", "primary strands"},
+      {"s2", winding_number<secondary, &W::strands>, number, nothing, build,
+       "", "", "жил обмотки II", "secondary strands"},
+      {"s3", winding_number<tertiary, &W::strands>, number, nothing, build,
+       "", "", "жил обмотки III", "tertiary strands"},
+      {"layu", winding_number<control_inner, &W::layers>, number, ring, build,
+       "", "", "слоёв управляющей обмотки", "control winding layers"},
+      {"lay1", winding_number<primary, &W::layers>, number, ring, build,
+       "", "", "слоёв обмотки I", "primary layers"},
+      {"lay2", winding_number<secondary, &W::layers>, number, ring, build,
+       "", "", "слоёв обмотки II", "secondary layers"},
+      {"lay3", winding_number<tertiary, &W::layers>, number, ring, build,
+       "", "", "слоёв обмотки III", "tertiary layers"},
+      {"hole", [](C c) { return number_cell(c.build.hole_left_mm); },
+       number, ring, build, "мм", "mm", "отверстие после намотки", "hole left after winding"},
+      {"fits", [](C c) { return word_cell(yes_no_word(c.build.windings_fit)); },
+       flag, ring, build, "", "", "обмотки помещаются", "windings fit"},
+      {"insu", winding_flag<control_inner, &W::insulation_ok>, flag, nothing, build,
+       "", "", "изоляция управляющей обмотки", "control winding insulation"},
+      {"ins1", winding_flag<primary, &W::insulation_ok>, flag, nothing, build,
+       "", "", "изоляция обмотки I", "primary insulation"},
+      {"ins2", winding_flag<secondary, &W::insulation_ok>, flag, nothing, build,
+       "", "", "изоляция обмотки II", "secondary insulation"},
+      {"ins3", winding_flag<tertiary, &W::insulation_ok>, flag, nothing, build,
+       "", "", "изоляция обмотки III", "tertiary insulation"},
+      {"U2ok", winding_flag<secondary, &W::volts_ok>, flag, nothing, build,
+       "", "", "напряжение II в допуске", "secondary voltage within tolerance"},
+      {"U3ok", winding_flag<tertiary, &W::volts_ok>, flag, nothing, build,
+       "", "", "напряжение III в допуске", "tertiary voltage within tolerance"},
+      {"fill", [](C c) { return number_cell(c.build.fill); },
+       number, ring, build, "", "", "заполнение окна медью", "copper fill of the window"},
+      {"fill_ok", [](C c) { return word_cell(yes_no_word(c.build.fill_ok)); },
+       flag, ring, build, "", "", "заполнение в пределах", "fill within the limit"},
+      {"R2E24", [](C c) { return number_cell(c.build.parts.rbe_e24); },
+       number, nothing, build, "Ом", "Ω", "R2, R3 из ряда E24", "R2, R3 from E24"},
+      {"R1E24", [](C c) { return number_cell(c.build.parts.rbc_e24); },
+       number, nothing, build, "Ом", "Ω", "R1, R4 из ряда E24", "R1, R4 from E24"},
+      {"C1E12", [](C c) { return number_cell(c.build.parts.cbc_e12); },
+       number, nothing, build, "нФ", "nF", "C1 из ряда E12", "C1 from E12"},
+      {"R2b",
+       [](C c) {
+         const Built_drive* b = base_of(c);
+         return number_cell(b ? std::optional(b->r2_ohm) : std::nullopt);
+       },
+       number, nothing, build,
+       "Ом", "Ω", "R2, R3 по базовому току", "R2, R3 as built for the base current"},
+      {"C1b", [](C c) { return number_cell(c.build.parts.c1_nf); },
+       number, ring, build,
+       "нФ", "nF", "C1 по заряду базы", "C1 as built for the base's charge"},
+      {"C23b", [](C c) { return number_cell(c.build.parts.c23_nf); },
+       number, ring, build,
+       "нФ", "nF", "C2, C3 по пульсации", "C2, C3 as built for the ripple"},
+      {"ib", [](C c) { return number_cell(shown_base_current(c)); },
+       number, nothing, run, "А", "A", "ток базы", "base current"},
+      {"iclimc",
+       [](C c) {
+         const Built_drive* b = base_of(c);
+         return number_cell(b ? b->calc_collector_limit_a : std::nullopt);
+       },
+       number, nothing, build, "А", "A",
+       "предел тока коллектора при расчётном R2", "collector limit with the calculation's R2"},
+      {"ipk_ok", [](C c) { return word_cell(yes_no_word(ipk_ok(c))); },
+       flag, ring, run,
+       "", "", "пиковый ток коллектора в пределах", "peak collector current within icm"},
+      {"ubr",
+       [](C c) {
+         const Built_drive* b = base_of(c);
+         return number_cell(b ? b->reverse_base_v : std::nullopt);
+       },
+       number, nothing, build,
+       "В", "V", "обратное напряжение база-эмиттер", "reverse base-emitter voltage"},
+      {"ubr_ok",
+       [](C c) {
+         const Built_drive* b = base_of(c);
+         return word_cell(yes_no_word(b ? b->reverse_base_ok : std::nullopt));
+       },
+       flag, nothing, build,
+       "", "", "обратное напряжение базы в пределах", "reverse base voltage within ubm"},
+      {"nobuild", [](C c) { return word_cell(no_build_word(c.build.no_build)); },
+       word, nothing, build, "", "", "нет конструкции: вход", "no build: the input"},
+      {"Rdcu", winding_copper<control_inner, &L::rdc_ohm>, number, ring, bench,
+       "Ом", "Ω", "сопротивление управляющей обмотки", "control winding resistance"},
+      {"Rdc1", winding_copper<primary, &L::rdc_ohm>, number, ring, bench,
+       "Ом", "Ω", "сопротивление обмотки I", "primary resistance"},
+      {"Rdc2", winding_copper<secondary, &L::rdc_ohm>, number, ring, bench,
+       "Ом", "Ω", "сопротивление обмотки II", "secondary resistance"},
+      {"Rdc3", winding_copper<tertiary, &L::rdc_ohm>, number, ring, bench,
+       "Ом", "Ω", "сопротивление обмотки III", "tertiary resistance"},
+      {"Fru", winding_copper<control_inner, &L::fr>, number, ring, bench,
+       "", "", "коэффициент Доуэлла управляющей обмотки", "control winding Dowell factor"},
+      {"Fr1", winding_copper<primary, &L::fr>, number, ring, bench,
+       "", "", "коэффициент Доуэлла обмотки I", "primary Dowell factor"},
+      {"Fr2", winding_copper<secondary, &L::fr>, number, ring, bench,
+       "", "", "коэффициент Доуэлла обмотки II", "secondary Dowell factor"},
+      {"Fr3", winding_copper<tertiary, &L::fr>, number, ring, bench,
+       "", "", "коэффициент Доуэлла обмотки III", "tertiary Dowell factor"},
+      {"Pcuu", [](C c) { return number_cell(control_loss_w(c)); }, number, ring, bench,
+       "Вт", "W", "потери в меди управляющей обмотки", "control winding copper loss"},
+      {"Pcu1", winding_copper<primary, &L::loss_w>, number, ring, bench,
+       "Вт", "W", "потери в меди обмотки I", "primary copper loss"},
+      {"Pcu2", winding_copper<secondary, &L::loss_w>, number, ring, bench,
+       "Вт", "W", "потери в меди обмотки II", "secondary copper loss"},
+      {"Pcu3", winding_copper<tertiary, &L::loss_w>, number, ring, bench,
+       "Вт", "W", "потери в меди обмотки III", "tertiary copper loss"},
+      {"Pcore", [](C c) { return number_cell(of_losses(c, &Ring_losses::core_loss_w)); },
+       number, ring, bench, "Вт", "W", "потери в сердечнике", "core loss"},
+      {"Pcu", [](C c) { return number_cell(of_losses(c, &Ring_losses::copper_loss_w)); },
+       number, ring, bench, "Вт", "W", "потери в меди", "copper loss"},
+      {"Pring", [](C c) { return number_cell(ring_loss(c)); },
+       number, ring, bench, "Вт", "W", "потери в кольце", "ring loss"},
+      {"T", [](C c) { return number_cell(of_heat(c, &Ring_temperature::temperature_c)); },
+       number, ring, bench, "°C", "°C", "температура кольца", "ring temperature"},
+      {"dT", [](C c) { return number_cell(of_heat(c, &Ring_temperature::rise_k)); },
+       number, ring, bench, "К", "K", "перегрев", "temperature rise"},
+      {"eff", [](C c) { return number_cell(c.bench ? c.bench->efficiency : std::nullopt); },
+       number, ring, bench, "", "", "КПД трансформатора", "transformer efficiency"},
+      {"Ptr", [](C c) { return number_cell(of_bench_point(c, &Bench_point::transistor_loss_w)); },
+       number, ring, bench, "Вт", "W", "потери в транзисторах", "transistor loss"},
+      {"Pbase", [](C c) { return number_cell(of_bench_point(c, &Bench_point::base_loss_w)); },
+       number, ring, bench, "Вт", "W", "потери в цепях баз", "base network loss"},
+      {"effs",
+       [](C c) { return number_cell(c.bench ? c.bench->stage_efficiency : std::nullopt); },
+       number, ring, bench, "", "", "КПД каскада", "stage efficiency"},
+      {"cool",
+       [](C c) {
+         return word_cell(yes_no_word(c.bench ? std::optional(c.bench->cool) : std::nullopt));
+       },
+       flag, ring, bench, "", "", "перегрев в пределах", "stays cool"},
+      {"heat", [](C c) { return word_cell(heat_word(c)); },
+       word, ring, bench, "", "", "нагрев", "how the temperature ended"},
+      {"data", [](C c) { return word_cell(data_word(c)); },
+       word, nothing, run,
+       "", "", "данные феррита при температуре", "the ferrite's data at the temperature"},
+  });
+}();
 
 inline constexpr std::size_t kBuildResultCount = kBuildResults.size();
 
