@@ -25,7 +25,7 @@
 
 using karvesto::Conditions;
 using karvesto::Design_candidate;
-using karvesto::Design_rank;
+using karvesto::rank_named;
 using karvesto::Design_search;
 using karvesto::Ferrite;
 using karvesto::Input;
@@ -75,7 +75,7 @@ void measure(const char* label, const Karvesto_invertor& requirement, int calls)
   Design_search search;
   for (int i = 0; i < calls; ++i) {
     const auto start = std::chrono::steady_clock::now();
-    search = search_designs(requirement, Conditions{}, rings, ferrites, Design_rank::loss, 5);
+    search = search_designs(requirement, Conditions{}, rings, ferrites, *rank_named("loss"), 5);
     const auto end = std::chrono::steady_clock::now();
     ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
   }
@@ -93,7 +93,7 @@ void measure(const char* label, const Karvesto_invertor& requirement, int calls)
   }
   list("best five by loss:", search.answers, rings, ferrites);
   const Design_search by_size =
-      search_designs(requirement, Conditions{}, rings, ferrites, Design_rank::size, 5);
+      search_designs(requirement, Conditions{}, rings, ferrites, *rank_named("size"), 5);
   list("best five by size:", by_size.answers, rings, ferrites);
   const std::vector<Design_candidate> front = pareto_front(search.answers);
   std::printf("  Pareto front of Ve against loss: %zu answers\n", front.size());

@@ -12,7 +12,6 @@
 #include "sweep/materials.h"
 #include "sweep/shown.h"
 
-using karvesto::Design_rank;
 using karvesto::kInputs;
 
 namespace {
@@ -133,17 +132,8 @@ Error find(std::string_view value, Sweep_command_line& line) {
 
 Error rank(std::string_view value, Sweep_command_line& line) {
   line.has_rank = true;
-  if (value == "loss") {
-    line.rank = Design_rank::loss;
-  } else if (value == "size") {
-    line.rank = Design_rank::size;
-  } else if (value == "efficiency") {
-    line.rank = Design_rank::efficiency;
-  } else if (value == "pareto") {
-    line.pareto = true;
-  } else {
-    return Error("want loss, size, efficiency or pareto");
-  }
+  line.rank = karvesto::rank_named(value);
+  if (line.rank == nullptr) return Error(std::string(kRankWant.view()));
   return {};
 }
 

@@ -24,7 +24,7 @@
 //   -find N          the designs that meet the requirement the inputs give (sweep/find.h): N
 //                    answers, best first, with the build columns unless -columns names some;
 //                    every input one value, no -b, -a, -in, -shard or -format spice
-//   -rank R          how -find ranks: loss (the default), size, efficiency or pareto
+//   -rank R          how -find ranks: a rank of karvesto::kRanks, by default loss
 //   -h, -help        the usage listing
 // Every option may be given once; the sweep takes no operands, so an argument that is not an
 // option is an error. The first error ends parsing; its message is one line without the program
@@ -47,10 +47,31 @@
 #include "model/construction/construction.h"
 #include "model/construction/design_search.h"
 #include "options/flags.h"
+#include "options/joined_text.h"
 #include "options/option_table.h"
 #include "sweep/conditions.h"
 #include "sweep/grid.h"
 #include "sweep/rows.h"
+
+// The rank of -find's answers without -rank: least loss.
+inline constexpr const karvesto::Design_rank& kDefaultRank = karvesto::kRanks[0];
+
+// -rank's argument ("loss|size|..."), its usage in English and Russian, and the words of its
+// refusal ("want loss, size, ... or pareto"), made from the rank table.
+inline constexpr auto kRankArgument = joined_text([] {
+  return list_pieces(karvesto::kRanks, &karvesto::Design_rank::name, "", "|", "|");
+});
+inline constexpr auto kRankUsageEn = joined_text([] {
+  return list_pieces(karvesto::kRanks, &karvesto::Design_rank::en,
+                     "how -find ranks its answers: ", ", ", ", or ");
+});
+inline constexpr auto kRankUsageRu = joined_text([] {
+  return list_pieces(karvesto::kRanks, &karvesto::Design_rank::ru,
+                     "как -find упорядочивает ответы: ", ", ", " или ");
+});
+inline constexpr auto kRankWant = joined_text([] {
+  return list_pieces(karvesto::kRanks, &karvesto::Design_rank::name, "want ", ", ", " or ");
+});
 
 struct Sweep_command_line {
   Scan scan;                    // ok, help request or the error
@@ -65,8 +86,7 @@ struct Sweep_command_line {
                                         // material of -material is on its axis
   std::uint64_t find = 0;               // -find N: the answers to keep; 0 without -find
   bool has_rank = false;                // -rank given
-  karvesto::Design_rank rank = karvesto::Design_rank::loss;  // -rank, but pareto
-  bool pareto = false;  // -rank pareto: the front of ring volume against loss
+  const karvesto::Design_rank* rank = &kDefaultRank;  // -rank: a row of karvesto::kRanks
 };
 
 // The most answers -find keeps.
@@ -136,12 +156,8 @@ inline constexpr auto kSweepOwnOptions = joined(
          "называет "
          "их",
          no_default(), false, sweep_option::find},
-        {"rank", "loss|size|efficiency|pareto",
-         "how -find ranks its answers: least loss, smallest ring, highest efficiency, or the "
-         "Pareto front of ring volume against loss",
-         "как -find упорядочивает ответы: наименьшие потери, наименьшее кольцо, наибольший КПД или "
-         "фронт Парето объёма кольца против потерь",
-         text_default("loss"), false, sweep_option::rank},
+        {"rank", kRankArgument.view(), kRankUsageEn.view(), kRankUsageRu.view(),
+         text_default(kDefaultRank.name), false, sweep_option::rank},
     }));
 
 inline constexpr Option_table<Sweep_command_line, kSweepOwnOptions.size()> kSweepOptions = {

@@ -28,7 +28,6 @@ using karvesto::kInputs;
 using karvesto::kRingCatalogue;
 using karvesto::limit_name;
 using karvesto::miss_name;
-using karvesto::pareto_front;
 using karvesto::Ring_core;
 using karvesto::ring_section_cm2;
 using karvesto::Search_counts;
@@ -120,7 +119,7 @@ int run_find(const Sweep_command_line& line, Sink& output, Sink& err) {
 
   Progress progress(rings.size(), output, err, "rings");
   const Design_search search = search_designs(
-      requirement, line.conditions, rings, ferrites, line.rank, line.find, std::nullopt,
+      requirement, line.conditions, rings, ferrites, *line.rank, line.find, std::nullopt,
       [&progress](std::size_t done, std::size_t) { progress.update(done); });
   progress.finish();
 
@@ -140,8 +139,7 @@ int run_find(const Sweep_command_line& line, Sink& output, Sink& err) {
     return status != 0 ? status : kNothingMeets;
   }
 
-  const std::vector<Design_candidate> answers =
-      line.pareto ? pareto_front(search.answers) : search.answers;
+  const std::vector<Design_candidate>& answers = search.answers;
   Row_writer writer(line.format, line.columns, line.conditions);
   Row_block block;
   for (std::size_t i = 0; i < answers.size() && i < line.find; ++i) {

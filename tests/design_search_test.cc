@@ -23,6 +23,9 @@
 
 using karvesto::b_for_turns;
 using karvesto::Build;
+using karvesto::by_efficiency;
+using karvesto::by_loss;
+using karvesto::by_size;
 using karvesto::collector_limit_range;
 using karvesto::Conditions;
 using karvesto::construct;
@@ -37,12 +40,15 @@ using karvesto::Input;
 using karvesto::kFerrites;
 using karvesto::kInputs;
 using karvesto::kMu0;
+using karvesto::kRanks;
 using karvesto::kRingCatalogue;
 using karvesto::kWholeTolerance;
 using karvesto::least_copper_mm2;
 using karvesto::meets;
 using karvesto::nearness;
 using karvesto::pareto_front;
+using karvesto::rank_named;
+using karvesto::Rank_order;
 using karvesto::Ring_core;
 using karvesto::Ring_miss;
 using karvesto::ring_section_cm2;
@@ -259,9 +265,9 @@ TEST(DesignSearch, PruningLosesNoDesignTheExhaustiveSearchKeeps) {
        }) {
     SCOPED_TRACE(slice.name);
     const Design_search pruned =
-        search_designs(slice.requirement, slice.conditions, rings, ferrites, Design_rank::loss, 5);
+        search_designs(slice.requirement, slice.conditions, rings, ferrites, kRanks[0], 5);
     const Design_search every = search_designs(slice.requirement, slice.conditions, rings, ferrites,
-                                               Design_rank::loss, 5, kCap);
+                                               kRanks[0], 5, kCap);
     EXPECT_FALSE(pruned.answers.empty());
     EXPECT_EQ(keys(pruned.answers), keys(every.answers));
     EXPECT_LT(pruned.counts.run, every.counts.run / 4);
@@ -277,55 +283,91 @@ TEST(DesignSearch, PruningLosesNoDesignTheExhaustiveSearchKeeps) {
   }
 }
 
+// Each order says what its name says; equal candidates tie.
+TEST(DesignSearch, TheOrdersCompareLossSizeAndEfficiency) {
+  const std::vector<Ring_core> rings = {*find_ring("T 10/6/4"), *find_ring("T 40/24/16")};
+  Design_candidate small{}, large{};
+  small.ring = 0;
+  large.ring = 1;
+  small.verdict.loss_w = 0.5;
+  large.verdict.loss_w = 0.2;
+  small.verdict.efficiency = 0.99;
+  large.verdict.efficiency = 0.98;
+  EXPECT_GT(by_loss(small, large, rings), 0);
+  EXPECT_LT(by_loss(large, small, rings), 0);
+  EXPECT_LT(by_size(small, large, rings), 0);
+  EXPECT_GT(by_size(large, small, rings), 0);
+  EXPECT_LT(by_efficiency(small, large, rings), 0);
+  EXPECT_GT(by_efficiency(large, small, rings), 0);
+  for (const Rank_order order : {by_loss, by_size, by_efficiency}) {
+    EXPECT_EQ(order(small, small, rings), 0);
+  }
+  // No figure goes last.
+  Design_candidate unknown = small;
+  unknown.verdict.loss_w.reset();
+  unknown.verdict.efficiency.reset();
+  EXPECT_LT(by_loss(small, unknown, rings), 0);
+  EXPECT_LT(by_efficiency(small, unknown, rings), 0);
+}
+
+TEST(DesignSearch, EveryRankNamesItselfOnce) {
+  for (const Design_rank& rank : kRanks) {
+    EXPECT_EQ(rank_named(rank.name), &rank);
+    EXPECT_FALSE(rank.en.empty() || rank.ru.empty()) << rank.name;
+  }
+  EXPECT_EQ(rank_named("cheap"), nullptr);
+  EXPECT_EQ(rank_named("Loss"), nullptr);
+}
+
+// Every rank of the table: its answers meet the requirement, in its first order, or (a front) as
+// the Pareto front of the answers ranked by loss.
 TEST(DesignSearch, EveryAnswerMeetsTheRequirementAndRanksInOrder) {
   const std::vector<Ring_core> rings(kRingCatalogue.begin(), kRingCatalogue.end());
   const std::vector<const Ferrite*> ferrites = ferrites_named({"N87", "N97", "3C95"});
   const Karvesto_invertor requirement = meetable(worked_example());
   Conditions tolerant;
   tolerant.voltage_tolerance = 0.2;
-  for (const Design_rank rank : {Design_rank::loss, Design_rank::size, Design_rank::efficiency}) {
+  const Design_search by_least_loss =
+      search_designs(requirement, tolerant, rings, ferrites, *rank_named("loss"), 5);
+  for (const Design_rank& rank : kRanks) {
+    SCOPED_TRACE(rank.name);
     const Design_search search = search_designs(requirement, tolerant, rings, ferrites, rank, 5);
-    ASSERT_GE(search.answers.size(), 5U);
+    ASSERT_GE(search.answers.size(), rank.front ? 2U : 5U);
     EXPECT_TRUE(search.misses.empty());
-    EXPECT_EQ(search.counts.met, search.answers.size());
+    EXPECT_EQ(search.counts.met, by_least_loss.answers.size());
     for (std::size_t i = 0; i < search.answers.size(); ++i) {
       const Design_candidate& c = search.answers[i];
       ASSERT_TRUE(meets(c));
       ASSERT_TRUE(c.verdict.loss_w && c.verdict.efficiency);
-      if (i == 0) continue;
-      const Design_candidate& before = search.answers[i - 1];
-      switch (rank) {
-        case Design_rank::loss:
-          EXPECT_LE(*before.verdict.loss_w, *c.verdict.loss_w);
-          break;
-        case Design_rank::size:
-          EXPECT_FALSE(smaller_ring(rings[c.ring], rings[before.ring]));
-          break;
-        case Design_rank::efficiency:
-          EXPECT_GE(*before.verdict.efficiency, *c.verdict.efficiency);
-          break;
+      if (i != 0 && !rank.front) {
+        EXPECT_LE(rank.orders[0](search.answers[i - 1], c, rings), 0);
       }
     }
-    // The front: no member dominated, every other answer dominated by a member.
-    const std::vector<Design_candidate> front = pareto_front(search.answers);
-    ASSERT_FALSE(front.empty());
-    const auto dominates = [](const Design_candidate& x, const Design_candidate& y) {
-      return x.ve_mm3 <= y.ve_mm3 && *x.verdict.loss_w <= *y.verdict.loss_w &&
-             (x.ve_mm3 < y.ve_mm3 || *x.verdict.loss_w < *y.verdict.loss_w);
-    };
-    const std::vector<Key> on_front = keys(front);
-    for (const Design_candidate& c : search.answers) {
-      const bool member = std::find(on_front.begin(), on_front.end(),
-                                    Key{c.ring, c.ferrite, c.turns}) != on_front.end();
-      const bool dominated =
-          std::any_of(search.answers.begin(), search.answers.end(),
-                      [&](const Design_candidate& x) { return dominates(x, c); });
-      EXPECT_NE(member, dominated) << rings[c.ring].name;
+    if (rank.front) {
+      EXPECT_EQ(keys(search.answers), keys(pareto_front(by_least_loss.answers)));
+    } else {
+      EXPECT_EQ(search.answers.size(), by_least_loss.answers.size());
     }
-    for (std::size_t i = 1; i < front.size(); ++i) {
-      EXPECT_LT(front[i - 1].ve_mm3, front[i].ve_mm3);
-      EXPECT_GT(*front[i - 1].verdict.loss_w, *front[i].verdict.loss_w);
-    }
+  }
+  // The front: no member dominated, every other answer dominated by a member.
+  const std::vector<Design_candidate>& answers = by_least_loss.answers;
+  const std::vector<Design_candidate> front = pareto_front(answers);
+  ASSERT_FALSE(front.empty());
+  const auto dominates = [](const Design_candidate& x, const Design_candidate& y) {
+    return x.ve_mm3 <= y.ve_mm3 && *x.verdict.loss_w <= *y.verdict.loss_w &&
+           (x.ve_mm3 < y.ve_mm3 || *x.verdict.loss_w < *y.verdict.loss_w);
+  };
+  const std::vector<Key> on_front = keys(front);
+  for (const Design_candidate& c : answers) {
+    const bool member = std::find(on_front.begin(), on_front.end(),
+                                  Key{c.ring, c.ferrite, c.turns}) != on_front.end();
+    const bool dominated = std::any_of(answers.begin(), answers.end(),
+                                       [&](const Design_candidate& x) { return dominates(x, c); });
+    EXPECT_NE(member, dominated) << rings[c.ring].name;
+  }
+  for (std::size_t i = 1; i < front.size(); ++i) {
+    EXPECT_LT(front[i - 1].ve_mm3, front[i].ve_mm3);
+    EXPECT_GT(*front[i - 1].verdict.loss_w, *front[i].verdict.loss_w);
   }
 }
 
@@ -337,7 +379,7 @@ TEST(DesignSearch, ARequirementNoRingMeetsAnswersWithTheNearestMisses) {
   std::vector<const Ferrite*> ferrites;
   for (const Ferrite& f : kFerrites) ferrites.push_back(&f);
   const Design_search search =
-      search_designs(requirement, Conditions{}, rings, ferrites, Design_rank::loss, 7);
+      search_designs(requirement, Conditions{}, rings, ferrites, kRanks[0], 7);
   EXPECT_TRUE(search.answers.empty());
   ASSERT_EQ(search.misses.size(), 7U);
   EXPECT_GT(search.counts.run, 0U);

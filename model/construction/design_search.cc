@@ -41,21 +41,29 @@ Extremes extremes_over(const Ferrite& ferrite, double (*at)(const Ferrite&, doub
   return e;
 }
 
-// The order of the ranks: a negative number when x goes before y.
-int compare_loss(const Design_candidate& x, const Design_candidate& y) {
-  const double a = x.verdict.loss_w.value_or(kInfinity), b = y.verdict.loss_w.value_or(kInfinity);
-  return a < b ? -1 : b < a ? 1 : 0;
-}
-int compare_efficiency(const Design_candidate& x, const Design_candidate& y) {
-  const double a = x.verdict.efficiency.value_or(-kInfinity);
-  const double b = y.verdict.efficiency.value_or(-kInfinity);
-  return a > b ? -1 : b > a ? 1 : 0;
-}
-
 // The largest ratio of two neighbours of the E24 series (11 / 10).
 constexpr double kE24Step = 1.1;
 
 }  // namespace
+
+int by_loss(const Design_candidate& x, const Design_candidate& y, std::span<const Ring_core>) {
+  const double a = x.verdict.loss_w.value_or(kInfinity), b = y.verdict.loss_w.value_or(kInfinity);
+  return a < b ? -1 : b < a ? 1 : 0;
+}
+
+int by_size(const Design_candidate& x, const Design_candidate& y,
+            std::span<const Ring_core> rings) {
+  return smaller_ring(rings[x.ring], rings[y.ring])   ? -1
+         : smaller_ring(rings[y.ring], rings[x.ring]) ? 1
+                                                      : 0;
+}
+
+int by_efficiency(const Design_candidate& x, const Design_candidate& y,
+                  std::span<const Ring_core>) {
+  const double a = x.verdict.efficiency.value_or(-kInfinity);
+  const double b = y.verdict.efficiency.value_or(-kInfinity);
+  return a > b ? -1 : b > a ? 1 : 0;
+}
 
 Current_range collector_limit_range(const Karvesto_invertor& design, double t0_c, double t1_c) {
   // The drive as built keeps the base within iu, so the limit is at most icm. R2b is at most one
@@ -144,7 +152,7 @@ std::size_t nearness(const Design_candidate& c) {
 
 Design_search search_designs(const Karvesto_invertor& requirement, const Conditions& conditions,
                              std::span<const Ring_core> rings,
-                             std::span<const Ferrite* const> ferrites, Design_rank rank,
+                             std::span<const Ferrite* const> ferrites, const Design_rank& rank,
                              std::size_t keep, std::optional<double> exhaustive_turns,
                              const std::function<void(std::size_t, std::size_t)>& progress) {
   Design_search search;
@@ -199,11 +207,6 @@ Design_search search_designs(const Karvesto_invertor& requirement, const Conditi
   }
   counts.run = run.size();
 
-  const auto smaller = [&rings](const Design_candidate& x, const Design_candidate& y) {
-    return smaller_ring(rings[x.ring], rings[y.ring])   ? -1
-           : smaller_ring(rings[y.ring], rings[x.ring]) ? 1
-                                                        : 0;
-  };
   const auto last_ties = [](const Design_candidate& x, const Design_candidate& y) {
     return std::tie(x.ring, x.ferrite, x.turns) < std::tie(y.ring, y.ferrite, y.turns);
   };
@@ -213,17 +216,12 @@ Design_search search_designs(const Karvesto_invertor& requirement, const Conditi
   counts.met = search.answers.size();
   std::sort(search.answers.begin(), search.answers.end(),
             [&](const Design_candidate& x, const Design_candidate& y) {
-              int order[3] = {compare_loss(x, y), smaller(x, y), compare_efficiency(x, y)};
-              if (rank == Design_rank::size) std::swap(order[0], order[1]);
-              if (rank == Design_rank::efficiency) {
-                std::swap(order[0], order[2]);  // efficiency, size, loss
-                std::swap(order[1], order[2]);  // efficiency, loss, size
-              }
-              for (const int o : order) {
-                if (o != 0) return o < 0;
+              for (const Rank_order order : rank.orders) {
+                if (const int o = order(x, y, rings)) return o < 0;
               }
               return last_ties(x, y);
             });
+  if (rank.front) search.answers = pareto_front(search.answers);
   if (search.answers.empty()) {
     search.misses = std::move(run);
     std::sort(search.misses.begin(), search.misses.end(),
@@ -231,8 +229,8 @@ Design_search search_designs(const Karvesto_invertor& requirement, const Conditi
                 const std::size_t px = nearness(x);
                 const std::size_t py = nearness(y);
                 if (px != py) return px > py;
-                if (const int o = compare_loss(x, y)) return o < 0;
-                if (const int o = smaller(x, y)) return o < 0;
+                if (const int o = by_loss(x, y, rings)) return o < 0;
+                if (const int o = by_size(x, y, rings)) return o < 0;
                 return last_ties(x, y);
               });
     if (search.misses.size() > keep) search.misses.resize(keep);
@@ -245,7 +243,7 @@ std::vector<Design_candidate> pareto_front(std::span<const Design_candidate> ans
   std::stable_sort(by_volume.begin(), by_volume.end(),
                    [](const Design_candidate& x, const Design_candidate& y) {
                      if (x.ve_mm3 != y.ve_mm3) return x.ve_mm3 < y.ve_mm3;
-                     return compare_loss(x, y) < 0;
+                     return by_loss(x, y, {}) < 0;
                    });
   std::vector<Design_candidate> front;
   double least = kInfinity;

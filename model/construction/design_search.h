@@ -104,7 +104,45 @@ constexpr std::string_view miss_name(const Design_candidate& candidate) {
                                 : "meets";
 }
 
-enum class Design_rank { loss, size, efficiency };
+// An order of answers: a negative number when x goes before y, 0 when it cannot tell them apart;
+// `rings` those searched, which a candidate's ring indexes.
+using Rank_order = int (*)(const Design_candidate& x, const Design_candidate& y,
+                           std::span<const Ring_core> rings);
+
+// Least loss first (no loss figure last); smallest ring first (smaller_ring()); highest
+// efficiency first (none last).
+int by_loss(const Design_candidate& x, const Design_candidate& y, std::span<const Ring_core>);
+int by_size(const Design_candidate& x, const Design_candidate& y, std::span<const Ring_core> rings);
+int by_efficiency(const Design_candidate& x, const Design_candidate& y,
+                  std::span<const Ring_core>);
+
+// A way to rank a search's answers: its name (the sweep's -rank takes it), the orders it compares
+// by in turn (the ties left: the ring's, ferrite's and N1's order in the search), whether only
+// the answers on the Pareto front of ring volume against loss are kept (pareto_front(), smallest
+// ring first), and what it ranks by in English and Russian.
+struct Design_rank {
+  std::string_view name;
+  std::array<Rank_order, 3> orders;
+  bool front;
+  std::string_view en, ru;
+};
+
+inline constexpr auto kRanks = std::to_array<Design_rank>({
+    {"loss", {by_loss, by_size, by_efficiency}, false, "least loss", "наименьшие потери"},
+    {"size", {by_size, by_loss, by_efficiency}, false, "smallest ring", "наименьшее кольцо"},
+    {"efficiency", {by_efficiency, by_loss, by_size}, false, "highest efficiency",
+     "наибольший КПД"},
+    {"pareto", {by_loss, by_size, by_efficiency}, true,
+     "the Pareto front of ring volume against loss", "фронт Парето объёма кольца против потерь"},
+});
+
+// The rank named `name`, or nullptr.
+constexpr const Design_rank* rank_named(std::string_view name) {
+  for (const Design_rank& rank : kRanks) {
+    if (rank.name == name) return &rank;
+  }
+  return nullptr;
+}
 
 // What the search did. A ring × ferrite pair offers the N1 of its band (turns_in_band()); each of
 // those is a candidate, pruned by the copper or run.
@@ -125,13 +163,13 @@ struct Design_search {
 
 // The search over every ring of `rings` × every ferrite of `ferrites` × N1: within the pruning
 // bounds, or with `exhaustive_turns` set, every N1 from 1 to it (pruning nothing). The answers
-// are ranked by `rank` (ties: the other two, then the ring's, ferrite's and N1's order); with no
-// answer, the `keep` nearest misses (nearness(); ties: least loss, then smallest ring). `progress`,
+// are ranked by `rank`, only its front kept where it keeps one (counts.met counts them all); with
+// no answer, the `keep` nearest misses (nearness(); ties: least loss, then smallest ring). `progress`,
 // when given, is told the rings done and their total after each ring. `rings` in any order: the
 // size rank is smaller_ring().
 Design_search search_designs(const Karvesto_invertor& requirement, const Conditions& conditions,
                              std::span<const Ring_core> rings,
-                             std::span<const Ferrite* const> ferrites, Design_rank rank,
+                             std::span<const Ferrite* const> ferrites, const Design_rank& rank,
                              std::size_t keep,
                              std::optional<double> exhaustive_turns = std::nullopt,
                              const std::function<void(std::size_t, std::size_t)>& progress = {});
