@@ -10,6 +10,7 @@
 #include "model/construction/on_the_bench.h"
 #include "model/karvesto_invertor.h"
 #include "model/results.h"
+#include "sweep/columns.h"
 #include "sweep/shown.h"
 #include "sweep/split.h"
 
@@ -17,37 +18,16 @@ using karvesto::Build_cell;
 using karvesto::built;
 using karvesto::Conditions;
 using karvesto::Construction;
-using karvesto::kBuildResultCount;
-using karvesto::kBuildResults;
 using karvesto::kInputCount;
-using karvesto::kInputs;
-using karvesto::kResultCount;
-using karvesto::kResults;
-using karvesto::limit_name;
 using karvesto::on_the_bench;
 using karvesto::Ring_core;
 using karvesto::set_inputs;
 
 namespace {
 
-constexpr std::string_view kCheck = "check";
-
 char* copy(char* out, std::string_view text) {
   std::memcpy(out, text.data(), text.size());
   return out + text.size();
-}
-
-// The columns: inputs, results, check (the default table), then the build table's.
-constexpr std::size_t kCheckColumn = kInputCount + kResultCount;
-constexpr std::size_t kDefaultColumns = kCheckColumn + 1;
-constexpr std::size_t kColumns = kDefaultColumns + kBuildResultCount;
-
-// The name of column `c`.
-constexpr std::string_view column_name(std::size_t c) {
-  if (c < kInputCount) return kInputs[c].name;
-  if (c < kCheckColumn) return kResults[c - kInputCount].name;
-  if (c == kCheckColumn) return kCheck;
-  return kBuildResults[c - kDefaultColumns].name;
 }
 
 // What a build cell without an answer says: in CSV the word, in JSON Lines null.
@@ -122,8 +102,7 @@ Error read_columns(std::string_view list, Columns& columns) {
   columns.clear();
   for (const std::string_view name : split(list, ',')) {
     if (name.empty()) return Error("empty column name");
-    std::size_t c = 0;
-    while (c < kColumns && column_name(c) != name) ++c;
+    const std::size_t c = column_named(name);
     if (c == kColumns) return Error("no column " + shown_value(name));
     if (std::find(columns.begin(), columns.end(), c) != columns.end()) {
       return Error("column " + std::string(name) + " named twice");
@@ -177,29 +156,24 @@ void Row_writer::write(Row_block& block, const std::array<double, kInputCount>& 
                          of_material(conditions_, material))
           : Construction{};
 
+  const Row_values values{inputs, design, built};
   for (std::size_t position = 0; position < columns_.size(); ++position) {
     const std::size_t c = columns_[position];
     out = lead(out, format_, c, position);
-    if (c < kInputCount) {
-      out = number(out, format_, inputs[c], texts_[c].view());
-    } else if (c < kInputCount + kResultCount) {
-      const double x = kResults[c - kInputCount].value(design);
-      out = number(out, format_, x, format_number(x).view());
-    } else if (c == kCheckColumn) {
-      out = word(out, format_, limit_name(design.limit()));
-    } else {
-      const Build_cell cell = kBuildResults[c - kDefaultColumns].cell(built);
-      switch (cell.kind) {
-        case Build_cell::Kind::number:
-          out = number(out, format_, cell.number, format_number(cell.number).view());
-          break;
-        case Build_cell::Kind::word:
-          out = word(out, format_, cell.word);
-          break;
-        case Build_cell::Kind::none:
-          out = copy(out, format_ == Table_format::jsonl ? kNoneJson : kNoneCsv);
-          break;
-      }
+    const Build_cell cell = column_cell(c, values);
+    switch (cell.kind) {
+      case Build_cell::Kind::number:
+        out = number(out, format_, cell.number,
+                     column_place(c).source == Column_source::input
+                         ? texts_[c].view()
+                         : std::string_view(format_number(cell.number).view()));
+        break;
+      case Build_cell::Kind::word:
+        out = word(out, format_, cell.word);
+        break;
+      case Build_cell::Kind::none:
+        out = copy(out, format_ == Table_format::jsonl ? kNoneJson : kNoneCsv);
+        break;
     }
   }
   if (format_ == Table_format::jsonl) *out++ = '}';
