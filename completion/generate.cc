@@ -10,6 +10,7 @@
 //   @SWEEP_SWITCHES@  those of them that are switches, taking no value
 //   @COLUMNS@         the columns of karvesto2inv-sweep's table, in their order (sweep/rows.h)
 //   @MATERIALS@       the ferrites -material takes, in their order (model/materials/ferrite.h)
+//   @RANKS@           the ranks -rank takes, in their order (model/construction/design_search.h)
 // A placeholder is "@", capital letters or "_", "@"; one not listed here is an error, so that a
 // misspelt one fails the build instead of completing nothing. Everything else, the shell's own
 // "$@" and "${a[@]}" included, is copied as it is. Status 0, or 1 with one line on standard
@@ -23,6 +24,7 @@
 #include <string_view>
 
 #include "console/command_line.h"
+#include "model/construction/design_search.h"
 #include "model/inputs.h"
 #include "model/materials/ferrite.h"
 #include "sweep/command_line.h"
@@ -72,6 +74,13 @@ std::string materials() {
   return names;
 }
 
+std::string ranks() {
+  std::string names;
+  for (const karvesto::Design_rank& rank : karvesto::kRanks)
+    names.append(names.empty() ? "" : " ").append(rank.name);
+  return names;
+}
+
 int fail(const std::string& message) {
   std::fprintf(stderr, "generate_completion: %s\n", message.c_str());
   return 1;
@@ -105,6 +114,8 @@ int main(int argc, char** argv) {
       script += columns();
     } else if (name == "@MATERIALS@") {
       script += materials();
+    } else if (name == "@RANKS@") {
+      script += ranks();
     } else {
       return fail(std::string(argv[1]) + ": unknown placeholder " + name);
     }

@@ -28,14 +28,16 @@ source "$(dirname "${BASH_SOURCE[0]}")/completion_harness.bash"
 
 # The values of -format as the listing gives them ("  -format csv|jsonl"), and the columns.
 IFS='|' read -r -a formats < <("$binary" -h 2>&1 | sed -n 's/^  -format \(.*\)$/\1/p')
+# The ranks of -find, likewise ("  -rank loss|size|...").
+IFS='|' read -r -a ranks < <("$binary" -h 2>&1 | sed -n 's/^  -rank \(.*\)$/\1/p')
 IFS=',' read -r -a columns < <("$binary" -build | head -n 1)
 # The ferrites of -material: all, then those of a table of every one.
 mapfile -t materials < <("$binary" -material all -columns material | tail -n +2)
 materials=(all "${materials[@]}")
 # The switches: options the listing shows without an argument ("  -build").
 mapfile -t switches < <("$binary" -h 2>&1 | sed -n 's/^  -\([^ ]*\)$/\1/p')
-if ((${#formats[@]} < 2 || ${#columns[@]} < 3 || ${#materials[@]} < 3)); then
-    echo "FAIL: no values of -format, no columns or no ferrites from $binary" >&2
+if ((${#formats[@]} < 2 || ${#ranks[@]} < 2 || ${#columns[@]} < 3 || ${#materials[@]} < 3)); then
+    echo "FAIL: no values of -format or -rank, no columns or no ferrites from $binary" >&2
     exit 2
 fi
 first=${columns[0]} second=${columns[1]} last=${columns[-1]}
@@ -75,6 +77,14 @@ check '--format j'      --format j       gives $(starting j '' "${formats[@]}")
 check '-format='        -format =        gives "${formats[@]}"
 check '-format=c'       -format = c      gives $(starting c '' "${formats[@]}")
 check '-format=c'       -format=c        gives $(starting -format=c -format= "${formats[@]}")
+
+# The ranks of -rank, each one name.
+check '-rank '          -rank ''         gives "${ranks[@]}"
+check '-rank='          -rank =          gives "${ranks[@]}"
+for name in "${ranks[@]}"; do
+    check "-rank ${name:0:1}" -rank "${name:0:1}" gives $(starting "${name:0:1}" '' "${ranks[@]}")
+done
+check '-rank x'         -rank x          gives
 
 # The columns of -columns: every one, the name after the last comma, none twice.
 check '-columns '       -columns ''      gives "${columns[@]}"
