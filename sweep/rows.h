@@ -1,9 +1,9 @@
 // The table the sweep writes: its columns and the text of one row.
 //
-// Columns, by default all of these in this order: the inputs (model/inputs.h), the results
-// (model/results.h), then `check`: "supply", "current" or "ok", the first limit check the design
-// fails (Karvesto_invertor::limit). Then, only when asked for (-build, or by name), the build
-// columns (model/construction/build_results.h): whole turns, voltages as built, standard wires and
+// Columns (sweep/columns.h), by default all of these in this order: the inputs (model/inputs.h),
+// the results (model/results.h), then `check`: "supply", "current" or "ok", the first limit check
+// the design fails (Karvesto_invertor::limit). Then, only when asked for (-build, or by name), the
+// build columns (model/construction/build_results.h): whole turns, voltages as built, standard wires and
 // parts, the ring, its fill and the flag; a build cell without an answer is "none" (JSON null). A
 // table may instead hold any columns, each once, in any order (-columns). Every result is computed
 // for every row, whatever the check says, and every number is written by the number rule of the
@@ -36,7 +36,7 @@
 // spice is not a table: the netlist of one design (sweep/netlist.h), which sweep/run.h writes.
 enum class Table_format { csv, jsonl, spice };
 
-// The columns of a table, each an index into the full list above.
+// The columns of a table, each an index into the full list above (column_place()).
 using Columns = std::vector<std::size_t>;
 
 // Every column of the default table, in the order above.

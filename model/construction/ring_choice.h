@@ -60,11 +60,12 @@ inline constexpr std::array<std::string_view, kRingMissCount> kRingMissNames = {
     "runaway", "no_loss", "far",  "collector", "rise",       "reverse_base"};
 
 struct Ring_verdict {
-  std::size_t ring;                     // index in kRingCatalogue
+  std::size_t ring;                     // the index ring_verdict() was given: into the
+                                        // catalogue, or the rings a search was given
   std::optional<Ring_miss> miss;        // none: fits and stays cool
   std::optional<double> temperature_c;  // settled T (a rise over the limit included)
   std::optional<double> efficiency;     // at T
-  std::optional<double> loss_w;         // Pcore + Pcu at T
+  std::optional<double> loss_w;         // ring_loss_w() at T
   std::optional<bool> far;              // settled: f_op at T outside the band (`stage` far)
 };
 
