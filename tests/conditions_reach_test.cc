@@ -1,0 +1,143 @@
+// Every condition reaches the build: each number of kConditions, set at either end of its bounds,
+// moves some build cell (kBuildResults) of some fixture away from what that fixture has in the
+// default conditions. A condition that no formula reads fails here under its own name, and a row
+// added to the table is tried as it stands.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "model/construction/build_results.h"
+#include "model/construction/conditions.h"
+#include "model/construction/on_the_bench.h"
+#include "model/materials/ring_catalogue.h"
+#include "model/materials/ring_core.h"
+#include "tests/case_name.h"
+#include "tests/model_fixtures.h"
+
+namespace karvesto {
+
+// A condition as a failing case shows it: by its name.
+inline void PrintTo(const Condition& condition, std::ostream* os) { *os << condition.name; }
+
+}  // namespace karvesto
+
+using karvesto::Build_cell;
+using karvesto::Build_result;
+using karvesto::Condition;
+using karvesto::Condition_bound;
+using karvesto::Conditions;
+using karvesto::Construction;
+using karvesto::default_of;
+using karvesto::find_ring;
+using karvesto::kBuildResults;
+using karvesto::kConditions;
+using karvesto::on_the_bench;
+using karvesto::Ring_core;
+using karvesto::within;
+
+namespace {
+
+using Inputs = std::initializer_list<std::pair<std::string_view, double>>;
+
+// The worked example: 50 kHz, 2000 G, 24 V, a transistor rated for 60 V.
+const Inputs kWorked = {{"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}};
+
+struct Fixture {
+  Inputs inputs;
+  std::string_view ring;
+};
+
+// Designs on rings between which every end of every condition has a cell to move. The stage's
+// band needs four: one below it, one in it on either side of f_op / f = 1, one above it.
+const Fixture kFixtures[] = {
+    // f_op = 0.7589 f, below the band (a low end near 0 takes it in); it settles 20.1 K over the
+    // ambient, which its temperature follows (a rise limit near 0 is not cool); II comes out
+    // 15.9 % and III 0.67 % over the voltage asked (a tolerance of 0 fails III, a large one
+    // passes II); fill 0.0065 (a limit near 0 fails it); its wires follow the current density.
+    {kWorked, "T 40/24/16"},
+    {kWorked, "T 36/23/15"},  // f_op = 0.894 f: in the band, below 1 (a low end of 1 puts it out)
+    {kWorked, "T 37/21/22"},  // 1.121 f: in the band, above 1 (a high end of 1 puts it out)
+    {kWorked, "T 42/26/18"},  // 1.680 f: above the band (a large high end takes it in)
+    {kWorked, "T 10/6/7"},    // fill 0.555, over the default 0.3 (a limit of 1 passes it)
+    // 48 V at 200 kHz on a 400 V transistor: it settles 57.3 K over the ambient, over the default
+    // 40 K (a large rise limit keeps it cool).
+    {{{"f", 200000}, {"b", 2000}, {"u", 48}, {"ucm", 400}}, "T 16/9.6/6.3"},
+};
+
+// The value tried at one end of a condition's bounds (`outward` the infinity beyond it): a closed
+// end itself, the number next within an open one. No number reaches an infinite end: it is tried
+// at ten times the default, large and still a value a designer may give (a rise of 400 K, more
+// than any ring can rise from the lowest ambient to the runaway limit; 40 A/mm²; f_op up to
+// 12.5 f; 100 % over the voltage asked). A default of 0 or of the other sign gives no such
+// value: none, and the test asks for one.
+std::optional<double> end_value(const Condition& condition, const Condition_bound& end,
+                                double outward) {
+  if (std::isfinite(end.value)) return end.open ? std::nextafter(end.value, -outward) : end.value;
+  const double far = 10 * default_of(condition);
+  if (!(far * outward > 0)) return std::nullopt;
+  return far;
+}
+
+// Whether two cells are the same: the same kind, word and number (NaN the same as NaN).
+bool same(const Build_cell& a, const Build_cell& b) {
+  if (a.kind != b.kind || a.word != b.word) return false;
+  return a.number == b.number || (std::isnan(a.number) && std::isnan(b.number));
+}
+
+// The fixture built and run on its ring in `conditions`.
+Construction built(const Fixture& fixture, const Conditions& conditions) {
+  const Ring_core ring = *find_ring(fixture.ring);
+  return on_the_bench(fixtures::design(fixture.inputs, ring), ring, conditions);
+}
+
+// Whether some build cell differs between two constructions.
+bool moved(const Construction& base, const Construction& got) {
+  for (const Build_result& result : kBuildResults) {
+    if (!same(result.cell(base), result.cell(got))) return true;
+  }
+  return false;
+}
+
+class ConditionReach : public testing::TestWithParam<Condition> {};
+
+TEST_P(ConditionReach, EachEndMovesTheBuild) {
+  const Condition& condition = GetParam();
+  for (const Fixture& fixture : kFixtures) ASSERT_NE(find_ring(fixture.ring), nullptr);
+  std::vector<Construction> defaults;
+  for (const Fixture& fixture : kFixtures) defaults.push_back(built(fixture, Conditions{}));
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  for (const auto& [end, outward, which] : {std::tuple{condition.low, -kInfinity, "low"},
+                                            std::tuple{condition.high, kInfinity, "high"}}) {
+    const std::optional<double> x = end_value(condition, end, outward);
+    if (!x) {
+      ADD_FAILURE() << condition.name << ": no value to try at its infinite " << which
+                    << " end; give end_value() one";
+      continue;
+    }
+    ASSERT_TRUE(within(condition, *x)) << condition.name << " " << *x;
+    Conditions conditions;
+    conditions.*condition.member = *x;
+    bool any = false;
+    for (std::size_t i = 0; i < std::size(kFixtures); ++i)
+      any = any || moved(defaults[i], built(kFixtures[i], conditions));
+    EXPECT_TRUE(any) << condition.name << " at its " << which << " end, " << *x
+                     << ", moves no build cell of any fixture";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCondition, ConditionReach, testing::ValuesIn(kConditions),
+                         [](const testing::TestParamInfo<Condition>& param) {
+                           return spelled_case({param.param.name});
+                         });
+
+}  // namespace
