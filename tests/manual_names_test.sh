@@ -1,10 +1,11 @@
 #!/bin/bash
 # Checks that a manual page documents every option of its program and, with --columns, every
 # column of the table it writes. The names come from the built program, not from a list here:
-# the options of its usage listing (-h) and -h and -help, which ask for it; the columns from the
+# the options of its usage listing (-h) and -h and -help, which ask for it, and the values of an
+# option whose argument is a choice of words (A|B|C); the columns from the
 # headers of the tables it writes without options (the default columns) and with -build (every
-# column: the default ones and the build columns after them). The page documents an option when
-# the name stands in bold, with or without its dash, in its OPTIONS section, a default column when
+# column: the default ones and the build columns after them). The page documents an option (or
+# one of its values) when the name stands in bold, with or without its dash, in its OPTIONS section, a default column when
 # it stands in bold in its OUTPUT section, and a build column when it stands in the tag of an
 # entry (.TP) of its WHAT TO BUILD section, the entry that says what it is. Prints each name the
 # page lacks.
@@ -77,6 +78,12 @@ if ((${#options[@]} == 0)); then
     exit 2
 fi
 check option OPTIONS bold_words "${options[@]}" h help
+# The values of an option that takes one of a few words ("  -rank loss|size|pareto").
+mapfile -t values < <("$program" -h 2>&1 >/dev/null |
+    sed -n 's/^  -[^ ]* \([a-z]\{1,\}\(|[a-z]\{1,\}\)\{1,\}\)$/\1/p' | tr '|' '\n')
+if ((${#values[@]} > 0)); then
+    check "option value" OPTIONS bold_words "${values[@]}"
+fi
 
 if [[ ${3:-} == --columns ]]; then
     IFS=, read -r -a defaults < <("$program" -format csv | head -n 1)
