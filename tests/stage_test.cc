@@ -18,6 +18,7 @@
 #include "model/physics/copper.h"
 #include "model/physics/magnetic_path.h"
 #include "model/physics/operating_point.h"
+#include "model/table_column.h"
 #include "tests/model_fixtures.h"
 
 using karvesto::at_temperature;
@@ -29,7 +30,6 @@ using karvesto::Data_reach;
 using karvesto::data_reach;
 using karvesto::Enamelled_wire;
 using karvesto::Ferrite;
-using karvesto::Ferrite_left_out;
 using karvesto::find_enamelled_wire;
 using karvesto::find_ferrite;
 using karvesto::find_ring;
@@ -46,6 +46,7 @@ using karvesto::Magnetic_path;
 using karvesto::magnetic_path;
 using karvesto::operating_point;
 using karvesto::Ring_core;
+using karvesto::row_named;
 using karvesto::saturation_tesla;
 using karvesto::Steinmetz_range;
 using karvesto::strand_not_above;
@@ -143,10 +144,8 @@ TEST(Ferrite, HowFarTheDataAnswer) {
 TEST(Ferrite, TheTableAsChecked) {
   EXPECT_EQ(kFerrites.size() + kFerritesLeftOut.size(), 72u);
   auto reason = [](std::string_view name) -> std::string_view {
-    for (const Ferrite_left_out& out : kFerritesLeftOut) {
-      if (out.name == name) return out.reason;
-    }
-    return {};
+    const std::size_t row = row_named(kFerritesLeftOut, name);
+    return row < kFerritesLeftOut.size() ? kFerritesLeftOut[row].reason : std::string_view{};
   };
   // Each value with its unit, the temperatures as the data write them.
   EXPECT_EQ(
