@@ -11,26 +11,21 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <initializer_list>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 #include "model/construction/conditions.h"
 #include "model/construction/design_search.h"
 #include "model/construction/ring_choice.h"
-#include "model/inputs.h"
 #include "model/karvesto_invertor.h"
 #include "model/materials/ring_catalogue.h"
+#include "tests/model_fixtures.h"
 
 using karvesto::Conditions;
 using karvesto::Design_candidate;
 using karvesto::rank_named;
 using karvesto::Design_search;
 using karvesto::Ferrite;
-using karvesto::Input;
 using karvesto::kFerrites;
-using karvesto::kInputs;
 using karvesto::kRingCatalogue;
 using karvesto::miss_name;
 using karvesto::pareto_front;
@@ -40,16 +35,7 @@ using karvesto::search_designs;
 
 namespace {
 
-Karvesto_invertor inputs(std::initializer_list<std::pair<std::string_view, double>> changed) {
-  Karvesto_invertor record{};
-  for (const Input& input : kInputs) record.*input.field = input.value;
-  for (const auto& [name, value] : changed) {
-    for (const Input& input : kInputs) {
-      if (input.name == name) record.*input.field = value;
-    }
-  }
-  return record;
-}
+using fixtures::inputs;
 
 void list(const char* title, const std::vector<Design_candidate>& candidates,
           const std::vector<Ring_core>& rings, const std::vector<const Ferrite*>& ferrites) {

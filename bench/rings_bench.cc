@@ -10,38 +10,25 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <initializer_list>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "model/construction/conditions.h"
 #include "model/construction/ring_choice.h"
-#include "model/inputs.h"
 #include "model/karvesto_invertor.h"
+#include "tests/model_fixtures.h"
 
 using karvesto::Conditions;
-using karvesto::Input;
-using karvesto::kInputs;
 using karvesto::kRingMissCount;
 using karvesto::Ring_verdict;
 using karvesto::rings_that_stay_cool;
 
 namespace {
 
+using fixtures::inputs;
+
 constexpr std::array<std::string_view, kRingMissCount> kMissNames = {
     "limit", "build", "hole", "fill", "insulation", "rise", "runaway", "no_loss"};
-
-Karvesto_invertor inputs(std::initializer_list<std::pair<std::string_view, double>> changed) {
-  Karvesto_invertor record{};
-  for (const Input& input : kInputs) record.*input.field = input.value;
-  for (const auto& [name, value] : changed) {
-    for (const Input& input : kInputs) {
-      if (input.name == name) record.*input.field = value;
-    }
-  }
-  return record;
-}
 
 void measure(const char* label, const Karvesto_invertor& record, int calls) {
   std::vector<double> ms;

@@ -1,10 +1,10 @@
 #include "report/report.h"
 
 #include <cstddef>
-#include <string_view>
 
 #include "model/inputs.h"
 #include "model/results.h"
+#include "model/table_column.h"
 
 using karvesto::Input;
 using karvesto::input_column;
@@ -14,19 +14,14 @@ using karvesto::kResults;
 using karvesto::Layout;
 using karvesto::Result;
 using karvesto::result_column;
+using karvesto::row_named;
 
 namespace {
 
-// The row of the results table named `name`.
-constexpr std::size_t row(std::string_view name) {
-  std::size_t i = 0;
-  while (kResults[i].name != name) ++i;
-  return i;
-}
-
 // Where the sections and their groups begin in the results table.
-constexpr std::size_t kControl = row("uu"), kTurns = row("nu"), kDiameters = row("du"),
-                      kLengths = row("lu"), kInverter = row("rbe");
+constexpr std::size_t kControl = row_named(kResults, "uu"), kTurns = row_named(kResults, "nu"),
+                      kDiameters = row_named(kResults, "du"), kLengths = row_named(kResults, "lu"),
+                      kInverter = row_named(kResults, "rbe");
 
 // The columns of the tables the report reads.
 constexpr auto kEcho = input_column(&Input::echo);

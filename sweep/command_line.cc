@@ -7,21 +7,19 @@
 
 #include "model/inputs.h"
 #include "model/materials/ring_core.h"
+#include "model/table_column.h"
 #include "sweep/axis.h"
 #include "sweep/cores.h"
 #include "sweep/materials.h"
 #include "sweep/shown.h"
 
 using karvesto::kInputs;
+using karvesto::row_named;
 
 namespace {
 
 // The input a ring's section takes the place of.
-constexpr std::size_t kSection = [] {
-  std::size_t i = 0;
-  while (kInputs[i].name != "a") ++i;
-  return i;
-}();
+constexpr std::size_t kSection = row_named(kInputs, "a");
 
 // What -find cannot take with the other options given, or none: -rank without -find; with it,
 // -in, -shard, -format spice, -b, -a and an input of more than one value.

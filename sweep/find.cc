@@ -11,6 +11,7 @@
 #include "model/materials/ferrite.h"
 #include "model/materials/ring_catalogue.h"
 #include "model/results.h"
+#include "model/table_column.h"
 #include "report/format_number.h"
 #include "sweep/grid.h"
 #include "sweep/program.h"
@@ -30,19 +31,15 @@ using karvesto::limit_name;
 using karvesto::miss_name;
 using karvesto::Ring_core;
 using karvesto::ring_section_cm2;
+using karvesto::row_named;
 using karvesto::Search_counts;
 using karvesto::search_designs;
 using karvesto::set_inputs;
 
 namespace {
 
-// The index of input `name`. REQUIRES: an input of that name.
-constexpr std::size_t input_named(std::string_view name) {
-  std::size_t i = 0;
-  while (kInputs[i].name != name) ++i;
-  return i;
-}
-constexpr std::size_t kB = input_named("b"), kA = input_named("a");
+// The rows of the inputs b and a in the input table.
+constexpr std::size_t kB = row_named(kInputs, "b"), kA = row_named(kInputs, "a");
 
 // The shortest text that reads back to x (report/format_number.h).
 std::string number(double x) { return std::string(format_number(x).view()); }

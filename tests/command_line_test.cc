@@ -11,23 +11,19 @@
 #include <vector>
 
 #include "console/usage.h"
+#include "model/table_column.h"
 #include "report/format_number.h"
 #include "tests/case_name.h"
 
 using karvesto::Input;
 using karvesto::kInputCount;
 using karvesto::kInputs;
+using karvesto::row_named;
 
 namespace {
 
-// The index of the input `name` in the input table.
-constexpr std::size_t input_index(std::string_view name) {
-  std::size_t i = 0;
-  while (i < kInputCount && kInputs[i].name != name) ++i;
-  return i;
-}
-constexpr std::size_t kB = input_index("b");
-constexpr std::size_t kU = input_index("u");
+constexpr std::size_t kB = row_named(kInputs, "b");
+constexpr std::size_t kU = row_named(kInputs, "u");
 static_assert(kB < kInputCount && kU < kInputCount);
 
 struct Case {

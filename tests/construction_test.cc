@@ -26,6 +26,7 @@
 #include "model/materials/standard_series.h"
 #include "model/physics/copper.h"
 #include "model/results.h"
+#include "model/table_column.h"
 #include "tests/model_fixtures.h"
 
 using karvesto::Build;
@@ -56,6 +57,7 @@ using karvesto::on_the_bench;
 using karvesto::Result;
 using karvesto::Ring_core;
 using karvesto::ring_section_cm2;
+using karvesto::row_named;
 using karvesto::skin_depth_m;
 using karvesto::strand_not_above;
 using karvesto::Taken_at;
@@ -517,9 +519,8 @@ TEST(BuildResults, Cells) {
     return Construction{construct(record, ring, conditions), std::nullopt};
   };
   auto cell = [](std::string_view name, const Construction& c) {
-    for (const Build_result& row : kBuildResults) {
-      if (row.name == name) return row.cell(c);
-    }
+    const std::size_t row = row_named(kBuildResults, name);
+    if (row < kBuildResults.size()) return kBuildResults[row].cell(c);
     ADD_FAILURE() << "no column " << name;
     return Build_cell{};
   };

@@ -16,10 +16,10 @@
 #include "model/construction/construction.h"
 #include "model/construction/on_the_bench.h"
 #include "model/construction/ring_choice.h"
-#include "model/inputs.h"
 #include "model/materials/ring_catalogue.h"
 #include "model/physics/copper.h"
 #include "model/physics/magnetic_path.h"
+#include "tests/model_fixtures.h"
 
 using karvesto::b_for_turns;
 using karvesto::Build;
@@ -36,9 +36,7 @@ using karvesto::Design_search;
 using karvesto::Ferrite;
 using karvesto::find_ferrite;
 using karvesto::find_ring;
-using karvesto::Input;
 using karvesto::kFerrites;
-using karvesto::kInputs;
 using karvesto::kMu0;
 using karvesto::kRanks;
 using karvesto::kRingCatalogue;
@@ -65,22 +63,7 @@ using karvesto::Winding_role;
 
 namespace {
 
-// The built-in inputs with some changed.
-Karvesto_invertor inputs(std::initializer_list<std::pair<std::string_view, double>> changed) {
-  Karvesto_invertor record{};
-  for (const Input& input : kInputs) record.*input.field = input.value;
-  for (const auto& [name, value] : changed) {
-    bool found = false;
-    for (const Input& input : kInputs) {
-      if (input.name == name) {
-        record.*input.field = value;
-        found = true;
-      }
-    }
-    EXPECT_TRUE(found) << name;
-  }
-  return record;
-}
+using fixtures::inputs;
 
 // The worked example's requirement: 24 V; 6.3 V 0.7 A; 180 V 40 mA; h21e 60, icm 3 A,
 // ucm 60 V; 50 kHz.

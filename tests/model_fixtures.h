@@ -1,8 +1,11 @@
-// Fixtures shared by the model's tests: N87's Steinmetz ranges as the ferrite table gives them,
-// and a computed design made from the input table's defaults with some inputs changed.
+// Fixtures shared by the model's tests and the benchmarks: N87's Steinmetz ranges as the ferrite
+// table gives them, and a design made from the input table's defaults with some inputs changed.
+// Model headers only, so that bench/ includes it too.
 #ifndef KARVESTO2INV_TESTS_MODEL_FIXTURES_H_
 #define KARVESTO2INV_TESTS_MODEL_FIXTURES_H_
 
+#include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -26,17 +29,33 @@ inline constexpr karvesto::Steinmetz_range kN87[] = {
      0.017476005637088, 0.000176510632716, 1.6384804575335691e-06},
 };
 
-// A computed design: the defaults of the input table with some inputs changed, on a ring (whose
-// section replaces the input a) when one is given.
-inline Karvesto_invertor design(std::initializer_list<std::pair<std::string_view, double>> changed,
-                                const std::optional<karvesto::Ring_core>& ring) {
+// The defaults of the input table with some inputs changed, by name, not computed. A name that
+// no input has stops the program with that name: a fixture never builds a design it was not asked.
+inline Karvesto_invertor inputs(
+    std::initializer_list<std::pair<std::string_view, double>> changed) {
   Karvesto_invertor record{};
   for (const karvesto::Input& input : karvesto::kInputs) record.*input.field = input.value;
   for (const auto& [name, value] : changed) {
+    bool found = false;
     for (const karvesto::Input& input : karvesto::kInputs) {
-      if (input.name == name) record.*input.field = value;
+      if (input.name == name) {
+        record.*input.field = value;
+        found = true;
+      }
+    }
+    if (!found) {
+      std::fprintf(stderr, "no input named %.*s\n", static_cast<int>(name.size()), name.data());
+      std::abort();
     }
   }
+  return record;
+}
+
+// A computed design: inputs(changed), on a ring (whose section replaces the input a) when one is
+// given.
+inline Karvesto_invertor design(std::initializer_list<std::pair<std::string_view, double>> changed,
+                                const std::optional<karvesto::Ring_core>& ring) {
+  Karvesto_invertor record = inputs(changed);
   if (ring) record.a_sm2 = karvesto::ring_section_cm2(*ring);
   record.compute();
   return record;

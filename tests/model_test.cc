@@ -12,6 +12,7 @@
 #include "model/inputs.h"
 #include "model/karvesto_invertor.h"
 #include "model/results.h"
+#include "model/table_column.h"
 #include "report/format_number.h"
 #include "report/report.h"
 #include "report/sink.h"
@@ -23,6 +24,7 @@ using karvesto::kInputs;
 using karvesto::kResultCount;
 using karvesto::kResults;
 using karvesto::limit_name;
+using karvesto::row_named;
 
 namespace {
 
@@ -74,8 +76,7 @@ struct Default_sections {
 };
 Default_sections default_sections() {
   const std::string transformer = lines_after("Выходные данные трансформатора:");
-  std::size_t i1 = 0;
-  while (kResults[i1].name != "i1") ++i1;
+  constexpr std::size_t i1 = row_named(kResults, "i1");
   const std::string i1_line = std::string(kResults[i1].report) + "\n";
   const std::size_t split = transformer.find(i1_line) + i1_line.size();
   const std::string inverter = "Выходные данные инвертора:";

@@ -11,7 +11,6 @@
 #include "model/construction/conditions.h"
 #include "model/construction/construction.h"
 #include "model/construction/winding_layout.h"
-#include "model/inputs.h"
 #include "model/materials/enamelled_wire.h"
 #include "model/materials/ferrite.h"
 #include "model/materials/ring_catalogue.h"
@@ -19,6 +18,8 @@
 #include "model/physics/copper.h"
 #include "model/physics/magnetic_path.h"
 #include "model/physics/operating_point.h"
+#include "model/table_column.h"
+#include "tests/model_fixtures.h"
 
 using karvesto::at_temperature;
 using karvesto::Build;
@@ -29,26 +30,23 @@ using karvesto::Data_reach;
 using karvesto::data_reach;
 using karvesto::Enamelled_wire;
 using karvesto::Ferrite;
-using karvesto::Ferrite_left_out;
 using karvesto::find_enamelled_wire;
 using karvesto::find_ferrite;
 using karvesto::find_ring;
 using karvesto::Frequency_band;
 using karvesto::Half_cycle_end;
 using karvesto::initial_permeability;
-using karvesto::Input;
 using karvesto::kEnamelledWires;
 using karvesto::kFerrites;
 using karvesto::kFerritesLeftOut;
 using karvesto::kGaussPerTesla;
-using karvesto::kInputs;
 using karvesto::kMu0;
 using karvesto::kWireMicrometres;
 using karvesto::Magnetic_path;
 using karvesto::magnetic_path;
 using karvesto::operating_point;
 using karvesto::Ring_core;
-using karvesto::ring_section_cm2;
+using karvesto::row_named;
 using karvesto::saturation_tesla;
 using karvesto::Steinmetz_range;
 using karvesto::strand_not_above;
@@ -59,6 +57,8 @@ using karvesto::Winding_role;
 using karvesto::wire_not_below;
 
 namespace {
+
+using fixtures::design;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -144,10 +144,8 @@ TEST(Ferrite, HowFarTheDataAnswer) {
 TEST(Ferrite, TheTableAsChecked) {
   EXPECT_EQ(kFerrites.size() + kFerritesLeftOut.size(), 72u);
   auto reason = [](std::string_view name) -> std::string_view {
-    for (const Ferrite_left_out& out : kFerritesLeftOut) {
-      if (out.name == name) return out.reason;
-    }
-    return {};
+    const std::size_t row = row_named(kFerritesLeftOut, name);
+    return row < kFerritesLeftOut.size() ? kFerritesLeftOut[row].reason : std::string_view{};
   };
   // Each value with its unit, the temperatures as the data write them.
   EXPECT_EQ(
@@ -337,21 +335,6 @@ TEST(WindingLayout, LayersAndTheHole) {
   EXPECT_TRUE(wind({"", 8, 4, 2}, {6, 1, 0.9, 1}, t));  // ⌊π × (3 − 1)⌋ = 6 turns in one layer
   t = 0.5;
   EXPECT_FALSE(wind({"", 8, 4, 2}, {7, 1, 0.9, 1}, t));  // a second layer in a hole of 1 mm
-}
-
-// A computed design: the defaults of the input table with some inputs changed, on a ring.
-Karvesto_invertor design(std::initializer_list<std::pair<std::string_view, double>> changed,
-                         const Ring_core& ring) {
-  Karvesto_invertor record{};
-  for (const Input& input : kInputs) record.*input.field = input.value;
-  for (const auto& [name, value] : changed) {
-    for (const Input& input : kInputs) {
-      if (input.name == name) record.*input.field = value;
-    }
-  }
-  record.a_sm2 = ring_section_cm2(ring);
-  record.compute();
-  return record;
 }
 
 struct Stage_case {

@@ -17,6 +17,7 @@
 
 #include "model/inputs.h"
 #include "model/results.h"
+#include "model/table_column.h"
 #include "tests/case_name.h"
 #include "tests/process.h"
 #include "tests/report_numbers.h"
@@ -29,7 +30,7 @@ using karvesto::kInputCount;
 using karvesto::kInputs;
 using karvesto::kResultCount;
 using karvesto::kResults;
-using karvesto::Result;
+using karvesto::row_named;
 
 namespace {
 
@@ -123,9 +124,7 @@ TEST_P(SameAsKarvesto2inv, EveryCellIsTheReportsNumber) {
   }
   // A report that stops at a limit check prints the transformer section only, which ends with
   // the primary current i1.
-  const std::size_t through_i1 = std::find_if(kResults.begin(), kResults.end(),
-                                              [](const Result& r) { return r.name == "i1"; }) -
-                                 kResults.begin() + 1;
+  const std::size_t through_i1 = row_named(kResults, "i1") + 1;
   ASSERT_EQ(report.results.size(), report.check == "ok" ? kResultCount : through_i1);
   for (std::size_t r = 0; r < report.results.size(); ++r) {
     EXPECT_EQ(table.cell(0, kResults[r].name), report.results[r]) << kResults[r].name;

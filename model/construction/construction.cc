@@ -144,6 +144,208 @@ std::optional<Built_drive> base_drive(const Karvesto_invertor& r, const Built_wi
   return d;
 }
 
+// The build's givens: windings' roles and currents, output, ambient, ring, ferrite, no_build.
+Build givens(const Karvesto_invertor& record, const std::optional<Ring_core>& ring,
+             const Conditions& conditions) {
+  Build c{};
+  for (std::size_t i = 0; i < kWindingCount; ++i) {
+    const Winding_source& source = kWindings[i];
+    c.windings[i].role = source.role;
+    c.windings[i].current_a = record.*source.current / source.current_divisor;
+  }
+  c.output_w = record.p2() + record.p3();
+  c.ambient_c = conditions.ambient_c;
+  c.ring = ring;
+  c.ferrite = find_ferrite(conditions.material);
+  c.no_build = no_build(record);
+  return c;
+}
+
+// The ring's magnetic path, section and window.
+void measure_ring(Build& c, const Ring_core& ring) {
+  c.path = magnetic_path(ring);
+  c.section_cm2 = ring_section_cm2(ring);
+  c.window_mm2 = ring_window_mm2(ring);
+}
+
+// f_b, the frequency the whole primary turns give at b: f, or f × n1 / N1 where n1 is not whole.
+double whole_turns_frequency(const Karvesto_invertor& record, const Whole& primary) {
+  return primary.whole ? record.f_Hz : record.f_Hz * (record.n1 / primary.turns);
+}
+
+// A winding but the primary: its whole turns for count n, and its voltage as built for u asked.
+void decide_following(Built_winding& w, double n, double u, double n1, const Whole& primary) {
+  const std::optional<Whole> whole = whole_following(n, n1, primary.turns);
+  if (!whole) return;
+  w.turns = whole->turns;
+  // W n1 ≥ n N1 exactly, so U is never below u, nor is its nearest binary64; the products'
+  // rounding may fall an ulp below (u near 1e18 and up) and overflow to ∞ / ∞ (near 1e300):
+  // there the quotients are taken first, and u bounds the result.
+  const double ratio = (whole->turns * n1) / (n * primary.turns);
+  const double volts =
+      std::isfinite(ratio) ? u * ratio : u * ((whole->turns / n) * (n1 / primary.turns));
+  w.volts = whole->whole ? u : std::fmax(u, volts);
+}
+
+// Every winding's whole turns and voltage as built; without whole N1, only the primary's u1.
+void decide_turns(std::array<Built_winding, kWindingCount>& windings,
+                  const Karvesto_invertor& record, const std::optional<Whole>& primary) {
+  for (std::size_t i = 0; i < kWindingCount; ++i) {
+    const Winding_source& source = kWindings[i];
+    Built_winding& w = windings[i];
+    if (source.turns_of != source.role) {  // a winding that repeats another takes its turns
+      const Built_winding& repeated = windings[index_of(source.turns_of)];
+      w.turns = repeated.turns;
+      w.volts = repeated.volts;
+    } else if (source.role == Winding_role::primary) {
+      w.volts = record.u1;
+      if (primary) w.turns = primary->turns;
+    } else if (primary) {
+      decide_following(w, record.*source.count, record.*source.volts, record.n1, *primary);
+    }
+  }
+}
+
+// The stage as the calculation intends it (icm = h21e × iu); none without path, ferrite or N1.
+std::optional<Stage_drive> intended_stage(const Karvesto_invertor& record, const Build& c,
+                                          const std::optional<Whole>& primary,
+                                          const Conditions& conditions) {
+  if (!c.path || c.ferrite == nullptr || !primary) return std::nullopt;
+  return Stage_drive{record.f_Hz,
+                     *c.f_b_hz,
+                     record.b_gauss / kGaussPerTesla,
+                     record.i1,
+                     record.ic_max,
+                     primary->turns,
+                     c.path->le_mm / 1000,
+                     saturation_tesla(*c.ferrite, c.ambient_c),
+                     initial_permeability(*c.ferrite, c.ambient_c),
+                     {conditions.band_low, conditions.band_high}};
+}
+
+// The frequency the wires are stranded against: the intended stage's f_op, else f_b.
+std::optional<double> wire_frequency(const std::optional<Stage_drive>& intended,
+                                     std::optional<double> f_b_hz) {
+  const std::optional<Operating_point> run = intended ? operating_point(*intended) : std::nullopt;
+  return run ? std::optional(run->f_op_hz) : f_b_hz;
+}
+
+// The skin depth δ in copper at `temperature` and frequency f, mm; ∞ without a frequency.
+double skin_depth_mm(std::optional<double> f_hz, double temperature) {
+  return f_hz ? skin_depth_m(temperature, *f_hz) * 1000 : std::numeric_limits<double>::infinity();
+}
+
+// Every winding's wire and strands for skin depth δ (mm), its no-load voltage and insulation.
+void choose_wires(std::array<Built_winding, kWindingCount>& windings,
+                  const Karvesto_invertor& record, const std::optional<Whole>& primary,
+                  double density, double delta_mm) {
+  for (std::size_t i = 0; i < kWindingCount; ++i) {
+    const Winding_source& source = kWindings[i];
+    Built_winding& w = windings[i];
+    if (source.turns_of != source.role) {  // a winding that repeats another takes its wire
+      const Built_winding& repeated = windings[index_of(source.turns_of)];
+      w.wire_mm = repeated.wire_mm;
+      w.strands = repeated.strands;
+      w.outer_mm = repeated.outer_mm;
+      w.no_load_v = repeated.no_load_v;
+      w.insulation_ok = repeated.insulation_ok;
+      continue;
+    }
+    choose_wire(w, record.*source.diameter, w.current_a, density, delta_mm);
+    // Insulation: the no-load voltage against the enamel's breakdown voltage.
+    if (!w.turns || !primary || !w.wire_mm) continue;
+    w.no_load_v = *w.turns * (record.u1 / primary->turns);
+    const Enamelled_wire* wire = find_enamelled_wire(*w.wire_mm);
+    if (wire != nullptr && !std::isnan(*w.no_load_v)) {
+      w.insulation_ok = *w.no_load_v <= wire->breakdown_v;
+    }
+  }
+}
+
+// The copper through the measured ring's window and the fill, where every winding has its wire.
+void fill_window(Build& c, double fill_limit) {
+  // ((Nu × Au) × 2 + N1 × A1) + N2 × A2) + N3 × A3: the control winding counts twice, one per
+  // transistor.
+  const auto cu = copper_area_mm2(winding(c, Winding_role::control_inner));
+  const auto c1 = copper_area_mm2(winding(c, Winding_role::primary));
+  const auto c2 = copper_area_mm2(winding(c, Winding_role::secondary));
+  const auto c3 = copper_area_mm2(winding(c, Winding_role::tertiary));
+  if (!cu || !c1 || !c2 || !c3) return;
+  c.copper_mm2 = (((*cu * 2) + *c1) + *c2) + *c3;
+  c.fill = *c.copper_mm2 / *c.window_mm2;
+  if (!std::isnan(*c.fill)) c.fill_ok = *c.fill <= fill_limit;
+}
+
+// The windings wound on the ring in their order; when all fit, the build, hole left and surface.
+void wind_on_ring(Build& c, const Ring_core& ring) {
+  double t = 0;
+  std::optional<bool> fit = true;
+  for (Built_winding& w : c.windings) {
+    if (!w.turns || !w.strands) {
+      fit.reset();  // a winding without turns or wire: no telling
+      break;
+    }
+    const double t0 = t;
+    const std::optional<Wound_winding> wound =
+        wind(ring, {*w.turns, *w.strands, *w.wire_mm, *w.outer_mm}, t);
+    if (!wound) {
+      fit = false;  // the hole has closed: this winding and those after it have no room
+      break;
+    }
+    w.layers = wound->layers;
+    w.eta = wound->eta;
+    w.mlt_mm = wound->mlt_mm;
+    w.depth_mm = t - t0;
+  }
+  c.windings_fit = fit;
+  if (fit != true) return;
+  c.build_mm = t;
+  c.hole_left_mm = ring.id_mm - (2 * t);
+  c.surface_cm2 =
+      wound_ring_surface_cm2(ring.od_mm, ring.id_mm, ring.h_mm, (ring.id_mm - *c.hole_left_mm) / 2);
+}
+
+// Windings II and III: whether the voltage as built is within `tolerance` over the voltage asked.
+void check_volts(std::array<Built_winding, kWindingCount>& windings,
+                 const Karvesto_invertor& record, double tolerance) {
+  for (const Winding_role role : {Winding_role::secondary, Winding_role::tertiary}) {
+    Built_winding& w = windings[index_of(role)];
+    const double u = record.*kWindings[index_of(role)].volts;
+    if (w.volts) w.volts_ok = *w.volts <= u * (1 + tolerance);
+  }
+}
+
+// The calculation's R2 (R3), R1 (R4) from E24 and its bound of C1 from E12; no capacitors yet.
+Built_parts standard_parts(const Karvesto_invertor& record) {
+  Built_parts parts{};
+  parts.rbe_e24 = nearest_e24(record.rbe);
+  parts.rbc_e24 = nearest_e24(record.rbc);
+  parts.cbc_e12 = largest_e12_not_above(record.cbc);
+  return parts;
+}
+
+// With a base drive: whether it oscillates, and the stage at its collector limit and its run.
+void run_as_built(Build& c, const Karvesto_invertor& record,
+                  const std::optional<Stage_drive>& intended) {
+  if (!c.base) return;
+  c.oscillates = record.i1 < c.base->collector_limit_a;
+  if (!intended) return;
+  Stage_drive as_built = *intended;
+  as_built.collector_limit_a = c.base->collector_limit_a;
+  c.drive = as_built;
+  c.run = operating_point(as_built);
+}
+
+// The stage's capacitors C1 and C2, C3 at its run's frequency; none without a run.
+void choose_capacitors(Built_parts& parts, const Karvesto_invertor& record,
+                       const std::optional<Operating_point>& run) {
+  if (!run) return;
+  if (parts.cbc_e12) {
+    parts.c1_nf = speed_up_capacitor_e12_nf(*parts.cbc_e12, record.iu, run->f_op_hz, record.u);
+  }
+  parts.c23_nf = supply_capacitor_e12_nf(run->ipk_a, run->f_op_hz, record.u);
+}
+
 }  // namespace
 
 std::optional<No_build> no_build(const Karvesto_invertor& r) {
@@ -156,168 +358,26 @@ std::optional<No_build> no_build(const Karvesto_invertor& r) {
 
 Build construct(const Karvesto_invertor& record, const std::optional<Ring_core>& ring,
                 const Conditions& conditions) {
-  Build c{};
-  for (std::size_t i = 0; i < kWindingCount; ++i) {
-    const Winding_source& source = kWindings[i];
-    c.windings[i].role = source.role;
-    c.windings[i].current_a = record.*source.current / source.current_divisor;
-  }
-  c.output_w = record.p2() + record.p3();
-  c.ambient_c = conditions.ambient_c;
-  c.ring = ring;
-  c.ferrite = find_ferrite(conditions.material);
-  c.no_build = no_build(record);
+  Build c = givens(record, ring, conditions);
   if (c.no_build) return c;
-  const double temperature = conditions.ambient_c;
-
-  // Whole turns and voltages as built; a winding that repeats another takes its turns.
   const std::optional<Whole> primary = whole_primary(record.n1);
-  Built_winding& first = c.windings[index_of(Winding_role::primary)];
-  first.volts = record.u1;
-  if (primary) {
-    first.turns = primary->turns;
-    c.f_b_hz = primary->whole ? record.f_Hz : record.f_Hz * (record.n1 / primary->turns);
-  }
-  for (std::size_t i = 0; i < kWindingCount; ++i) {
-    const Winding_source& source = kWindings[i];
-    if (source.role == Winding_role::primary || source.turns_of != source.role || !primary) {
-      continue;
-    }
-    const double n = record.*source.count;
-    const std::optional<Whole> w = whole_following(n, record.n1, primary->turns);
-    if (!w) continue;
-    const double u = record.*source.volts;
-    c.windings[i].turns = w->turns;
-    // W n1 ≥ n N1 exactly, so U is never below u, nor is its nearest binary64; the products'
-    // rounding may fall an ulp below (u near 1e18 and up) and overflow to ∞ / ∞ (near 1e300):
-    // there the quotients are taken first, and u bounds the result.
-    const double ratio = (w->turns * record.n1) / (n * primary->turns);
-    const double volts =
-        std::isfinite(ratio) ? u * ratio : u * ((w->turns / n) * (record.n1 / primary->turns));
-    c.windings[i].volts = w->whole ? u : std::fmax(u, volts);
-  }
-
-  // The ring's path, and the stage as the calculation intends it (the collector limit icm =
-  // h21e × iu), whose frequency the wires are stranded against: the drive as built needs the
-  // control winding's resistance, so its wire comes first.
-  std::optional<Stage_drive> intended;
+  if (primary) c.f_b_hz = whole_turns_frequency(record, *primary);
+  decide_turns(c.windings, record, primary);
+  if (ring) measure_ring(c, *ring);
+  const std::optional<Stage_drive> intended = intended_stage(record, c, primary, conditions);
+  c.wire_f_hz = wire_frequency(intended, c.f_b_hz);
+  choose_wires(c.windings, record, primary, conditions.current_density_a_mm2,
+               skin_depth_mm(c.wire_f_hz, c.ambient_c));
   if (ring) {
-    c.path = magnetic_path(*ring);
-    if (c.ferrite != nullptr && primary) {
-      intended = Stage_drive{record.f_Hz,
-                             *c.f_b_hz,
-                             record.b_gauss / kGaussPerTesla,
-                             record.i1,
-                             record.ic_max,
-                             primary->turns,
-                             c.path->le_mm / 1000,
-                             saturation_tesla(*c.ferrite, temperature),
-                             initial_permeability(*c.ferrite, temperature),
-                             {conditions.band_low, conditions.band_high}};
-    }
+    fill_window(c, conditions.fill_limit);
+    wind_on_ring(c, *ring);
   }
-  const std::optional<Operating_point> intended_run =
-      intended ? operating_point(*intended) : std::nullopt;
-
-  // Wires by current density, stranded against the skin effect; insulation: the no-load voltage
-  // against the enamel's breakdown voltage. A winding that repeats another takes its wire.
-  c.wire_f_hz = intended_run ? std::optional(intended_run->f_op_hz) : c.f_b_hz;
-  const double delta_mm = c.wire_f_hz ? skin_depth_m(temperature, *c.wire_f_hz) * 1000
-                                      : std::numeric_limits<double>::infinity();
-  for (std::size_t i = 0; i < kWindingCount; ++i) {
-    const Winding_source& source = kWindings[i];
-    Built_winding& w = c.windings[i];
-    if (source.turns_of != source.role) {
-      const Built_winding& repeated = c.windings[index_of(source.turns_of)];
-      w.turns = repeated.turns;
-      w.volts = repeated.volts;
-      w.wire_mm = repeated.wire_mm;
-      w.strands = repeated.strands;
-      w.outer_mm = repeated.outer_mm;
-      w.no_load_v = repeated.no_load_v;
-      w.insulation_ok = repeated.insulation_ok;
-      continue;
-    }
-    choose_wire(w, record.*source.diameter, w.current_a, conditions.current_density_a_mm2,
-                delta_mm);
-    if (!w.turns || !primary || !w.wire_mm) continue;
-    w.no_load_v = *w.turns * (record.u1 / primary->turns);
-    const Enamelled_wire* wire = find_enamelled_wire(*w.wire_mm);
-    if (wire != nullptr && !std::isnan(*w.no_load_v)) {
-      w.insulation_ok = *w.no_load_v <= wire->breakdown_v;
-    }
-  }
-
-  if (ring) {
-    c.section_cm2 = ring_section_cm2(*ring);
-    c.window_mm2 = ring_window_mm2(*ring);
-    // ((Nu × Au) × 2 + N1 × A1) + N2 × A2) + N3 × A3: the control winding counts twice, one per
-    // transistor.
-    const auto cu = copper_area_mm2(winding(c, Winding_role::control_inner));
-    const auto c1 = copper_area_mm2(winding(c, Winding_role::primary));
-    const auto c2 = copper_area_mm2(winding(c, Winding_role::secondary));
-    const auto c3 = copper_area_mm2(winding(c, Winding_role::tertiary));
-    if (cu && c1 && c2 && c3) {
-      c.copper_mm2 = (((*cu * 2) + *c1) + *c2) + *c3;
-      c.fill = *c.copper_mm2 / *c.window_mm2;
-      if (!std::isnan(*c.fill)) c.fill_ok = *c.fill <= conditions.fill_limit;
-    }
-
-    // The windings on the ring, in the order they are wound.
-    double t = 0;
-    std::optional<bool> fit = true;
-    for (Built_winding& w : c.windings) {
-      if (!w.turns || !w.strands) {
-        fit.reset();  // a winding without turns or wire: no telling
-        break;
-      }
-      const double t0 = t;
-      const std::optional<Wound_winding> wound =
-          wind(*ring, {*w.turns, *w.strands, *w.wire_mm, *w.outer_mm}, t);
-      if (!wound) {
-        fit = false;  // the hole has closed: this winding and those after it have no room
-        break;
-      }
-      w.layers = wound->layers;
-      w.eta = wound->eta;
-      w.mlt_mm = wound->mlt_mm;
-      w.depth_mm = t - t0;
-    }
-    c.windings_fit = fit;
-    if (fit == true) {
-      c.build_mm = t;
-      c.hole_left_mm = ring->id_mm - (2 * t);
-      c.surface_cm2 = wound_ring_surface_cm2(ring->od_mm, ring->id_mm, ring->h_mm,
-                                             (ring->id_mm - *c.hole_left_mm) / 2);
-    }
-  }
-
-  // Windings II and III as built within the tolerance over the voltage asked.
-  for (const Winding_role role : {Winding_role::secondary, Winding_role::tertiary}) {
-    Built_winding& w = c.windings[index_of(role)];
-    const double u = record.*kWindings[index_of(role)].volts;
-    if (w.volts) w.volts_ok = *w.volts <= u * (1 + conditions.voltage_tolerance);
-  }
-
-  // The base drive as built, and the stage it runs at the ambient.
-  c.parts.rbe_e24 = nearest_e24(record.rbe);
-  c.parts.rbc_e24 = nearest_e24(record.rbc);
-  c.parts.cbc_e12 = largest_e12_not_above(record.cbc);
-  c.base = base_drive(record, winding(c, Winding_role::control_inner), c.parts, temperature);
-  if (c.base) {
-    c.oscillates = record.i1 < c.base->collector_limit_a;
-    if (intended) {
-      Stage_drive as_built = *intended;
-      as_built.collector_limit_a = c.base->collector_limit_a;
-      c.drive = as_built;
-      c.run = operating_point(as_built);
-    }
-  }
-  if (c.run && c.parts.cbc_e12) {
-    c.parts.c1_nf =
-        speed_up_capacitor_e12_nf(*c.parts.cbc_e12, record.iu, c.run->f_op_hz, record.u);
-  }
-  if (c.run) c.parts.c23_nf = supply_capacitor_e12_nf(c.run->ipk_a, c.run->f_op_hz, record.u);
+  check_volts(c.windings, record, conditions.voltage_tolerance);
+  c.parts = standard_parts(record);
+  // The drive as built needs the inner control winding's wire and mean turn: after the winding.
+  c.base = base_drive(record, winding(c, Winding_role::control_inner), c.parts, c.ambient_c);
+  run_as_built(c, record, intended);
+  choose_capacitors(c.parts, record, c.run);
   return c;
 }
 
