@@ -20,15 +20,13 @@
 
 using karvesto::Conditions;
 using karvesto::kRingMissCount;
+using karvesto::kRingMissNames;
 using karvesto::Ring_verdict;
 using karvesto::rings_that_stay_cool;
 
 namespace {
 
 using fixtures::inputs;
-
-constexpr std::array<std::string_view, kRingMissCount> kMissNames = {
-    "limit", "build", "hole", "fill", "insulation", "rise", "runaway", "no_loss"};
 
 void measure(const char* label, const Karvesto_invertor& record, int calls) {
   std::vector<double> ms;
@@ -54,7 +52,10 @@ void measure(const char* label, const Karvesto_invertor& record, int calls) {
       "%s: %zu rings in %.3f ms median (p10 %.3f, p90 %.3f, %d calls); %d fit and stay cool;",
       label, verdicts.size(), at(0.5), at(0.1), at(0.9), calls, pass);
   for (std::size_t m = 0; m < kRingMissCount; ++m) {
-    if (misses[m] != 0) std::printf(" %s %d", kMissNames[m].data(), misses[m]);
+    const std::string_view name = kRingMissNames[m];
+    if (misses[m] != 0) {
+      std::printf(" %.*s %d", static_cast<int>(name.size()), name.data(), misses[m]);
+    }
   }
   std::printf("\n");
 }
