@@ -38,7 +38,7 @@ const { minify: minifyStyle } = await import(require.resolve("csso"));
 const small = async (names) => (await minify(names.map(source).join("\n"), { ecma: 2020, compress: { passes: 2 }, mangle: true })).code;
 const style = [dependency("uplot/dist/uPlot.min.css"), minifyStyle(source("page.css")).css].join("\n");
 const script = [dependency("uplot/dist/uPlot.iife.min.js"),
-                await small(["runner.js", "words.js", "latest.js", "axis.js", "build.js", "pick.js", "plot.js", "map.js", "front.js", "find.js", "page.js"])].join("\n");
+                await small(["runner.js", "words.js", "latest.js", "axis.js", "ring.js", "conditions.js", "fragment.js", "fits.js", "netlist.js", "build.js", "pick.js", "plot.js", "map.js", "front.js", "find.js", "page.js"])].join("\n");
 const worker = await small(["runner.js", "worker.js"]);
 for (const [text, end] of [[style, "</style"], [script, "</script"], [worker, "</script"]]) {
   if (text.toLowerCase().includes(end)) throw new Error(`an inline part contains ${end}`);

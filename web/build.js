@@ -1,188 +1,58 @@
 // The "to build" panel: the design on the form turned into one that can be wound, assembled and
-// run (model/construction/construction.h, through the module): the ring core, typed as OD/ID/H in mm or picked
+// run (model/construction/construction.h, through the module): the ring core (ring.js), typed as OD/ID/H in mm or picked
 // from the catalogue, and its magnetic path; how the stage runs on the ring's ferrite (the
 // frequency the whole turns give, the one it runs at, the flux density and the magnetizing current
 // where a half-cycle ends, and what ends it); each winding's whole turns, voltage as built, wire
 // ("n × d" where it is stranded against the skin effect), layers and insulation; the hole left, the
 // copper fill drawn against its limit, and the standard parts; a "SPICE netlist" download of the
-// stage on the ring, the bytes of the sweep command shown beside it. Every cell is the module's, named by
+// stage on the ring, the bytes of the sweep command shown beside it (netlist.js). Every cell is the module's, named by
 // the build table (model/construction/build_results.h), with the computed or asked value beside it; the page
 // computes none of them. With a ring, the design is computed on the ring's section in place of -a;
 // the report stays karvesto2inv's own for the arguments. Below: every ring of the catalogue that
-// fits the design and stays cool (the module's verdict on every ring), smallest first or least loss
-// first, with its temperature and efficiency, a click choosing it; how many rings miss which
-// condition, and on request which each misses; and the rules with their reasons.
+// fits the design and stays cool (fits.js); and the rules with their reasons.
 //
-// The ring and the conditions the design is built in (the module's table: the ferrite, picked
-// from the module's ferrite table, the ambient temperature, the limit of the temperature rise, the
-// current density and the fill limit) are the fragment's (page.js): "core=" a catalogue ring by its
-// name ("T 40/24/16", "T 76/38/13.6~2") or a typed one as typed ("40/24/15", "К40х24х16"); "fill=" the fill limit and each other condition by its name ("material=N97",
-// "ambient=25"), each only when it is not the default; "order=loss" the list of rings least loss
-// first. A condition the module refuses is the
-// field's message with the module's words.
-//
-// The ring is read by the module's one reader of a ring (a catalogue name, OD/ID/H, or К40х24х16 as
-// Russian engineers write it), and in Russian the catalogue's sizes are shown that way. A ring that
-// cannot exist (a size not finite or not above zero, the inner diameter not below the outer) is
-// the field's message with the module's reason; a design
-// the model builds nothing for (its `nobuild` cell: the supply, b, f or section not above zero)
-// has the panel say which.
+// The ring and the conditions the design is built in (conditions.js) are the fragment's
+// (fragment.js). A ring or a condition the module refuses is the field's message with the
+// module's words; a design the model builds nothing for (its `nobuild` cell: the supply, b, f or
+// section not above zero) has the panel say which.
 //
 // Numbers are shown as an engineer reads them: whole numbers (turns, E24/E12 values) as they are,
 // others to four significant digits; the exact value is the title (a hover) and what a copy takes.
 //
-// KarvestoBuild(app) returns {ring, onRing, shown, listed}: ring() is {ring, conditions} (ring as
-// web/runner.js takes it, or null; conditions as it takes them) or {problem}; onRing(listener)
-// calls it after each change.
+// KarvestoBuild(app) returns {ring, onRing, conditionArgs, choose, shown, listed}: ring() is
+// {ring, conditions} (ring as web/runner.js takes it, or null; conditions as it takes them) or
+// {problem}; onRing(listener) calls it after each change; conditionArgs(skip) the sweep's options
+// of the conditions (conditions.js); choose(core, material) puts a ring and a ferrite on the
+// fields; shown() the construction shown; listed() is settled when the rings that fit are listed.
 "use strict";
 
 function KarvestoBuild(app) {
   const { karvesto, inputs, results, checks, fmt } = app;
-  const { build, rings, conditions, ferrites } = karvesto.tables;
+  const { build, rings, conditions } = karvesto.tables;
   const $ = (id) => document.getElementById(id);
   const rowAt = (name) => build.findIndex((r) => r.name === name);
   const input = (name) => inputs.findIndex((r) => r.name === name);
   const result = (name) => results.findIndex((r) => r.name === name);
   const has = (name) => rowAt(name) >= 0;
 
-  // ---- The ring ----
+  // ---- The ring, the conditions and their fragment ----
 
-  // The text of catalogue ring i: its name (every name of the catalogue is unique).
-  const ringText = (i) => rings[i].name;
-  // The sizes of a ring as the page's language writes them: 40/24/16, or К40×24×16 in Russian.
-  const sizeText = (od, id, h) => (app.lang() === "ru" ? `К${fmt(od)}×${fmt(id)}×${fmt(h)}` : `${fmt(od)}/${fmt(id)}/${fmt(h)}`);
-
-  // {ring} for a text, read by the module as every face reads a ring (a catalogue name, OD/ID/H or
-  // OD×ID×H in mm as engineers write them; null for ""), or {problem, message}: the page's words for the kind of fault
-  // and the module's reason.
-  function readRing(text) {
-    const trimmed = text.trim();
-    if (trimmed === "") return { ring: null };
-    const read = karvesto.readRing(trimmed);
-    if (read.ring) return read;
-    const w = app.words().build;
-    const problem = { hole_too_big: w.ringOrder, not_finite: w.ringSizes, not_positive: w.ringSizes, out_of_scale: w.ringScale }[read.error] ?? w.ringProblem;
-    return { problem, message: read.message };
-  }
-
-  // ---- The controls ----
-
-  const ringField = $("ring");
-  const catalogue = $("ring-catalogue");
-  catalogue.append(new Option("", ""));
-  for (const ring of rings) catalogue.append(new Option(ring.name, String(ring.index)));
-  ringField.spellcheck = false;
-  ringField.autocapitalize = "off";
-
-  // The conditions' fields, one per condition of the module's table: the ferrite a choice of the
-  // ferrite table, the others numbers. Each keeps its text in the fragment under its key.
-  const MATERIAL = "material";
-  const keyOf = (condition) => (condition.name === "fill-limit" ? "fill" : condition.name);
-  const defaultText = (condition) => (condition.name === MATERIAL ? ferrites[condition.value].name : fmt(condition.value));
-  const unknownMaterial = { text: null };
-  // A condition's caption in the page's language: its label and its unit, as the module has them.
-  const conditionCaption = (condition) => {
-    const lang = app.lang();
-    const unit = condition[`unit_${lang}`];
-    return unit === "" ? condition[`label_${lang}`] : `${condition[`label_${lang}`]}, ${unit}`;
-  };
-  const conditionFields = conditions.map((condition) => {
-    const label = document.createElement("label");
-    const caption = document.createElement("span");
-    let field;
-    if (condition.name === MATERIAL) {
-      field = document.createElement("select");
-      for (const ferrite of ferrites) field.append(new Option(`${ferrite.name} (${ferrite.maker})`, ferrite.name));
-    } else {
-      field = document.createElement("input");
-      field.inputMode = "decimal";
-      field.dir = "ltr";
-      field.spellcheck = false;
-      field.autocapitalize = "off";
-    }
-    field.id = condition.name === "fill-limit" ? "fill-limit" : `condition-${condition.name}`;
-    label.append(caption, " ", field);
-    $("conditions").append(label);
-    field.addEventListener(condition.name === MATERIAL ? "change" : "input", () => {
-      if (condition.name === MATERIAL) unknownMaterial.text = null;
-      else app.pointForComma(field);
-      changed();
-    });
-    return { condition, field, caption, key: keyOf(condition) };
-  });
-  // The text of a condition's field; a ferrite the fragment names that the table has not is kept
-  // as its text until another is chosen.
-  const fieldText = ({ condition, field }) =>
-    condition.name === MATERIAL && field.value === "" && unknownMaterial.text !== null ? unknownMaterial.text : field.value;
-
-  // The state: the texts of the fields, as the fragment has them.
-  function fromFragment() {
-    const parts = app.fragment();
-    ringField.value = parts.core ?? "";
-    for (const c of conditionFields) {
-      const typed = parts[c.key] ?? defaultText(c.condition);
-      c.field.value = typed;
-      if (c.condition.name === MATERIAL) unknownMaterial.text = c.field.value === typed ? null : typed;
-    }
-  }
-  function toFragment() {
-    const parts = { core: ringField.value.trim() === "" ? null : ringField.value.trim() };
-    for (const c of conditionFields) {
-      const typed = fieldText(c);
-      parts[c.key] = typed.trim() === defaultText(c.condition) ? null : typed;
-    }
-    app.keepFragment(parts);
-  }
+  const ringControls = KarvestoRing(app, changed);
+  const conditionFields = KarvestoConditions(app, changed);
+  const fragment = KarvestoBuildFragment(app, ringControls, conditionFields, changed);
+  const { sizeText } = ringControls;
 
   const listeners = [];
   function changed() {
-    toFragment();
+    fragment.keep();
     render();
     for (const listener of listeners) listener();
   }
-  ringField.addEventListener("input", changed);
-  catalogue.addEventListener("change", () => {
-    ringField.value = catalogue.value === "" ? "" : ringText(Number(catalogue.value));
-    changed();
-  });
-  $("ring-clear").addEventListener("click", () => {
-    ringField.value = "";
-    changed();
-  });
   $("build-form").addEventListener("submit", (event) => event.preventDefault());
-  function followFragment() {
-    const parts = app.fragment();
-    const same = (parts.core ?? "") === ringField.value.trim() &&
-      conditionFields.every((c) => (parts[c.key] ?? defaultText(c.condition)) === fieldText(c));
-    if (same) return;
-    fromFragment();
-    changed();
-  }
-  window.addEventListener("hashchange", followFragment);
-  app.onAddress(followFragment);
-
-  // The conditions as the module takes them, or {problem}: the field's words and the module's.
-  function readConditions() {
-    const w = app.words().build;
-    const values = [];
-    for (const c of conditionFields) {
-      const typed = fieldText(c);
-      const read = karvesto.readCondition(c.condition.index, c.condition.name === MATERIAL ? typed : typed.trim());
-      if (read.value === undefined) {
-        const lang = app.lang();
-        const fallback = c.condition.name === MATERIAL ? null : defaultText(c.condition);
-        const noun = c.condition[`noun_${lang}`];
-        const problem = w.conditionProblem(noun.charAt(0).toUpperCase() + noun.slice(1), c.condition[`bounds_${lang}`], read.error, fallback);
-        return { problem, message: read.message, field: c.condition.name };
-      }
-      values.push(read.value);
-    }
-    return { conditions: values };
-  }
 
   function ring() {
-    const read = readRing(ringField.value);
-    const held = readConditions();
+    const read = ringControls.read();
+    const held = conditionFields.read();
     if (read.problem || held.problem) {
       return { problem: read.problem || held.problem, message: read.problem ? read.message : held.message, field: read.problem ? "ring" : held.field };
     }
@@ -443,7 +313,7 @@ function KarvestoBuild(app) {
     const box = $("build-rows");
     const note = $("build-note");
     $("ring-error").textContent = "";
-    for (const c of conditionFields) c.caption.textContent = conditionCaption(c.condition);
+    conditionFields.label();
     if (!design) return;
     const wanted = ring();
     const problems = [];
@@ -463,8 +333,8 @@ function KarvestoBuild(app) {
         $("report-note").textContent = "";
         $("build-check").textContent = "";
         markStale(false);
-        showFits(null);
-        listSoon(false);
+        fits.show(null);
+        fits.listSoon(false);
         return;
       }
       // The last good panel stays while a field is mended, marked as such, and its button that
@@ -478,7 +348,7 @@ function KarvestoBuild(app) {
     const { ring: core, conditions: held } = wanted;
     const built = karvesto.construct(design.values, core, held);
     shown = { design, ring: core, conditions: held, ...built };
-    catalogue.value = core && core.index !== undefined ? String(core.index) : "";
+    ringControls.catalogue.value = core && core.index !== undefined ? String(core.index) : "";
     const a = input("a");
     const sectionRow = rowAt("a_core");
     // The ring's section is the ring's own, whatever the design: where the design builds nothing,
@@ -503,7 +373,7 @@ function KarvestoBuild(app) {
       note.append(" ", use);
     }
     note.className = differs ? "note warn" : "note small";
-    $("report-note").textContent = differs ? w.reportOther(aText, core.index !== undefined ? ringText(core.index) : core.name, sectionText) : "";
+    $("report-note").textContent = differs ? w.reportOther(aText, core.index !== undefined ? ringControls.text(core.index) : core.name, sectionText) : "";
     const without = cellOf("nobuild");
     shown.noBuild = without.kind === "word" ? without.value : null;
     $("build-check").textContent = shown.noBuild ? w.noBuild(w.noBuildWhat[shown.noBuild]) : built.check === 0 ? "" : app.words().check[checks[built.check]];
@@ -559,7 +429,7 @@ function KarvestoBuild(app) {
       items.push(rest);
     }
     box.replaceChildren(...items);
-    listSoon(true);
+    fits.listSoon(true);
   }
 
   // A panel kept from the last valid fields: dimmed, and said so, as the last valid report is.
@@ -568,7 +438,7 @@ function KarvestoBuild(app) {
     $("build-stale").hidden = !stale;
     if (stale) {
       const w = app.words();
-      $("build-stale").textContent = w.staleFor(field === null ? w.staleDesign : field === "ring" ? w.staleRing : conditionCaption(conditions.find((c) => c.name === field)));
+      $("build-stale").textContent = w.staleFor(field === null ? w.staleDesign : field === "ring" ? w.staleRing : conditionFields.caption(conditions.find((c) => c.name === field)));
     }
     for (const element of [$("build-rows"), $("build-note"), $("build-check"), $("fits")]) element.classList.toggle("stale", stale);
   }
@@ -582,196 +452,18 @@ function KarvestoBuild(app) {
     event.preventDefault();
   });
 
-  // The rings that fit and stay cool are computed in the worker (each ring run to its temperature
-  // takes a while), so that a key's work stays the report and the panel; the latest request wins,
-  // and an answer for a panel that no longer stands is not shown.
-  let asked = 0;      // the latest request
-  let answered = 0;   // the latest request answered or dropped
-  const whenListed = [];
-  const settleListed = () => {
-    while (whenListed.length) whenListed.shift()();
-  };
-  function listSoon(wanted) {
-    const id = ++asked;
-    if (!wanted || !shown) {
-      answered = id;
-      settleListed();
-      return;
-    }
-    const design = shown.design;
-    app.ask({ kind: "cool", inputs: Array.from(design.values), conditions: shown.conditions }).then((answer) => {
-      if (id !== asked) return;
-      answered = id;
-      if (shown && shown.design === design && answer.verdicts) showFits(answer.verdicts, shown.check);
-      settleListed();
-    });
-  }
+  // ---- Rings that fit, and the netlist ----
 
-  // ---- Rings that fit ----
-
-  // One Tab stop for the whole list: the chosen ring's button (or the first) takes it, the arrow
-  // keys, Home and End move within the list.
-  const list = $("fits");
-  const buttons = new Map();  // catalogue index -> button
-  function button(index) {
-    if (buttons.has(index)) return buttons.get(index);
-    const b = document.createElement("button");
-    b.type = "button";
-    b.tabIndex = -1;
-    b.dataset.ring = String(index);
-    const name = text("span", rings[index].name, "ring-name");
-    const size = text("span", "", "small");
-    b.append(name, " ", size);
-    // The choice is shown in the ring field; the focus stays on the button, and the button in its
-    // place on the screen while the panel above it grows with the ring's rows.
-    b.addEventListener("click", () => {
-      const before = b.getBoundingClientRect().top;
-      ringField.value = ringText(index);
-      changed();
-      window.scrollBy(0, b.getBoundingClientRect().top - before);
-    });
-    buttons.set(index, b);
-    return b;
-  }
-  list.addEventListener("keydown", (event) => {
-    const all = [...list.children];
-    const at = all.indexOf(document.activeElement);
-    if (at < 0) return;
-    const next = { ArrowRight: at + 1, ArrowDown: at + 1, ArrowLeft: at - 1, ArrowUp: at - 1, Home: 0, End: all.length - 1 }[event.key];
-    if (next === undefined) return;
-    event.preventDefault();
-    const to = all[Math.max(0, Math.min(all.length - 1, next))];
-    for (const b of all) b.tabIndex = b === to ? 0 : -1;
-    to.focus();
-  });
-
-  // The order of the list: smallest first (the module's), or least loss first.
-  const sortBy = $("fits-sort");
-  sortBy.append(new Option("", "size"), new Option("", "loss"));
-  sortBy.addEventListener("change", () => {
-    app.keepFragment({ order: sortBy.value === "size" ? null : sortBy.value });
-    if (shown && shown.verdicts) showFits(shown.verdicts, shown.check);
-  });
-  if (app.fragment().order === "loss") sortBy.value = "loss";
-  // Which condition each other ring misses, when asked.
-  const missList = $("fits-others");
-  missList.addEventListener("toggle", () => missList.open && listOthers());
-  function listOthers() {
-    const w = app.words().build;
-    const missed = shown && shown.verdicts ? shown.verdicts.filter((v) => v.miss !== null) : [];
-    missList.querySelector("ul").replaceChildren(...missed.map((v) => text("li", `${rings[v.index].name}: ${(w.missOne || w.missWords)[v.miss]}`)));
-  }
-
-  // `verdicts`: every ring with the first condition it misses (the module's, model/construction/ring_choice.h).
-  function showFits(verdicts, check) {
-    const w = app.words().build;
-    if (shown) shown.verdicts = verdicts;
-    if (!verdicts) {
-      $("fits-count").textContent = "";
-      list.replaceChildren();
-      missList.hidden = true;
-      return;
-    }
-    let fits = verdicts.filter((v) => v.miss === null);
-    const limits = { rise: fmt(shown.conditions[conditions.findIndex((c) => c.name === "rise-limit")]), fill: fmt(fillLimitOf(shown.conditions)) };
-    let count;
-    if (shown.noBuild) {
-      count = w.noFitBuild(w.noBuildWhat[shown.noBuild]);
-    } else if (check && verdicts.every((v) => v.miss === "limit")) {
-      count = w.noFitCheck(app.words().check[checks[check]]);
-    } else {
-      count = w.fitCount(fits.length, rings.length, limits);
-      const counts = new Map();
-      for (const v of verdicts) if (v.miss !== null) counts.set(v.miss, (counts.get(v.miss) || 0) + 1);
-      const parts = karvesto.tables.ringMisses.filter((miss) => counts.has(miss)).map((miss) => w.causeCount(counts.get(miss), w.missWords[miss]));
-      if (parts.length) count += ` ${w.fitOthers(parts)}`;
-    }
-    $("fits-count").textContent = count;
-    missList.hidden = shown.noBuild !== null || fits.length === verdicts.length;
-    if (missList.open) listOthers();
-    if (shown.noBuild) fits = [];
-    if (sortBy.value === "loss") fits = [...fits].sort((a, b) => a.loss - b.loss);
-    const chosen = shown.ring && shown.ring.index;
-    const listed = fits.map(({ index, temperature, efficiency, loss }) => {
-      const b = button(index);
-      const r = rings[index];
-      b.dataset.size = sizeText(r.od, r.id, r.h);
-      const label = w.fitLabel(`${b.dataset.size} ${w.mm}`, app.tick(temperature), app.tick(efficiency), app.tick(loss));
-      if (b.lastChild.textContent !== label) b.lastChild.textContent = label;
-      b.dataset.temperature = String(temperature);
-      b.dataset.loss = String(loss);
-      const pressed = String(index === chosen);
-      if (b.getAttribute("aria-pressed") !== pressed) b.setAttribute("aria-pressed", pressed);
-      return b;
-    });
-    // The buttons are moved only when the rings listed are others than those shown.
-    const same = listed.length === list.children.length && listed.every((b, k) => list.children[k] === b);
-    const focused = list.contains(document.activeElement) ? document.activeElement : null;
-    if (!same) list.replaceChildren(...listed);
-    if (focused && focused !== document.activeElement && list.contains(focused)) focused.focus({ preventScroll: true });
-    const stop = listed.find((b) => b.tabIndex === 0 && b.getAttribute("aria-pressed") === "true") ||
-      listed.find((b) => b.getAttribute("aria-pressed") === "true") || listed.find((b) => b.tabIndex === 0) || listed[0];
-    for (const b of listed) if (b.tabIndex !== (b === stop ? 0 : -1)) b.tabIndex = b === stop ? 0 : -1;
-  }
-
-  // ---- The netlist ----
-
-  // The sweep's arguments that write the netlist of the design on the form on the ring and in the
-  // conditions of the fields (-format=spice, sweep/netlist.h), or null without a valid design or a
-  // ring: the inputs the program read from the arguments by the number rule (not a, which the
-  // ring gives), the ring as typed, each condition that is not its default.
-  function netlistArgs() {
-    const design = app.design();
-    const typedRing = ringField.value.trim();
-    if (!design || !design.valid || typedRing === "") return null;
-    const args = inputs.filter((row, i) => design.given[i] && row.name !== "a").map((row) => `-${row.name}=${fmt(design.values[row.index])}`);
-    args.push(`-core=${typedRing}`, ...conditionArgs(), "-format=spice");
-    return args;
-  }
-  // The sweep's options of the conditions on the fields that are not their defaults, but those
-  // named in `skip`.
-  function conditionArgs(skip = []) {
-    const args = [];
-    for (const c of conditionFields) {
-      const typed = fieldText(c).trim();
-      if (typed !== defaultText(c.condition) && !skip.includes(c.condition.name)) args.push(`-${c.condition.name}=${typed}`);
-    }
-    return args;
-  }
-  function showNetlistCommand() {
-    const args = netlistArgs();
-    $("netlist").disabled = args === null;
-    $("netlist-command").textContent = args === null ? "" : ["karvesto2inv-sweep", ...args].map((word) => (/[\s']/.test(word) ? `'${word}'` : word)).join(" ");
-  }
-  $("netlist").addEventListener("click", async () => {
-    const args = netlistArgs();
-    if (args === null) return;
-    $("netlist-error").textContent = "";
-    const run = await app.ask({ kind: "sweep", args });
-    if (run.message !== undefined || run.status !== 0) {
-      $("netlist-error").textContent = run.message ?? new TextDecoder().decode(run.stderr).trim();
-      return;
-    }
-    const link = document.createElement("a");
-    link.href = URL.createObjectURL(new Blob([run.stdout], { type: "text/plain" }));
-    link.download = "karvesto2inv-stage.cir";
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-  });
-  app.onDesign(showNetlistCommand);
-  listeners.push(showNetlistCommand);
+  const fits = KarvestoFits(app, ringControls, changed, () => shown);
+  const netlist = KarvestoNetlist(app, ringControls, conditionFields);
+  listeners.push(netlist.show);
 
   // ---- Language ----
 
   function label() {
+    ringControls.label();
+    fits.label();
     const w = app.words().build;
-    catalogue.options[0].textContent = w.typed;
-    ringField.placeholder = w.ringPlaceholder;
-    sortBy.options[0].textContent = w.sortSize;
-    sortBy.options[1].textContent = w.sortLoss;
-    missList.querySelector("summary").textContent = w.othersTitle;
     const rules = $("rules-text");
     rules.replaceChildren(...w.rules.map(([title, body]) => {
       const p = document.createElement("p");
@@ -783,24 +475,22 @@ function KarvestoBuild(app) {
 
   app.onLanguage(label);
   app.onDesign(render);
-  fromFragment();
-  toFragment();
-  showNetlistCommand();
+  fragment.read();
+  fragment.keep();
+  netlist.show();
 
   return {
     ring,
     onRing: (listener) => listeners.push(listener),
-    conditionArgs,
+    conditionArgs: conditionFields.args,
     // The ring named `core` and the ferrite named `material` on the fields, as if chosen there.
     choose: (core, material) => {
-      ringField.value = core;
-      const ferrite = conditionFields.find((c) => c.condition.name === MATERIAL);
-      ferrite.field.value = material;
-      unknownMaterial.text = null;
+      ringControls.field.value = core;
+      conditionFields.chooseMaterial(material);
       changed();
     },
     shown: () => shown,
     // For the tests and the benchmark: settled when the rings that fit are listed.
-    listed: () => new Promise((resolve) => (answered !== asked ? whenListed.push(resolve) : resolve())),
+    listed: fits.listed,
   };
 }

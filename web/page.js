@@ -9,7 +9,7 @@
 // them; editing a field changes the pair the program read that input from (or adds one where the
 // options end) and brings the address up to date at once. The fragment holds what is the page's
 // own, never the program's: parts joined by "&", the language ("en" or "ru"; without it, the
-// browser's), the "to build" panel's ring, conditions and order (build.js), and the view of the
+// browser's), the "to build" panel's ring, conditions and order (fragment.js, fits.js), and the view of the
 // plot and the map once changed (plot.js, map.js), as "#en&core=40/24/15&colour=n1". Edits replace
 // the history's entry; loading a picked design (app.load) adds one, so Back returns the design
 // it replaced.
