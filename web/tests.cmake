@@ -95,6 +95,17 @@ while(directories)
   endforeach()
 endwhile()
 
+# The page's scripts laid out by prettier (web/prettier.config.mjs), from the page's npm tools:
+# the target format_scripts rewrites them in the sources.
+set(KARVESTO_PAGE_SCRIPTS web/*.js web/*.mjs web/tests/*.js)
+set(KARVESTO_PRETTIER ${KARVESTO_PAGE_DIR}/web/npm/node_modules/prettier/bin/prettier.cjs)
+add_custom_target(format_scripts
+  COMMAND ${KARVESTO_NODE} ${KARVESTO_PRETTIER} --log-level=warn --write ${KARVESTO_PAGE_SCRIPTS}
+  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+  COMMENT "Laying out the page's scripts with prettier"
+  VERBATIM)
+add_dependencies(format_scripts page)
+
 add_test(NAME page_module
          COMMAND ${KARVESTO_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/module_test.js
                  ${KARVESTO_PAGE_DIR}/web/karvesto.wasm $<TARGET_FILE:karvesto2inv>
