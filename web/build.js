@@ -54,7 +54,11 @@ function KarvestoBuild(app) {
     const read = ringControls.read();
     const held = conditionFields.read();
     if (read.problem || held.problem) {
-      return { problem: read.problem || held.problem, message: read.problem ? read.message : held.message, field: read.problem ? "ring" : held.field };
+      return {
+        problem: read.problem || held.problem,
+        message: read.problem ? read.message : held.message,
+        field: read.problem ? "ring" : held.field,
+      };
     }
     return { ring: read.ring, conditions: held.conditions };
   }
@@ -63,12 +67,24 @@ function KarvestoBuild(app) {
 
   // What stands beside a build row: the value computed or asked that it is built from.
   const beside = {
-    Nu: ["computed", "result", "nu"], N1: ["computed", "result", "n1"], N2: ["computed", "result", "n2"],
-    N3: ["computed", "result", "n3"], Uub: ["asked", "result", "uu"], U2b: ["asked", "input", "u2"],
-    U3b: ["asked", "input", "u3"], dwu: ["computed", "result", "du"], dw1: ["computed", "result", "d1"],
-    dw2: ["computed", "result", "d2"], dw3: ["computed", "result", "d3"], fb: ["asked", "input", "f"],
-    fop: ["asked", "input", "f"], Bop: ["asked", "input", "b"], ipk: ["limit", "input", "icm"],
-    R2E24: ["computed", "result", "rbe"], R1E24: ["computed", "result", "rbc"], C1E12: ["computed", "result", "cbc"],
+    Nu: ["computed", "result", "nu"],
+    N1: ["computed", "result", "n1"],
+    N2: ["computed", "result", "n2"],
+    N3: ["computed", "result", "n3"],
+    Uub: ["asked", "result", "uu"],
+    U2b: ["asked", "input", "u2"],
+    U3b: ["asked", "input", "u3"],
+    dwu: ["computed", "result", "du"],
+    dw1: ["computed", "result", "d1"],
+    dw2: ["computed", "result", "d2"],
+    dw3: ["computed", "result", "d3"],
+    fb: ["asked", "input", "f"],
+    fop: ["asked", "input", "f"],
+    Bop: ["asked", "input", "b"],
+    ipk: ["limit", "input", "icm"],
+    R2E24: ["computed", "result", "rbe"],
+    R1E24: ["computed", "result", "rbc"],
+    C1E12: ["computed", "result", "cbc"],
   };
   // The groups of rows the panel shows, in order; the windings are a table of their own. A build
   // row of the table that no group names (a column the model adds) is shown at the end.
@@ -77,24 +93,103 @@ function KarvestoBuild(app) {
     ["stageGroup", ["fb", "fop", "Bop", "Im", "ipk", "ends", "stage"]],
     ["roomGroup", ["hole", "fits", "fill", "fill_ok"]],
     ["driveGroup", ["R2b", "ib", "iclimc", "ipk_ok", "ubr", "ubr_ok", "U2ok", "U3ok"]],
-    ["heatGroup", ["Pcore", "Pcu", "T", "dT", "eff", "cool", "heat", "Ptr", "Pbase", "effs", "data"]],
+    [
+      "heatGroup",
+      ["Pcore", "Pcu", "T", "dT", "eff", "cool", "heat", "Ptr", "Pbase", "effs", "data"],
+    ],
     ["partsGroup", ["R1E24", "C1b", "C23b", "R2E24", "C1E12"]],
   ];
   // The windings' table: per winding its rows, by column.
   const windings = [
-    ["u", { turns: "Nu", volts: "Uub", wire: "dwu", strands: "su", layers: "layu", insulation: "insu", rdc: "Rdcu", fr: "Fru", loss: "Pcuu" }],
-    ["1", { turns: "N1", wire: "dw1", strands: "s1", layers: "lay1", insulation: "ins1", rdc: "Rdc1", fr: "Fr1", loss: "Pcu1" }],
-    ["2", { turns: "N2", volts: "U2b", wire: "dw2", strands: "s2", layers: "lay2", insulation: "ins2", rdc: "Rdc2", fr: "Fr2", loss: "Pcu2" }],
-    ["3", { turns: "N3", volts: "U3b", wire: "dw3", strands: "s3", layers: "lay3", insulation: "ins3", rdc: "Rdc3", fr: "Fr3", loss: "Pcu3" }],
+    [
+      "u",
+      {
+        turns: "Nu",
+        volts: "Uub",
+        wire: "dwu",
+        strands: "su",
+        layers: "layu",
+        insulation: "insu",
+        rdc: "Rdcu",
+        fr: "Fru",
+        loss: "Pcuu",
+      },
+    ],
+    [
+      "1",
+      {
+        turns: "N1",
+        wire: "dw1",
+        strands: "s1",
+        layers: "lay1",
+        insulation: "ins1",
+        rdc: "Rdc1",
+        fr: "Fr1",
+        loss: "Pcu1",
+      },
+    ],
+    [
+      "2",
+      {
+        turns: "N2",
+        volts: "U2b",
+        wire: "dw2",
+        strands: "s2",
+        layers: "lay2",
+        insulation: "ins2",
+        rdc: "Rdc2",
+        fr: "Fr2",
+        loss: "Pcu2",
+      },
+    ],
+    [
+      "3",
+      {
+        turns: "N3",
+        volts: "U3b",
+        wire: "dw3",
+        strands: "s3",
+        layers: "lay3",
+        insulation: "ins3",
+        rdc: "Rdc3",
+        fr: "Fr3",
+        loss: "Pcu3",
+      },
+    ],
   ];
   // The two tables of the windings: how each is wound, and its copper at the ring's temperature.
-  const windingTables = [["windingsGroup", ["turns", "volts", "wire", "layers", "insulation"]], ["copperGroup", ["rdc", "fr", "loss"]]];
-  const ringRows = new Set(["core", "a_core", "window", "Ae", "le", "Ve", "hole", "fits", "fill", "fill_ok", "Pcore", "Pcu", "T", "dT", "eff", "cool", "heat",
-    ...windings.flatMap(([, names]) => [names.rdc, names.fr, names.loss])]);
-  const placed = new Set([...groups.flatMap(([, names]) => names), ...windings.flatMap(([, w]) => Object.values(w)), "nobuild"]);
+  const windingTables = [
+    ["windingsGroup", ["turns", "volts", "wire", "layers", "insulation"]],
+    ["copperGroup", ["rdc", "fr", "loss"]],
+  ];
+  const ringRows = new Set([
+    "core",
+    "a_core",
+    "window",
+    "Ae",
+    "le",
+    "Ve",
+    "hole",
+    "fits",
+    "fill",
+    "fill_ok",
+    "Pcore",
+    "Pcu",
+    "T",
+    "dT",
+    "eff",
+    "cool",
+    "heat",
+    ...windings.flatMap(([, names]) => [names.rdc, names.fr, names.loss]),
+  ]);
+  const placed = new Set([
+    ...groups.flatMap(([, names]) => names),
+    ...windings.flatMap(([, w]) => Object.values(w)),
+    "nobuild",
+  ]);
   const others = build.map((r) => r.name).filter((name) => !placed.has(name));
 
-  let shown = null;  // {design, ring, conditions, check, cells, results, fits}
+  let shown = null; // {design, ring, conditions, check, cells, results, fits}
 
   // The cell of build row `name` in the shown construction.
   const cellOf = (name) => (has(name) ? shown.cells[rowAt(name)] : { kind: "none", value: null });
@@ -102,7 +197,8 @@ function KarvestoBuild(app) {
 
   // x as an engineer reads it, with its unit: a whole number as it is, else four significant digits.
   function workshop(x, row) {
-    const shownNumber = Number.isInteger(x) || !Number.isFinite(x) ? fmt(x) : fmt(Number(x.toPrecision(4)));
+    const shownNumber =
+      Number.isInteger(x) || !Number.isFinite(x) ? fmt(x) : fmt(Number(x.toPrecision(4)));
     return row && app.unitOf(row) ? `${shownNumber} ${app.unitOf(row)}` : shownNumber;
   }
 
@@ -136,11 +232,15 @@ function KarvestoBuild(app) {
     if (cell.kind === "number") {
       content = workshop(cell.value, bare ? null : row);
       const strands = strandsOf(name);
-      if (strands && strands.kind === "number" && strands.value !== 1) content = `${fmt(strands.value)} × ${content}`;
+      if (strands && strands.kind === "number" && strands.value !== 1)
+        content = `${fmt(strands.value)} × ${content}`;
     } else if (name === "fill_ok") {
       content = w.fillOk[cell.value](fmt(fillLimitOf(shown.conditions)));
     } else {
-      content = (w.words[name] && w.words[name][cell.value]) || (typeof w.words[cell.value] === "string" && w.words[cell.value]) || cell.value;
+      content =
+        (w.words[name] && w.words[name][cell.value]) ||
+        (typeof w.words[cell.value] === "string" && w.words[cell.value]) ||
+        cell.value;
     }
     const value = text("span", content, "value");
     if (cell.kind === "number") {
@@ -151,7 +251,8 @@ function KarvestoBuild(app) {
     } else {
       value.dataset.word = cell.value;
     }
-    if (cell.kind === "word" && (cell.value === "yes" || cell.value === "no")) value.classList.add(cell.value === "yes" ? "ok" : "bad");
+    if (cell.kind === "word" && (cell.value === "yes" || cell.value === "no"))
+      value.classList.add(cell.value === "yes" ? "ok" : "bad");
     if (name === "stage" && cell.value !== "runs") value.classList.add("bad");
     if (name === "core" && shown.ring && shown.ring.index !== undefined) {
       const r = rings[shown.ring.index];
@@ -164,7 +265,15 @@ function KarvestoBuild(app) {
 
   // Why build row `name` has no value, in the page's words, or null when the panel says it
   // elsewhere: no build, no oscillation, a closed hole, a temperature that did not settle.
-  const heatRows = new Set(["Pcore", "Pcu", "T", "dT", "eff", "cool", ...windings.flatMap(([, names]) => [names.rdc, names.fr, names.loss])]);
+  const heatRows = new Set([
+    "Pcore",
+    "Pcu",
+    "T",
+    "dT",
+    "eff",
+    "cool",
+    ...windings.flatMap(([, names]) => [names.rdc, names.fr, names.loss]),
+  ]);
   function noneWhy(name) {
     const w = app.words().build;
     const word = (row) => (cellOf(row).kind === "word" ? cellOf(row).value : null);
@@ -183,7 +292,8 @@ function KarvestoBuild(app) {
     if (!from) return null;
     const [how, table, source] = from;
     const row = table === "input" ? inputs[input(source)] : results[result(source)];
-    const x = table === "input" ? shown.design.values[input(source)] : shown.results[result(source)];
+    const x =
+      table === "input" ? shown.design.values[input(source)] : shown.results[result(source)];
     const what = bare ? `${source} = ${workshop(x, null)}` : `${source} = ${workshop(x, row)}`;
     const element = text("span", bare ? what : app.words().build[how](what), "beside");
     element.title = `${source} = ${app.withUnit(x, row)}`;
@@ -201,10 +311,17 @@ function KarvestoBuild(app) {
     if (from) item.append(from);
     const cell = cellOf(name);
     const limit = fillLimitOf(shown.conditions);
-    if (name === "fill" && !value.classList.contains("none") && Number.isFinite(cell.value)) item.append(fillBar(cell.value, limit));
+    if (name === "fill" && !value.classList.contains("none") && Number.isFinite(cell.value))
+      item.append(fillBar(cell.value, limit));
     if (name === "dT" && !value.classList.contains("none") && Number.isFinite(cell.value)) {
       const rise = shown.conditions[conditions.findIndex((c) => c.name === "rise-limit")];
-      item.append(fillBar(cell.value, rise, app.words().build.riseBar(workshop(cell.value, build[rowAt("dT")]), fmt(rise))));
+      item.append(
+        fillBar(
+          cell.value,
+          rise,
+          app.words().build.riseBar(workshop(cell.value, build[rowAt("dT")]), fmt(rise)),
+        ),
+      );
     }
     return item;
   }
@@ -216,7 +333,10 @@ function KarvestoBuild(app) {
     const table = document.createElement("table");
     table.className = "windings";
     const head = document.createElement("tr");
-    head.append(text("th", w.winding), ...windingColumns.map((column) => text("th", w.windingColumn[column])));
+    head.append(
+      text("th", w.winding),
+      ...windingColumns.map((column) => text("th", w.windingColumn[column])),
+    );
     const body = document.createElement("tbody");
     for (const [winding, names] of windings) {
       const tr = document.createElement("tr");
@@ -254,13 +374,20 @@ function KarvestoBuild(app) {
     if (cellOf("nobuild").kind === "word") return null;
     if (stage.kind === "word" && stage.value === "stopped") {
       const i1 = shown.results[result("i1")];
-      return { text: w.stageStopped(workshop(i1, results[result("i1")]), app.withUnit(shown.design.values[input("icm")], inputs[input("icm")])), bad: true };
+      return {
+        text: w.stageStopped(
+          workshop(i1, results[result("i1")]),
+          app.withUnit(shown.design.values[input("icm")], inputs[input("icm")]),
+        ),
+        bad: true,
+      };
     }
     if (!shown.ring) return { text: w.stageNoRing, bad: false };
     if (stage.kind !== "word") return { text: w.stageUnknown, bad: true };
     const fop = cellOf("fop").value;
     const ambient = conditions.findIndex((c) => c.name === "ambient");
-    const t = has("T") && cellOf("T").kind === "number" ? cellOf("T").value : shown.conditions[ambient];
+    const t =
+      has("T") && cellOf("T").kind === "number" ? cellOf("T").value : shown.conditions[ambient];
     const ends = cellOf("ends").value;
     const parts = {
       material: cellOf("material").value,
@@ -272,7 +399,10 @@ function KarvestoBuild(app) {
       ipk: number("ipk"),
       icm: app.withUnit(shown.design.values[input("icm")], inputs[input("icm")]),
     };
-    return { text: `${w.stageRuns(parts, stage.value === "far")} ${ends === "core" ? w.endsCore(parts) : w.endsTransistor(parts)} ${w.initialPermeability}`, bad: stage.value === "far" };
+    return {
+      text: `${w.stageRuns(parts, stage.value === "far")} ${ends === "core" ? w.endsCore(parts) : w.endsTransistor(parts)} ${w.initialPermeability}`,
+      bad: stage.value === "far",
+    };
   }
 
   // Whether it stays cool, in words: the losses, the rise against its limit, the efficiency; or
@@ -281,12 +411,20 @@ function KarvestoBuild(app) {
     const w = app.words().build;
     const heat = cellOf("heat");
     if (cellOf("nobuild").kind === "word" || !shown.ring) return null;
-    const number = (name) => (cellOf(name).kind === "number" ? workshop(cellOf(name).value, build[rowAt(name)]) : null);
+    const number = (name) =>
+      cellOf(name).kind === "number" ? workshop(cellOf(name).value, build[rowAt(name)]) : null;
     const rise = fmt(shown.conditions[conditions.findIndex((c) => c.name === "rise-limit")]);
     if (heat.kind !== "word") return { text: w.heatNone, bad: false };
     if (heat.value !== "settled") return { text: w.heatWords[heat.value], bad: true };
     const cool = cellOf("cool").value === "yes";
-    const parts = { pcore: number("Pcore"), pcu: number("Pcu"), dt: number("dT"), t: number("T"), eff: number("eff"), rise };
+    const parts = {
+      pcore: number("Pcore"),
+      pcu: number("Pcu"),
+      dt: number("dT"),
+      t: number("T"),
+      eff: number("eff"),
+      rise,
+    };
     return { text: cool ? w.staysCool(parts) : w.tooHot(parts), bad: !cool };
   }
 
@@ -356,7 +494,8 @@ function KarvestoBuild(app) {
     const ringSection = () => {
       const own = built.cells[sectionRow];
       if (own.kind === "number" && own.value > 0) return own.value;
-      return karvesto.construct(Float64Array.from(inputs.map((row) => row.value)), core, held).cells[sectionRow].value;
+      return karvesto.construct(Float64Array.from(inputs.map((row) => row.value)), core, held)
+        .cells[sectionRow].value;
     };
     const section = core ? ringSection() : design.values[a];
     const sectionText = core ? app.withUnit(section, build[sectionRow]) : "";
@@ -364,7 +503,13 @@ function KarvestoBuild(app) {
     // With a ring, the report, the plot and the map are on -a: the same design only when -a is the
     // ring's section, which one button makes it.
     const differs = core && design.values[a] !== section;
-    note.replaceChildren(!core ? w.noRingNote : differs ? w.sectionDiffers(aText, sectionText) : w.sectionSame(sectionText));
+    note.replaceChildren(
+      !core
+        ? w.noRingNote
+        : differs
+          ? w.sectionDiffers(aText, sectionText)
+          : w.sectionSame(sectionText),
+    );
     if (differs) {
       const use = text("button", w.useSection);
       use.type = "button";
@@ -373,10 +518,20 @@ function KarvestoBuild(app) {
       note.append(" ", use);
     }
     note.className = differs ? "note warn" : "note small";
-    $("report-note").textContent = differs ? w.reportOther(aText, core.index !== undefined ? ringControls.text(core.index) : core.name, sectionText) : "";
+    $("report-note").textContent = differs
+      ? w.reportOther(
+          aText,
+          core.index !== undefined ? ringControls.text(core.index) : core.name,
+          sectionText,
+        )
+      : "";
     const without = cellOf("nobuild");
     shown.noBuild = without.kind === "word" ? without.value : null;
-    $("build-check").textContent = shown.noBuild ? w.noBuild(w.noBuildWhat[shown.noBuild]) : built.check === 0 ? "" : app.words().check[checks[built.check]];
+    $("build-check").textContent = shown.noBuild
+      ? w.noBuild(w.noBuildWhat[shown.noBuild])
+      : built.check === 0
+        ? ""
+        : app.words().check[checks[built.check]];
 
     const items = [];
     for (const [title, names] of groups) {
@@ -387,7 +542,10 @@ function KarvestoBuild(app) {
       group.append(text("h4", w[title]));
       if (title === "stageGroup") {
         const summary = stageSummary();
-        if (summary) group.append(text("p", summary.text, summary.bad ? "stage-summary warn" : "stage-summary"));
+        if (summary)
+          group.append(
+            text("p", summary.text, summary.bad ? "stage-summary warn" : "stage-summary"),
+          );
       }
       const rowsBox = document.createElement("div");
       rowsBox.className = "build-list";
@@ -396,7 +554,11 @@ function KarvestoBuild(app) {
       items.push(group);
       if (title === "stageGroup") {
         for (const [caption, columns] of windingTables) {
-          if (caption === "copperGroup" && (!core || !columns.some((column) => has(windings[0][1][column])))) continue;
+          if (
+            caption === "copperGroup" &&
+            (!core || !columns.some((column) => has(windings[0][1][column])))
+          )
+            continue;
           const table = document.createElement("div");
           table.className = "build-group build-windings";
           // A box that may scroll sideways, so a Tab stop: named by its heading.
@@ -404,7 +566,9 @@ function KarvestoBuild(app) {
           table.setAttribute("aria-label", w[caption]);
           table.tabIndex = 0;
           // A table with no value at all (the temperature ran away, say) is one line of why.
-          const names = windings.flatMap(([, named]) => columns.map((column) => named[column])).filter((name) => name && has(name));
+          const names = windings
+            .flatMap(([, named]) => columns.map((column) => named[column]))
+            .filter((name) => name && has(name));
           const empty = names.every((name) => cellOf(name).kind === "none");
           let body = windingTable(columns);
           if (empty) {
@@ -419,7 +583,11 @@ function KarvestoBuild(app) {
       }
       if (title === "heatGroup") {
         const summary = heatSummary();
-        if (summary) group.insertBefore(text("p", summary.text, summary.bad ? "stage-summary warn" : "stage-summary"), group.children[1]);
+        if (summary)
+          group.insertBefore(
+            text("p", summary.text, summary.bad ? "stage-summary warn" : "stage-summary"),
+            group.children[1],
+          );
       }
     }
     if (others.length) {
@@ -438,15 +606,23 @@ function KarvestoBuild(app) {
     $("build-stale").hidden = !stale;
     if (stale) {
       const w = app.words();
-      $("build-stale").textContent = w.staleFor(field === null ? w.staleDesign : field === "ring" ? w.staleRing : conditionFields.caption(conditions.find((c) => c.name === field)));
+      $("build-stale").textContent = w.staleFor(
+        field === null
+          ? w.staleDesign
+          : field === "ring"
+            ? w.staleRing
+            : conditionFields.caption(conditions.find((c) => c.name === field)),
+      );
     }
-    for (const element of [$("build-rows"), $("build-note"), $("build-check"), $("fits")]) element.classList.toggle("stale", stale);
+    for (const element of [$("build-rows"), $("build-note"), $("build-check"), $("fits")])
+      element.classList.toggle("stale", stale);
   }
 
   // A copy of one value takes its exact digits.
   $("build-rows").addEventListener("copy", (event) => {
     const at = document.getSelection().anchorNode;
-    const value = at && (at.nodeType === Node.ELEMENT_NODE ? at : at.parentElement).closest("[data-exact]");
+    const value =
+      at && (at.nodeType === Node.ELEMENT_NODE ? at : at.parentElement).closest("[data-exact]");
     if (!value || !event.clipboardData) return;
     event.clipboardData.setData("text/plain", value.dataset.exact);
     event.preventDefault();
@@ -465,11 +641,13 @@ function KarvestoBuild(app) {
     fits.label();
     const w = app.words().build;
     const rules = $("rules-text");
-    rules.replaceChildren(...w.rules.map(([title, body]) => {
-      const p = document.createElement("p");
-      p.append(text("strong", title), ` ${body}`);
-      return p;
-    }));
+    rules.replaceChildren(
+      ...w.rules.map(([title, body]) => {
+        const p = document.createElement("p");
+        p.append(text("strong", title), ` ${body}`);
+        return p;
+      }),
+    );
     render();
   }
 

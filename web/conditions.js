@@ -23,7 +23,8 @@ function KarvestoConditions(app, changed) {
   // ferrite table, the others numbers. Each keeps its text in the fragment under its key.
   const MATERIAL = "material";
   const keyOf = (condition) => (condition.name === "fill-limit" ? "fill" : condition.name);
-  const defaultText = (condition) => (condition.name === MATERIAL ? ferrites[condition.value].name : fmt(condition.value));
+  const defaultText = (condition) =>
+    condition.name === MATERIAL ? ferrites[condition.value].name : fmt(condition.value);
   const unknownMaterial = { text: null };
   // A condition's caption in the page's language: its label and its unit, as the module has them.
   const conditionCaption = (condition) => {
@@ -37,7 +38,8 @@ function KarvestoConditions(app, changed) {
     let field;
     if (condition.name === MATERIAL) {
       field = document.createElement("select");
-      for (const ferrite of ferrites) field.append(new Option(`${ferrite.name} (${ferrite.maker})`, ferrite.name));
+      for (const ferrite of ferrites)
+        field.append(new Option(`${ferrite.name} (${ferrite.maker})`, ferrite.name));
     } else {
       field = document.createElement("input");
       field.inputMode = "decimal";
@@ -58,11 +60,14 @@ function KarvestoConditions(app, changed) {
   // The text of a condition's field; a ferrite the fragment names that the table has not is kept
   // as its text until another is chosen.
   const fieldText = ({ condition, field }) =>
-    condition.name === MATERIAL && field.value === "" && unknownMaterial.text !== null ? unknownMaterial.text : field.value;
+    condition.name === MATERIAL && field.value === "" && unknownMaterial.text !== null
+      ? unknownMaterial.text
+      : field.value;
   // `typed` in the field of c, kept as its text when it names a ferrite the table has not.
   function show(c, typed) {
     c.field.value = typed;
-    if (c.condition.name === MATERIAL) unknownMaterial.text = c.field.value === typed ? null : typed;
+    if (c.condition.name === MATERIAL)
+      unknownMaterial.text = c.field.value === typed ? null : typed;
   }
 
   // The conditions as the module takes them, or {problem}: the field's words and the module's.
@@ -71,12 +76,20 @@ function KarvestoConditions(app, changed) {
     const values = [];
     for (const c of conditionFields) {
       const typed = fieldText(c);
-      const read = karvesto.readCondition(c.condition.index, c.condition.name === MATERIAL ? typed : typed.trim());
+      const read = karvesto.readCondition(
+        c.condition.index,
+        c.condition.name === MATERIAL ? typed : typed.trim(),
+      );
       if (read.value === undefined) {
         const lang = app.lang();
         const fallback = c.condition.name === MATERIAL ? null : defaultText(c.condition);
         const noun = c.condition[`noun_${lang}`];
-        const problem = w.conditionProblem(noun.charAt(0).toUpperCase() + noun.slice(1), c.condition[`bounds_${lang}`], read.error, fallback);
+        const problem = w.conditionProblem(
+          noun.charAt(0).toUpperCase() + noun.slice(1),
+          c.condition[`bounds_${lang}`],
+          read.error,
+          fallback,
+        );
         return { problem, message: read.message, field: c.condition.name };
       }
       values.push(read.value);
@@ -90,7 +103,8 @@ function KarvestoConditions(app, changed) {
     const args = [];
     for (const c of conditionFields) {
       const typed = fieldText(c).trim();
-      if (typed !== defaultText(c.condition) && !skip.includes(c.condition.name)) args.push(`-${c.condition.name}=${typed}`);
+      if (typed !== defaultText(c.condition) && !skip.includes(c.condition.name))
+        args.push(`-${c.condition.name}=${typed}`);
     }
     return args;
   }

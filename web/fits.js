@@ -28,8 +28,8 @@ function KarvestoFits(app, ring, changed, panel) {
   // The rings that fit and stay cool are computed in the worker (each ring run to its temperature
   // takes a while), so that a key's work stays the report and the panel; the latest request wins,
   // and an answer for a panel that no longer stands is not shown.
-  let asked = 0;      // the latest request
-  let answered = 0;   // the latest request answered or dropped
+  let asked = 0; // the latest request
+  let answered = 0; // the latest request answered or dropped
   const whenListed = [];
   const settleListed = () => {
     while (whenListed.length) whenListed.shift()();
@@ -43,19 +43,21 @@ function KarvestoFits(app, ring, changed, panel) {
       return;
     }
     const design = shown.design;
-    app.ask({ kind: "cool", inputs: Array.from(design.values), conditions: shown.conditions }).then((answer) => {
-      if (id !== asked) return;
-      answered = id;
-      const now = panel();
-      if (now && now.design === design && answer.verdicts) showFits(answer.verdicts, now.check);
-      settleListed();
-    });
+    app
+      .ask({ kind: "cool", inputs: Array.from(design.values), conditions: shown.conditions })
+      .then((answer) => {
+        if (id !== asked) return;
+        answered = id;
+        const now = panel();
+        if (now && now.design === design && answer.verdicts) showFits(answer.verdicts, now.check);
+        settleListed();
+      });
   }
 
   // One Tab stop for the whole list: the chosen ring's button (or the first) takes it, the arrow
   // keys, Home and End move within the list.
   const list = $("fits");
-  const buttons = new Map();  // catalogue index -> button
+  const buttons = new Map(); // catalogue index -> button
   function button(index) {
     if (buttons.has(index)) return buttons.get(index);
     const b = document.createElement("button");
@@ -80,7 +82,14 @@ function KarvestoFits(app, ring, changed, panel) {
     const all = [...list.children];
     const at = all.indexOf(document.activeElement);
     if (at < 0) return;
-    const next = { ArrowRight: at + 1, ArrowDown: at + 1, ArrowLeft: at - 1, ArrowUp: at - 1, Home: 0, End: all.length - 1 }[event.key];
+    const next = {
+      ArrowRight: at + 1,
+      ArrowDown: at + 1,
+      ArrowLeft: at - 1,
+      ArrowUp: at - 1,
+      Home: 0,
+      End: all.length - 1,
+    }[event.key];
     if (next === undefined) return;
     event.preventDefault();
     const to = all[Math.max(0, Math.min(all.length - 1, next))];
@@ -104,7 +113,13 @@ function KarvestoFits(app, ring, changed, panel) {
     const w = app.words().build;
     const shown = panel();
     const missed = shown && shown.verdicts ? shown.verdicts.filter((v) => v.miss !== null) : [];
-    missList.querySelector("ul").replaceChildren(...missed.map((v) => text("li", `${rings[v.index].name}: ${(w.missOne || w.missWords)[v.miss]}`)));
+    missList
+      .querySelector("ul")
+      .replaceChildren(
+        ...missed.map((v) =>
+          text("li", `${rings[v.index].name}: ${(w.missOne || w.missWords)[v.miss]}`),
+        ),
+      );
   }
 
   // `verdicts`: every ring with the first condition it misses (the module's, model/construction/ring_choice.h).
@@ -119,7 +134,10 @@ function KarvestoFits(app, ring, changed, panel) {
       return;
     }
     let fits = verdicts.filter((v) => v.miss === null);
-    const limits = { rise: fmt(shown.conditions[conditions.findIndex((c) => c.name === "rise-limit")]), fill: fmt(shown.conditions[conditions.findIndex((c) => c.name === "fill-limit")]) };
+    const limits = {
+      rise: fmt(shown.conditions[conditions.findIndex((c) => c.name === "rise-limit")]),
+      fill: fmt(shown.conditions[conditions.findIndex((c) => c.name === "fill-limit")]),
+    };
     let count;
     if (shown.noBuild) {
       count = w.noFitBuild(w.noBuildWhat[shown.noBuild]);
@@ -128,8 +146,11 @@ function KarvestoFits(app, ring, changed, panel) {
     } else {
       count = w.fitCount(fits.length, rings.length, limits);
       const counts = new Map();
-      for (const v of verdicts) if (v.miss !== null) counts.set(v.miss, (counts.get(v.miss) || 0) + 1);
-      const parts = karvesto.tables.ringMisses.filter((miss) => counts.has(miss)).map((miss) => w.causeCount(counts.get(miss), w.missWords[miss]));
+      for (const v of verdicts)
+        if (v.miss !== null) counts.set(v.miss, (counts.get(v.miss) || 0) + 1);
+      const parts = karvesto.tables.ringMisses
+        .filter((miss) => counts.has(miss))
+        .map((miss) => w.causeCount(counts.get(miss), w.missWords[miss]));
       if (parts.length) count += ` ${w.fitOthers(parts)}`;
     }
     $("fits-count").textContent = count;
@@ -142,7 +163,12 @@ function KarvestoFits(app, ring, changed, panel) {
       const b = button(index);
       const r = rings[index];
       b.dataset.size = sizeText(r.od, r.id, r.h);
-      const label = w.fitLabel(`${b.dataset.size} ${w.mm}`, app.tick(temperature), app.tick(efficiency), app.tick(loss));
+      const label = w.fitLabel(
+        `${b.dataset.size} ${w.mm}`,
+        app.tick(temperature),
+        app.tick(efficiency),
+        app.tick(loss),
+      );
       if (b.lastChild.textContent !== label) b.lastChild.textContent = label;
       b.dataset.temperature = String(temperature);
       b.dataset.loss = String(loss);
@@ -151,13 +177,19 @@ function KarvestoFits(app, ring, changed, panel) {
       return b;
     });
     // The buttons are moved only when the rings listed are others than those shown.
-    const same = listed.length === list.children.length && listed.every((b, k) => list.children[k] === b);
+    const same =
+      listed.length === list.children.length && listed.every((b, k) => list.children[k] === b);
     const focused = list.contains(document.activeElement) ? document.activeElement : null;
     if (!same) list.replaceChildren(...listed);
-    if (focused && focused !== document.activeElement && list.contains(focused)) focused.focus({ preventScroll: true });
-    const stop = listed.find((b) => b.tabIndex === 0 && b.getAttribute("aria-pressed") === "true") ||
-      listed.find((b) => b.getAttribute("aria-pressed") === "true") || listed.find((b) => b.tabIndex === 0) || listed[0];
-    for (const b of listed) if (b.tabIndex !== (b === stop ? 0 : -1)) b.tabIndex = b === stop ? 0 : -1;
+    if (focused && focused !== document.activeElement && list.contains(focused))
+      focused.focus({ preventScroll: true });
+    const stop =
+      listed.find((b) => b.tabIndex === 0 && b.getAttribute("aria-pressed") === "true") ||
+      listed.find((b) => b.getAttribute("aria-pressed") === "true") ||
+      listed.find((b) => b.tabIndex === 0) ||
+      listed[0];
+    for (const b of listed)
+      if (b.tabIndex !== (b === stop ? 0 : -1)) b.tabIndex = b === stop ? 0 : -1;
   }
 
   function label() {
@@ -171,7 +203,8 @@ function KarvestoFits(app, ring, changed, panel) {
     listSoon,
     show: showFits,
     // Settled when the rings that fit are listed.
-    listed: () => new Promise((resolve) => (answered !== asked ? whenListed.push(resolve) : resolve())),
+    listed: () =>
+      new Promise((resolve) => (answered !== asked ? whenListed.push(resolve) : resolve())),
     label,
   };
 }

@@ -31,7 +31,8 @@ function KarvestoBuildFragment(app, ring, conditions, changed) {
 
   function followFragment() {
     const parts = app.fragment();
-    const same = (parts.core ?? "") === ringField.value.trim() &&
+    const same =
+      (parts.core ?? "") === ringField.value.trim() &&
       conditions.all.every((c) => (parts[c.key] ?? defaultText(c.condition)) === fieldText(c));
     if (same) return;
     fromFragment();

@@ -19,14 +19,21 @@ function KarvestoNetlist(app, ring, conditions) {
     const design = app.design();
     const typedRing = ring.field.value.trim();
     if (!design || !design.valid || typedRing === "") return null;
-    const args = inputs.filter((row, i) => design.given[i] && row.name !== "a").map((row) => `-${row.name}=${fmt(design.values[row.index])}`);
+    const args = inputs
+      .filter((row, i) => design.given[i] && row.name !== "a")
+      .map((row) => `-${row.name}=${fmt(design.values[row.index])}`);
     args.push(`-core=${typedRing}`, ...conditions.args(), "-format=spice");
     return args;
   }
   function showNetlistCommand() {
     const args = netlistArgs();
     $("netlist").disabled = args === null;
-    $("netlist-command").textContent = args === null ? "" : ["karvesto2inv-sweep", ...args].map((word) => (/[\s']/.test(word) ? `'${word}'` : word)).join(" ");
+    $("netlist-command").textContent =
+      args === null
+        ? ""
+        : ["karvesto2inv-sweep", ...args]
+            .map((word) => (/[\s']/.test(word) ? `'${word}'` : word))
+            .join(" ");
   }
   $("netlist").addEventListener("click", async () => {
     const args = netlistArgs();

@@ -21,13 +21,17 @@
   // ---- The module: one instance here, one in the worker ----
 
   const packed = Uint8Array.from(atob($("module").textContent.trim()), (c) => c.charCodeAt(0));
-  const unpacked = await new Response(new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
+  const unpacked = await new Response(
+    new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip")),
+  ).arrayBuffer();
   const compiled = await WebAssembly.compile(unpacked);
   const karvesto = KarvestoModule.create(compiled);
   const { inputs, results, options, checks } = karvesto.tables;
   const fmt = (x) => karvesto.formatNumber(x);
 
-  const worker = new Worker(URL.createObjectURL(new Blob([$("worker-source").textContent], { type: "text/javascript" })));
+  const worker = new Worker(
+    URL.createObjectURL(new Blob([$("worker-source").textContent], { type: "text/javascript" })),
+  );
   worker.postMessage({ module: compiled });
   let asked = 0;
   const waiting = new Map();
@@ -80,10 +84,13 @@
   // The labels of one axis's ticks in one notation: all plain, or all with an exponent when any
   // needs one.
   function ticks(values) {
-    const exponent = values.some((x) => Number.isFinite(x) && x !== 0 && (Math.abs(x) < 1e-3 || Math.abs(x) >= 1e5));
+    const exponent = values.some(
+      (x) => Number.isFinite(x) && x !== 0 && (Math.abs(x) < 1e-3 || Math.abs(x) >= 1e5),
+    );
     return values.map((x) => {
       if (x === null || x === undefined) return "";
-      if (!exponent || x === 0 || !Number.isFinite(x)) return x === 0 || !Number.isFinite(x) ? fmt(x) : String(Number(x.toPrecision(4)));
+      if (!exponent || x === 0 || !Number.isFinite(x))
+        return x === 0 || !Number.isFinite(x) ? fmt(x) : String(Number(x.toPrecision(4)));
       const [mantissa, e] = x.toExponential(3).split("e");
       return `${String(Number(mantissa))}e${Number(e) < 0 ? "-" : "+"}${String(Math.abs(Number(e))).padStart(2, "0")}`;
     });
@@ -115,7 +122,8 @@
     const power = Math.pow(10, Math.floor(Math.log10(raw)));
     const step = [1, 2, 5, 10].map((m) => m * power).find((x) => x >= raw * (1 - 1e-9));
     const found = [];
-    for (let k = Math.ceil(low / step - 1e-9); k * step <= high + step * 1e-9; ++k) found.push(clean(k * step));
+    for (let k = Math.ceil(low / step - 1e-9); k * step <= high + step * 1e-9; ++k)
+      found.push(clean(k * step));
     return found;
   }
   // Whether a scale of values from low to high is logarithmic: all above zero, over two decades.
@@ -150,7 +158,9 @@
       .filter((part) => part !== "")
       .map((part) => {
         const at = part.indexOf("=");
-        return at < 0 ? [decode(part), null] : [decode(part.slice(0, at)), decode(part.slice(at + 1))];
+        return at < 0
+          ? [decode(part), null]
+          : [decode(part.slice(0, at)), decode(part.slice(at + 1))];
       });
   }
 
@@ -163,7 +173,9 @@
   }
 
   function queryFromPairs(pairs) {
-    const parts = pairs.map(([name, value]) => (value === null ? encode(name) : `${encode(name)}=${encode(value)}`));
+    const parts = pairs.map(([name, value]) =>
+      value === null ? encode(name) : `${encode(name)}=${encode(value)}`,
+    );
     return parts.length ? `?${parts.join("&")}` : "";
   }
 
@@ -183,7 +195,8 @@
   // The fragment of the language and of `parts` ({key: text or null (left out)}, in their order).
   function fragmentText(language, parts) {
     const texts = language ? [language] : [];
-    for (const [key, value] of Object.entries(parts)) if (value !== null && value !== undefined) texts.push(`${encode(key)}=${encode(value)}`);
+    for (const [key, value] of Object.entries(parts))
+      if (value !== null && value !== undefined) texts.push(`${encode(key)}=${encode(value)}`);
     return texts.length ? `#${texts.join("&")}` : "";
   }
   // The parts of the fragment named in `parts` take their texts (null leaves one out), in the
@@ -210,7 +223,7 @@
   }
 
   let pairs = pairsFromQuery(location.search);
-  let reading = null;  // karvesto2inv's reading of the arguments of `pairs`
+  let reading = null; // karvesto2inv's reading of the arguments of `pairs`
 
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
@@ -251,7 +264,8 @@
 
   function keepAddress() {
     const query = queryFromPairs(pairs);
-    if (query !== location.search) history.replaceState(null, "", `${location.pathname}${query}${location.hash}`);
+    if (query !== location.search)
+      history.replaceState(null, "", `${location.pathname}${query}${location.hash}`);
   }
 
   // A decimal comma typed into a number field is a decimal point when it is the only separator:
@@ -276,7 +290,7 @@
 
   // ---- The form ----
 
-  const fields = [];  // by option index: {field, message, label}
+  const fields = []; // by option index: {field, message, label}
 
   function addField(form, option) {
     const row = document.createElement("div");
@@ -327,7 +341,7 @@
       let shown = readText(o);
       if (shown === undefined) {
         const at = pairOf(o);
-        shown = at >= 0 ? pairs[at][1] ?? "" : o < inputs.length ? fmt(inputs[o].value) : "";
+        shown = at >= 0 ? (pairs[at][1] ?? "") : o < inputs.length ? fmt(inputs[o].value) : "";
       }
       if (field.value !== shown && (all || document.activeElement !== field)) field.value = shown;
     });
@@ -362,23 +376,31 @@
     const isReport = valid && !reading.help;
     const check = isReport ? karvesto.compute(reading.values).check : 0;
     showReport($("report"), run.stdout, check !== 0);
-    $("error").textContent = run.stderr === "" ? "" : run.stderr.slice(0, run.stderr.indexOf("\n") >>> 0);
+    $("error").textContent =
+      run.stderr === "" ? "" : run.stderr.slice(0, run.stderr.indexOf("\n") >>> 0);
     if (isReport) lastValid = run.stdout;
     const showLast = run.status !== 0 && lastValid !== "";
     $("last-valid").hidden = !showLast;
-    if (showLast && $("last-report").textContent !== lastValid) $("last-report").textContent = lastValid;
+    if (showLast && $("last-report").textContent !== lastValid)
+      $("last-report").textContent = lastValid;
 
     options.forEach((option, o) => {
       const { field, message } = fields[o];
       const bad = reading.outcome === "error" && reading.concerns === o;
-      if (field.getAttribute("aria-invalid") !== String(bad)) field.setAttribute("aria-invalid", String(bad));
+      if (field.getAttribute("aria-invalid") !== String(bad))
+        field.setAttribute("aria-invalid", String(bad));
       if (!bad) {
         if (message.firstChild) message.replaceChildren();
         return;
       }
       const value = readText(o);
       const fix = document.createElement("span");
-      fix.textContent = value === "" ? words().fix.empty : value !== undefined && value.includes(",") ? words().fix.comma : words().fix[reading.valueError];
+      fix.textContent =
+        value === ""
+          ? words().fix.empty
+          : value !== undefined && value.includes(",")
+            ? words().fix.comma
+            : words().fix[reading.valueError];
       const theirs = document.createElement("span");
       theirs.lang = "en";
       theirs.className = "theirs";
@@ -421,7 +443,10 @@
     const w = words();
     let text;
     if (reading.outcome === "error") {
-      text = reading.concerns >= 0 ? w.status.error(`-${options[reading.concerns].name}`) : w.status.failed;
+      text =
+        reading.concerns >= 0
+          ? w.status.error(`-${options[reading.concerns].name}`)
+          : w.status.failed;
     } else if (reading.outcome === "help_request" || reading.help) {
       text = w.status.other;
     } else if (design.check !== 0) {
@@ -429,7 +454,9 @@
     } else {
       const power = results.findIndex((r) => r.name === "p_full");
       const { results: values } = karvesto.compute(design.values);
-      text = w.status.report(`${nameOf(results[power])} ${withUnit(values[power], results[power])}`);
+      text = w.status.report(
+        `${nameOf(results[power])} ${withUnit(values[power], results[power])}`,
+      );
     }
     $("status").textContent = text;
   }
@@ -461,7 +488,9 @@
       command.select();
       done = document.execCommand("copy");
     }
-    $("copy-status").textContent = done ? `${words().copied}: ${command.value}` : words().copyFailed;
+    $("copy-status").textContent = done
+      ? `${words().copied}: ${command.value}`
+      : words().copyFailed;
     $("copy").textContent = done ? `${words().copied} ✓` : words().copy;
     $("copy").dataset.copied = done ? "true" : "false";
     setTimeout(() => {
@@ -476,7 +505,8 @@
     lang = chooseLanguage();
     document.documentElement.lang = lang;
     document.title = words().title;
-    for (const element of document.querySelectorAll("[data-word]")) element.textContent = words()[element.dataset.word];
+    for (const element of document.querySelectorAll("[data-word]"))
+      element.textContent = words()[element.dataset.word];
     document.querySelector("#schematic img").alt = words().schematicAlt;
     $("report").setAttribute("aria-label", words().reportText);
     for (const link of document.querySelectorAll("#languages a")) {
@@ -511,11 +541,31 @@
 
   reading = karvesto.readArguments(pairs.map(argument));
   const app = {
-    karvesto, inputs, results, checks, fmt, tick, ticks, roundTicks, roundSplits, spansDecades, ask, caption, nameOf, unitOf, withUnit, pointForComma, sentence,
-    words, load, fragment, keepFragment,
+    karvesto,
+    inputs,
+    results,
+    checks,
+    fmt,
+    tick,
+    ticks,
+    roundTicks,
+    roundSplits,
+    spansDecades,
+    ask,
+    caption,
+    nameOf,
+    unitOf,
+    withUnit,
+    pointForComma,
+    sentence,
+    words,
+    load,
+    fragment,
+    keepFragment,
     // Why the charts and the panel have nothing to show for an invalid design: a marked field to
     // mend, or the program's message above the report.
-    designProblem: () => (design && design.concerns >= 0 ? words().plotProblem.design : words().plotProblem.designArgs),
+    designProblem: () =>
+      design && design.concerns >= 0 ? words().plotProblem.design : words().plotProblem.designArgs,
     lang: () => lang,
     design: () => design,
     onDesign: (listener) => designListeners.push(listener),

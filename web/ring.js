@@ -19,7 +19,8 @@ function KarvestoRing(app, changed) {
   // The text of catalogue ring i: its name (every name of the catalogue is unique).
   const ringText = (i) => rings[i].name;
   // The sizes of a ring as the page's language writes them: 40/24/16, or К40×24×16 in Russian.
-  const sizeText = (od, id, h) => (app.lang() === "ru" ? `К${fmt(od)}×${fmt(id)}×${fmt(h)}` : `${fmt(od)}/${fmt(id)}/${fmt(h)}`);
+  const sizeText = (od, id, h) =>
+    app.lang() === "ru" ? `К${fmt(od)}×${fmt(id)}×${fmt(h)}` : `${fmt(od)}/${fmt(id)}/${fmt(h)}`;
 
   // {ring} for a text, read by the module as every face reads a ring (a catalogue name, OD/ID/H or
   // OD×ID×H in mm as engineers write them; null for ""), or {problem, message}: the page's words for the kind of fault
@@ -30,7 +31,13 @@ function KarvestoRing(app, changed) {
     const read = karvesto.readRing(trimmed);
     if (read.ring) return read;
     const w = app.words().build;
-    const problem = { hole_too_big: w.ringOrder, not_finite: w.ringSizes, not_positive: w.ringSizes, out_of_scale: w.ringScale }[read.error] ?? w.ringProblem;
+    const problem =
+      {
+        hole_too_big: w.ringOrder,
+        not_finite: w.ringSizes,
+        not_positive: w.ringSizes,
+        out_of_scale: w.ringScale,
+      }[read.error] ?? w.ringProblem;
     return { problem, message: read.message };
   }
 
@@ -57,5 +64,12 @@ function KarvestoRing(app, changed) {
     ringField.placeholder = w.ringPlaceholder;
   }
 
-  return { field: ringField, catalogue, text: ringText, sizeText, read: () => readRing(ringField.value), label };
+  return {
+    field: ringField,
+    catalogue,
+    text: ringText,
+    sizeText,
+    read: () => readRing(ringField.value),
+    label,
+  };
 }
