@@ -4,12 +4,12 @@
 // Its range starts around the design on the form: a decade each side of a positive value on a
 // logarithmic scale, else from zero to twice the value.
 //
-// KarvestoAxis(app, box, id, {input, onChange, most, caption}) builds the controls in `box`, with ids
-// `${id}-input`, `${id}-scale`, `${id}-from`, `${id}-to`, `${id}-step`, `${id}-count`; the choice of
-// the input is captioned by the page's word `caption`, and each of its fields is named for a
-// screen reader with the page's word `title` (which chart, which axis) before its own caption.
-// text() is the axis as the address keeps it, "f:log:5000:500000:50"; setText(text) shows such a
-// text, false when it names no input.
+// KarvestoAxis(app, box, id, {input, onChange, most, caption}) builds the controls in `box`, with
+// ids `${id}-input`, `${id}-scale`, `${id}-from`, `${id}-to`, `${id}-step`, `${id}-count`; the
+// choice of the input is captioned by the page's word `caption`, and each of its fields is named
+// for a screen reader with the page's word `title` (which chart, which axis) before its own
+// caption. text() is the axis as the address keeps it, "f:log:5000:500000:50"; setText(text) shows
+// such a text, false when it names no input.
 "use strict";
 
 function KarvestoAxis(app, box, id, { input, onChange, most, caption, title }) {
@@ -112,7 +112,8 @@ function KarvestoAxis(app, box, id, { input, onChange, most, caption, title }) {
     if (log && !(numbers[0] > 0 && numbers[1] > 0)) return { problem: w.plotProblem.positive };
     if (step.element.value.trim() === "")
       return { problem: w.plotProblem.empty(log ? w.perDecade : w.step) };
-    const text = `${log ? "dec" : "lin"}:${from.element.value}:${to.element.value}:${step.element.value}`;
+    const range = `${from.element.value}:${to.element.value}:${step.element.value}`;
+    const text = `${log ? "dec" : "lin"}:${range}`;
     const axis = karvesto.axis(i, text);
     // The module's message is English: in Russian it stands quoted as the program's.
     if (axis.message !== undefined) {

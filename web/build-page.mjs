@@ -29,7 +29,8 @@ const { optimize } = await import(createRequire(join(nodeModules, "x")).resolve(
 const svg = optimize(readFileSync(schematicPath, "utf8"), { multipass: true }).data;
 // As a data: address in a double-quoted attribute: only what a URL or the attribute cannot hold
 // literally is escaped, which keeps it smaller than base64.
-const schematic = `data:image/svg+xml,${svg.replace(/[%#"&\n\r\t]/g, (c) => `%${c.charCodeAt(0).toString(16).toUpperCase().padStart(2, "0")}`)}`;
+const escaped = (c) => `%${c.charCodeAt(0).toString(16).toUpperCase().padStart(2, "0")}`;
+const schematic = `data:image/svg+xml,${svg.replace(/[%#"&\n\r\t]/g, escaped)}`;
 
 const require = createRequire(join(nodeModules, "x"));
 const { minify } = await import(require.resolve("terser"));
@@ -102,6 +103,10 @@ const page = source("page.html").replace(
   (m, name) => parts[name],
 );
 writeFileSync(output, page);
-console.log(
-  `${output}: ${Buffer.byteLength(page)} bytes (module ${wasm.length}, schematic ${schematic.length}, scripts ${script.length}, worker ${worker.length})`,
-);
+const sizes = [
+  `module ${wasm.length}`,
+  `schematic ${schematic.length}`,
+  `scripts ${script.length}`,
+  `worker ${worker.length}`,
+];
+console.log(`${output}: ${Buffer.byteLength(page)} bytes (${sizes.join(", ")})`);

@@ -1,12 +1,13 @@
-// The "to build" panel: the design on the form turned into one that can be wound, assembled and
-// run (model/construction/construction.h, through the module): the ring core (ring.js), typed as OD/ID/H in mm or picked
-// from the catalogue, and its magnetic path; how the stage runs on the ring's ferrite (the
-// frequency the whole turns give, the one it runs at, the flux density and the magnetizing current
-// where a half-cycle ends, and what ends it); each winding's whole turns, voltage as built, wire
-// ("n × d" where it is stranded against the skin effect), layers and insulation; the hole left, the
-// copper fill drawn against its limit, and the standard parts; a "SPICE netlist" download of the
-// stage on the ring, the bytes of the sweep command shown beside it (netlist.js). Every cell is the module's, named by
-// the build table (model/construction/build_results.h), with the computed or asked value beside it; the page
+// The "to build" panel: the design on the form turned into one that can be wound, assembled and run
+// (model/construction/construction.h, through the module): the ring core (ring.js), typed as
+// OD/ID/H in mm or picked from the catalogue, and its magnetic path; how the stage runs on the
+// ring's ferrite (the frequency the whole turns give, the one it runs at, the flux density and the
+// magnetizing current where a half-cycle ends, and what ends it); each winding's whole turns,
+// voltage as built, wire ("n × d" where it is stranded against the skin effect), layers and
+// insulation; the hole left, the copper fill drawn against its limit, and the standard parts; a
+// "SPICE netlist" download of the stage on the ring, the bytes of the sweep command shown beside it
+// (netlist.js). Every cell is the module's, named by the build table
+// (model/construction/build_results.h), with the computed or asked value beside it; the page
 // computes none of them. With a ring, the design is computed on the ring's section in place of -a;
 // the report stays karvesto2inv's own for the arguments. Below: every ring of the catalogue that
 // fits the design and stays cool (fits.js); and the rules with their reasons.
@@ -195,7 +196,8 @@ function KarvestoBuild(app) {
   const cellOf = (name) => (has(name) ? shown.cells[rowAt(name)] : { kind: "none", value: null });
   const fillLimitOf = (values) => values[conditions.findIndex((c) => c.name === "fill-limit")];
 
-  // x as an engineer reads it, with its unit: a whole number as it is, else four significant digits.
+  // x as an engineer reads it, with its unit: a whole number as it is, else four significant
+  // digits.
   function workshop(x, row) {
     const shownNumber =
       Number.isInteger(x) || !Number.isFinite(x) ? fmt(x) : fmt(Number(x.toPrecision(4)));
@@ -399,8 +401,10 @@ function KarvestoBuild(app) {
       ipk: number("ipk"),
       icm: app.withUnit(shown.design.values[input("icm")], inputs[input("icm")]),
     };
+    const runs = w.stageRuns(parts, stage.value === "far");
+    const ending = ends === "core" ? w.endsCore(parts) : w.endsTransistor(parts);
     return {
-      text: `${w.stageRuns(parts, stage.value === "far")} ${ends === "core" ? w.endsCore(parts) : w.endsTransistor(parts)} ${w.initialPermeability}`,
+      text: `${runs} ${ending} ${w.initialPermeability}`,
       bad: stage.value === "far",
     };
   }

@@ -130,7 +130,8 @@ function KarvestoFind(app, build) {
   const front = KarvestoFront(app, loadAnswer);
 
   let busy = false;
-  let last = null; // {args, status, stdout, stderr, front} of the search shown, front the same of the front's
+  // {args, status, stdout, stderr, front} of the search shown, front the same of the front's.
+  let last = null;
   let running = Promise.resolve();
 
   function text(tag, content, className) {

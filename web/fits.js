@@ -122,7 +122,8 @@ function KarvestoFits(app, ring, changed, panel) {
       );
   }
 
-  // `verdicts`: every ring with the first condition it misses (the module's, model/construction/ring_choice.h).
+  // `verdicts`: every ring with the first condition it misses (the module's verdicts,
+  // model/construction/ring_choice.h).
   function showFits(verdicts, check) {
     const w = app.words().build;
     const shown = panel();

@@ -198,7 +198,10 @@ function KarvestoFront(app, loadAnswer) {
     const w = app.words().find;
     const unit = (name) => column(name)[`unit_${app.lang()}`];
     const watts = (x) => `${app.tick(x)} ${unit("Pcore")}`;
-    return `${row.core}, ${row.material}, N1 ${row.N1}: Ve = ${app.tick(shown.xs[k])} ${unit("Ve")}, ${w.loss} ${watts(shown.ys[k])} (Pcore ${watts(Number(row.Pcore))}, Pcu ${watts(Number(row.Pcu))})`;
+    const design = `${row.core}, ${row.material}, N1 ${row.N1}`;
+    const ve = `Ve = ${app.tick(shown.xs[k])} ${unit("Ve")}`;
+    const split = `Pcore ${watts(Number(row.Pcore))}, Pcu ${watts(Number(row.Pcu))}`;
+    return `${design}: ${ve}, ${w.loss} ${watts(shown.ys[k])} (${split})`;
   }
 
   function describe(k) {

@@ -5,12 +5,12 @@
 // the ring's section, in the panel's conditions): the frequency the stage runs at, the ring's
 // temperature, the efficiency, the copper fill (cells over the fill limit in a colour of their
 // own), as far as the module's build table has them.
-// Computed in the worker by the sweep's core; hovering (or the arrow keys, starting at the design on
-// the form) shows a cell's design and numbers; a click, a tap or Enter picks it, shown with a button
-// that loads it into the form (a new entry of the history). A design the form holds outside the
-// map's ranges is said under it. The axes and the colour are the fragment's once changed (page.js),
-// so a shared address brings the map back. Coloured by a quantity of the ring, a cell whose
-// temperature ran away has a colour of its own. A design the model builds nothing for (its
+// Computed in the worker by the sweep's core; hovering (or the arrow keys, starting at the design
+// on the form) shows a cell's design and numbers; a click, a tap or Enter picks it, shown with a
+// button that loads it into the form (a new entry of the history). A design the form holds outside
+// the map's ranges is said under it. The axes and the colour are the fragment's once changed
+// (page.js), so a shared address brings the map back. Coloured by a quantity of the ring, a cell
+// whose temperature ran away has a colour of its own. A design the model builds nothing for (its
 // `nobuild` cell) is not feasible: it has a colour of its own, as has a cell whose value is
 // infinite or undefined; the colour scale is the finite values'. Ticks fall on round values.
 "use strict";
@@ -399,10 +399,8 @@ function KarvestoMap(app) {
     ctx.fillText(captionFor(inputs[plan.y.input], area.h), 0, 0);
     ctx.restore();
     shown.area = area;
-    canvas.setAttribute(
-      "aria-label",
-      `${app.words().map}: ${app.caption(inputs[plan.x.input])} × ${app.caption(inputs[plan.y.input])}. ${app.words().mapKeys}`,
-    );
+    const axes = `${app.caption(inputs[plan.x.input])} × ${app.caption(inputs[plan.y.input])}`;
+    canvas.setAttribute("aria-label", `${app.words().map}: ${axes}. ${app.words().mapKeys}`);
   }
 
   // The pixel of value v on axis "x" or "y", or null outside.
@@ -515,7 +513,9 @@ function KarvestoMap(app) {
     const w = app.words();
     const xRow = inputs[plan.x.input];
     const yRow = inputs[plan.y.input];
-    let text = `${xRow.name} = ${app.withUnit(c.x, xRow)}, ${yRow.name} = ${app.withUnit(c.y, yRow)}: ${w.check[c.check]}`;
+    const xText = `${xRow.name} = ${app.withUnit(c.x, xRow)}`;
+    const yText = `${yRow.name} = ${app.withUnit(c.y, yRow)}`;
+    let text = `${xText}, ${yText}: ${w.check[c.check]}`;
     if (c.check === "none") {
       // the words say why
     } else if (c.check !== "ok") {
@@ -540,8 +540,13 @@ function KarvestoMap(app) {
       text += `; ${plan.result.name}: ${w.build.hot}`;
     } else if (plan.result) {
       text += `; ${plan.result.name} = ${app.withUnit(c.value, plan.result)}`;
-      if (plan.ring)
-        text += ` ${w.build.onRing(plan.ring.ring.index !== undefined ? app.karvesto.tables.rings[plan.ring.ring.index].name : plan.ring.ring.name)}${over(c.row) ? `: ${w.build.fillOver(fmt(fillLimit()))}` : ""}`;
+      if (plan.ring) {
+        const { ring } = plan.ring;
+        const name =
+          ring.index !== undefined ? app.karvesto.tables.rings[ring.index].name : ring.name;
+        const onRing = w.build.onRing(name);
+        text += ` ${onRing}${over(c.row) ? `: ${w.build.fillOver(fmt(fillLimit()))}` : ""}`;
+      }
     }
     return text;
   }

@@ -1,18 +1,19 @@
 // The page: a form of the design's inputs, the report karvesto2inv writes for them, the equivalent
 // shell command, what to build on a ring core (build.js), a plot of results over one input
-// (plot.js) and a feasibility map over two (map.js), all computed by the WebAssembly module (runner.js): one instance here for the form and
-// the report, one in a worker (worker.js) for grids and tables. Everything the module writes is
-// shown as text, never parsed as HTML, and nothing the module knows is read back from its text.
+// (plot.js) and a feasibility map over two (map.js), all computed by the WebAssembly module
+// (runner.js): one instance here for the form and the report, one in a worker (worker.js) for grids
+// and tables. Everything the module writes is shown as text, never parsed as HTML, and nothing the
+// module knows is read back from its text.
 //
-// The design is the query string: its pairs, in order, are the arguments, "name=value" standing
-// for "-name=value" and a bare "name" for "-name". The fields show what the program reads from
-// them; editing a field changes the pair the program read that input from (or adds one where the
-// options end) and brings the address up to date at once. The fragment holds what is the page's
-// own, never the program's: parts joined by "&", the language ("en" or "ru"; without it, the
-// browser's), the "to build" panel's ring, conditions and order (fragment.js, fits.js), and the view of the
-// plot and the map once changed (plot.js, map.js), as "#en&core=40/24/15&colour=n1". Edits replace
-// the history's entry; loading a picked design (app.load) adds one, so Back returns the design
-// it replaced.
+// The design is the query string: its pairs, in order, are the arguments, "name=value" standing for
+// "-name=value" and a bare "name" for "-name". The fields show what the program reads from them;
+// editing a field changes the pair the program read that input from (or adds one where the options
+// end) and brings the address up to date at once. The fragment holds what is the page's own, never
+// the program's: parts joined by "&", the language ("en" or "ru"; without it, the browser's), the
+// "to build" panel's ring, conditions and order (fragment.js, fits.js), and the view of the plot
+// and the map once changed (plot.js, map.js), as "#en&core=40/24/15&colour=n1". Edits replace the
+// history's entry; loading a picked design (app.load) adds one, so Back returns the design it
+// replaced.
 "use strict";
 
 (async () => {
@@ -79,7 +80,8 @@
     if (magnitude >= 1e-3 && magnitude < 1e5) return String(Number(x.toPrecision(4)));
     const [mantissa, exponent] = x.toExponential(3).split("e");
     const e = Number(exponent);
-    return `${String(Number(mantissa))}e${e < 0 ? "-" : "+"}${String(Math.abs(e)).padStart(2, "0")}`;
+    const sign = e < 0 ? "-" : "+";
+    return `${String(Number(mantissa))}e${sign}${String(Math.abs(e)).padStart(2, "0")}`;
   }
   // The labels of one axis's ticks in one notation: all plain, or all with an exponent when any
   // needs one.
@@ -92,7 +94,8 @@
       if (!exponent || x === 0 || !Number.isFinite(x))
         return x === 0 || !Number.isFinite(x) ? fmt(x) : String(Number(x.toPrecision(4)));
       const [mantissa, e] = x.toExponential(3).split("e");
-      return `${String(Number(mantissa))}e${Number(e) < 0 ? "-" : "+"}${String(Math.abs(Number(e))).padStart(2, "0")}`;
+      const sign = Number(e) < 0 ? "-" : "+";
+      return `${String(Number(mantissa))}e${sign}${String(Math.abs(Number(e))).padStart(2, "0")}`;
     });
   }
   // Round values between low and high for an axis's ticks, at most about `most`: 1, 2 or 5 times a

@@ -1,14 +1,14 @@
 // The plot: chosen results over one input of the design on the form, computed in the worker by the
-// sweep's core and drawn by uPlot, one small chart per unit so that curves of different units
-// never share an axis. Designs that fail a limit check, or that the model builds nothing for (its
-// `nobuild` cell), are not drawn as values: their interval is shaded and labelled with the reason. An
-// infinite or undefined value is a gap, counted in the legend; the scales are the finite values'.
-// The ticks fall on round values, one notation per axis. The design on the form is marked, or said
-// to lie outside the range; a click, a tap or Enter on a point picks it, shown with a button that
-// loads it into the form (a new entry of the history); arrow keys move along the curves from the
-// design. The axis and the results are the fragment's once changed (page.js), so a shared address
-// brings the plot back. The CSV download is what
-// the karvesto2inv-sweep command shown beside it writes, computed by that program in the worker.
+// sweep's core and drawn by uPlot, one small chart per unit so that curves of different units never
+// share an axis. Designs that fail a limit check, or that the model builds nothing for (its
+// `nobuild` cell), are not drawn as values: their interval is shaded and labelled with the reason.
+// An infinite or undefined value is a gap, counted in the legend; the scales are the finite
+// values'. The ticks fall on round values, one notation per axis. The design on the form is marked,
+// or said to lie outside the range; a click, a tap or Enter on a point picks it, shown with a
+// button that loads it into the form (a new entry of the history); arrow keys move along the curves
+// from the design. The axis and the results are the fragment's once changed (page.js), so a shared
+// address brings the plot back. The CSV download is what the karvesto2inv-sweep command shown
+// beside it writes, computed by that program in the worker.
 "use strict";
 
 function KarvestoPlot(app) {
@@ -260,6 +260,9 @@ function KarvestoPlot(app) {
     const { plan } = shown;
     const xRow = inputs[plan.x.input];
     const unit = app.unitOf(part[0].row);
+    // A curve's name in the legend, with the number of its values that are not finite.
+    const curveLabel = (row, gap) =>
+      `${row.name} ${app.nameOf(row)}${gap ? ` (${app.words().notFinite(gap)})` : ""}`;
     const wrap = document.createElement("figure");
     wrap.className = "chart";
     wrap.tabIndex = 0;
@@ -308,7 +311,7 @@ function KarvestoPlot(app) {
       series: [
         { label: xRow.name, value: (u, v) => (v === null ? "—" : fmt(v)) },
         ...part.map(({ row }, k) => ({
-          label: `${row.name} ${app.nameOf(row)}${gaps[k] ? ` (${app.words().notFinite(gaps[k])})` : ""}`,
+          label: curveLabel(row, gaps[k]),
           stroke: () => css(palette[k % palette.length]),
           dash: dashes[k % dashes.length],
           width: 1.75,
@@ -420,10 +423,10 @@ function KarvestoPlot(app) {
     const where = `${xRow.name} = ${app.withUnit(xs[idx], xRow)}`;
     if (check[idx] === NO_BUILD) return `${where}: ${w.check.none}`;
     if (check[idx] === 0) {
-      const values = plan.chosen.map(
-        (row, k) =>
-          `${row.name} = ${app.withUnit(shown.answer.cells[idx * shown.answer.width + k + 1], row)}`,
-      );
+      const values = plan.chosen.map((row, k) => {
+        const value = shown.answer.cells[idx * shown.answer.width + k + 1];
+        return `${row.name} = ${app.withUnit(value, row)}`;
+      });
       return `${where}: ${values.join(", ")}`;
     }
     const design = Float64Array.from(plan.base);

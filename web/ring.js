@@ -1,8 +1,9 @@
 // The ring core of the "to build" panel (build.js): the field it is typed in, as OD/ID/H in mm or a
 // catalogue name, and the catalogue to pick it from. The ring is read by the module's one reader of
-// a ring (a catalogue name, OD/ID/H, or К40х24х16 as Russian engineers write it), and in Russian the
-// catalogue's sizes are shown that way. A ring that cannot exist (a size not finite or not above
-// zero, the inner diameter not below the outer) is the field's message with the module's reason.
+// a ring (a catalogue name, OD/ID/H, or К40х24х16 as Russian engineers write it), and in Russian
+// the catalogue's sizes are shown that way. A ring that cannot exist (a size not finite or not
+// above zero, the inner diameter not below the outer) is the field's message with the module's
+// reason.
 //
 // KarvestoRing(app, changed) returns {field, catalogue, text, sizeText, read, label}: field and
 // catalogue the two controls; text(i) the text of catalogue ring i; sizeText(od, id, h) a ring's
@@ -23,8 +24,8 @@ function KarvestoRing(app, changed) {
     app.lang() === "ru" ? `К${fmt(od)}×${fmt(id)}×${fmt(h)}` : `${fmt(od)}/${fmt(id)}/${fmt(h)}`;
 
   // {ring} for a text, read by the module as every face reads a ring (a catalogue name, OD/ID/H or
-  // OD×ID×H in mm as engineers write them; null for ""), or {problem, message}: the page's words for the kind of fault
-  // and the module's reason.
+  // OD×ID×H in mm as engineers write them; null for ""), or {problem, message}: the page's words
+  // for the kind of fault and the module's reason.
   function readRing(text) {
     const trimmed = text.trim();
     if (trimmed === "") return { ring: null };

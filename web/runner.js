@@ -318,7 +318,8 @@ const KarvestoModule = (() => {
           return { results: doubles(at.results, resultCount).slice(), check };
         }),
 
-      // Input i's option value `value`: {value} or {error: "number_syntax" | "out_of_range", message}.
+      // Input i's option value `value`: {value}, or {error, message} with the error
+      // "number_syntax" or "out_of_range".
       parseValue: (i, value) =>
         guarded((e) =>
           withTexts([value], ({ table, sizes }) => {

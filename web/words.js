@@ -111,8 +111,10 @@ const KarvestoWords = {
       },
       // A condition's problem: its noun, capitalised, and what it must be (the module's texts), or
       // a number where the text is none; `fallback` its default (null: none, for the ferrite).
-      conditionProblem: (noun, bounds, code, fallback) =>
-        `${noun}: ${code === "number_syntax" ? "a number" : bounds}${fallback === null ? "" : `, as ${fallback}`}.`,
+      conditionProblem: (noun, bounds, code, fallback) => {
+        const want = code === "number_syntax" ? "a number" : bounds;
+        return `${noun}: ${want}${fallback === null ? "" : `, as ${fallback}`}.`;
+      },
       noMaterial: "— (none)",
       ringGroup: "Ring and ferrite",
       stageGroup: "How the stage runs",
@@ -426,8 +428,10 @@ const KarvestoWords = {
         runaway: "тепловой разгон",
         no_loss: "потери на этой частоте не оценить",
       },
-      conditionProblem: (noun, bounds, code, fallback) =>
-        `${noun}: ${code === "number_syntax" ? "число" : bounds}${fallback === null ? "" : `, например ${fallback}`}.`,
+      conditionProblem: (noun, bounds, code, fallback) => {
+        const want = code === "number_syntax" ? "число" : bounds;
+        return `${noun}: ${want}${fallback === null ? "" : `, например ${fallback}`}.`;
+      },
       noMaterial: "— (нет)",
       ringGroup: "Кольцо и феррит",
       stageGroup: "Как работает каскад",

@@ -9,7 +9,8 @@
 //       many rows, evenly spaced, the first and the last among them, and `runs`: [first, last,
 //       check] for every run of rows of one check (-1: no build, the column before the check not
 //       NaN), over all rows (every row is computed)
-//   {id, kind: "sweep", args}                   karvesto2inv-sweep's bytes for `args`: {status, stdout, stderr}
+//   {id, kind: "sweep", args}                   karvesto2inv-sweep's bytes for `args`:
+//                                               {status, stdout, stderr}
 //   {id, kind: "cool", inputs, conditions}      every ring's verdict (runner.ringsThatStayCool):
 //                                               {verdicts}
 // An answer that failed carries {message}.

@@ -6,7 +6,8 @@
 // the page must make no network request and break none of its own security policy. Screenshots
 // and a print to PDF are left for a look.
 //
-// Usage: node browser_test.js PAGE.html KARVESTO2INV CHROMIUM NODE_MODULES OUTPUT_DIR KARVESTO2INV_SWEEP
+// Usage: node browser_test.js PAGE.html KARVESTO2INV CHROMIUM NODE_MODULES OUTPUT_DIR \
+//          KARVESTO2INV_SWEEP
 "use strict";
 
 const assert = require("node:assert/strict");
@@ -1143,12 +1144,11 @@ async function check(what, body) {
         (i) => window.karvestoPage.karvesto.tables.rings[i].name,
         first.index,
       );
-      assert.ok(
-        missed.includes(
-          `${firstName}: ${await page.evaluate((miss) => window.karvestoPage.app.words().build.missOne[miss], first.miss)}`,
-        ),
-        missed[0],
+      const firstMiss = await page.evaluate(
+        (miss) => window.karvestoPage.app.words().build.missOne[miss],
+        first.miss,
       );
+      assert.ok(missed.includes(`${firstName}: ${firstMiss}`), missed[0]);
       await page.selectOption("#fits-sort", "size");
       await page.click("#fits button:nth-child(3)");
       await listedNow();
@@ -1619,9 +1619,10 @@ async function check(what, body) {
       if (clear) await page.click("#ring-clear");
       assert.notEqual(await text("#ring-error"), "");
       assert.equal(await page.$eval("#build-stale", (e) => e.hidden), false);
+      const what = field === "#ring" ? "ring core" : "fill limit";
       assert.equal(
         await text("#build-stale"),
-        `Last valid panel, shown until “${field === "#ring" ? "ring core" : "fill limit"}” is valid again:`,
+        `Last valid panel, shown until “${what}” is valid again:`,
       );
       assert.ok(Number(await page.$eval("#build-rows", (e) => getComputedStyle(e).opacity)) < 1);
       await page.fill(field, field === "#ring" ? "40/24/15" : "0.3");
@@ -2103,7 +2104,8 @@ async function check(what, body) {
       await page.$eval("#fits button", (b) => b.textContent),
       /^T \S+ К[\d.]+×[\d.]+×[\d.]+ мм, /,
     );
-    // The form the Russian page shows, copied back, is the same ring; a refusal shows the forms in Russian.
+    // The form the Russian page shows, copied back, is the same ring; a refusal shows the forms in
+    // Russian.
     await page.fill("#ring", "К16×10×4,5");
     assert.equal(await text("#ring-error"), "");
     assert.match(Object.fromEntries(await panel()).core, /^К16×10×4[,.]5 мм$/);
@@ -2218,7 +2220,8 @@ async function check(what, body) {
   await check(
     "the ring's section button: the ring's real section, and only on a panel that stands",
     async () => {
-      // u = 0: the design builds nothing, but the ring 40/24/15 has its section, 8 mm × 15 mm = 1.2 cm².
+      // u = 0: the design builds nothing, but the ring 40/24/15 has its section,
+      // 8 mm × 15 mm = 1.2 cm².
       await open("?u=0&f=50000&b=2000&ucm=60#en&core=40/24/15");
       assert.match(await text("#build-note"), /this ring's section 1\.2 cm²/);
       await page.click("#use-section");

@@ -287,10 +287,10 @@ const listingRows = (listing) =>
 // An input's default of 0 is not shown; an own option's is.
 const tableRows = (table) =>
   table
-    .map(
-      (o) =>
-        `${o.name}|${o.argument}|${o.usage}|${o.default === "0" && o.index < inputs.length ? "" : o.default}`,
-    )
+    .map((o) => {
+      const shown = o.default === "0" && o.index < inputs.length ? "" : o.default;
+      return `${o.name}|${o.argument}|${o.usage}|${shown}`;
+    })
     .sort();
 check("karvesto2inv's option table is its usage listing", () => {
   assert.deepEqual(tableRows(options), listingRows(data("usage_listing.txt")));
@@ -605,8 +605,8 @@ check("rings that fit and stay cool: every ring with its verdict, smallest first
       }
     });
     const passing = verdicts.filter((v) => v.miss === null).length;
-    // The worked example's winding II comes out 16 % over its 6.3 V on most rings and its stage runs
-    // far from 50 kHz on many more; with ube 3 V (a smaller reverse base voltage) and a 20 %
+    // The worked example's winding II comes out 16 % over its 6.3 V on most rings and its stage
+    // runs far from 50 kHz on many more; with ube 3 V (a smaller reverse base voltage) and a 20 %
     // tolerance, some rings pass.
     if (design === worked && !values["fill-limit"]) assert.equal(passing, 0);
     if (design === workedUbe3) assert.ok(passing > 0 && passing < 434, String(passing));
@@ -702,7 +702,8 @@ const ringTexts = [
   ["40/-24/15", "not_positive"],
   ["10/12/5", "hole_too_big"],
   ["24/24/10", "hole_too_big"],
-  // As engineers write them, and as the page shows a ring in Russian; a data name that contradicts its sizes.
+  // As engineers write them, and as the page shows a ring in Russian; a data name that contradicts
+  // its sizes.
   ["К16х10х4,5", 0],
   ["К40×24×16", 0],
   ["40х24х16", 0],
@@ -1054,14 +1055,28 @@ const hexDigits = (n, digit) =>
 function randomText() {
   const exponent = [0, 1, -1, 1023, -1022, -1023, -1060, -1074, -1075, -1076][random(10)];
   switch (random(4)) {
-    case 0: // 13 hexadecimal digits, then a halfway digit and a long tail
-      return `0x1.${hexDigits(13)}${"08"[random(2)]}${hexDigits(random(12), "0")}${random(2) ? "1" : ""}p${exponent}`;
+    case 0: {
+      // 13 hexadecimal digits, then a halfway digit and a long tail
+      const digits = `${hexDigits(13)}${"08"[random(2)]}${hexDigits(random(12), "0")}`;
+      return `0x1.${digits}${random(2) ? "1" : ""}p${exponent}`;
+    }
     case 1:
       return `0x${hexDigits(1 + random(20))}.${hexDigits(random(20))}p${exponent - random(80)}`;
-    case 2: // decimal, up to 40 digits, across the whole range
-      return `${1 + random(9)}.${Array.from({ length: random(40) }, () => random(10)).join("")}e${random(640) - 330}`;
-    default: // decimal near the subnormals and the largest finite value
-      return `${random(2) ? "2.225073858507201" : random(2) ? "4.940656458412465" : "1.797693134862315"}${random(10)}${random(10)}e${["-308", "-324", "308"][random(3)]}`;
+    case 2: {
+      // decimal, up to 40 digits, across the whole range
+      const first = 1 + random(9);
+      const digits = Array.from({ length: random(40) }, () => random(10)).join("");
+      return `${first}.${digits}e${random(640) - 330}`;
+    }
+    default: {
+      // decimal near the subnormals and the largest finite value
+      const near = random(2)
+        ? "2.225073858507201"
+        : random(2)
+          ? "4.940656458412465"
+          : "1.797693134862315";
+      return `${near}${random(10)}${random(10)}e${["-308", "-324", "308"][random(3)]}`;
+    }
   }
 }
 const names = inputs.map((input) => input.name);
