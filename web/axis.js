@@ -4,12 +4,12 @@
 // Its range starts around the design on the form: a decade each side of a positive value on a
 // logarithmic scale, else from zero to twice the value.
 //
-// KarvestoAxis(app, box, id, {input, onChange, most, caption}) builds the controls in `box`, with ids
-// `${id}-input`, `${id}-scale`, `${id}-from`, `${id}-to`, `${id}-step`, `${id}-count`; the choice of
-// the input is captioned by the page's word `caption`, and each of its fields is named for a
-// screen reader with the page's word `title` (which chart, which axis) before its own caption.
-// text() is the axis as the address keeps it, "f:log:5000:500000:50"; setText(text) shows such a
-// text, false when it names no input.
+// KarvestoAxis(app, box, id, {input, onChange, most, caption}) builds the controls in `box`, with
+// ids `${id}-input`, `${id}-scale`, `${id}-from`, `${id}-to`, `${id}-step`, `${id}-count`; the
+// choice of the input is captioned by the page's word `caption`, and each of its fields is named
+// for a screen reader with the page's word `title` (which chart, which axis) before its own
+// caption. text() is the axis as the address keeps it, "f:log:5000:500000:50"; setText(text) shows
+// such a text, false when it names no input.
 "use strict";
 
 function KarvestoAxis(app, box, id, { input, onChange, most, caption, title }) {
@@ -80,11 +80,14 @@ function KarvestoAxis(app, box, id, { input, onChange, most, caption, title }) {
     from.word.textContent = w.from;
     to.word.textContent = w.to;
     step.word.textContent = scale.element.value === "log" ? w.perDecade : w.step;
-    for (const part of [choice, scale, from, to, step]) part.element.setAttribute("aria-label", `${w[title]}: ${part.word.textContent}`);
+    for (const part of [choice, scale, from, to, step])
+      part.element.setAttribute("aria-label", `${w[title]}: ${part.word.textContent}`);
     for (const option of choice.element.options) {
       const row = inputs[Number(option.value)];
       // The option and its unit first: on a narrow screen only the end of the name is cut.
-      option.textContent = app.unitOf(row) ? `${row.name}, ${app.unitOf(row)} — ${app.nameOf(row)}` : `${row.name} — ${app.nameOf(row)}`;
+      option.textContent = app.unitOf(row)
+        ? `${row.name}, ${app.unitOf(row)} — ${app.nameOf(row)}`
+        : `${row.name} — ${app.nameOf(row)}`;
     }
     scale.element.options[0].textContent = w.log;
     scale.element.options[1].textContent = w.linear;
@@ -96,7 +99,10 @@ function KarvestoAxis(app, box, id, { input, onChange, most, caption, title }) {
     const i = Number(choice.element.value);
     const log = scale.element.value === "log";
     const numbers = [];
-    for (const [field, what] of [[from.element, w.from], [to.element, w.to]]) {
+    for (const [field, what] of [
+      [from.element, w.from],
+      [to.element, w.to],
+    ]) {
       if (field.value.trim() === "") return { problem: w.plotProblem.empty(what) };
       const parsed = karvesto.parseValue(i, field.value);
       if (parsed.error) return { problem: w.plotProblem.number(what) };
@@ -104,8 +110,10 @@ function KarvestoAxis(app, box, id, { input, onChange, most, caption, title }) {
     }
     if (numbers[0] === numbers[1]) return { problem: w.plotProblem.same };
     if (log && !(numbers[0] > 0 && numbers[1] > 0)) return { problem: w.plotProblem.positive };
-    if (step.element.value.trim() === "") return { problem: w.plotProblem.empty(log ? w.perDecade : w.step) };
-    const text = `${log ? "dec" : "lin"}:${from.element.value}:${to.element.value}:${step.element.value}`;
+    if (step.element.value.trim() === "")
+      return { problem: w.plotProblem.empty(log ? w.perDecade : w.step) };
+    const range = `${from.element.value}:${to.element.value}:${step.element.value}`;
+    const text = `${log ? "dec" : "lin"}:${range}`;
     const axis = karvesto.axis(i, text);
     // The module's message is English: in Russian it stands quoted as the program's.
     if (axis.message !== undefined) {
@@ -131,7 +139,8 @@ function KarvestoAxis(app, box, id, { input, onChange, most, caption, title }) {
     const low = karvesto.parseValue(i, from.element.value).value;
     const high = karvesto.parseValue(i, to.element.value).value;
     if (scale.element.value === "log") step.element.value = "50";
-    else if (Number.isFinite(low) && Number.isFinite(high) && low !== high) step.element.value = roundStep(high - low);
+    else if (Number.isFinite(low) && Number.isFinite(high) && low !== high)
+      step.element.value = roundStep(high - low);
     label();
     onChange();
   });
@@ -144,7 +153,14 @@ function KarvestoAxis(app, box, id, { input, onChange, most, caption, title }) {
   app.onLanguage(label);
 
   // The axis as the address keeps it: the input's name, the scale, from, to and the step.
-  const text = () => [inputs[Number(choice.element.value)].name, scale.element.value, from.element.value, to.element.value, step.element.value].join(":");
+  const text = () =>
+    [
+      inputs[Number(choice.element.value)].name,
+      scale.element.value,
+      from.element.value,
+      to.element.value,
+      step.element.value,
+    ].join(":");
   function setText(kept) {
     const [name, scaleText, ...numbers] = kept.split(":");
     const i = inputs.findIndex((row) => row.name === name);

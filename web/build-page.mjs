@@ -29,18 +29,51 @@ const { optimize } = await import(createRequire(join(nodeModules, "x")).resolve(
 const svg = optimize(readFileSync(schematicPath, "utf8"), { multipass: true }).data;
 // As a data: address in a double-quoted attribute: only what a URL or the attribute cannot hold
 // literally is escaped, which keeps it smaller than base64.
-const schematic = `data:image/svg+xml,${svg.replace(/[%#"&\n\r\t]/g, (c) => `%${c.charCodeAt(0).toString(16).toUpperCase().padStart(2, "0")}`)}`;
+const escaped = (c) => `%${c.charCodeAt(0).toString(16).toUpperCase().padStart(2, "0")}`;
+const schematic = `data:image/svg+xml,${svg.replace(/[%#"&\n\r\t]/g, escaped)}`;
 
 const require = createRequire(join(nodeModules, "x"));
 const { minify } = await import(require.resolve("terser"));
 const { minify: minifyStyle } = await import(require.resolve("csso"));
 // Scripts joined as classic scripts share their top-level names: those are kept.
-const small = async (names) => (await minify(names.map(source).join("\n"), { ecma: 2020, compress: { passes: 2 }, mangle: true })).code;
-const style = [dependency("uplot/dist/uPlot.min.css"), minifyStyle(source("page.css")).css].join("\n");
-const script = [dependency("uplot/dist/uPlot.iife.min.js"),
-                await small(["runner.js", "words.js", "latest.js", "axis.js", "build.js", "pick.js", "plot.js", "map.js", "front.js", "find.js", "page.js"])].join("\n");
+const small = async (names) =>
+  (
+    await minify(names.map(source).join("\n"), {
+      ecma: 2020,
+      compress: { passes: 2 },
+      mangle: true,
+    })
+  ).code;
+const style = [dependency("uplot/dist/uPlot.min.css"), minifyStyle(source("page.css")).css].join(
+  "\n",
+);
+const script = [
+  dependency("uplot/dist/uPlot.iife.min.js"),
+  await small([
+    "runner.js",
+    "words.js",
+    "latest.js",
+    "axis.js",
+    "ring.js",
+    "conditions.js",
+    "fragment.js",
+    "fits.js",
+    "netlist.js",
+    "build.js",
+    "pick.js",
+    "plot.js",
+    "map.js",
+    "front.js",
+    "find.js",
+    "page.js",
+  ]),
+].join("\n");
 const worker = await small(["runner.js", "worker.js"]);
-for (const [text, end] of [[style, "</style"], [script, "</script"], [worker, "</script"]]) {
+for (const [text, end] of [
+  [style, "</style"],
+  [script, "</script"],
+  [worker, "</script"],
+]) {
   if (text.toLowerCase().includes(end)) throw new Error(`an inline part contains ${end}`);
 }
 // The gzip header has no time and no name: the same module gives the same bytes.
@@ -57,7 +90,23 @@ const csp = [
   "form-action 'none'",
 ].join("; ");
 
-const parts = { CSP: csp, STYLE: style, SCRIPT: script, WORKER: worker, MODULE: wasm, SCHEMATIC: schematic };
-const page = source("page.html").replace(/@(CSP|STYLE|SCRIPT|WORKER|MODULE|SCHEMATIC)@/g, (m, name) => parts[name]);
+const parts = {
+  CSP: csp,
+  STYLE: style,
+  SCRIPT: script,
+  WORKER: worker,
+  MODULE: wasm,
+  SCHEMATIC: schematic,
+};
+const page = source("page.html").replace(
+  /@(CSP|STYLE|SCRIPT|WORKER|MODULE|SCHEMATIC)@/g,
+  (m, name) => parts[name],
+);
 writeFileSync(output, page);
-console.log(`${output}: ${Buffer.byteLength(page)} bytes (module ${wasm.length}, schematic ${schematic.length}, scripts ${script.length}, worker ${worker.length})`);
+const sizes = [
+  `module ${wasm.length}`,
+  `schematic ${schematic.length}`,
+  `scripts ${script.length}`,
+  `worker ${worker.length}`,
+];
+console.log(`${output}: ${Buffer.byteLength(page)} bytes (${sizes.join(", ")})`);

@@ -1,190 +1,65 @@
-// The "to build" panel: the design on the form turned into one that can be wound, assembled and
-// run (model/construction/construction.h, through the module): the ring core, typed as OD/ID/H in mm or picked
-// from the catalogue, and its magnetic path; how the stage runs on the ring's ferrite (the
-// frequency the whole turns give, the one it runs at, the flux density and the magnetizing current
-// where a half-cycle ends, and what ends it); each winding's whole turns, voltage as built, wire
-// ("n × d" where it is stranded against the skin effect), layers and insulation; the hole left, the
-// copper fill drawn against its limit, and the standard parts; a "SPICE netlist" download of the
-// stage on the ring, the bytes of the sweep command shown beside it. Every cell is the module's, named by
-// the build table (model/construction/build_results.h), with the computed or asked value beside it; the page
+// The "to build" panel: the design on the form turned into one that can be wound, assembled and run
+// (model/construction/construction.h, through the module): the ring core (ring.js), typed as
+// OD/ID/H in mm or picked from the catalogue, and its magnetic path; how the stage runs on the
+// ring's ferrite (the frequency the whole turns give, the one it runs at, the flux density and the
+// magnetizing current where a half-cycle ends, and what ends it); each winding's whole turns,
+// voltage as built, wire ("n × d" where it is stranded against the skin effect), layers and
+// insulation; the hole left, the copper fill drawn against its limit, and the standard parts; a
+// "SPICE netlist" download of the stage on the ring, the bytes of the sweep command shown beside it
+// (netlist.js). Every cell is the module's, named by the build table
+// (model/construction/build_results.h), with the computed or asked value beside it; the page
 // computes none of them. With a ring, the design is computed on the ring's section in place of -a;
 // the report stays karvesto2inv's own for the arguments. Below: every ring of the catalogue that
-// fits the design and stays cool (the module's verdict on every ring), smallest first or least loss
-// first, with its temperature and efficiency, a click choosing it; how many rings miss which
-// condition, and on request which each misses; and the rules with their reasons.
+// fits the design and stays cool (fits.js); and the rules with their reasons.
 //
-// The ring and the conditions the design is built in (the module's table: the ferrite, picked
-// from the module's ferrite table, the ambient temperature, the limit of the temperature rise, the
-// current density and the fill limit) are the fragment's (page.js): "core=" a catalogue ring by its
-// name ("T 40/24/16", "T 76/38/13.6~2") or a typed one as typed ("40/24/15", "К40х24х16"); "fill=" the fill limit and each other condition by its name ("material=N97",
-// "ambient=25"), each only when it is not the default; "order=loss" the list of rings least loss
-// first. A condition the module refuses is the
-// field's message with the module's words.
-//
-// The ring is read by the module's one reader of a ring (a catalogue name, OD/ID/H, or К40х24х16 as
-// Russian engineers write it), and in Russian the catalogue's sizes are shown that way. A ring that
-// cannot exist (a size not finite or not above zero, the inner diameter not below the outer) is
-// the field's message with the module's reason; a design
-// the model builds nothing for (its `nobuild` cell: the supply, b, f or section not above zero)
-// has the panel say which.
+// The ring and the conditions the design is built in (conditions.js) are the fragment's
+// (fragment.js). A ring or a condition the module refuses is the field's message with the
+// module's words; a design the model builds nothing for (its `nobuild` cell: the supply, b, f or
+// section not above zero) has the panel say which.
 //
 // Numbers are shown as an engineer reads them: whole numbers (turns, E24/E12 values) as they are,
 // others to four significant digits; the exact value is the title (a hover) and what a copy takes.
 //
-// KarvestoBuild(app) returns {ring, onRing, shown, listed}: ring() is {ring, conditions} (ring as
-// web/runner.js takes it, or null; conditions as it takes them) or {problem}; onRing(listener)
-// calls it after each change.
+// KarvestoBuild(app) returns {ring, onRing, conditionArgs, choose, shown, listed}: ring() is
+// {ring, conditions} (ring as web/runner.js takes it, or null; conditions as it takes them) or
+// {problem}; onRing(listener) calls it after each change; conditionArgs(skip) the sweep's options
+// of the conditions (conditions.js); choose(core, material) puts a ring and a ferrite on the
+// fields; shown() the construction shown; listed() is settled when the rings that fit are listed.
 "use strict";
 
 function KarvestoBuild(app) {
   const { karvesto, inputs, results, checks, fmt } = app;
-  const { build, rings, conditions, ferrites } = karvesto.tables;
+  const { build, rings, conditions } = karvesto.tables;
   const $ = (id) => document.getElementById(id);
   const rowAt = (name) => build.findIndex((r) => r.name === name);
   const input = (name) => inputs.findIndex((r) => r.name === name);
   const result = (name) => results.findIndex((r) => r.name === name);
   const has = (name) => rowAt(name) >= 0;
 
-  // ---- The ring ----
+  // ---- The ring, the conditions and their fragment ----
 
-  // The text of catalogue ring i: its name (every name of the catalogue is unique).
-  const ringText = (i) => rings[i].name;
-  // The sizes of a ring as the page's language writes them: 40/24/16, or К40×24×16 in Russian.
-  const sizeText = (od, id, h) => (app.lang() === "ru" ? `К${fmt(od)}×${fmt(id)}×${fmt(h)}` : `${fmt(od)}/${fmt(id)}/${fmt(h)}`);
-
-  // {ring} for a text, read by the module as every face reads a ring (a catalogue name, OD/ID/H or
-  // OD×ID×H in mm as engineers write them; null for ""), or {problem, message}: the page's words for the kind of fault
-  // and the module's reason.
-  function readRing(text) {
-    const trimmed = text.trim();
-    if (trimmed === "") return { ring: null };
-    const read = karvesto.readRing(trimmed);
-    if (read.ring) return read;
-    const w = app.words().build;
-    const problem = { hole_too_big: w.ringOrder, not_finite: w.ringSizes, not_positive: w.ringSizes, out_of_scale: w.ringScale }[read.error] ?? w.ringProblem;
-    return { problem, message: read.message };
-  }
-
-  // ---- The controls ----
-
-  const ringField = $("ring");
-  const catalogue = $("ring-catalogue");
-  catalogue.append(new Option("", ""));
-  for (const ring of rings) catalogue.append(new Option(ring.name, String(ring.index)));
-  ringField.spellcheck = false;
-  ringField.autocapitalize = "off";
-
-  // The conditions' fields, one per condition of the module's table: the ferrite a choice of the
-  // ferrite table, the others numbers. Each keeps its text in the fragment under its key.
-  const MATERIAL = "material";
-  const keyOf = (condition) => (condition.name === "fill-limit" ? "fill" : condition.name);
-  const defaultText = (condition) => (condition.name === MATERIAL ? ferrites[condition.value].name : fmt(condition.value));
-  const unknownMaterial = { text: null };
-  // A condition's caption in the page's language: its label and its unit, as the module has them.
-  const conditionCaption = (condition) => {
-    const lang = app.lang();
-    const unit = condition[`unit_${lang}`];
-    return unit === "" ? condition[`label_${lang}`] : `${condition[`label_${lang}`]}, ${unit}`;
-  };
-  const conditionFields = conditions.map((condition) => {
-    const label = document.createElement("label");
-    const caption = document.createElement("span");
-    let field;
-    if (condition.name === MATERIAL) {
-      field = document.createElement("select");
-      for (const ferrite of ferrites) field.append(new Option(`${ferrite.name} (${ferrite.maker})`, ferrite.name));
-    } else {
-      field = document.createElement("input");
-      field.inputMode = "decimal";
-      field.dir = "ltr";
-      field.spellcheck = false;
-      field.autocapitalize = "off";
-    }
-    field.id = condition.name === "fill-limit" ? "fill-limit" : `condition-${condition.name}`;
-    label.append(caption, " ", field);
-    $("conditions").append(label);
-    field.addEventListener(condition.name === MATERIAL ? "change" : "input", () => {
-      if (condition.name === MATERIAL) unknownMaterial.text = null;
-      else app.pointForComma(field);
-      changed();
-    });
-    return { condition, field, caption, key: keyOf(condition) };
-  });
-  // The text of a condition's field; a ferrite the fragment names that the table has not is kept
-  // as its text until another is chosen.
-  const fieldText = ({ condition, field }) =>
-    condition.name === MATERIAL && field.value === "" && unknownMaterial.text !== null ? unknownMaterial.text : field.value;
-
-  // The state: the texts of the fields, as the fragment has them.
-  function fromFragment() {
-    const parts = app.fragment();
-    ringField.value = parts.core ?? "";
-    for (const c of conditionFields) {
-      const typed = parts[c.key] ?? defaultText(c.condition);
-      c.field.value = typed;
-      if (c.condition.name === MATERIAL) unknownMaterial.text = c.field.value === typed ? null : typed;
-    }
-  }
-  function toFragment() {
-    const parts = { core: ringField.value.trim() === "" ? null : ringField.value.trim() };
-    for (const c of conditionFields) {
-      const typed = fieldText(c);
-      parts[c.key] = typed.trim() === defaultText(c.condition) ? null : typed;
-    }
-    app.keepFragment(parts);
-  }
+  const ringControls = KarvestoRing(app, changed);
+  const conditionFields = KarvestoConditions(app, changed);
+  const fragment = KarvestoBuildFragment(app, ringControls, conditionFields, changed);
+  const { sizeText } = ringControls;
 
   const listeners = [];
   function changed() {
-    toFragment();
+    fragment.keep();
     render();
     for (const listener of listeners) listener();
   }
-  ringField.addEventListener("input", changed);
-  catalogue.addEventListener("change", () => {
-    ringField.value = catalogue.value === "" ? "" : ringText(Number(catalogue.value));
-    changed();
-  });
-  $("ring-clear").addEventListener("click", () => {
-    ringField.value = "";
-    changed();
-  });
   $("build-form").addEventListener("submit", (event) => event.preventDefault());
-  function followFragment() {
-    const parts = app.fragment();
-    const same = (parts.core ?? "") === ringField.value.trim() &&
-      conditionFields.every((c) => (parts[c.key] ?? defaultText(c.condition)) === fieldText(c));
-    if (same) return;
-    fromFragment();
-    changed();
-  }
-  window.addEventListener("hashchange", followFragment);
-  app.onAddress(followFragment);
-
-  // The conditions as the module takes them, or {problem}: the field's words and the module's.
-  function readConditions() {
-    const w = app.words().build;
-    const values = [];
-    for (const c of conditionFields) {
-      const typed = fieldText(c);
-      const read = karvesto.readCondition(c.condition.index, c.condition.name === MATERIAL ? typed : typed.trim());
-      if (read.value === undefined) {
-        const lang = app.lang();
-        const fallback = c.condition.name === MATERIAL ? null : defaultText(c.condition);
-        const noun = c.condition[`noun_${lang}`];
-        const problem = w.conditionProblem(noun.charAt(0).toUpperCase() + noun.slice(1), c.condition[`bounds_${lang}`], read.error, fallback);
-        return { problem, message: read.message, field: c.condition.name };
-      }
-      values.push(read.value);
-    }
-    return { conditions: values };
-  }
 
   function ring() {
-    const read = readRing(ringField.value);
-    const held = readConditions();
+    const read = ringControls.read();
+    const held = conditionFields.read();
     if (read.problem || held.problem) {
-      return { problem: read.problem || held.problem, message: read.problem ? read.message : held.message, field: read.problem ? "ring" : held.field };
+      return {
+        problem: read.problem || held.problem,
+        message: read.problem ? read.message : held.message,
+        field: read.problem ? "ring" : held.field,
+      };
     }
     return { ring: read.ring, conditions: held.conditions };
   }
@@ -193,12 +68,24 @@ function KarvestoBuild(app) {
 
   // What stands beside a build row: the value computed or asked that it is built from.
   const beside = {
-    Nu: ["computed", "result", "nu"], N1: ["computed", "result", "n1"], N2: ["computed", "result", "n2"],
-    N3: ["computed", "result", "n3"], Uub: ["asked", "result", "uu"], U2b: ["asked", "input", "u2"],
-    U3b: ["asked", "input", "u3"], dwu: ["computed", "result", "du"], dw1: ["computed", "result", "d1"],
-    dw2: ["computed", "result", "d2"], dw3: ["computed", "result", "d3"], fb: ["asked", "input", "f"],
-    fop: ["asked", "input", "f"], Bop: ["asked", "input", "b"], ipk: ["limit", "input", "icm"],
-    R2E24: ["computed", "result", "rbe"], R1E24: ["computed", "result", "rbc"], C1E12: ["computed", "result", "cbc"],
+    Nu: ["computed", "result", "nu"],
+    N1: ["computed", "result", "n1"],
+    N2: ["computed", "result", "n2"],
+    N3: ["computed", "result", "n3"],
+    Uub: ["asked", "result", "uu"],
+    U2b: ["asked", "input", "u2"],
+    U3b: ["asked", "input", "u3"],
+    dwu: ["computed", "result", "du"],
+    dw1: ["computed", "result", "d1"],
+    dw2: ["computed", "result", "d2"],
+    dw3: ["computed", "result", "d3"],
+    fb: ["asked", "input", "f"],
+    fop: ["asked", "input", "f"],
+    Bop: ["asked", "input", "b"],
+    ipk: ["limit", "input", "icm"],
+    R2E24: ["computed", "result", "rbe"],
+    R1E24: ["computed", "result", "rbc"],
+    C1E12: ["computed", "result", "cbc"],
   };
   // The groups of rows the panel shows, in order; the windings are a table of their own. A build
   // row of the table that no group names (a column the model adds) is shown at the end.
@@ -207,32 +94,113 @@ function KarvestoBuild(app) {
     ["stageGroup", ["fb", "fop", "Bop", "Im", "ipk", "ends", "stage"]],
     ["roomGroup", ["hole", "fits", "fill", "fill_ok"]],
     ["driveGroup", ["R2b", "ib", "iclimc", "ipk_ok", "ubr", "ubr_ok", "U2ok", "U3ok"]],
-    ["heatGroup", ["Pcore", "Pcu", "T", "dT", "eff", "cool", "heat", "Ptr", "Pbase", "effs", "data"]],
+    [
+      "heatGroup",
+      ["Pcore", "Pcu", "T", "dT", "eff", "cool", "heat", "Ptr", "Pbase", "effs", "data"],
+    ],
     ["partsGroup", ["R1E24", "C1b", "C23b", "R2E24", "C1E12"]],
   ];
   // The windings' table: per winding its rows, by column.
   const windings = [
-    ["u", { turns: "Nu", volts: "Uub", wire: "dwu", strands: "su", layers: "layu", insulation: "insu", rdc: "Rdcu", fr: "Fru", loss: "Pcuu" }],
-    ["1", { turns: "N1", wire: "dw1", strands: "s1", layers: "lay1", insulation: "ins1", rdc: "Rdc1", fr: "Fr1", loss: "Pcu1" }],
-    ["2", { turns: "N2", volts: "U2b", wire: "dw2", strands: "s2", layers: "lay2", insulation: "ins2", rdc: "Rdc2", fr: "Fr2", loss: "Pcu2" }],
-    ["3", { turns: "N3", volts: "U3b", wire: "dw3", strands: "s3", layers: "lay3", insulation: "ins3", rdc: "Rdc3", fr: "Fr3", loss: "Pcu3" }],
+    [
+      "u",
+      {
+        turns: "Nu",
+        volts: "Uub",
+        wire: "dwu",
+        strands: "su",
+        layers: "layu",
+        insulation: "insu",
+        rdc: "Rdcu",
+        fr: "Fru",
+        loss: "Pcuu",
+      },
+    ],
+    [
+      "1",
+      {
+        turns: "N1",
+        wire: "dw1",
+        strands: "s1",
+        layers: "lay1",
+        insulation: "ins1",
+        rdc: "Rdc1",
+        fr: "Fr1",
+        loss: "Pcu1",
+      },
+    ],
+    [
+      "2",
+      {
+        turns: "N2",
+        volts: "U2b",
+        wire: "dw2",
+        strands: "s2",
+        layers: "lay2",
+        insulation: "ins2",
+        rdc: "Rdc2",
+        fr: "Fr2",
+        loss: "Pcu2",
+      },
+    ],
+    [
+      "3",
+      {
+        turns: "N3",
+        volts: "U3b",
+        wire: "dw3",
+        strands: "s3",
+        layers: "lay3",
+        insulation: "ins3",
+        rdc: "Rdc3",
+        fr: "Fr3",
+        loss: "Pcu3",
+      },
+    ],
   ];
   // The two tables of the windings: how each is wound, and its copper at the ring's temperature.
-  const windingTables = [["windingsGroup", ["turns", "volts", "wire", "layers", "insulation"]], ["copperGroup", ["rdc", "fr", "loss"]]];
-  const ringRows = new Set(["core", "a_core", "window", "Ae", "le", "Ve", "hole", "fits", "fill", "fill_ok", "Pcore", "Pcu", "T", "dT", "eff", "cool", "heat",
-    ...windings.flatMap(([, names]) => [names.rdc, names.fr, names.loss])]);
-  const placed = new Set([...groups.flatMap(([, names]) => names), ...windings.flatMap(([, w]) => Object.values(w)), "nobuild"]);
+  const windingTables = [
+    ["windingsGroup", ["turns", "volts", "wire", "layers", "insulation"]],
+    ["copperGroup", ["rdc", "fr", "loss"]],
+  ];
+  const ringRows = new Set([
+    "core",
+    "a_core",
+    "window",
+    "Ae",
+    "le",
+    "Ve",
+    "hole",
+    "fits",
+    "fill",
+    "fill_ok",
+    "Pcore",
+    "Pcu",
+    "T",
+    "dT",
+    "eff",
+    "cool",
+    "heat",
+    ...windings.flatMap(([, names]) => [names.rdc, names.fr, names.loss]),
+  ]);
+  const placed = new Set([
+    ...groups.flatMap(([, names]) => names),
+    ...windings.flatMap(([, w]) => Object.values(w)),
+    "nobuild",
+  ]);
   const others = build.map((r) => r.name).filter((name) => !placed.has(name));
 
-  let shown = null;  // {design, ring, conditions, check, cells, results, fits}
+  let shown = null; // {design, ring, conditions, check, cells, results, fits}
 
   // The cell of build row `name` in the shown construction.
   const cellOf = (name) => (has(name) ? shown.cells[rowAt(name)] : { kind: "none", value: null });
   const fillLimitOf = (values) => values[conditions.findIndex((c) => c.name === "fill-limit")];
 
-  // x as an engineer reads it, with its unit: a whole number as it is, else four significant digits.
+  // x as an engineer reads it, with its unit: a whole number as it is, else four significant
+  // digits.
   function workshop(x, row) {
-    const shownNumber = Number.isInteger(x) || !Number.isFinite(x) ? fmt(x) : fmt(Number(x.toPrecision(4)));
+    const shownNumber =
+      Number.isInteger(x) || !Number.isFinite(x) ? fmt(x) : fmt(Number(x.toPrecision(4)));
     return row && app.unitOf(row) ? `${shownNumber} ${app.unitOf(row)}` : shownNumber;
   }
 
@@ -266,11 +234,15 @@ function KarvestoBuild(app) {
     if (cell.kind === "number") {
       content = workshop(cell.value, bare ? null : row);
       const strands = strandsOf(name);
-      if (strands && strands.kind === "number" && strands.value !== 1) content = `${fmt(strands.value)} × ${content}`;
+      if (strands && strands.kind === "number" && strands.value !== 1)
+        content = `${fmt(strands.value)} × ${content}`;
     } else if (name === "fill_ok") {
       content = w.fillOk[cell.value](fmt(fillLimitOf(shown.conditions)));
     } else {
-      content = (w.words[name] && w.words[name][cell.value]) || (typeof w.words[cell.value] === "string" && w.words[cell.value]) || cell.value;
+      content =
+        (w.words[name] && w.words[name][cell.value]) ||
+        (typeof w.words[cell.value] === "string" && w.words[cell.value]) ||
+        cell.value;
     }
     const value = text("span", content, "value");
     if (cell.kind === "number") {
@@ -281,7 +253,8 @@ function KarvestoBuild(app) {
     } else {
       value.dataset.word = cell.value;
     }
-    if (cell.kind === "word" && (cell.value === "yes" || cell.value === "no")) value.classList.add(cell.value === "yes" ? "ok" : "bad");
+    if (cell.kind === "word" && (cell.value === "yes" || cell.value === "no"))
+      value.classList.add(cell.value === "yes" ? "ok" : "bad");
     if (name === "stage" && cell.value !== "runs") value.classList.add("bad");
     if (name === "core" && shown.ring && shown.ring.index !== undefined) {
       const r = rings[shown.ring.index];
@@ -294,7 +267,15 @@ function KarvestoBuild(app) {
 
   // Why build row `name` has no value, in the page's words, or null when the panel says it
   // elsewhere: no build, no oscillation, a closed hole, a temperature that did not settle.
-  const heatRows = new Set(["Pcore", "Pcu", "T", "dT", "eff", "cool", ...windings.flatMap(([, names]) => [names.rdc, names.fr, names.loss])]);
+  const heatRows = new Set([
+    "Pcore",
+    "Pcu",
+    "T",
+    "dT",
+    "eff",
+    "cool",
+    ...windings.flatMap(([, names]) => [names.rdc, names.fr, names.loss]),
+  ]);
   function noneWhy(name) {
     const w = app.words().build;
     const word = (row) => (cellOf(row).kind === "word" ? cellOf(row).value : null);
@@ -313,7 +294,8 @@ function KarvestoBuild(app) {
     if (!from) return null;
     const [how, table, source] = from;
     const row = table === "input" ? inputs[input(source)] : results[result(source)];
-    const x = table === "input" ? shown.design.values[input(source)] : shown.results[result(source)];
+    const x =
+      table === "input" ? shown.design.values[input(source)] : shown.results[result(source)];
     const what = bare ? `${source} = ${workshop(x, null)}` : `${source} = ${workshop(x, row)}`;
     const element = text("span", bare ? what : app.words().build[how](what), "beside");
     element.title = `${source} = ${app.withUnit(x, row)}`;
@@ -331,10 +313,17 @@ function KarvestoBuild(app) {
     if (from) item.append(from);
     const cell = cellOf(name);
     const limit = fillLimitOf(shown.conditions);
-    if (name === "fill" && !value.classList.contains("none") && Number.isFinite(cell.value)) item.append(fillBar(cell.value, limit));
+    if (name === "fill" && !value.classList.contains("none") && Number.isFinite(cell.value))
+      item.append(fillBar(cell.value, limit));
     if (name === "dT" && !value.classList.contains("none") && Number.isFinite(cell.value)) {
       const rise = shown.conditions[conditions.findIndex((c) => c.name === "rise-limit")];
-      item.append(fillBar(cell.value, rise, app.words().build.riseBar(workshop(cell.value, build[rowAt("dT")]), fmt(rise))));
+      item.append(
+        fillBar(
+          cell.value,
+          rise,
+          app.words().build.riseBar(workshop(cell.value, build[rowAt("dT")]), fmt(rise)),
+        ),
+      );
     }
     return item;
   }
@@ -346,7 +335,10 @@ function KarvestoBuild(app) {
     const table = document.createElement("table");
     table.className = "windings";
     const head = document.createElement("tr");
-    head.append(text("th", w.winding), ...windingColumns.map((column) => text("th", w.windingColumn[column])));
+    head.append(
+      text("th", w.winding),
+      ...windingColumns.map((column) => text("th", w.windingColumn[column])),
+    );
     const body = document.createElement("tbody");
     for (const [winding, names] of windings) {
       const tr = document.createElement("tr");
@@ -384,13 +376,20 @@ function KarvestoBuild(app) {
     if (cellOf("nobuild").kind === "word") return null;
     if (stage.kind === "word" && stage.value === "stopped") {
       const i1 = shown.results[result("i1")];
-      return { text: w.stageStopped(workshop(i1, results[result("i1")]), app.withUnit(shown.design.values[input("icm")], inputs[input("icm")])), bad: true };
+      return {
+        text: w.stageStopped(
+          workshop(i1, results[result("i1")]),
+          app.withUnit(shown.design.values[input("icm")], inputs[input("icm")]),
+        ),
+        bad: true,
+      };
     }
     if (!shown.ring) return { text: w.stageNoRing, bad: false };
     if (stage.kind !== "word") return { text: w.stageUnknown, bad: true };
     const fop = cellOf("fop").value;
     const ambient = conditions.findIndex((c) => c.name === "ambient");
-    const t = has("T") && cellOf("T").kind === "number" ? cellOf("T").value : shown.conditions[ambient];
+    const t =
+      has("T") && cellOf("T").kind === "number" ? cellOf("T").value : shown.conditions[ambient];
     const ends = cellOf("ends").value;
     const parts = {
       material: cellOf("material").value,
@@ -402,7 +401,12 @@ function KarvestoBuild(app) {
       ipk: number("ipk"),
       icm: app.withUnit(shown.design.values[input("icm")], inputs[input("icm")]),
     };
-    return { text: `${w.stageRuns(parts, stage.value === "far")} ${ends === "core" ? w.endsCore(parts) : w.endsTransistor(parts)} ${w.initialPermeability}`, bad: stage.value === "far" };
+    const runs = w.stageRuns(parts, stage.value === "far");
+    const ending = ends === "core" ? w.endsCore(parts) : w.endsTransistor(parts);
+    return {
+      text: `${runs} ${ending} ${w.initialPermeability}`,
+      bad: stage.value === "far",
+    };
   }
 
   // Whether it stays cool, in words: the losses, the rise against its limit, the efficiency; or
@@ -411,12 +415,20 @@ function KarvestoBuild(app) {
     const w = app.words().build;
     const heat = cellOf("heat");
     if (cellOf("nobuild").kind === "word" || !shown.ring) return null;
-    const number = (name) => (cellOf(name).kind === "number" ? workshop(cellOf(name).value, build[rowAt(name)]) : null);
+    const number = (name) =>
+      cellOf(name).kind === "number" ? workshop(cellOf(name).value, build[rowAt(name)]) : null;
     const rise = fmt(shown.conditions[conditions.findIndex((c) => c.name === "rise-limit")]);
     if (heat.kind !== "word") return { text: w.heatNone, bad: false };
     if (heat.value !== "settled") return { text: w.heatWords[heat.value], bad: true };
     const cool = cellOf("cool").value === "yes";
-    const parts = { pcore: number("Pcore"), pcu: number("Pcu"), dt: number("dT"), t: number("T"), eff: number("eff"), rise };
+    const parts = {
+      pcore: number("Pcore"),
+      pcu: number("Pcu"),
+      dt: number("dT"),
+      t: number("T"),
+      eff: number("eff"),
+      rise,
+    };
     return { text: cool ? w.staysCool(parts) : w.tooHot(parts), bad: !cool };
   }
 
@@ -443,7 +455,7 @@ function KarvestoBuild(app) {
     const box = $("build-rows");
     const note = $("build-note");
     $("ring-error").textContent = "";
-    for (const c of conditionFields) c.caption.textContent = conditionCaption(c.condition);
+    conditionFields.label();
     if (!design) return;
     const wanted = ring();
     const problems = [];
@@ -463,8 +475,8 @@ function KarvestoBuild(app) {
         $("report-note").textContent = "";
         $("build-check").textContent = "";
         markStale(false);
-        showFits(null);
-        listSoon(false);
+        fits.show(null);
+        fits.listSoon(false);
         return;
       }
       // The last good panel stays while a field is mended, marked as such, and its button that
@@ -478,7 +490,7 @@ function KarvestoBuild(app) {
     const { ring: core, conditions: held } = wanted;
     const built = karvesto.construct(design.values, core, held);
     shown = { design, ring: core, conditions: held, ...built };
-    catalogue.value = core && core.index !== undefined ? String(core.index) : "";
+    ringControls.catalogue.value = core && core.index !== undefined ? String(core.index) : "";
     const a = input("a");
     const sectionRow = rowAt("a_core");
     // The ring's section is the ring's own, whatever the design: where the design builds nothing,
@@ -486,7 +498,8 @@ function KarvestoBuild(app) {
     const ringSection = () => {
       const own = built.cells[sectionRow];
       if (own.kind === "number" && own.value > 0) return own.value;
-      return karvesto.construct(Float64Array.from(inputs.map((row) => row.value)), core, held).cells[sectionRow].value;
+      return karvesto.construct(Float64Array.from(inputs.map((row) => row.value)), core, held)
+        .cells[sectionRow].value;
     };
     const section = core ? ringSection() : design.values[a];
     const sectionText = core ? app.withUnit(section, build[sectionRow]) : "";
@@ -494,7 +507,13 @@ function KarvestoBuild(app) {
     // With a ring, the report, the plot and the map are on -a: the same design only when -a is the
     // ring's section, which one button makes it.
     const differs = core && design.values[a] !== section;
-    note.replaceChildren(!core ? w.noRingNote : differs ? w.sectionDiffers(aText, sectionText) : w.sectionSame(sectionText));
+    note.replaceChildren(
+      !core
+        ? w.noRingNote
+        : differs
+          ? w.sectionDiffers(aText, sectionText)
+          : w.sectionSame(sectionText),
+    );
     if (differs) {
       const use = text("button", w.useSection);
       use.type = "button";
@@ -503,10 +522,20 @@ function KarvestoBuild(app) {
       note.append(" ", use);
     }
     note.className = differs ? "note warn" : "note small";
-    $("report-note").textContent = differs ? w.reportOther(aText, core.index !== undefined ? ringText(core.index) : core.name, sectionText) : "";
+    $("report-note").textContent = differs
+      ? w.reportOther(
+          aText,
+          core.index !== undefined ? ringControls.text(core.index) : core.name,
+          sectionText,
+        )
+      : "";
     const without = cellOf("nobuild");
     shown.noBuild = without.kind === "word" ? without.value : null;
-    $("build-check").textContent = shown.noBuild ? w.noBuild(w.noBuildWhat[shown.noBuild]) : built.check === 0 ? "" : app.words().check[checks[built.check]];
+    $("build-check").textContent = shown.noBuild
+      ? w.noBuild(w.noBuildWhat[shown.noBuild])
+      : built.check === 0
+        ? ""
+        : app.words().check[checks[built.check]];
 
     const items = [];
     for (const [title, names] of groups) {
@@ -517,7 +546,10 @@ function KarvestoBuild(app) {
       group.append(text("h4", w[title]));
       if (title === "stageGroup") {
         const summary = stageSummary();
-        if (summary) group.append(text("p", summary.text, summary.bad ? "stage-summary warn" : "stage-summary"));
+        if (summary)
+          group.append(
+            text("p", summary.text, summary.bad ? "stage-summary warn" : "stage-summary"),
+          );
       }
       const rowsBox = document.createElement("div");
       rowsBox.className = "build-list";
@@ -526,7 +558,11 @@ function KarvestoBuild(app) {
       items.push(group);
       if (title === "stageGroup") {
         for (const [caption, columns] of windingTables) {
-          if (caption === "copperGroup" && (!core || !columns.some((column) => has(windings[0][1][column])))) continue;
+          if (
+            caption === "copperGroup" &&
+            (!core || !columns.some((column) => has(windings[0][1][column])))
+          )
+            continue;
           const table = document.createElement("div");
           table.className = "build-group build-windings";
           // A box that may scroll sideways, so a Tab stop: named by its heading.
@@ -534,7 +570,9 @@ function KarvestoBuild(app) {
           table.setAttribute("aria-label", w[caption]);
           table.tabIndex = 0;
           // A table with no value at all (the temperature ran away, say) is one line of why.
-          const names = windings.flatMap(([, named]) => columns.map((column) => named[column])).filter((name) => name && has(name));
+          const names = windings
+            .flatMap(([, named]) => columns.map((column) => named[column]))
+            .filter((name) => name && has(name));
           const empty = names.every((name) => cellOf(name).kind === "none");
           let body = windingTable(columns);
           if (empty) {
@@ -549,7 +587,11 @@ function KarvestoBuild(app) {
       }
       if (title === "heatGroup") {
         const summary = heatSummary();
-        if (summary) group.insertBefore(text("p", summary.text, summary.bad ? "stage-summary warn" : "stage-summary"), group.children[1]);
+        if (summary)
+          group.insertBefore(
+            text("p", summary.text, summary.bad ? "stage-summary warn" : "stage-summary"),
+            group.children[1],
+          );
       }
     }
     if (others.length) {
@@ -559,7 +601,7 @@ function KarvestoBuild(app) {
       items.push(rest);
     }
     box.replaceChildren(...items);
-    listSoon(true);
+    fits.listSoon(true);
   }
 
   // A panel kept from the last valid fields: dimmed, and said so, as the last valid report is.
@@ -568,239 +610,69 @@ function KarvestoBuild(app) {
     $("build-stale").hidden = !stale;
     if (stale) {
       const w = app.words();
-      $("build-stale").textContent = w.staleFor(field === null ? w.staleDesign : field === "ring" ? w.staleRing : conditionCaption(conditions.find((c) => c.name === field)));
+      $("build-stale").textContent = w.staleFor(
+        field === null
+          ? w.staleDesign
+          : field === "ring"
+            ? w.staleRing
+            : conditionFields.caption(conditions.find((c) => c.name === field)),
+      );
     }
-    for (const element of [$("build-rows"), $("build-note"), $("build-check"), $("fits")]) element.classList.toggle("stale", stale);
+    for (const element of [$("build-rows"), $("build-note"), $("build-check"), $("fits")])
+      element.classList.toggle("stale", stale);
   }
 
   // A copy of one value takes its exact digits.
   $("build-rows").addEventListener("copy", (event) => {
     const at = document.getSelection().anchorNode;
-    const value = at && (at.nodeType === Node.ELEMENT_NODE ? at : at.parentElement).closest("[data-exact]");
+    const value =
+      at && (at.nodeType === Node.ELEMENT_NODE ? at : at.parentElement).closest("[data-exact]");
     if (!value || !event.clipboardData) return;
     event.clipboardData.setData("text/plain", value.dataset.exact);
     event.preventDefault();
   });
 
-  // The rings that fit and stay cool are computed in the worker (each ring run to its temperature
-  // takes a while), so that a key's work stays the report and the panel; the latest request wins,
-  // and an answer for a panel that no longer stands is not shown.
-  let asked = 0;      // the latest request
-  let answered = 0;   // the latest request answered or dropped
-  const whenListed = [];
-  const settleListed = () => {
-    while (whenListed.length) whenListed.shift()();
-  };
-  function listSoon(wanted) {
-    const id = ++asked;
-    if (!wanted || !shown) {
-      answered = id;
-      settleListed();
-      return;
-    }
-    const design = shown.design;
-    app.ask({ kind: "cool", inputs: Array.from(design.values), conditions: shown.conditions }).then((answer) => {
-      if (id !== asked) return;
-      answered = id;
-      if (shown && shown.design === design && answer.verdicts) showFits(answer.verdicts, shown.check);
-      settleListed();
-    });
-  }
+  // ---- Rings that fit, and the netlist ----
 
-  // ---- Rings that fit ----
-
-  // One Tab stop for the whole list: the chosen ring's button (or the first) takes it, the arrow
-  // keys, Home and End move within the list.
-  const list = $("fits");
-  const buttons = new Map();  // catalogue index -> button
-  function button(index) {
-    if (buttons.has(index)) return buttons.get(index);
-    const b = document.createElement("button");
-    b.type = "button";
-    b.tabIndex = -1;
-    b.dataset.ring = String(index);
-    const name = text("span", rings[index].name, "ring-name");
-    const size = text("span", "", "small");
-    b.append(name, " ", size);
-    // The choice is shown in the ring field; the focus stays on the button, and the button in its
-    // place on the screen while the panel above it grows with the ring's rows.
-    b.addEventListener("click", () => {
-      const before = b.getBoundingClientRect().top;
-      ringField.value = ringText(index);
-      changed();
-      window.scrollBy(0, b.getBoundingClientRect().top - before);
-    });
-    buttons.set(index, b);
-    return b;
-  }
-  list.addEventListener("keydown", (event) => {
-    const all = [...list.children];
-    const at = all.indexOf(document.activeElement);
-    if (at < 0) return;
-    const next = { ArrowRight: at + 1, ArrowDown: at + 1, ArrowLeft: at - 1, ArrowUp: at - 1, Home: 0, End: all.length - 1 }[event.key];
-    if (next === undefined) return;
-    event.preventDefault();
-    const to = all[Math.max(0, Math.min(all.length - 1, next))];
-    for (const b of all) b.tabIndex = b === to ? 0 : -1;
-    to.focus();
-  });
-
-  // The order of the list: smallest first (the module's), or least loss first.
-  const sortBy = $("fits-sort");
-  sortBy.append(new Option("", "size"), new Option("", "loss"));
-  sortBy.addEventListener("change", () => {
-    app.keepFragment({ order: sortBy.value === "size" ? null : sortBy.value });
-    if (shown && shown.verdicts) showFits(shown.verdicts, shown.check);
-  });
-  if (app.fragment().order === "loss") sortBy.value = "loss";
-  // Which condition each other ring misses, when asked.
-  const missList = $("fits-others");
-  missList.addEventListener("toggle", () => missList.open && listOthers());
-  function listOthers() {
-    const w = app.words().build;
-    const missed = shown && shown.verdicts ? shown.verdicts.filter((v) => v.miss !== null) : [];
-    missList.querySelector("ul").replaceChildren(...missed.map((v) => text("li", `${rings[v.index].name}: ${(w.missOne || w.missWords)[v.miss]}`)));
-  }
-
-  // `verdicts`: every ring with the first condition it misses (the module's, model/construction/ring_choice.h).
-  function showFits(verdicts, check) {
-    const w = app.words().build;
-    if (shown) shown.verdicts = verdicts;
-    if (!verdicts) {
-      $("fits-count").textContent = "";
-      list.replaceChildren();
-      missList.hidden = true;
-      return;
-    }
-    let fits = verdicts.filter((v) => v.miss === null);
-    const limits = { rise: fmt(shown.conditions[conditions.findIndex((c) => c.name === "rise-limit")]), fill: fmt(fillLimitOf(shown.conditions)) };
-    let count;
-    if (shown.noBuild) {
-      count = w.noFitBuild(w.noBuildWhat[shown.noBuild]);
-    } else if (check && verdicts.every((v) => v.miss === "limit")) {
-      count = w.noFitCheck(app.words().check[checks[check]]);
-    } else {
-      count = w.fitCount(fits.length, rings.length, limits);
-      const counts = new Map();
-      for (const v of verdicts) if (v.miss !== null) counts.set(v.miss, (counts.get(v.miss) || 0) + 1);
-      const parts = karvesto.tables.ringMisses.filter((miss) => counts.has(miss)).map((miss) => w.causeCount(counts.get(miss), w.missWords[miss]));
-      if (parts.length) count += ` ${w.fitOthers(parts)}`;
-    }
-    $("fits-count").textContent = count;
-    missList.hidden = shown.noBuild !== null || fits.length === verdicts.length;
-    if (missList.open) listOthers();
-    if (shown.noBuild) fits = [];
-    if (sortBy.value === "loss") fits = [...fits].sort((a, b) => a.loss - b.loss);
-    const chosen = shown.ring && shown.ring.index;
-    const listed = fits.map(({ index, temperature, efficiency, loss }) => {
-      const b = button(index);
-      const r = rings[index];
-      b.dataset.size = sizeText(r.od, r.id, r.h);
-      const label = w.fitLabel(`${b.dataset.size} ${w.mm}`, app.tick(temperature), app.tick(efficiency), app.tick(loss));
-      if (b.lastChild.textContent !== label) b.lastChild.textContent = label;
-      b.dataset.temperature = String(temperature);
-      b.dataset.loss = String(loss);
-      const pressed = String(index === chosen);
-      if (b.getAttribute("aria-pressed") !== pressed) b.setAttribute("aria-pressed", pressed);
-      return b;
-    });
-    // The buttons are moved only when the rings listed are others than those shown.
-    const same = listed.length === list.children.length && listed.every((b, k) => list.children[k] === b);
-    const focused = list.contains(document.activeElement) ? document.activeElement : null;
-    if (!same) list.replaceChildren(...listed);
-    if (focused && focused !== document.activeElement && list.contains(focused)) focused.focus({ preventScroll: true });
-    const stop = listed.find((b) => b.tabIndex === 0 && b.getAttribute("aria-pressed") === "true") ||
-      listed.find((b) => b.getAttribute("aria-pressed") === "true") || listed.find((b) => b.tabIndex === 0) || listed[0];
-    for (const b of listed) if (b.tabIndex !== (b === stop ? 0 : -1)) b.tabIndex = b === stop ? 0 : -1;
-  }
-
-  // ---- The netlist ----
-
-  // The sweep's arguments that write the netlist of the design on the form on the ring and in the
-  // conditions of the fields (-format=spice, sweep/netlist.h), or null without a valid design or a
-  // ring: the inputs the program read from the arguments by the number rule (not a, which the
-  // ring gives), the ring as typed, each condition that is not its default.
-  function netlistArgs() {
-    const design = app.design();
-    const typedRing = ringField.value.trim();
-    if (!design || !design.valid || typedRing === "") return null;
-    const args = inputs.filter((row, i) => design.given[i] && row.name !== "a").map((row) => `-${row.name}=${fmt(design.values[row.index])}`);
-    args.push(`-core=${typedRing}`, ...conditionArgs(), "-format=spice");
-    return args;
-  }
-  // The sweep's options of the conditions on the fields that are not their defaults, but those
-  // named in `skip`.
-  function conditionArgs(skip = []) {
-    const args = [];
-    for (const c of conditionFields) {
-      const typed = fieldText(c).trim();
-      if (typed !== defaultText(c.condition) && !skip.includes(c.condition.name)) args.push(`-${c.condition.name}=${typed}`);
-    }
-    return args;
-  }
-  function showNetlistCommand() {
-    const args = netlistArgs();
-    $("netlist").disabled = args === null;
-    $("netlist-command").textContent = args === null ? "" : ["karvesto2inv-sweep", ...args].map((word) => (/[\s']/.test(word) ? `'${word}'` : word)).join(" ");
-  }
-  $("netlist").addEventListener("click", async () => {
-    const args = netlistArgs();
-    if (args === null) return;
-    $("netlist-error").textContent = "";
-    const run = await app.ask({ kind: "sweep", args });
-    if (run.message !== undefined || run.status !== 0) {
-      $("netlist-error").textContent = run.message ?? new TextDecoder().decode(run.stderr).trim();
-      return;
-    }
-    const link = document.createElement("a");
-    link.href = URL.createObjectURL(new Blob([run.stdout], { type: "text/plain" }));
-    link.download = "karvesto2inv-stage.cir";
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-  });
-  app.onDesign(showNetlistCommand);
-  listeners.push(showNetlistCommand);
+  const fits = KarvestoFits(app, ringControls, changed, () => shown);
+  const netlist = KarvestoNetlist(app, ringControls, conditionFields);
+  listeners.push(netlist.show);
 
   // ---- Language ----
 
   function label() {
+    ringControls.label();
+    fits.label();
     const w = app.words().build;
-    catalogue.options[0].textContent = w.typed;
-    ringField.placeholder = w.ringPlaceholder;
-    sortBy.options[0].textContent = w.sortSize;
-    sortBy.options[1].textContent = w.sortLoss;
-    missList.querySelector("summary").textContent = w.othersTitle;
     const rules = $("rules-text");
-    rules.replaceChildren(...w.rules.map(([title, body]) => {
-      const p = document.createElement("p");
-      p.append(text("strong", title), ` ${body}`);
-      return p;
-    }));
+    rules.replaceChildren(
+      ...w.rules.map(([title, body]) => {
+        const p = document.createElement("p");
+        p.append(text("strong", title), ` ${body}`);
+        return p;
+      }),
+    );
     render();
   }
 
   app.onLanguage(label);
   app.onDesign(render);
-  fromFragment();
-  toFragment();
-  showNetlistCommand();
+  fragment.read();
+  fragment.keep();
+  netlist.show();
 
   return {
     ring,
     onRing: (listener) => listeners.push(listener),
-    conditionArgs,
+    conditionArgs: conditionFields.args,
     // The ring named `core` and the ferrite named `material` on the fields, as if chosen there.
     choose: (core, material) => {
-      ringField.value = core;
-      const ferrite = conditionFields.find((c) => c.condition.name === MATERIAL);
-      ferrite.field.value = material;
-      unknownMaterial.text = null;
+      ringControls.field.value = core;
+      conditionFields.chooseMaterial(material);
       changed();
     },
     shown: () => shown,
     // For the tests and the benchmark: settled when the rings that fit are listed.
-    listed: () => new Promise((resolve) => (answered !== asked ? whenListed.push(resolve) : resolve())),
+    listed: fits.listed,
   };
 }

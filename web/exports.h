@@ -5,11 +5,13 @@
 // Texts go out as a pointer to a Text {data, size} (two 32-bit words) that stays valid until the
 // next call of the same export; texts come in as (pointer, size) of UTF-8 bytes the host copied
 // into a block from karvesto_alloc. Numbers go both ways as binary64 arrays in module memory.
+// Each group of exports below is one file, web/exports_*.cc, named at its head; what they share
+// (the state handed out, karvesto_alloc and karvesto_free) is web/exports_shared.*.
 //
-// The tables (model/inputs.h, model/results.h, model/construction/build_results.h, the option
-// tables of console/command_line.h and sweep/command_line.h). Each table hands the names of its
-// text fields, separated by commas, in the order its *_text export numbers them; a host reads the
-// fields by those names, never by a number of its own:
+// The tables (exports_tables.cc; model/inputs.h, model/results.h, the option tables of
+// console/command_line.h and sweep/command_line.h; the build table is with what to build below).
+// Each table hands the names of its text fields, separated by commas, in the order its *_text
+// export numbers them; a host reads the fields by those names, never by a number of its own:
 //   karvesto_input_count()                    every input of the input table
 //   karvesto_input_fields()                   "name,usage,echo,unit_ru,unit_en,ru,en"
 //   karvesto_input_text(i, field)             that field of input i
@@ -28,7 +30,7 @@
 //                                             in English, as its listing shows it)
 //   karvesto_find_most()                      the most answers -find N takes (N's bound)
 //
-// One design, one number:
+// One design, one number (exports_design.cc):
 //   karvesto_compute(inputs, results)         every input in table order -> every result in
 //                                             table order; returns the Limit of the checks
 //   karvesto_format_number(x)                 x by the report's number rule
@@ -40,8 +42,9 @@
 //                                             order of Error_code (options/error.h); a code the
 //                                             module hands is its place in this list
 //
-// karvesto2inv's command line read as the program reads it (karvesto_read_arguments(argc, argv),
-// argv without the program name), then asked about with the karvesto_reading_* exports:
+// karvesto2inv's command line read as the program reads it (exports_reading.cc;
+// karvesto_read_arguments(argc, argv), argv without the program name), then asked about with the
+// karvesto_reading_* exports:
 //   outcome()        its place in outcomes(), "ok,help_request,error": the report, the usage
 //                    listing (a help request), or an error (message())
 //   concerns()       with an error about one option's value: that option, else -1
@@ -52,17 +55,20 @@
 //   offset(o), size(o)  where that value stands in that argument
 //   value(i)         input i as the program reads it (the default when not given)
 //
-// The programs, byte for byte: karvesto_run(argc, argv) is karvesto2inv and
+// The programs, byte for byte (exports_programs.cc): karvesto_run(argc, argv) is karvesto2inv and
 // karvesto_sweep(argc, argv) karvesto2inv-sweep (argv[0] the program name); each writes into two
 // texts in memory what the native program writes to standard output and standard error, and
 // returns its status; karvesto_output(1) and karvesto_output(2) are those texts.
 //
 // What to build (model/construction/construction.h) and the ring catalogue
-// (model/materials/ring_catalogue.h). A ring is named by `ring`: -1 none, -2 the ring of `size`
-// (OD, ID, H in mm; its name the text `name`), or row `ring` of the catalogue. With a ring, a
-// design is computed on the ring's section in place of its input a. The conditions it is built in
-// (model/construction/conditions.h) are `conditions`, one number per condition in the order below:
-// the material as its row of the ferrite table, then the numbers of the conditions' table.
+// (model/materials/ring_catalogue.h): the conditions and the ferrites in exports_conditions.cc, the
+// build table and the construction in exports_construction.cc, the catalogue and the ring reader in
+// exports_rings.cc, the rings that fit and stay cool in exports_ring_choice.cc.
+// A ring is named by `ring`: -1 none, -2 the ring of `size` (OD, ID, H in mm; its name the text
+// `name`), or row `ring` of the catalogue. With a ring, a design is computed on the ring's section
+// in place of its input a. The conditions it is built in (model/construction/conditions.h) are
+// `conditions`, one number per condition in the order below: the material as its row of the
+// ferrite table, then the numbers of the conditions' table.
 //   karvesto_condition_count()                the conditions: the material, then the table's rows
 //   karvesto_condition_fields()               "name,unit_en,unit_ru,label_en,label_ru,noun_en,
 //                                             noun_ru,bounds_en,bounds_ru": the option's name,
@@ -103,6 +109,9 @@
 //                                             not finite, 3 a size not above zero, 4 ID not below
 //                                             OD, 5 a size out of 0.001…1e6 mm, with the reason as
 //                                             karvesto_message()
+//   karvesto_ring_read_faults()               "none,unreadable,not_finite,not_positive,
+//                                             hole_too_big,out_of_scale": karvesto_read_ring's
+//                                             outcomes named, in the order of its result
 //   karvesto_construct(inputs, ring, size, name, name_size, conditions, results, cells)
 //                                             the design of the inputs (on the ring, run on the
 //                                             bench to its temperature,
@@ -123,7 +132,7 @@
 //                                             cool), and its temperature °C, efficiency and loss
 //                                             W (NaN where none); *count is the number of rings
 //
-// A grid of designs, computed by the sweep's core:
+// A grid of designs, computed by the sweep's core (exports_grid.cc):
 //   karvesto_axis(i, text, size)      the number of values of input i's axis as karvesto2inv-sweep
 //                                     reads `text` (VALUE, A,B,C, lin:FROM:TO:STEP,
 //                                     dec:FROM:TO:N); 0 when rejected, with its message
@@ -151,9 +160,11 @@ struct Text {
 };
 
 extern "C" {
+// exports_shared.cc
 void* karvesto_alloc(std::size_t size);
 void karvesto_free(void* block);
 
+// exports_tables.cc
 int karvesto_input_count();
 const Text* karvesto_input_fields();
 const Text* karvesto_input_text(int input, int field);
@@ -170,13 +181,16 @@ double karvesto_option_default(int option);
 int karvesto_sweep_option_count();
 const Text* karvesto_sweep_option_text(int option, int field);
 double karvesto_sweep_option_default(int option);
+double karvesto_find_most();
 
+// exports_design.cc
 int karvesto_compute(const double* inputs, double* results);
 const Text* karvesto_format_number(double x);
 int karvesto_parse_value(int input, const char* text, std::size_t size, double* value);
 const Text* karvesto_error_codes();
 const Text* karvesto_message();
 
+// exports_reading.cc
 int karvesto_read_arguments(int argc, const char* const* argv);
 int karvesto_reading_outcome();
 const Text* karvesto_reading_outcomes();
@@ -189,25 +203,34 @@ int karvesto_reading_offset(int option);
 int karvesto_reading_size(int option);
 double karvesto_reading_value(int input);
 
+// exports_programs.cc
 int karvesto_run(int argc, const char* const* argv);
 int karvesto_sweep(int argc, const char* const* argv);
 const Text* karvesto_output(int stream);
 
+// exports_construction.cc
 int karvesto_build_count();
 const Text* karvesto_build_fields();
 const Text* karvesto_build_text(int row, int field);
 const Text* karvesto_cell_kinds();
-int karvesto_ring_count();
-const Text* karvesto_ring_name(int ring);
-const double* karvesto_ring_sizes();
 int karvesto_construct(const double* inputs, int ring, const double* size, const char* name,
                        std::size_t name_size, const double* conditions, double* results,
                        double* build_cells);
 const Text* karvesto_construction_word(int row);
+
+// exports_rings.cc
+int karvesto_ring_count();
+const Text* karvesto_ring_name(int ring);
+const double* karvesto_ring_sizes();
+int karvesto_read_ring(const char* text, std::size_t size, double* ring);
+const Text* karvesto_ring_read_faults();
+
+// exports_ring_choice.cc
+const Text* karvesto_ring_misses();
 const double* karvesto_rings_that_stay_cool(const double* inputs, const double* conditions,
                                             double* count);
-const Text* karvesto_ring_misses();
-int karvesto_read_ring(const char* text, std::size_t size, double* ring);
+
+// exports_conditions.cc
 int karvesto_condition_count();
 const Text* karvesto_condition_fields();
 const Text* karvesto_condition_text(int condition, int field);
@@ -218,6 +241,7 @@ int karvesto_ferrite_count();
 const Text* karvesto_ferrite_fields();
 const Text* karvesto_ferrite_text(int ferrite, int field);
 
+// exports_grid.cc
 double karvesto_axis(int input, const char* text, std::size_t size);
 const double* karvesto_grid(const double* base, int count, const int* inputs,
                             const char* const* texts, const std::size_t* sizes, const char* columns,

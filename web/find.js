@@ -39,20 +39,39 @@ function KarvestoFind(app, build) {
   function requirementArgs() {
     const design = app.design();
     if (!design || !design.valid) return null;
-    const args = inputs.filter((row, i) => design.given[i] && row.name !== "a" && row.name !== "b").map((row) => `-${row.name}=${fmt(design.values[row.index])}`);
+    const args = inputs
+      .filter((row, i) => design.given[i] && row.name !== "a" && row.name !== "b")
+      .map((row) => `-${row.name}=${fmt(design.values[row.index])}`);
     args.push(...build.conditionArgs(["material"]));
     return args;
   }
   function findArgs() {
     const args = requirementArgs();
-    return args && [...args, `-find=${count.value.trim()}`, `-rank=${rank.value}`, `-columns=${columns.join(",")}`];
+    return (
+      args && [
+        ...args,
+        `-find=${count.value.trim()}`,
+        `-rank=${rank.value}`,
+        `-columns=${columns.join(",")}`,
+      ]
+    );
   }
   // The front's: every answer on it, as many as -find takes.
   function frontArgs() {
     const args = requirementArgs();
-    return args && [...args, `-find=${app.karvesto.tables.findMost}`, "-rank=pareto", `-columns=${frontColumns.join(",")}`];
+    return (
+      args && [
+        ...args,
+        `-find=${app.karvesto.tables.findMost}`,
+        "-rank=pareto",
+        `-columns=${frontColumns.join(",")}`,
+      ]
+    );
   }
-  const commandText = (args) => ["karvesto2inv-sweep", ...args].map((word) => (/[\s']/.test(word) ? `'${word}'` : word)).join(" ");
+  const commandText = (args) =>
+    ["karvesto2inv-sweep", ...args]
+      .map((word) => (/[\s']/.test(word) ? `'${word}'` : word))
+      .join(" ");
   function showCommand() {
     const args = findArgs();
     go.disabled = args === null || busy;
@@ -66,7 +85,7 @@ function KarvestoFind(app, build) {
   // One CSV line's fields (the sweep quotes a field with a comma or a quote in it).
   function fields(line) {
     const out = [];
-    for (let at = 0; at <= line.length; ) {
+    for (let at = 0; at <= line.length;) {
       if (line[at] === '"') {
         let value = "";
         let k = at + 1;
@@ -111,7 +130,8 @@ function KarvestoFind(app, build) {
   const front = KarvestoFront(app, loadAnswer);
 
   let busy = false;
-  let last = null;  // {args, status, stdout, stderr, front} of the search shown, front the same of the front's
+  // {args, status, stdout, stderr, front} of the search shown, front the same of the front's.
+  let last = null;
   let running = Promise.resolve();
 
   function text(tag, content, className) {
@@ -139,15 +159,29 @@ function KarvestoFind(app, build) {
     const note = last.stderr.split("\n").filter((line) => line !== "");
     const rows = csvRows(last.stdout);
     // The program's lines are English: in Russian they stand quoted as the program's.
-    const said = text("span", note.filter((line) => !line.startsWith("  ")).map((line) => line.replace(/^karvesto2inv-sweep: /, "")).join(" "));
+    const said = text(
+      "span",
+      note
+        .filter((line) => !line.startsWith("  "))
+        .map((line) => line.replace(/^karvesto2inv-sweep: /, ""))
+        .join(" "),
+    );
     said.lang = "en";
     const none = last.status === 3;
-    state.replaceChildren(none ? w.none : last.status === 0 ? w.found(rows.length) : w.failed, " ", ...app.words().programSays(said));
-    misses.replaceChildren(...note.filter((line) => line.startsWith("  ")).map((line) => {
-      const item = text("li", line.trim());
-      item.lang = "en";
-      return item;
-    }));
+    state.replaceChildren(
+      none ? w.none : last.status === 0 ? w.found(rows.length) : w.failed,
+      " ",
+      ...app.words().programSays(said),
+    );
+    misses.replaceChildren(
+      ...note
+        .filter((line) => line.startsWith("  "))
+        .map((line) => {
+          const item = text("li", line.trim());
+          item.lang = "en";
+          return item;
+        }),
+    );
     renderFront();
     if (!rows.length) {
       table.replaceChildren();
@@ -158,11 +192,22 @@ function KarvestoFind(app, build) {
     const body = rows.map((row) => {
       const tr = document.createElement("tr");
       tr.dataset.csv = row.line;
-      tr.append(...shownColumns.map((name) => {
-        const cell = row[name];
-        const number = Number(cell);
-        return text("td", name === "core" || name === "material" || name === "N1" || !Number.isFinite(number) || cell === "" ? cell : app.tick(number));
-      }));
+      tr.append(
+        ...shownColumns.map((name) => {
+          const cell = row[name];
+          const number = Number(cell);
+          return text(
+            "td",
+            name === "core" ||
+              name === "material" ||
+              name === "N1" ||
+              !Number.isFinite(number) ||
+              cell === ""
+              ? cell
+              : app.tick(number),
+          );
+        }),
+      );
       const load = text("button", w.load);
       load.type = "button";
       load.setAttribute("aria-label", w.loadLabel(row.core, row.material, row.N1));
@@ -196,7 +241,15 @@ function KarvestoFind(app, build) {
 
   // A run of the sweep as the panel keeps it: {args, message} or {args, status, stdout, stderr}.
   const decoder = new TextDecoder();
-  const asRun = (args, run) => (run.message !== undefined ? { args, message: run.message } : { args, status: run.status, stdout: decoder.decode(run.stdout), stderr: decoder.decode(run.stderr) });
+  const asRun = (args, run) =>
+    run.message !== undefined
+      ? { args, message: run.message }
+      : {
+          args,
+          status: run.status,
+          stdout: decoder.decode(run.stdout),
+          stderr: decoder.decode(run.stderr),
+        };
 
   go.addEventListener("click", () => {
     const args = findArgs();
@@ -207,17 +260,22 @@ function KarvestoFind(app, build) {
     $("find").setAttribute("aria-busy", "true");
     state.textContent = app.words().find.busy;
     // The list first, shown as soon as it is there; then its front.
-    running = app.ask({ kind: "sweep", args }).then((run) => {
-      last = asRun(args, run);
-      render();
-      return last.message !== undefined || last.status !== 0 ? null : app.ask({ kind: "sweep", args: argsOfFront });
-    }).then((run) => {
-      if (run) last.front = asRun(argsOfFront, run);
-      busy = false;
-      $("find").removeAttribute("aria-busy");
-      render();
-      showCommand();
-    });
+    running = app
+      .ask({ kind: "sweep", args })
+      .then((run) => {
+        last = asRun(args, run);
+        render();
+        return last.message !== undefined || last.status !== 0
+          ? null
+          : app.ask({ kind: "sweep", args: argsOfFront });
+      })
+      .then((run) => {
+        if (run) last.front = asRun(argsOfFront, run);
+        busy = false;
+        $("find").removeAttribute("aria-busy");
+        render();
+        showCommand();
+      });
   });
 
   function label() {

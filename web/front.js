@@ -24,7 +24,7 @@ function KarvestoFront(app, loadAnswer) {
   const choice = KarvestoPick(app, "find-pick", loadAnswer);
 
   let chart = null;
-  let shown = null;  // {rows, xs, ys, command}: the front on screen, smallest ring first
+  let shown = null; // {rows, xs, ys, command}: the front on screen, smallest ring first
 
   // The answer's loss, W: the sum the sweep ranks by.
   const lossOf = (row) => Number(row.Pcore) + Number(row.Pcu);
@@ -82,16 +82,36 @@ function KarvestoFront(app, loadAnswer) {
     // The range of a scale, a little beyond its points so that none sits on the frame.
     const pad = (log) => (u, min, max) => {
       const [low, high] = min === max ? [min / 2, max * 2] : [min, max];
-      return log ? [low / 1.25, high * 1.25] : [low - (high - low) * 0.08, high + (high - low) * 0.08];
+      return log
+        ? [low / 1.25, high * 1.25]
+        : [low - (high - low) * 0.08, high + (high - low) * 0.08];
     };
     const label = (row, name) => `${name} — ${row[app.lang()]}, ${row[`unit_${app.lang()}`]}`;
     chart = new uPlot(
       {
         ...size(),
-        scales: { x: { time: false, distr: logX ? 3 : 1, range: pad(logX) }, y: { distr: logY ? 3 : 1, range: pad(logY) } },
+        scales: {
+          x: { time: false, distr: logX ? 3 : 1, range: pad(logX) },
+          y: { distr: logY ? 3 : 1, range: pad(logY) },
+        },
         axes: [
-          { label: label(ve, "Ve"), stroke: ink, grid: { stroke: line }, ticks: { stroke: line }, splits: app.roundSplits, values: (u, splits) => app.ticks(splits) },
-          { label: `Pcore + Pcu — ${w.loss}, ${loss[`unit_${app.lang()}`]}`, stroke: ink, grid: { stroke: line }, ticks: { stroke: line }, size: 64, splits: app.roundSplits, values: (u, splits) => app.ticks(splits) },
+          {
+            label: label(ve, "Ve"),
+            stroke: ink,
+            grid: { stroke: line },
+            ticks: { stroke: line },
+            splits: app.roundSplits,
+            values: (u, splits) => app.ticks(splits),
+          },
+          {
+            label: `Pcore + Pcu — ${w.loss}, ${loss[`unit_${app.lang()}`]}`,
+            stroke: ink,
+            grid: { stroke: line },
+            ticks: { stroke: line },
+            size: 64,
+            splits: app.roundSplits,
+            values: (u, splits) => app.ticks(splits),
+          },
         ],
         series: [
           { label: "Ve", value: (u, v) => (v === null || v === undefined ? "—" : app.fmt(v)) },
@@ -118,7 +138,8 @@ function KarvestoFront(app, loadAnswer) {
     });
     wrap.addEventListener("keydown", keys);
     wrap.addEventListener("focus", () => {
-      if (chart.cursor.idx !== null && chart.cursor.idx !== undefined && chart.cursor.left >= 0) return;
+      if (chart.cursor.idx !== null && chart.cursor.idx !== undefined && chart.cursor.left >= 0)
+        return;
       moveTo(onForm() ?? 0);
     });
   }
@@ -132,7 +153,13 @@ function KarvestoFront(app, loadAnswer) {
     ctx.strokeStyle = css("--accent");
     ctx.lineWidth = 2 * devicePixelRatio;
     ctx.beginPath();
-    ctx.arc(u.valToPos(shown.xs[k], "x", true), u.valToPos(shown.ys[k], "y", true), 8 * devicePixelRatio, 0, 2 * Math.PI);
+    ctx.arc(
+      u.valToPos(shown.xs[k], "x", true),
+      u.valToPos(shown.ys[k], "y", true),
+      8 * devicePixelRatio,
+      0,
+      2 * Math.PI,
+    );
     ctx.stroke();
     ctx.restore();
   }
@@ -155,9 +182,12 @@ function KarvestoFront(app, loadAnswer) {
     if (!design || !design.valid || !wanted.ring) return null;
     const { rings, ferrites, conditions } = app.karvesto.tables;
     const core = wanted.ring.index !== undefined ? rings[wanted.ring.index].name : wanted.ring.name;
-    const material = ferrites[wanted.conditions[conditions.findIndex((c) => c.name === "material")]].name;
+    const material =
+      ferrites[wanted.conditions[conditions.findIndex((c) => c.name === "material")]].name;
     const b = design.values[app.inputs.findIndex((row) => row.name === "b")];
-    const at = shown.rows.findIndex((row) => row.core === core && row.material === material && Number(row.b) === b);
+    const at = shown.rows.findIndex(
+      (row) => row.core === core && row.material === material && Number(row.b) === b,
+    );
     return at < 0 ? null : at;
   }
 
@@ -168,7 +198,10 @@ function KarvestoFront(app, loadAnswer) {
     const w = app.words().find;
     const unit = (name) => column(name)[`unit_${app.lang()}`];
     const watts = (x) => `${app.tick(x)} ${unit("Pcore")}`;
-    return `${row.core}, ${row.material}, N1 ${row.N1}: Ve = ${app.tick(shown.xs[k])} ${unit("Ve")}, ${w.loss} ${watts(shown.ys[k])} (Pcore ${watts(Number(row.Pcore))}, Pcu ${watts(Number(row.Pcu))})`;
+    const design = `${row.core}, ${row.material}, N1 ${row.N1}`;
+    const ve = `Ve = ${app.tick(shown.xs[k])} ${unit("Ve")}`;
+    const split = `Pcore ${watts(Number(row.Pcore))}, Pcu ${watts(Number(row.Pcu))}`;
+    return `${design}: ${ve}, ${w.loss} ${watts(shown.ys[k])} (${split})`;
   }
 
   function describe(k) {
@@ -183,21 +216,31 @@ function KarvestoFront(app, loadAnswer) {
   }
 
   function moveTo(k) {
-    chart.setCursor({ left: chart.valToPos(shown.xs[k], "x"), top: chart.valToPos(shown.ys[k], "y") });
+    chart.setCursor({
+      left: chart.valToPos(shown.xs[k], "x"),
+      top: chart.valToPos(shown.ys[k], "y"),
+    });
   }
 
   function keys(event) {
     if (!shown) return;
     const idx = chart.cursor.idx ?? -1;
     if (event.key === "Enter") {
-      pick(idx >= 0 ? idx : onForm() ?? 0);
+      pick(idx >= 0 ? idx : (onForm() ?? 0));
       event.preventDefault();
       return;
     }
-    const move = { ArrowRight: 1, ArrowLeft: -1, PageUp: 10, PageDown: -10, Home: -Infinity, End: Infinity }[event.key];
+    const move = {
+      ArrowRight: 1,
+      ArrowLeft: -1,
+      PageUp: 10,
+      PageDown: -10,
+      Home: -Infinity,
+      End: Infinity,
+    }[event.key];
     if (move === undefined) return;
     event.preventDefault();
-    const from = idx >= 0 ? idx : onForm() ?? 0;
+    const from = idx >= 0 ? idx : (onForm() ?? 0);
     moveTo(Math.max(0, Math.min(shown.xs.length - 1, from + move)));
   }
 

@@ -5,12 +5,12 @@
 // the ring's section, in the panel's conditions): the frequency the stage runs at, the ring's
 // temperature, the efficiency, the copper fill (cells over the fill limit in a colour of their
 // own), as far as the module's build table has them.
-// Computed in the worker by the sweep's core; hovering (or the arrow keys, starting at the design on
-// the form) shows a cell's design and numbers; a click, a tap or Enter picks it, shown with a button
-// that loads it into the form (a new entry of the history). A design the form holds outside the
-// map's ranges is said under it. The axes and the colour are the fragment's once changed (page.js),
-// so a shared address brings the map back. Coloured by a quantity of the ring, a cell whose
-// temperature ran away has a colour of its own. A design the model builds nothing for (its
+// Computed in the worker by the sweep's core; hovering (or the arrow keys, starting at the design
+// on the form) shows a cell's design and numbers; a click, a tap or Enter picks it, shown with a
+// button that loads it into the form (a new entry of the history). A design the form holds outside
+// the map's ranges is said under it. The axes and the colour are the fragment's once changed
+// (page.js), so a shared address brings the map back. Coloured by a quantity of the ring, a cell
+// whose temperature ran away has a colour of its own. A design the model builds nothing for (its
 // `nobuild` cell) is not feasible: it has a colour of its own, as has a cell whose value is
 // infinite or undefined; the colour scale is the finite values'. Ticks fall on round values.
 "use strict";
@@ -18,7 +18,7 @@
 function KarvestoMap(app) {
   const { inputs, results, checks, fmt } = app;
   const $ = (id) => document.getElementById(id);
-  const MOST = 250000;  // designs
+  const MOST = 250000; // designs
   const canvas = $("map-canvas");
   // The cell chosen, {x input: value, y input: value}, loaded as those inputs' values.
   const choice = KarvestoPick(app, "map-pick", (values) => app.load(values));
@@ -29,17 +29,32 @@ function KarvestoMap(app) {
     keepView();
     request();
   };
-  const xAxis = KarvestoAxis(app, $("map-x"), "map-x", { input: index("f"), onChange: changed, most: MOST, caption: "mapInput", title: "mapX" });
-  const yAxis = KarvestoAxis(app, $("map-y"), "map-y", { input: index("ucm"), onChange: changed, most: MOST, caption: "mapInput", title: "mapY" });
+  const xAxis = KarvestoAxis(app, $("map-x"), "map-x", {
+    input: index("f"),
+    onChange: changed,
+    most: MOST,
+    caption: "mapInput",
+    title: "mapX",
+  });
+  const yAxis = KarvestoAxis(app, $("map-y"), "map-y", {
+    input: index("ucm"),
+    onChange: changed,
+    most: MOST,
+    caption: "mapInput",
+    title: "mapY",
+  });
   const colour = $("map-colour");
   colour.append(new Option("", ""));
   for (const row of results) colour.append(new Option("", row.name));
   // The build's quantities a map can be coloured by, each on the chosen ring.
   const buildTable = app.karvesto.tables.build;
-  const onRing = ["fop", "T", "eff", "fill"].map((name) => buildTable.find((row) => row.name === name)).filter(Boolean);
+  const onRing = ["fop", "T", "eff", "fill"]
+    .map((name) => buildTable.find((row) => row.name === name))
+    .filter(Boolean);
   for (const row of onRing) colour.append(new Option("", row.name));
   const fillRow = buildTable.find((row) => row.name === "fill");
-  const rowOf = (name) => onRing.find((r) => r.name === name) || results.find((r) => r.name === name);
+  const rowOf = (name) =>
+    onRing.find((r) => r.name === name) || results.find((r) => r.name === name);
   colour.addEventListener("change", changed);
   // The view is the fragment's (page.js), once it is other than the page starts with: "mapx=" and
   // "mapy=" the axes (each its input, scale, from, to, step), "colour=" what colours the cells.
@@ -49,7 +64,10 @@ function KarvestoMap(app) {
   function fromView() {
     const parts = app.fragment();
     if (parts.colour !== undefined && rowOf(parts.colour)) colour.value = parts.colour;
-    return [[xAxis, parts.mapx], [yAxis, parts.mapy]].map(([axis, kept]) => kept !== undefined && axis.setText(kept));
+    return [
+      [xAxis, parts.mapx],
+      [yAxis, parts.mapy],
+    ].map(([axis, kept]) => kept !== undefined && axis.setText(kept));
   }
   app.onRing(() => {
     if (onRing.some((row) => row.name === colour.value)) request();
@@ -61,7 +79,9 @@ function KarvestoMap(app) {
     colour.options[0].textContent = w.byChecks;
     for (const option of [...colour.options].slice(1)) {
       const row = rowOf(option.value);
-      option.textContent = app.unitOf(row) ? `${row.name}, ${app.unitOf(row)} — ${app.nameOf(row)}` : `${row.name} — ${app.nameOf(row)}`;
+      option.textContent = app.unitOf(row)
+        ? `${row.name}, ${app.unitOf(row)} — ${app.nameOf(row)}`
+        : `${row.name} — ${app.nameOf(row)}`;
     }
     $("map-x").dataset.caption = w.mapX;
     $("map-y").dataset.caption = w.mapY;
@@ -70,8 +90,8 @@ function KarvestoMap(app) {
   }
   app.onLanguage(label);
 
-  let shown = null;  // {plan, rows, width, cells, nx, ny}
-  let focus = null;  // [column, row] of the cell the keys move
+  let shown = null; // {plan, rows, width, cells, nx, ny}
+  let focus = null; // [column, row] of the cell the keys move
   const whenDrawn = [];
   const settle = () => {
     while (whenDrawn.length) whenDrawn.shift()();
@@ -107,16 +127,25 @@ function KarvestoMap(app) {
     let ring = null;
     if (onRing.includes(result)) {
       const chosen = app.ring();
-      if (chosen.problem || !chosen.ring) return { problem: w.build.mapNeedsRing(app.nameOf(result)) };
-      if (inputs[x.input].name === "a" || inputs[y.input].name === "a") return { problem: w.build.mapRingA };
+      if (chosen.problem || !chosen.ring)
+        return { problem: w.build.mapNeedsRing(app.nameOf(result)) };
+      if (inputs[x.input].name === "a" || inputs[y.input].name === "a")
+        return { problem: w.build.mapRingA };
       ring = chosen;
     }
     // Coloured by the fill, the model's fill_ok says which cells are over the limit.
     // Coloured by a quantity of the ring, the model's heat says where the temperature ran away (a
     // word, where the quantity has no value).
     const heat = ring !== null && result !== fillRow;
-    const columns = [inputs[x.input].name, inputs[y.input].name, ...(result ? [result.name] : []), ...(fill ? ["fill_ok"] : []),
-                     ...(heat ? ["heat"] : []), "nobuild", "check"].join(",");
+    const columns = [
+      inputs[x.input].name,
+      inputs[y.input].name,
+      ...(result ? [result.name] : []),
+      ...(fill ? ["fill_ok"] : []),
+      ...(heat ? ["heat"] : []),
+      "nobuild",
+      "check",
+    ].join(",");
     return { plan: { x, y, result, fill, heat, ring, columns, base: Array.from(design.values) } };
   }
 
@@ -125,15 +154,19 @@ function KarvestoMap(app) {
     problem: (text) => problem(text),
     start: () => {},
     // The y axis varies slowest: the rows of the picture, bottom to top.
-    ask: (plan) => app.ask({
-      kind: "grid",
-      base: plan.base,
-      axes: [{ input: plan.y.input, text: plan.y.text }, { input: plan.x.input, text: plan.x.text }],
-      columns: plan.columns,
-      keep: 0,
-      ring: plan.ring && plan.ring.ring,
-      conditions: plan.ring ? plan.ring.conditions : null,
-    }),
+    ask: (plan) =>
+      app.ask({
+        kind: "grid",
+        base: plan.base,
+        axes: [
+          { input: plan.y.input, text: plan.y.text },
+          { input: plan.x.input, text: plan.x.text },
+        ],
+        columns: plan.columns,
+        keep: 0,
+        ring: plan.ring && plan.ring.ring,
+        conditions: plan.ring ? plan.ring.conditions : null,
+      }),
     show: (plan, answer) => {
       shown = { plan, ...answer, nx: plan.x.count, ny: plan.y.count };
       canvas.dataset.cells = String(answer.rows);
@@ -151,7 +184,13 @@ function KarvestoMap(app) {
   const margin = { left: 64, right: 10, top: 10, bottom: 44 };
 
   // The colour scale: five stops from dark blue to yellow, readable in both schemes.
-  const stops = [[68, 1, 84], [59, 82, 139], [33, 145, 140], [94, 201, 98], [253, 231, 37]];
+  const stops = [
+    [68, 1, 84],
+    [59, 82, 139],
+    [33, 145, 140],
+    [94, 201, 98],
+    [253, 231, 37],
+  ];
   function scaleColour(t) {
     const at = Math.max(0, Math.min(1, t)) * (stops.length - 1);
     const k = Math.min(stops.length - 2, Math.floor(at));
@@ -161,7 +200,7 @@ function KarvestoMap(app) {
   function rgb(text) {
     const probe = document.createElement("canvas").getContext("2d");
     probe.fillStyle = text;
-    const hex = probe.fillStyle;  // "#rrggbb"
+    const hex = probe.fillStyle; // "#rrggbb"
     return [1, 3, 5].map((at) => parseInt(hex.slice(at, at + 2), 16));
   }
 
@@ -174,12 +213,18 @@ function KarvestoMap(app) {
   }
 
   // The fill limit of the conditions the map's builds are in.
-  const fillLimit = () => shown.plan.ring.conditions[app.karvesto.tables.conditions.findIndex((c) => c.name === "fill-limit")];
+  const fillLimit = () =>
+    shown.plan.ring.conditions[
+      app.karvesto.tables.conditions.findIndex((c) => c.name === "fill-limit")
+    ];
   // Colouring by the fill: row r fills over the limit (the model's fill_ok is "no").
   const over = (r) => shown.plan.fill && shown.cells[r * shown.width + 3] === 0;
   // Colouring by a quantity of the ring: row r has a heat word but no temperature: it ran away
   // (or no loss figure of its ferrite holds its frequency).
-  const hot = (r) => shown.plan.heat && !Number.isNaN(shown.cells[r * shown.width + 3]) && !Number.isFinite(shown.cells[r * shown.width + 2]);
+  const hot = (r) =>
+    shown.plan.heat &&
+    !Number.isNaN(shown.cells[r * shown.width + 3]) &&
+    !Number.isFinite(shown.cells[r * shown.width + 2]);
 
   // The range of the chosen result over the cells that pass both checks (and, for the fill, are
   // within its limit).
@@ -246,11 +291,15 @@ function KarvestoMap(app) {
         c = hot(r) ? hotColour : gapColour;
       } else if (range && check === 0) {
         const v = cells[r * width + 2];
-        const t = !(span > 0) ? 0.5 : range.log ? Math.log(v / range.low) / span : (v - range.low) / span;
+        const t = !(span > 0)
+          ? 0.5
+          : range.log
+            ? Math.log(v / range.low) / span
+            : (v - range.low) / span;
         c = scaleColour(t);
       }
       const column = r % nx;
-      const row = ny - 1 - Math.floor(r / nx);  // the first y at the bottom
+      const row = ny - 1 - Math.floor(r / nx); // the first y at the bottom
       const at = 4 * (row * nx + column);
       picture.data[at] = c[0];
       picture.data[at + 1] = c[1];
@@ -261,7 +310,12 @@ function KarvestoMap(app) {
     cellsCanvas.width = nx;
     cellsCanvas.height = ny;
     cellsCanvas.getContext("2d").putImageData(picture, 0, 0);
-    const area = { x: margin.left, y: margin.top, w: cssWidth - margin.left - margin.right, h: cssHeight - margin.top - margin.bottom };
+    const area = {
+      x: margin.left,
+      y: margin.top,
+      w: cssWidth - margin.left - margin.right,
+      h: cssHeight - margin.top - margin.bottom,
+    };
     ctx.imageSmoothingEnabled = false;
     ctx.drawImage(cellsCanvas, area.x, area.y, area.w, area.h);
 
@@ -280,7 +334,12 @@ function KarvestoMap(app) {
       const [fx, fy] = focus;
       ctx.strokeStyle = css("--accent");
       ctx.lineWidth = 2;
-      ctx.strokeRect(area.x + (fx * area.w) / nx, area.y + ((ny - 1 - fy) * area.h) / ny, Math.max(3, area.w / nx), Math.max(3, area.h / ny));
+      ctx.strokeRect(
+        area.x + (fx * area.w) / nx,
+        area.y + ((ny - 1 - fy) * area.h) / ny,
+        Math.max(3, area.w / nx),
+        Math.max(3, area.h / ny),
+      );
     }
 
     // The axes: ticks at five cells each, and the inputs' names and units.
@@ -291,10 +350,19 @@ function KarvestoMap(app) {
     // The name and unit of an input, shortened to its option and unit where the room is short.
     const captionFor = (row, room) => {
       const long = `${app.caption(row)} (-${row.name})`;
-      return ctx.measureText(long).width <= room ? long : app.unitOf(row) ? `-${row.name}, ${app.unitOf(row)}` : `-${row.name}`;
+      return ctx.measureText(long).width <= room
+        ? long
+        : app.unitOf(row)
+          ? `-${row.name}, ${app.unitOf(row)}`
+          : `-${row.name}`;
     };
     // Round values along each axis, each at its place between the first and the last cell's centre.
-    const xValues = app.roundTicks(cells[0], cells[(nx - 1) * width], plan.x.log, area.w < 360 ? 3 : 6);
+    const xValues = app.roundTicks(
+      cells[0],
+      cells[(nx - 1) * width],
+      plan.x.log,
+      area.w < 360 ? 3 : 6,
+    );
     const xLabels = app.ticks(xValues);
     xValues.forEach((v, k) => {
       const at = position(v, "x", area);
@@ -304,10 +372,19 @@ function KarvestoMap(app) {
       ctx.fillRect(at - 0.5, area.y + area.h, 1, 3);
     });
     ctx.textAlign = "center";
-    ctx.fillText(captionFor(inputs[plan.x.input], area.w), area.x + area.w / 2, area.y + area.h + 22);
+    ctx.fillText(
+      captionFor(inputs[plan.x.input], area.w),
+      area.x + area.w / 2,
+      area.y + area.h + 22,
+    );
     ctx.textAlign = "right";
     ctx.textBaseline = "middle";
-    const yValues = app.roundTicks(cells[1], cells[(ny - 1) * nx * width + 1], plan.y.log, area.h < 240 ? 3 : 6);
+    const yValues = app.roundTicks(
+      cells[1],
+      cells[(ny - 1) * nx * width + 1],
+      plan.y.log,
+      area.h < 240 ? 3 : 6,
+    );
     const yLabels = app.ticks(yValues);
     shown.ticks = { x: xLabels, y: yLabels };
     yValues.forEach((v, k) => {
@@ -322,7 +399,8 @@ function KarvestoMap(app) {
     ctx.fillText(captionFor(inputs[plan.y.input], area.h), 0, 0);
     ctx.restore();
     shown.area = area;
-    canvas.setAttribute("aria-label", `${app.words().map}: ${app.caption(inputs[plan.x.input])} × ${app.caption(inputs[plan.y.input])}. ${app.words().mapKeys}`);
+    const axes = `${app.caption(inputs[plan.x.input])} × ${app.caption(inputs[plan.y.input])}`;
+    canvas.setAttribute("aria-label", `${app.words().map}: ${axes}. ${app.words().mapKeys}`);
   }
 
   // The pixel of value v on axis "x" or "y", or null outside.
@@ -413,12 +491,19 @@ function KarvestoMap(app) {
     const { nx, width, cells } = shown;
     const at = (row * nx + column) * width;
     const kind = kindOf(row * nx + column);
-    return { x: cells[at], y: cells[at + 1], check: kind === NO_BUILD ? "none" : checks[kind], value: shown.plan.result ? cells[at + 2] : null, row: row * nx + column };
+    return {
+      x: cells[at],
+      y: cells[at + 1],
+      check: kind === NO_BUILD ? "none" : checks[kind],
+      value: shown.plan.result ? cells[at + 2] : null,
+      row: row * nx + column,
+    };
   }
 
   function describe(place) {
     const line = placeText(place);
-    if (line !== null) $("map-info").textContent = `${app.sentence(line)} ${app.words().clickToLoad}`;
+    if (line !== null)
+      $("map-info").textContent = `${app.sentence(line)} ${app.words().clickToLoad}`;
   }
   // The design of a cell in words, or null.
   function placeText(place) {
@@ -428,7 +513,9 @@ function KarvestoMap(app) {
     const w = app.words();
     const xRow = inputs[plan.x.input];
     const yRow = inputs[plan.y.input];
-    let text = `${xRow.name} = ${app.withUnit(c.x, xRow)}, ${yRow.name} = ${app.withUnit(c.y, yRow)}: ${w.check[c.check]}`;
+    const xText = `${xRow.name} = ${app.withUnit(c.x, xRow)}`;
+    const yText = `${yRow.name} = ${app.withUnit(c.y, yRow)}`;
+    let text = `${xText}, ${yText}: ${w.check[c.check]}`;
     if (c.check === "none") {
       // the words say why
     } else if (c.check !== "ok") {
@@ -438,14 +525,28 @@ function KarvestoMap(app) {
       const { results: values } = app.karvesto.compute(design);
       const input = (name) => inputs[index(name)];
       const i1 = results.findIndex((row) => row.name === "i1");
-      text += `: ${c.check === "supply"
-        ? w.why.supply(app.withUnit(design[index("u")], input("u")), app.withUnit(design[index("ucm")], input("ucm")))
-        : w.why.current(app.withUnit(values[i1], results[i1]), app.withUnit(design[index("icm")], input("icm")))}`;
+      text += `: ${
+        c.check === "supply"
+          ? w.why.supply(
+              app.withUnit(design[index("u")], input("u")),
+              app.withUnit(design[index("ucm")], input("ucm")),
+            )
+          : w.why.current(
+              app.withUnit(values[i1], results[i1]),
+              app.withUnit(design[index("icm")], input("icm")),
+            )
+      }`;
     } else if (plan.result && plan.heat && hot(c.row)) {
       text += `; ${plan.result.name}: ${w.build.hot}`;
     } else if (plan.result) {
       text += `; ${plan.result.name} = ${app.withUnit(c.value, plan.result)}`;
-      if (plan.ring) text += ` ${w.build.onRing(plan.ring.ring.index !== undefined ? app.karvesto.tables.rings[plan.ring.ring.index].name : plan.ring.ring.name)}${over(c.row) ? `: ${w.build.fillOver(fmt(fillLimit()))}` : ""}`;
+      if (plan.ring) {
+        const { ring } = plan.ring;
+        const name =
+          ring.index !== undefined ? app.karvesto.tables.rings[ring.index].name : ring.name;
+        const onRing = w.build.onRing(name);
+        text += ` ${onRing}${over(c.row) ? `: ${w.build.fillOver(fmt(fillLimit()))}` : ""}`;
+      }
     }
     return text;
   }
@@ -466,7 +567,10 @@ function KarvestoMap(app) {
     const dx = position(design.values[plan.x.input], "x", area);
     const dy = position(design.values[plan.y.input], "y", area);
     if (dx === null || dy === null) return null;
-    return [Math.min(shown.nx - 1, Math.floor(((dx - area.x) * shown.nx) / area.w)), Math.min(shown.ny - 1, shown.ny - 1 - Math.floor(((dy - area.y) * shown.ny) / area.h))];
+    return [
+      Math.min(shown.nx - 1, Math.floor(((dx - area.x) * shown.nx) / area.w)),
+      Math.min(shown.ny - 1, shown.ny - 1 - Math.floor(((dy - area.y) * shown.ny) / area.h)),
+    ];
   }
   // Whether the design on the form lies outside the map, said under it.
   function outside() {
@@ -481,9 +585,18 @@ function KarvestoMap(app) {
       const row = inputs[axis.input];
       const v = design.values[axis.input];
       const [low, high] = [Math.min(axis.from, axis.to), Math.max(axis.from, axis.to)];
-      return v >= low && v <= high ? [] : [[`${row.name} = ${app.withUnit(v, row)}`, `${app.withUnit(low, row)} … ${app.withUnit(high, row)}`]];
+      return v >= low && v <= high
+        ? []
+        : [
+            [
+              `${row.name} = ${app.withUnit(v, row)}`,
+              `${app.withUnit(low, row)} … ${app.withUnit(high, row)}`,
+            ],
+          ];
     });
-    note.textContent = parts.length ? parts.map(([what, range]) => w.outside(what, range)).join(" ") : "";
+    note.textContent = parts.length
+      ? parts.map(([what, range]) => w.outside(what, range)).join(" ")
+      : "";
   }
 
   canvas.addEventListener("mousemove", (event) => describe(cellAt(event)));
@@ -515,7 +628,10 @@ function KarvestoMap(app) {
     if (!move) return;
     event.preventDefault();
     const [fx, fy] = focus || designCell() || [0, 0];
-    focus = [Math.max(0, Math.min(shown.nx - 1, fx + move[0])), Math.max(0, Math.min(shown.ny - 1, fy + move[1]))];
+    focus = [
+      Math.max(0, Math.min(shown.nx - 1, fx + move[0])),
+      Math.max(0, Math.min(shown.ny - 1, fy + move[1])),
+    ];
     paint();
     describe(focus);
   });

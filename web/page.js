@@ -1,18 +1,19 @@
 // The page: a form of the design's inputs, the report karvesto2inv writes for them, the equivalent
 // shell command, what to build on a ring core (build.js), a plot of results over one input
-// (plot.js) and a feasibility map over two (map.js), all computed by the WebAssembly module (runner.js): one instance here for the form and
-// the report, one in a worker (worker.js) for grids and tables. Everything the module writes is
-// shown as text, never parsed as HTML, and nothing the module knows is read back from its text.
+// (plot.js) and a feasibility map over two (map.js), all computed by the WebAssembly module
+// (runner.js): one instance here for the form and the report, one in a worker (worker.js) for grids
+// and tables. Everything the module writes is shown as text, never parsed as HTML, and nothing the
+// module knows is read back from its text.
 //
-// The design is the query string: its pairs, in order, are the arguments, "name=value" standing
-// for "-name=value" and a bare "name" for "-name". The fields show what the program reads from
-// them; editing a field changes the pair the program read that input from (or adds one where the
-// options end) and brings the address up to date at once. The fragment holds what is the page's
-// own, never the program's: parts joined by "&", the language ("en" or "ru"; without it, the
-// browser's), the "to build" panel's ring, conditions and order (build.js), and the view of the
-// plot and the map once changed (plot.js, map.js), as "#en&core=40/24/15&colour=n1". Edits replace
-// the history's entry; loading a picked design (app.load) adds one, so Back returns the design
-// it replaced.
+// The design is the query string: its pairs, in order, are the arguments, "name=value" standing for
+// "-name=value" and a bare "name" for "-name". The fields show what the program reads from them;
+// editing a field changes the pair the program read that input from (or adds one where the options
+// end) and brings the address up to date at once. The fragment holds what is the page's own, never
+// the program's: parts joined by "&", the language ("en" or "ru"; without it, the browser's), the
+// "to build" panel's ring, conditions and order (fragment.js, fits.js), and the view of the plot
+// and the map once changed (plot.js, map.js), as "#en&core=40/24/15&colour=n1". Edits replace the
+// history's entry; loading a picked design (app.load) adds one, so Back returns the design it
+// replaced.
 "use strict";
 
 (async () => {
@@ -21,13 +22,17 @@
   // ---- The module: one instance here, one in the worker ----
 
   const packed = Uint8Array.from(atob($("module").textContent.trim()), (c) => c.charCodeAt(0));
-  const unpacked = await new Response(new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
+  const unpacked = await new Response(
+    new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip")),
+  ).arrayBuffer();
   const compiled = await WebAssembly.compile(unpacked);
   const karvesto = KarvestoModule.create(compiled);
   const { inputs, results, options, checks } = karvesto.tables;
   const fmt = (x) => karvesto.formatNumber(x);
 
-  const worker = new Worker(URL.createObjectURL(new Blob([$("worker-source").textContent], { type: "text/javascript" })));
+  const worker = new Worker(
+    URL.createObjectURL(new Blob([$("worker-source").textContent], { type: "text/javascript" })),
+  );
   worker.postMessage({ module: compiled });
   let asked = 0;
   const waiting = new Map();
@@ -75,17 +80,22 @@
     if (magnitude >= 1e-3 && magnitude < 1e5) return String(Number(x.toPrecision(4)));
     const [mantissa, exponent] = x.toExponential(3).split("e");
     const e = Number(exponent);
-    return `${String(Number(mantissa))}e${e < 0 ? "-" : "+"}${String(Math.abs(e)).padStart(2, "0")}`;
+    const sign = e < 0 ? "-" : "+";
+    return `${String(Number(mantissa))}e${sign}${String(Math.abs(e)).padStart(2, "0")}`;
   }
   // The labels of one axis's ticks in one notation: all plain, or all with an exponent when any
   // needs one.
   function ticks(values) {
-    const exponent = values.some((x) => Number.isFinite(x) && x !== 0 && (Math.abs(x) < 1e-3 || Math.abs(x) >= 1e5));
+    const exponent = values.some(
+      (x) => Number.isFinite(x) && x !== 0 && (Math.abs(x) < 1e-3 || Math.abs(x) >= 1e5),
+    );
     return values.map((x) => {
       if (x === null || x === undefined) return "";
-      if (!exponent || x === 0 || !Number.isFinite(x)) return x === 0 || !Number.isFinite(x) ? fmt(x) : String(Number(x.toPrecision(4)));
+      if (!exponent || x === 0 || !Number.isFinite(x))
+        return x === 0 || !Number.isFinite(x) ? fmt(x) : String(Number(x.toPrecision(4)));
       const [mantissa, e] = x.toExponential(3).split("e");
-      return `${String(Number(mantissa))}e${Number(e) < 0 ? "-" : "+"}${String(Math.abs(Number(e))).padStart(2, "0")}`;
+      const sign = Number(e) < 0 ? "-" : "+";
+      return `${String(Number(mantissa))}e${sign}${String(Math.abs(Number(e))).padStart(2, "0")}`;
     });
   }
   // Round values between low and high for an axis's ticks, at most about `most`: 1, 2 or 5 times a
@@ -115,7 +125,8 @@
     const power = Math.pow(10, Math.floor(Math.log10(raw)));
     const step = [1, 2, 5, 10].map((m) => m * power).find((x) => x >= raw * (1 - 1e-9));
     const found = [];
-    for (let k = Math.ceil(low / step - 1e-9); k * step <= high + step * 1e-9; ++k) found.push(clean(k * step));
+    for (let k = Math.ceil(low / step - 1e-9); k * step <= high + step * 1e-9; ++k)
+      found.push(clean(k * step));
     return found;
   }
   // Whether a scale of values from low to high is logarithmic: all above zero, over two decades.
@@ -150,7 +161,9 @@
       .filter((part) => part !== "")
       .map((part) => {
         const at = part.indexOf("=");
-        return at < 0 ? [decode(part), null] : [decode(part.slice(0, at)), decode(part.slice(at + 1))];
+        return at < 0
+          ? [decode(part), null]
+          : [decode(part.slice(0, at)), decode(part.slice(at + 1))];
       });
   }
 
@@ -163,7 +176,9 @@
   }
 
   function queryFromPairs(pairs) {
-    const parts = pairs.map(([name, value]) => (value === null ? encode(name) : `${encode(name)}=${encode(value)}`));
+    const parts = pairs.map(([name, value]) =>
+      value === null ? encode(name) : `${encode(name)}=${encode(value)}`,
+    );
     return parts.length ? `?${parts.join("&")}` : "";
   }
 
@@ -183,7 +198,8 @@
   // The fragment of the language and of `parts` ({key: text or null (left out)}, in their order).
   function fragmentText(language, parts) {
     const texts = language ? [language] : [];
-    for (const [key, value] of Object.entries(parts)) if (value !== null && value !== undefined) texts.push(`${encode(key)}=${encode(value)}`);
+    for (const [key, value] of Object.entries(parts))
+      if (value !== null && value !== undefined) texts.push(`${encode(key)}=${encode(value)}`);
     return texts.length ? `#${texts.join("&")}` : "";
   }
   // The parts of the fragment named in `parts` take their texts (null leaves one out), in the
@@ -210,7 +226,7 @@
   }
 
   let pairs = pairsFromQuery(location.search);
-  let reading = null;  // karvesto2inv's reading of the arguments of `pairs`
+  let reading = null; // karvesto2inv's reading of the arguments of `pairs`
 
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
@@ -251,7 +267,8 @@
 
   function keepAddress() {
     const query = queryFromPairs(pairs);
-    if (query !== location.search) history.replaceState(null, "", `${location.pathname}${query}${location.hash}`);
+    if (query !== location.search)
+      history.replaceState(null, "", `${location.pathname}${query}${location.hash}`);
   }
 
   // A decimal comma typed into a number field is a decimal point when it is the only separator:
@@ -276,7 +293,7 @@
 
   // ---- The form ----
 
-  const fields = [];  // by option index: {field, message, label}
+  const fields = []; // by option index: {field, message, label}
 
   function addField(form, option) {
     const row = document.createElement("div");
@@ -327,7 +344,7 @@
       let shown = readText(o);
       if (shown === undefined) {
         const at = pairOf(o);
-        shown = at >= 0 ? pairs[at][1] ?? "" : o < inputs.length ? fmt(inputs[o].value) : "";
+        shown = at >= 0 ? (pairs[at][1] ?? "") : o < inputs.length ? fmt(inputs[o].value) : "";
       }
       if (field.value !== shown && (all || document.activeElement !== field)) field.value = shown;
     });
@@ -362,23 +379,31 @@
     const isReport = valid && !reading.help;
     const check = isReport ? karvesto.compute(reading.values).check : 0;
     showReport($("report"), run.stdout, check !== 0);
-    $("error").textContent = run.stderr === "" ? "" : run.stderr.slice(0, run.stderr.indexOf("\n") >>> 0);
+    $("error").textContent =
+      run.stderr === "" ? "" : run.stderr.slice(0, run.stderr.indexOf("\n") >>> 0);
     if (isReport) lastValid = run.stdout;
     const showLast = run.status !== 0 && lastValid !== "";
     $("last-valid").hidden = !showLast;
-    if (showLast && $("last-report").textContent !== lastValid) $("last-report").textContent = lastValid;
+    if (showLast && $("last-report").textContent !== lastValid)
+      $("last-report").textContent = lastValid;
 
     options.forEach((option, o) => {
       const { field, message } = fields[o];
       const bad = reading.outcome === "error" && reading.concerns === o;
-      if (field.getAttribute("aria-invalid") !== String(bad)) field.setAttribute("aria-invalid", String(bad));
+      if (field.getAttribute("aria-invalid") !== String(bad))
+        field.setAttribute("aria-invalid", String(bad));
       if (!bad) {
         if (message.firstChild) message.replaceChildren();
         return;
       }
       const value = readText(o);
       const fix = document.createElement("span");
-      fix.textContent = value === "" ? words().fix.empty : value !== undefined && value.includes(",") ? words().fix.comma : words().fix[reading.valueError];
+      fix.textContent =
+        value === ""
+          ? words().fix.empty
+          : value !== undefined && value.includes(",")
+            ? words().fix.comma
+            : words().fix[reading.valueError];
       const theirs = document.createElement("span");
       theirs.lang = "en";
       theirs.className = "theirs";
@@ -421,7 +446,10 @@
     const w = words();
     let text;
     if (reading.outcome === "error") {
-      text = reading.concerns >= 0 ? w.status.error(`-${options[reading.concerns].name}`) : w.status.failed;
+      text =
+        reading.concerns >= 0
+          ? w.status.error(`-${options[reading.concerns].name}`)
+          : w.status.failed;
     } else if (reading.outcome === "help_request" || reading.help) {
       text = w.status.other;
     } else if (design.check !== 0) {
@@ -429,7 +457,9 @@
     } else {
       const power = results.findIndex((r) => r.name === "p_full");
       const { results: values } = karvesto.compute(design.values);
-      text = w.status.report(`${nameOf(results[power])} ${withUnit(values[power], results[power])}`);
+      text = w.status.report(
+        `${nameOf(results[power])} ${withUnit(values[power], results[power])}`,
+      );
     }
     $("status").textContent = text;
   }
@@ -461,7 +491,9 @@
       command.select();
       done = document.execCommand("copy");
     }
-    $("copy-status").textContent = done ? `${words().copied}: ${command.value}` : words().copyFailed;
+    $("copy-status").textContent = done
+      ? `${words().copied}: ${command.value}`
+      : words().copyFailed;
     $("copy").textContent = done ? `${words().copied} ✓` : words().copy;
     $("copy").dataset.copied = done ? "true" : "false";
     setTimeout(() => {
@@ -476,7 +508,8 @@
     lang = chooseLanguage();
     document.documentElement.lang = lang;
     document.title = words().title;
-    for (const element of document.querySelectorAll("[data-word]")) element.textContent = words()[element.dataset.word];
+    for (const element of document.querySelectorAll("[data-word]"))
+      element.textContent = words()[element.dataset.word];
     document.querySelector("#schematic img").alt = words().schematicAlt;
     $("report").setAttribute("aria-label", words().reportText);
     for (const link of document.querySelectorAll("#languages a")) {
@@ -511,11 +544,31 @@
 
   reading = karvesto.readArguments(pairs.map(argument));
   const app = {
-    karvesto, inputs, results, checks, fmt, tick, ticks, roundTicks, roundSplits, spansDecades, ask, caption, nameOf, unitOf, withUnit, pointForComma, sentence,
-    words, load, fragment, keepFragment,
+    karvesto,
+    inputs,
+    results,
+    checks,
+    fmt,
+    tick,
+    ticks,
+    roundTicks,
+    roundSplits,
+    spansDecades,
+    ask,
+    caption,
+    nameOf,
+    unitOf,
+    withUnit,
+    pointForComma,
+    sentence,
+    words,
+    load,
+    fragment,
+    keepFragment,
     // Why the charts and the panel have nothing to show for an invalid design: a marked field to
     // mend, or the program's message above the report.
-    designProblem: () => (design && design.concerns >= 0 ? words().plotProblem.design : words().plotProblem.designArgs),
+    designProblem: () =>
+      design && design.concerns >= 0 ? words().plotProblem.design : words().plotProblem.designArgs,
     lang: () => lang,
     design: () => design,
     onDesign: (listener) => designListeners.push(listener),

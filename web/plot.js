@@ -1,21 +1,21 @@
 // The plot: chosen results over one input of the design on the form, computed in the worker by the
-// sweep's core and drawn by uPlot, one small chart per unit so that curves of different units
-// never share an axis. Designs that fail a limit check, or that the model builds nothing for (its
-// `nobuild` cell), are not drawn as values: their interval is shaded and labelled with the reason. An
-// infinite or undefined value is a gap, counted in the legend; the scales are the finite values'.
-// The ticks fall on round values, one notation per axis. The design on the form is marked, or said
-// to lie outside the range; a click, a tap or Enter on a point picks it, shown with a button that
-// loads it into the form (a new entry of the history); arrow keys move along the curves from the
-// design. The axis and the results are the fragment's once changed (page.js), so a shared address
-// brings the plot back. The CSV download is what
-// the karvesto2inv-sweep command shown beside it writes, computed by that program in the worker.
+// sweep's core and drawn by uPlot, one small chart per unit so that curves of different units never
+// share an axis. Designs that fail a limit check, or that the model builds nothing for (its
+// `nobuild` cell), are not drawn as values: their interval is shaded and labelled with the reason.
+// An infinite or undefined value is a gap, counted in the legend; the scales are the finite
+// values'. The ticks fall on round values, one notation per axis. The design on the form is marked,
+// or said to lie outside the range; a click, a tap or Enter on a point picks it, shown with a
+// button that loads it into the form (a new entry of the history); arrow keys move along the curves
+// from the design. The axis and the results are the fragment's once changed (page.js), so a shared
+// address brings the plot back. The CSV download is what the karvesto2inv-sweep command shown
+// beside it writes, computed by that program in the worker.
 "use strict";
 
 function KarvestoPlot(app) {
   const { inputs, results, checks, fmt, karvesto } = app;
   const $ = (id) => document.getElementById(id);
-  const MOST = 100000;  // points
-  const KEEP = 2000;    // rows drawn at most; every row is computed
+  const MOST = 100000; // points
+  const KEEP = 2000; // rows drawn at most; every row is computed
   const box = $("plot");
   // The point chosen, {input, x}, loaded as that input's value.
   const choice = KarvestoPick(app, "plot-pick", (point) => app.load({ [point.input]: point.x }));
@@ -56,7 +56,13 @@ function KarvestoPlot(app) {
   let viewChanged = false;
   function keepView() {
     viewChanged = true;
-    app.keepFragment({ plot: axis.text(), results: boxes.filter((b) => b.check.checked).map((b) => b.row.name).join(",") });
+    app.keepFragment({
+      plot: axis.text(),
+      results: boxes
+        .filter((b) => b.check.checked)
+        .map((b) => b.row.name)
+        .join(","),
+    });
   }
   function fromView() {
     const parts = app.fragment();
@@ -75,9 +81,9 @@ function KarvestoPlot(app) {
 
   // ---- Requests to the worker, the latest one winning ----
 
-  let shown = null;     // the data on screen: {plan, answer}
-  let charts = [];      // [{chart, group, wrap}]
-  const whenDrawn = [];  // resolved when the next drawing is on screen, for the benchmark
+  let shown = null; // the data on screen: {plan, answer}
+  let charts = []; // [{chart, group, wrap}]
+  const whenDrawn = []; // resolved when the next drawing is on screen, for the benchmark
 
   function problem(text) {
     $("plot-error").textContent = text;
@@ -115,7 +121,9 @@ function KarvestoPlot(app) {
     if (chosen.length === 0) return { problem: w.plotProblem.none };
     const columns = [inputs[x.input].name, ...chosen.map((row) => row.name), "check"].join(",");
     // The other inputs the program read from the arguments, by the number rule: each one value.
-    const fixed = inputs.filter((row, i) => i !== x.input && design.given[i]).map((row) => `-${row.name}=${fmt(design.values[row.index])}`);
+    const fixed = inputs
+      .filter((row, i) => i !== x.input && design.given[i])
+      .map((row) => `-${row.name}=${fmt(design.values[row.index])}`);
     const args = [...fixed, `-${inputs[x.input].name}=${x.text}`, `-columns=${columns}`];
     return { plan: { x, chosen, columns, args, base: Array.from(design.values) } };
   }
@@ -128,16 +136,24 @@ function KarvestoPlot(app) {
     },
     start: (plan) => {
       // The command as words that do not break inside ("-u=24" stays whole on a phone).
-      $("plot-command").replaceChildren(...["karvesto2inv-sweep", ...plan.args].flatMap((word, k) => {
-        const span = document.createElement("span");
-        span.className = "word";
-        span.textContent = word;
-        return k ? [" ", span] : [span];
-      }));
+      $("plot-command").replaceChildren(
+        ...["karvesto2inv-sweep", ...plan.args].flatMap((word, k) => {
+          const span = document.createElement("span");
+          span.className = "word";
+          span.textContent = word;
+          return k ? [" ", span] : [span];
+        }),
+      );
     },
     // The grid has the model's `nobuild` before the check; the command's table has not.
-    ask: (plan) => app.ask({ kind: "grid", base: plan.base, axes: [{ input: plan.x.input, text: plan.x.text }],
-                             columns: plan.columns.replace(/check$/, "nobuild,check"), keep: KEEP }),
+    ask: (plan) =>
+      app.ask({
+        kind: "grid",
+        base: plan.base,
+        axes: [{ input: plan.x.input, text: plan.x.text }],
+        columns: plan.columns.replace(/check$/, "nobuild,check"),
+        keep: KEEP,
+      }),
     show: (plan, answer) => draw({ plan, answer }, false),
   });
   const request = latest.request;
@@ -170,7 +186,9 @@ function KarvestoPlot(app) {
     const check = new Uint8Array(rows);
     for (let r = 0; r < rows; ++r) {
       xs[r] = cells[r * width];
-      check[r] = Number.isNaN(cells[r * width + width - 2]) ? cells[r * width + width - 1] : NO_BUILD;
+      check[r] = Number.isNaN(cells[r * width + width - 2])
+        ? cells[r * width + width - 1]
+        : NO_BUILD;
     }
     const parts = groups(plan.chosen);
     const gaps = parts.map((part) => part.map(() => 0));
@@ -186,13 +204,22 @@ function KarvestoPlot(app) {
       }),
     );
     const logs = series.map(logScale);
-    const shape = JSON.stringify([plan.x.input, plan.x.log, plan.columns, logs, gaps, app.lang(), box.clientWidth]);
+    const shape = JSON.stringify([
+      plan.x.input,
+      plan.x.log,
+      plan.columns,
+      logs,
+      gaps,
+      app.lang(),
+      box.clientWidth,
+    ]);
     shown = { plan, answer, xs, check, shape };
     outside();
     box.dataset.points = String(answer.total);
     box.dataset.drawn = String(rows);
     $("download").disabled = false;
-    const sameShape = !rebuild && charts.length === parts.length && charts.every((c) => c.shape === shape);
+    const sameShape =
+      !rebuild && charts.length === parts.length && charts.every((c) => c.shape === shape);
     if (sameShape) {
       charts.forEach((c, k) => c.chart.setData([xs, ...series[k]]));
       settle();
@@ -233,13 +260,19 @@ function KarvestoPlot(app) {
     const { plan } = shown;
     const xRow = inputs[plan.x.input];
     const unit = app.unitOf(part[0].row);
+    // A curve's name in the legend, with the number of its values that are not finite.
+    const curveLabel = (row, gap) =>
+      `${row.name} ${app.nameOf(row)}${gap ? ` (${app.words().notFinite(gap)})` : ""}`;
     const wrap = document.createElement("figure");
     wrap.className = "chart";
     wrap.tabIndex = 0;
     const title = document.createElement("figcaption");
     title.textContent = part.map(({ row }) => row.name).join(", ") + (unit ? ` — ${unit}` : "");
     wrap.append(title);
-    wrap.setAttribute("aria-label", `${part.map(({ row }) => app.caption(row)).join("; ")}. ${app.words().chartKeys}`);
+    wrap.setAttribute(
+      "aria-label",
+      `${part.map(({ row }) => app.caption(row)).join("; ")}. ${app.words().chartKeys}`,
+    );
     box.append(wrap);
     // Colours read at each drawing: a print draws in the print's.
     const ink = () => css("--ink");
@@ -251,16 +284,34 @@ function KarvestoPlot(app) {
       height: 220,
       scales: {
         x: { time: false, distr: plan.x.log ? 3 : 1, range: fit },
-        y: { distr: logY ? 3 : 1, range: (u, min, max) => (min === null ? [0, 1] : fit(u, min, max)) },
+        y: {
+          distr: logY ? 3 : 1,
+          range: (u, min, max) => (min === null ? [0, 1] : fit(u, min, max)),
+        },
       },
       axes: [
-        { label: `${xRow.name}: ${app.caption(xRow)}`, stroke: ink, grid: { stroke: line }, ticks: { stroke: line }, splits: app.roundSplits, values: (u, splits) => app.ticks(splits) },
-        { label: unit, stroke: ink, grid: { stroke: line }, ticks: { stroke: line }, size: 64, splits: app.roundSplits, values: (u, splits) => app.ticks(splits) },
+        {
+          label: `${xRow.name}: ${app.caption(xRow)}`,
+          stroke: ink,
+          grid: { stroke: line },
+          ticks: { stroke: line },
+          splits: app.roundSplits,
+          values: (u, splits) => app.ticks(splits),
+        },
+        {
+          label: unit,
+          stroke: ink,
+          grid: { stroke: line },
+          ticks: { stroke: line },
+          size: 64,
+          splits: app.roundSplits,
+          values: (u, splits) => app.ticks(splits),
+        },
       ],
       series: [
         { label: xRow.name, value: (u, v) => (v === null ? "—" : fmt(v)) },
         ...part.map(({ row }, k) => ({
-          label: `${row.name} ${app.nameOf(row)}${gaps[k] ? ` (${app.words().notFinite(gaps[k])})` : ""}`,
+          label: curveLabel(row, gaps[k]),
           stroke: () => css(palette[k % palette.length]),
           dash: dashes[k % dashes.length],
           width: 1.75,
@@ -288,9 +339,14 @@ function KarvestoPlot(app) {
     wrap.addEventListener("keydown", (event) => keys(event, chart));
     // The keys' cursor starts at the design on the form.
     wrap.addEventListener("focus", () => {
-      if (chart.cursor.idx !== null && chart.cursor.idx !== undefined && chart.cursor.left >= 0) return;
+      if (chart.cursor.idx !== null && chart.cursor.idx !== undefined && chart.cursor.left >= 0)
+        return;
       const at = designIndex();
-      if (at !== null) chart.setCursor({ left: chart.valToPos(shown.xs[at], "x"), top: chart.bbox.height / devicePixelRatio / 2 });
+      if (at !== null)
+        chart.setCursor({
+          left: chart.valToPos(shown.xs[at], "x"),
+          top: chart.bbox.height / devicePixelRatio / 2,
+        });
     });
     return entry;
   }
@@ -304,7 +360,7 @@ function KarvestoPlot(app) {
     ctx.save();
     ctx.font = `${Math.round(11 * devicePixelRatio)}px system-ui, sans-serif`;
     ctx.textBaseline = "top";
-    for (let r = 0; r < xs.length; ) {
+    for (let r = 0; r < xs.length;) {
       if (check[r] === 0) {
         ++r;
         continue;
@@ -317,10 +373,16 @@ function KarvestoPlot(app) {
       const right = end + 1 < xs.length ? (at(xs[end]) + at(xs[end + 1])) / 2 : at(xs[end]);
       const name = kindName(kind);
       ctx.fillStyle = css(`--shade-${name}`);
-      ctx.fillRect(Math.max(bbox.left, left), bbox.top, Math.max(2, Math.min(right, bbox.left + bbox.width) - Math.max(bbox.left, left)), bbox.height);
+      ctx.fillRect(
+        Math.max(bbox.left, left),
+        bbox.top,
+        Math.max(2, Math.min(right, bbox.left + bbox.width) - Math.max(bbox.left, left)),
+        bbox.height,
+      );
       ctx.fillStyle = css(`--ink-${name}`);
       const label = w.checkShort[name];
-      if (right - left > ctx.measureText(label).width + 6) ctx.fillText(label, left + 3, bbox.top + 3);
+      if (right - left > ctx.measureText(label).width + 6)
+        ctx.fillText(label, left + 3, bbox.top + 3);
       r = end + 1;
     }
     ctx.restore();
@@ -349,7 +411,8 @@ function KarvestoPlot(app) {
   // The line under the charts: the design at the cursor, or why it fails its check.
   function describe(idx) {
     const line = pointText(idx);
-    if (line !== null) $("plot-info").textContent = `${app.sentence(line)} ${app.words().clickToLoad}`;
+    if (line !== null)
+      $("plot-info").textContent = `${app.sentence(line)} ${app.words().clickToLoad}`;
   }
   // The design at point idx in words, or null.
   function pointText(idx) {
@@ -360,7 +423,10 @@ function KarvestoPlot(app) {
     const where = `${xRow.name} = ${app.withUnit(xs[idx], xRow)}`;
     if (check[idx] === NO_BUILD) return `${where}: ${w.check.none}`;
     if (check[idx] === 0) {
-      const values = plan.chosen.map((row, k) => `${row.name} = ${app.withUnit(shown.answer.cells[idx * shown.answer.width + k + 1], row)}`);
+      const values = plan.chosen.map((row, k) => {
+        const value = shown.answer.cells[idx * shown.answer.width + k + 1];
+        return `${row.name} = ${app.withUnit(value, row)}`;
+      });
       return `${where}: ${values.join(", ")}`;
     }
     const design = Float64Array.from(plan.base);
@@ -371,8 +437,14 @@ function KarvestoPlot(app) {
     const name = checks[check[idx]];
     const why =
       name === "supply"
-        ? w.why.supply(app.withUnit(design[input("u").index], input("u")), app.withUnit(design[input("ucm").index], input("ucm")))
-        : w.why.current(app.withUnit(values[result("i1")], results[result("i1")]), app.withUnit(design[input("icm").index], input("icm")));
+        ? w.why.supply(
+            app.withUnit(design[input("u").index], input("u")),
+            app.withUnit(design[input("ucm").index], input("ucm")),
+          )
+        : w.why.current(
+            app.withUnit(values[result("i1")], results[result("i1")]),
+            app.withUnit(design[input("icm").index], input("icm")),
+          );
     return `${where}: ${w.check[name]}: ${why}`;
   }
 
@@ -381,7 +453,8 @@ function KarvestoPlot(app) {
     if (!shown) return null;
     const x = app.design().values[shown.plan.x.input];
     const { xs } = shown;
-    if (!(x >= Math.min(xs[0], xs[xs.length - 1]) && x <= Math.max(xs[0], xs[xs.length - 1]))) return null;
+    if (!(x >= Math.min(xs[0], xs[xs.length - 1]) && x <= Math.max(xs[0], xs[xs.length - 1])))
+      return null;
     let best = 0;
     for (let k = 1; k < xs.length; ++k) if (Math.abs(xs[k] - x) < Math.abs(xs[best] - x)) best = k;
     return best;
@@ -396,7 +469,14 @@ function KarvestoPlot(app) {
 
   function keys(event, chart) {
     const idx = chart.cursor.idx ?? -1;
-    const move = { ArrowRight: 1, ArrowLeft: -1, PageUp: 10, PageDown: -10, Home: -Infinity, End: Infinity }[event.key];
+    const move = {
+      ArrowRight: 1,
+      ArrowLeft: -1,
+      PageUp: 10,
+      PageDown: -10,
+      Home: -Infinity,
+      End: Infinity,
+    }[event.key];
     if (event.key === "Enter") {
       pick(idx);
       event.preventDefault();
@@ -404,7 +484,7 @@ function KarvestoPlot(app) {
     }
     if (move === undefined) return;
     event.preventDefault();
-    const from = idx >= 0 ? idx : designIndex() ?? 0;
+    const from = idx >= 0 ? idx : (designIndex() ?? 0);
     const next = Math.max(0, Math.min(shown.xs.length - 1, from + move));
     const left = chart.valToPos(shown.xs[next], "x");
     chart.setCursor({ left, top: chart.bbox.height / devicePixelRatio / 2 });
@@ -420,8 +500,15 @@ function KarvestoPlot(app) {
     const row = inputs[shown.plan.x.input];
     const x = app.design().values[shown.plan.x.input];
     const { from, to } = shown.plan.x;
-    note.textContent = x >= Math.min(from, to) && x <= Math.max(from, to) ? ""
-      : app.words().outside(`${row.name} = ${app.withUnit(x, row)}`, `${app.withUnit(Math.min(from, to), row)} … ${app.withUnit(Math.max(from, to), row)}`);
+    note.textContent =
+      x >= Math.min(from, to) && x <= Math.max(from, to)
+        ? ""
+        : app
+            .words()
+            .outside(
+              `${row.name} = ${app.withUnit(x, row)}`,
+              `${app.withUnit(Math.min(from, to), row)} … ${app.withUnit(Math.max(from, to), row)}`,
+            );
   }
 
   // ---- The table behind the charts ----
@@ -451,7 +538,7 @@ function KarvestoPlot(app) {
     for (let r = 0; r < answer.rows; ++r) {
       const tr = document.createElement("tr");
       for (let c = 0; c < answer.width; ++c) {
-        if (c === answer.width - 2) continue;  // the model's nobuild, told by the check's word
+        if (c === answer.width - 2) continue; // the model's nobuild, told by the check's word
         const cell = document.createElement(c === 0 ? "th" : "td");
         const v = answer.cells[r * answer.width + c];
         cell.textContent = c === answer.width - 1 ? kindName(shown.check[r]) : fmt(v);
@@ -500,14 +587,16 @@ function KarvestoPlot(app) {
   });
 
   window.addEventListener("resize", () => {
-    for (const { chart } of charts) chart.setSize({ width: Math.max(260, box.clientWidth), height: 220 });
+    for (const { chart } of charts)
+      chart.setSize({ width: Math.max(260, box.clientWidth), height: 220 });
   });
   // Printed at the width of the page, in the print's colours (page.js marks the page as printing).
   window.addEventListener("beforeprint", () => {
     for (const { chart } of charts) chart.setSize({ width: 680, height: 200 });
   });
   window.addEventListener("afterprint", () => {
-    for (const { chart } of charts) chart.setSize({ width: Math.max(260, box.clientWidth), height: 220 });
+    for (const { chart } of charts)
+      chart.setSize({ width: Math.max(260, box.clientWidth), height: 220 });
   });
 
   // For the tests and the benchmark: the next drawing (or message), after a request of its own

@@ -41,7 +41,7 @@ const KarvestoModule = (() => {
     const imported = WebAssembly.Module.imports(module);
     let memory = null;
     let exports = null;
-    let scratch = 0;  // room for binary64 numbers, grown as a call asks for more
+    let scratch = 0; // room for binary64 numbers, grown as a call asks for more
     let scratchSize = 0;
 
     const wasi = {
@@ -76,14 +76,17 @@ const KarvestoModule = (() => {
       for (const { module: space, name: field, kind } of imported) {
         imports[space] = imports[space] || {};
         if (kind === "memory") imports[space][field] = memory;
-        else imports[space][field] = space === "wasi_snapshot_preview1" && wasi[field] ? wasi[field] : () => ERRNO_NOSYS;
+        else
+          imports[space][field] =
+            space === "wasi_snapshot_preview1" && wasi[field] ? wasi[field] : () => ERRNO_NOSYS;
       }
       for (;;) {
         try {
           exports = new WebAssembly.Instance(module, imports).exports;
           break;
         } catch (error) {
-          if (!(error instanceof WebAssembly.LinkError) || memory.buffer.byteLength >= 1 << 28) throw error;
+          if (!(error instanceof WebAssembly.LinkError) || memory.buffer.byteLength >= 1 << 28)
+            throw error;
           memory.grow(memory.buffer.byteLength >>> 16);
         }
       }
@@ -168,7 +171,11 @@ const KarvestoModule = (() => {
 
     // A ring as the exports take it: [ring, OD/ID/H] (web/exports.h).
     const ringArguments = (ring) =>
-      !ring ? [-1, [0, 0, 0]] : ring.index !== undefined ? [ring.index, [0, 0, 0]] : [-2, [ring.od, ring.id, ring.h]];
+      !ring
+        ? [-1, [0, 0, 0]]
+        : ring.index !== undefined
+          ? [ring.index, [0, 0, 0]]
+          : [-2, [ring.od, ring.id, ring.h]];
 
     // One run of a program: its status and the bytes it wrote to standard output and error.
     function program(name, args) {
@@ -181,17 +188,28 @@ const KarvestoModule = (() => {
           instantiate();
           return { status: error.status, stdout: new Uint8Array(), stderr: new Uint8Array() };
         }
-        return { status, stdout: textBytes(x.karvesto_output(1)), stderr: textBytes(x.karvesto_output(2)) };
+        return {
+          status,
+          stdout: textBytes(x.karvesto_output(1)),
+          stderr: textBytes(x.karvesto_output(2)),
+        };
       });
     }
-    const decoded = (run) => ({ status: run.status, stdout: decoder.decode(run.stdout), stderr: decoder.decode(run.stderr) });
+    const decoded = (run) => ({
+      status: run.status,
+      stdout: decoder.decode(run.stdout),
+      stderr: decoder.decode(run.stderr),
+    });
 
     // ---- The tables, read once ----
     const inputCount = exports.karvesto_input_count();
     const resultCount = exports.karvesto_result_count();
     // Row `row` of a table with its text fields by the names the module gives them.
     const row = (fields, textAt, index) =>
-      Object.fromEntries([["index", index], ...fields.map((field, f) => [field, text(textAt(index, f))])]);
+      Object.fromEntries([
+        ["index", index],
+        ...fields.map((field, f) => [field, text(textAt(index, f))]),
+      ]);
     const rows = (count, fieldsAt, textAt) => {
       const fields = names(fieldsAt());
       return Array.from({ length: count }, (_, i) => row(fields, textAt, i));
@@ -204,13 +222,21 @@ const KarvestoModule = (() => {
         return { ...o, switch: o.switch === "yes", value: Number.isNaN(value) ? null : value };
       });
     const tables = {
-      inputs: rows(inputCount, exports.karvesto_input_fields, exports.karvesto_input_text).map((input) => ({
-        ...input,
-        value: exports.karvesto_input_default(input.index),
-      })),
+      inputs: rows(inputCount, exports.karvesto_input_fields, exports.karvesto_input_text).map(
+        (input) => ({
+          ...input,
+          value: exports.karvesto_input_default(input.index),
+        }),
+      ),
       results: rows(resultCount, exports.karvesto_result_fields, exports.karvesto_result_text),
-      checks: Array.from({ length: exports.karvesto_check_count() }, (_, limit) => text(exports.karvesto_check_name(limit))),
-      build: rows(exports.karvesto_build_count(), exports.karvesto_build_fields, exports.karvesto_build_text),
+      checks: Array.from({ length: exports.karvesto_check_count() }, (_, limit) =>
+        text(exports.karvesto_check_name(limit)),
+      ),
+      build: rows(
+        exports.karvesto_build_count(),
+        exports.karvesto_build_fields,
+        exports.karvesto_build_text,
+      ),
       cellKinds: names(exports.karvesto_cell_kinds()),
       ringMisses: names(exports.karvesto_ring_misses()),
       ringReadFaults: names(exports.karvesto_ring_read_faults()),
@@ -219,7 +245,11 @@ const KarvestoModule = (() => {
       outcomes: names(exports.karvesto_reading_outcomes()),
       rings: (() => {
         const count = exports.karvesto_ring_count();
-        const sizes = new Float64Array(memory.buffer, exports.karvesto_ring_sizes(), 3 * count).slice();
+        const sizes = new Float64Array(
+          memory.buffer,
+          exports.karvesto_ring_sizes(),
+          3 * count,
+        ).slice();
         return Array.from({ length: count }, (_, i) => ({
           index: i,
           name: text(exports.karvesto_ring_name(i)),
@@ -231,28 +261,47 @@ const KarvestoModule = (() => {
       // The conditions a design is built in (the material, then the numbers), each with its texts
       // (name, unit_en, label_en, noun_en, bounds_en and the same in Russian), its default and,
       // for a number, its bounds {value, open} (±Infinity where none); and the ferrites.
-      conditions: rows(exports.karvesto_condition_count(), exports.karvesto_condition_fields, exports.karvesto_condition_text).map(
-        (condition) => {
-          const bound = (end) => {
-            const { open } = doublesAt({ open: 1 });
-            const value = exports.karvesto_condition_bound(condition.index, end, open);
-            return Number.isNaN(value) ? null : { value, open: view().getInt32(open, true) === 1 };
-          };
-          return { ...condition, value: exports.karvesto_condition_default(condition.index), low: bound(0), high: bound(1) };
-        },
+      conditions: rows(
+        exports.karvesto_condition_count(),
+        exports.karvesto_condition_fields,
+        exports.karvesto_condition_text,
+      ).map((condition) => {
+        const bound = (end) => {
+          const { open } = doublesAt({ open: 1 });
+          const value = exports.karvesto_condition_bound(condition.index, end, open);
+          return Number.isNaN(value) ? null : { value, open: view().getInt32(open, true) === 1 };
+        };
+        return {
+          ...condition,
+          value: exports.karvesto_condition_default(condition.index),
+          low: bound(0),
+          high: bound(1),
+        };
+      }),
+      ferrites: rows(
+        exports.karvesto_ferrite_count(),
+        exports.karvesto_ferrite_fields,
+        exports.karvesto_ferrite_text,
       ),
-      ferrites: rows(exports.karvesto_ferrite_count(), exports.karvesto_ferrite_fields, exports.karvesto_ferrite_text),
       // karvesto2inv's options (the inputs, then its own) and karvesto2inv-sweep's.
-      options: options(exports.karvesto_option_count(), exports.karvesto_option_text, exports.karvesto_option_default),
-      sweepOptions: options(exports.karvesto_sweep_option_count(), exports.karvesto_sweep_option_text,
-                            exports.karvesto_sweep_option_default),
+      options: options(
+        exports.karvesto_option_count(),
+        exports.karvesto_option_text,
+        exports.karvesto_option_default,
+      ),
+      sweepOptions: options(
+        exports.karvesto_sweep_option_count(),
+        exports.karvesto_sweep_option_text,
+        exports.karvesto_sweep_option_default,
+      ),
       // The most answers the sweep's -find N takes.
       findMost: exports.karvesto_find_most(),
     };
     const conditionCount = tables.conditions.length;
     const defaultConditions = tables.conditions.map((c) => c.value);
     // The conditions as the module takes them, laid into `at`.
-    const setConditions = (at, conditions) => doubles(at, conditionCount).set(conditions || defaultConditions);
+    const setConditions = (at, conditions) =>
+      doubles(at, conditionCount).set(conditions || defaultConditions);
 
     return {
       tables,
@@ -269,15 +318,23 @@ const KarvestoModule = (() => {
           return { results: doubles(at.results, resultCount).slice(), check };
         }),
 
-      // Input i's option value `value`: {value} or {error: "number_syntax" | "out_of_range", message}.
+      // Input i's option value `value`: {value}, or {error, message} with the error
+      // "number_syntax" or "out_of_range".
       parseValue: (i, value) =>
         guarded((e) =>
           withTexts([value], ({ table, sizes }) => {
             const { out } = doublesAt({ out: 1 });
             const v = view();
-            const error = e.karvesto_parse_value(i, v.getUint32(table, true), v.getUint32(sizes, true), out);
+            const error = e.karvesto_parse_value(
+              i,
+              v.getUint32(table, true),
+              v.getUint32(sizes, true),
+              out,
+            );
             const code = tables.errorCodes[error];
-            return code === "none" ? { value: doubles(out, 1)[0] } : { error: code, message: text(e.karvesto_message()) };
+            return code === "none"
+              ? { value: doubles(out, 1)[0] }
+              : { error: code, message: text(e.karvesto_message()) };
           }),
         ),
 
@@ -299,7 +356,9 @@ const KarvestoModule = (() => {
                 offset: e.karvesto_reading_offset(o.index),
                 size: e.karvesto_reading_size(o.index),
               })),
-              values: Float64Array.from({ length: inputCount }, (_, i) => e.karvesto_reading_value(i)),
+              values: Float64Array.from({ length: inputCount }, (_, i) =>
+                e.karvesto_reading_value(i),
+              ),
             };
           }),
         ),
@@ -318,8 +377,13 @@ const KarvestoModule = (() => {
           withTexts([value], ({ table, sizes }) => {
             const { out } = doublesAt({ out: 4 });
             const v = view();
-            const error = e.karvesto_read_ring(v.getUint32(table, true), v.getUint32(sizes, true), out);
-            if (error !== 0) return { error: tables.ringReadFaults[error], message: text(e.karvesto_message()) };
+            const error = e.karvesto_read_ring(
+              v.getUint32(table, true),
+              v.getUint32(sizes, true),
+              out,
+            );
+            if (error !== 0)
+              return { error: tables.ringReadFaults[error], message: text(e.karvesto_message()) };
             const [index, od, id, h] = doubles(out, 4);
             return { ring: index >= 0 ? { index } : { od, id, h, name: value } };
           }),
@@ -333,8 +397,15 @@ const KarvestoModule = (() => {
           withTexts([value], ({ table, sizes }) => {
             const { out } = doublesAt({ out: 1 });
             const v = view();
-            const error = e.karvesto_read_condition(c, v.getUint32(table, true), v.getUint32(sizes, true), out);
-            return error === 0 ? { value: doubles(out, 1)[0] } : { error: tables.errorCodes[error], message: text(e.karvesto_message()) };
+            const error = e.karvesto_read_condition(
+              c,
+              v.getUint32(table, true),
+              v.getUint32(sizes, true),
+              out,
+            );
+            return error === 0
+              ? { value: doubles(out, 1)[0] }
+              : { error: tables.errorCodes[error], message: text(e.karvesto_message()) };
           }),
         ),
 
@@ -355,7 +426,12 @@ const KarvestoModule = (() => {
       grid: (base, axes, columns, ring = null, conditions = null) =>
         guarded((e) =>
           withTexts([...axes.map((a) => a.text), columns], (laid) => {
-            const at = doublesAt({ base: inputCount, size: 3, conditions: conditionCount, rows: 1 });
+            const at = doublesAt({
+              base: inputCount,
+              size: 3,
+              conditions: conditionCount,
+              rows: 1,
+            });
             setConditions(at.conditions, conditions);
             doubles(at.base, inputCount).set(base);
             const inputs = e.karvesto_alloc(4 * Math.max(1, axes.length));
@@ -366,8 +442,19 @@ const KarvestoModule = (() => {
               const columnsSize = v.getUint32(laid.sizes + 4 * axes.length, true);
               const [ringIndex, size] = ringArguments(ring);
               doubles(at.size, 3).set(size);
-              const first = e.karvesto_grid(at.base, axes.length, inputs, laid.table, laid.sizes, columnsAt, columnsSize,
-                                            ringIndex, at.size, at.conditions, at.rows);
+              const first = e.karvesto_grid(
+                at.base,
+                axes.length,
+                inputs,
+                laid.table,
+                laid.sizes,
+                columnsAt,
+                columnsSize,
+                ringIndex,
+                at.size,
+                at.conditions,
+                at.rows,
+              );
               if (first === 0) return { message: text(e.karvesto_message()) };
               const rows = doubles(at.rows, 1)[0];
               const width = columns.split(",").length;
@@ -384,22 +471,46 @@ const KarvestoModule = (() => {
       construct: (inputs, ring, conditions = null) =>
         guarded((e) => {
           const [ringIndex, size] = ringArguments(ring);
-          return withTexts([ring && ring.name !== undefined && ring.index === undefined ? ring.name : ""], ({ table, sizes }) => {
-            const at = doublesAt({ inputs: inputCount, size: 3, conditions: conditionCount, results: resultCount,
-                                   cells: 2 * tables.build.length });
-            doubles(at.inputs, inputCount).set(inputs);
-            setConditions(at.conditions, conditions);
-            doubles(at.size, 3).set(size);
-            const v = view();
-            const check = e.karvesto_construct(at.inputs, ringIndex, at.size, v.getUint32(table, true), v.getUint32(sizes, true),
-                                               at.conditions, at.results, at.cells);
-            const raw = doubles(at.cells, 2 * tables.build.length).slice();
-            const cells = tables.build.map((row, r) => {
-              const kind = tables.cellKinds[raw[2 * r]];
-              return { kind, value: kind === "number" ? raw[2 * r + 1] : kind === "word" ? text(e.karvesto_construction_word(r)) : null };
-            });
-            return { results: doubles(at.results, resultCount).slice(), check, cells };
-          });
+          return withTexts(
+            [ring && ring.name !== undefined && ring.index === undefined ? ring.name : ""],
+            ({ table, sizes }) => {
+              const at = doublesAt({
+                inputs: inputCount,
+                size: 3,
+                conditions: conditionCount,
+                results: resultCount,
+                cells: 2 * tables.build.length,
+              });
+              doubles(at.inputs, inputCount).set(inputs);
+              setConditions(at.conditions, conditions);
+              doubles(at.size, 3).set(size);
+              const v = view();
+              const check = e.karvesto_construct(
+                at.inputs,
+                ringIndex,
+                at.size,
+                v.getUint32(table, true),
+                v.getUint32(sizes, true),
+                at.conditions,
+                at.results,
+                at.cells,
+              );
+              const raw = doubles(at.cells, 2 * tables.build.length).slice();
+              const cells = tables.build.map((row, r) => {
+                const kind = tables.cellKinds[raw[2 * r]];
+                return {
+                  kind,
+                  value:
+                    kind === "number"
+                      ? raw[2 * r + 1]
+                      : kind === "word"
+                        ? text(e.karvesto_construction_word(r))
+                        : null,
+                };
+              });
+              return { results: doubles(at.results, resultCount).slice(), check, cells };
+            },
+          );
         }),
 
       // Every catalogue ring, smallest first, with the design `inputs` built on it and run on the

@@ -10,7 +10,7 @@
 # The page's build is a build of its own, with its own job count (the build tool's default for the
 # machine, or CMAKE_BUILD_PARALLEL_LEVEL). So that it never runs beside this build's jobs, it waits
 # for every other target that this build compiles.
-set(KARVESTO_PAGE_TESTS page_module page_browser page_committed)
+set(KARVESTO_PAGE_TESTS page_module page_browser page_committed page_format)
 
 function(karvesto_leave_out_page reason)
   message(STATUS "The page (web/) is left out: ${reason}")
@@ -95,6 +95,17 @@ while(directories)
   endforeach()
 endwhile()
 
+# The page's scripts laid out by prettier (web/prettier.config.mjs), from the page's npm tools:
+# the target format_scripts rewrites them in the sources, the test page_format checks them.
+set(KARVESTO_PAGE_SCRIPTS web/*.js web/*.mjs web/tests/*.js)
+set(KARVESTO_PRETTIER ${KARVESTO_PAGE_DIR}/web/npm/node_modules/prettier/bin/prettier.cjs)
+add_custom_target(format_scripts
+  COMMAND ${KARVESTO_NODE} ${KARVESTO_PRETTIER} --log-level=warn --write ${KARVESTO_PAGE_SCRIPTS}
+  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+  COMMENT "Laying out the page's scripts with prettier"
+  VERBATIM)
+add_dependencies(format_scripts page)
+
 add_test(NAME page_module
          COMMAND ${KARVESTO_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/module_test.js
                  ${KARVESTO_PAGE_DIR}/web/karvesto.wasm $<TARGET_FILE:karvesto2inv>
@@ -105,6 +116,10 @@ add_test(NAME page_browser
                  ${KARVESTO_PAGE_DIR}/web/npm/node_modules ${PROJECT_BINARY_DIR}/page-screenshots
                  $<TARGET_FILE:karvesto2inv-sweep>)
 set_tests_properties(page_browser PROPERTIES TIMEOUT 300)
+
+add_test(NAME page_format
+         COMMAND ${KARVESTO_NODE} ${KARVESTO_PRETTIER} --check ${KARVESTO_PAGE_SCRIPTS}
+         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 
 # The page is committed as docs/karvesto2inv.html and installed from there: it must be what the
 # sources build. Every change to the C++ or to web/ changes the page.

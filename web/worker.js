@@ -9,7 +9,8 @@
 //       many rows, evenly spaced, the first and the last among them, and `runs`: [first, last,
 //       check] for every run of rows of one check (-1: no build, the column before the check not
 //       NaN), over all rows (every row is computed)
-//   {id, kind: "sweep", args}                   karvesto2inv-sweep's bytes for `args`: {status, stdout, stderr}
+//   {id, kind: "sweep", args}                   karvesto2inv-sweep's bytes for `args`:
+//                                               {status, stdout, stderr}
 //   {id, kind: "cool", inputs, conditions}      every ring's verdict (runner.ringsThatStayCool):
 //                                               {verdicts}
 // An answer that failed carries {message}.
@@ -23,7 +24,9 @@ function thin(grid, keep, checkColumn) {
   const runs = [];
   for (let r = 0; r < rows; ++r) {
     // A run is one check and one answer of the model's nobuild, the column before the check.
-    const check = Number.isNaN(cells[r * width + checkColumn - 1]) ? cells[r * width + checkColumn] : -1;
+    const check = Number.isNaN(cells[r * width + checkColumn - 1])
+      ? cells[r * width + checkColumn]
+      : -1;
     const last = runs[runs.length - 1];
     if (last && last[2] === check) last[1] = r;
     else runs.push([r, r, check]);
@@ -38,7 +41,14 @@ function thin(grid, keep, checkColumn) {
   const unique = [...new Set(kept)].sort((a, b) => a - b);
   const thinned = new Float64Array(unique.length * width);
   unique.forEach((r, k) => thinned.set(cells.subarray(r * width, (r + 1) * width), k * width));
-  return { rows: unique.length, width, cells: thinned, runs, total: rows, indices: Float64Array.from(unique) };
+  return {
+    rows: unique.length,
+    width,
+    cells: thinned,
+    runs,
+    total: rows,
+    indices: Float64Array.from(unique),
+  };
 }
 
 self.onmessage = ({ data }) => {
@@ -49,7 +59,13 @@ self.onmessage = ({ data }) => {
   const { id, kind } = data;
   try {
     if (kind === "grid") {
-      const grid = karvesto.grid(Float64Array.from(data.base), data.axes, data.columns, data.ring || null, data.conditions || null);
+      const grid = karvesto.grid(
+        Float64Array.from(data.base),
+        data.axes,
+        data.columns,
+        data.ring || null,
+        data.conditions || null,
+      );
       if (grid.message !== undefined) {
         self.postMessage({ id, message: grid.message });
         return;
@@ -59,7 +75,10 @@ self.onmessage = ({ data }) => {
       if (answer.indices) transfer.push(answer.indices.buffer);
       self.postMessage({ id, ...answer }, transfer);
     } else if (kind === "cool") {
-      self.postMessage({ id, verdicts: karvesto.ringsThatStayCool(Float64Array.from(data.inputs), data.conditions) });
+      self.postMessage({
+        id,
+        verdicts: karvesto.ringsThatStayCool(Float64Array.from(data.inputs), data.conditions),
+      });
     } else if (kind === "sweep") {
       const run = karvesto.sweepBytes(data.args);
       self.postMessage({ id, ...run }, [run.stdout.buffer, run.stderr.buffer]);

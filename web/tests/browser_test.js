@@ -6,7 +6,8 @@
 // the page must make no network request and break none of its own security policy. Screenshots
 // and a print to PDF are left for a look.
 //
-// Usage: node browser_test.js PAGE.html KARVESTO2INV CHROMIUM NODE_MODULES OUTPUT_DIR KARVESTO2INV_SWEEP
+// Usage: node browser_test.js PAGE.html KARVESTO2INV CHROMIUM NODE_MODULES OUTPUT_DIR \
+//          KARVESTO2INV_SWEEP
 "use strict";
 
 const assert = require("node:assert/strict");
@@ -16,7 +17,8 @@ const os = require("node:os");
 const path = require("node:path");
 const { pathToFileURL } = require("node:url");
 
-const [pagePath, nativeProgram, chromiumPath, nodeModules, outputDir, nativeSweep] = process.argv.slice(2);
+const [pagePath, nativeProgram, chromiumPath, nodeModules, outputDir, nativeSweep] =
+  process.argv.slice(2);
 const { chromium } = require(path.resolve(nodeModules, "playwright-core"));
 const pageUrl = pathToFileURL(path.resolve(pagePath)).href;
 
@@ -27,13 +29,20 @@ function run(program, name, args) {
 }
 function native(args) {
   const result = run(nativeProgram, "karvesto2inv", args);
-  return { report: result.stdout.toString("utf8"), error: result.stderr.toString("utf8").split("\n")[0] };
+  return {
+    report: result.stdout.toString("utf8"),
+    error: result.stderr.toString("utf8").split("\n")[0],
+  };
 }
 // The check karvesto2inv makes for a design: the report's last line tells.
 function nativeCheck(args) {
   const lines = native(args).report.trimEnd().split("\n");
   const last = lines[lines.length - 1];
-  return last.startsWith("  !!! max напряжение") ? "supply" : last.startsWith("  !!! max ток") ? "current" : "ok";
+  return last.startsWith("  !!! max напряжение")
+    ? "supply"
+    : last.startsWith("  !!! max ток")
+      ? "current"
+      : "ok";
 }
 
 // KARVESTO_ONLY=PATTERN runs only the checks whose names match it.
@@ -59,14 +68,21 @@ async function check(what, body) {
     acceptDownloads: true,
     locale: "en-GB",
     args: [
-      "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-      "--disable-background-networking", "--disable-component-update", "--disable-sync",
+      "--headless",
+      "--no-sandbox",
+      "--disable-gpu",
+      "--disable-quic",
+      "--no-first-run",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
     ],
   });
   await context.grantPermissions(["clipboard-read", "clipboard-write"]);
   // Every request but the page itself and what it makes in memory is a fault, and is stopped.
   const requests = [];
-  const local = (url) => url.split(/[?#]/)[0] === pageUrl || url.startsWith("data:") || url.startsWith("blob:");
+  const local = (url) =>
+    url.split(/[?#]/)[0] === pageUrl || url.startsWith("data:") || url.startsWith("blob:");
   await context.route("**/*", (route) => {
     const url = route.request().url();
     if (local(url)) return route.continue();
@@ -76,13 +92,19 @@ async function check(what, body) {
   // Every breach of the page's policy is recorded by the page itself.
   await context.addInitScript(() => {
     window.karvestoViolations = [];
-    document.addEventListener("securitypolicyviolation", (event) => window.karvestoViolations.push(`${event.violatedDirective} ${event.blockedURI}`));
+    document.addEventListener("securitypolicyviolation", (event) =>
+      window.karvestoViolations.push(`${event.violatedDirective} ${event.blockedURI}`),
+    );
   });
   // A second browser, started once, for the checks that need a context of their own (a phone, a
   // browser language): each opens its page in a fresh context of it.
   let other = null;
   const otherBrowser = async () =>
-    (other ??= await chromium.launch({ executablePath: chromiumPath, headless: true, args: ["--no-sandbox", "--disable-gpu"] }));
+    (other ??= await chromium.launch({
+      executablePath: chromiumPath,
+      headless: true,
+      args: ["--no-sandbox", "--disable-gpu"],
+    }));
   const problems = [];
   const page = context.pages()[0] || (await context.newPage());
   page.on("request", (request) => {
@@ -103,7 +125,8 @@ async function check(what, body) {
   const text = (selector) => page.$eval(selector, (e) => e.textContent);
   // The page at `query`, its report shown and its first plot settled.
   const open = async (query) => {
-    if (page.url().startsWith(pageUrl)) violations.push(...(await page.evaluate(() => window.karvestoViolations)));
+    if (page.url().startsWith(pageUrl))
+      violations.push(...(await page.evaluate(() => window.karvestoViolations)));
     await page.goto(pageUrl + query);
     await page.waitForFunction(() => document.documentElement.dataset.ready === "true");
     await plotted();
@@ -111,22 +134,32 @@ async function check(what, body) {
   // The plot's next drawing (or its message) for what the form asks now.
   const plotted = () => page.evaluate(() => window.karvestoPage.plot.plotted());
   const setPlot = async ({ input, scale, from, to, step, results }) => {
-    await page.evaluate((plan) => {
-      const set = (id, v) => {
-        const e = document.getElementById(id);
-        e.value = v;
-        e.dispatchEvent(new Event(e.tagName === "SELECT" ? "change" : "input", { bubbles: true }));
-      };
-      if (plan.input !== undefined) set("plot-input", String(window.karvestoPage.app.inputs.findIndex((i) => i.name === plan.input)));
-      if (plan.scale !== undefined) set("plot-scale", plan.scale);
-      if (plan.from !== undefined) set("plot-from", plan.from);
-      if (plan.to !== undefined) set("plot-to", plan.to);
-      if (plan.step !== undefined) set("plot-step", plan.step);
-      if (plan.results) {
-        for (const box of document.querySelectorAll("#plot-results input")) box.checked = plan.results.includes(box.value);
-        document.getElementById("plot-results").dispatchEvent(new Event("change"));
-      }
-    }, { input, scale, from, to, step, results });
+    await page.evaluate(
+      (plan) => {
+        const set = (id, v) => {
+          const e = document.getElementById(id);
+          e.value = v;
+          e.dispatchEvent(
+            new Event(e.tagName === "SELECT" ? "change" : "input", { bubbles: true }),
+          );
+        };
+        if (plan.input !== undefined)
+          set(
+            "plot-input",
+            String(window.karvestoPage.app.inputs.findIndex((i) => i.name === plan.input)),
+          );
+        if (plan.scale !== undefined) set("plot-scale", plan.scale);
+        if (plan.from !== undefined) set("plot-from", plan.from);
+        if (plan.to !== undefined) set("plot-to", plan.to);
+        if (plan.step !== undefined) set("plot-step", plan.step);
+        if (plan.results) {
+          for (const box of document.querySelectorAll("#plot-results input"))
+            box.checked = plan.results.includes(box.value);
+          document.getElementById("plot-results").dispatchEvent(new Event("change"));
+        }
+      },
+      { input, scale, from, to, step, results },
+    );
     await plotted();
   };
   const plotCanvases = () => page.$$eval("#plot canvas", (found) => found.length);
@@ -180,8 +213,16 @@ async function check(what, body) {
   const typed = [
     [[["u", "40"]], ["-u=40"]],
     [[["icm", "2"]], ["-icm=2"]],
-    [[["f", "50000"], ["a", "1.2"], ["b", "2000"], ["u", "24"], ["ucm", "60"]],
-     ["-f=50000", "-a=1.2", "-b=2000", "-u=24", "-ucm=60"]],
+    [
+      [
+        ["f", "50000"],
+        ["a", "1.2"],
+        ["b", "2000"],
+        ["u", "24"],
+        ["ucm", "60"],
+      ],
+      ["-f=50000", "-a=1.2", "-b=2000", "-u=24", "-ucm=60"],
+    ],
     [[["f", "12x"]], ["-f=12x"]],
     [[["f", ""]], ["-f="]],
     [[["i2", tricky]], [`-i2=${tricky}`]],
@@ -194,19 +235,29 @@ async function check(what, body) {
       for (const [name, v] of edits) await page.fill(`#input-${name}`, v);
       assert.deepEqual(await shown(), native(args));
       const expected = edits.map(([name, v]) => `${name}=${encodeURIComponent(v)}`).join("&");
-      assert.equal(await page.evaluate(() => decodeURIComponent(location.search)), decodeURIComponent(`?${expected}`));
+      assert.equal(
+        await page.evaluate(() => decodeURIComponent(location.search)),
+        decodeURIComponent(`?${expected}`),
+      );
       const bad = native(args).error;
-      const marked = await page.$$eval('input[aria-invalid="true"]', (found) => found.map((e) => e.name));
+      const marked = await page.$$eval('input[aria-invalid="true"]', (found) =>
+        found.map((e) => e.name),
+      );
       assert.deepEqual(marked, bad.includes(" for flag -") ? [edits.at(-1)[0]] : []);
     });
   }
 
   // An option given last without its value: the program's message names it, and so does the form.
-  for (const [query, name] of [["?u=24&f", "f"], ["?doc", "doc"]]) {
+  for (const [query, name] of [
+    ["?u=24&f", "f"],
+    ["?doc", "doc"],
+  ]) {
     await check(`an address ending in a bare ${name} marks its field`, async () => {
       await open(query);
       assert.equal(await text("#error"), `flag needs an argument: -${name}`);
-      const marked = await page.$$eval('input[aria-invalid="true"]', (found) => found.map((e) => e.name));
+      const marked = await page.$$eval('input[aria-invalid="true"]', (found) =>
+        found.map((e) => e.name),
+      );
       assert.deepEqual(marked, [name]);
     });
   }
@@ -222,19 +273,25 @@ async function check(what, body) {
   });
 
   // ---- Fault 1: a decimal comma ----
-  await check("a decimal comma typed into a field is a point, and the plot stays one design", async () => {
-    await open("");
-    await page.focus("#input-uce");
-    await page.keyboard.press("Control+A");
-    await page.keyboard.type("0,5");
-    await plotted();
-    assert.equal(await value("#input-uce"), "0.5");
-    assert.equal(await page.evaluate(() => location.search), "?uce=0.5");
-    assert.equal(await value("#command"), "karvesto2inv -uce=0.5");
-    assert.deepEqual(await shown(), native(["-uce=0.5"]));
-    assert.equal(await page.$eval("#plot", (e) => e.dataset.points), await page.$eval("#plot-count", (e) => e.value.replace(/\D/g, "")));
-    assert.match(await text("#plot-command"), / -uce=0\.5 /);
-  });
+  await check(
+    "a decimal comma typed into a field is a point, and the plot stays one design",
+    async () => {
+      await open("");
+      await page.focus("#input-uce");
+      await page.keyboard.press("Control+A");
+      await page.keyboard.type("0,5");
+      await plotted();
+      assert.equal(await value("#input-uce"), "0.5");
+      assert.equal(await page.evaluate(() => location.search), "?uce=0.5");
+      assert.equal(await value("#command"), "karvesto2inv -uce=0.5");
+      assert.deepEqual(await shown(), native(["-uce=0.5"]));
+      assert.equal(
+        await page.$eval("#plot", (e) => e.dataset.points),
+        await page.$eval("#plot-count", (e) => e.value.replace(/\D/g, "")),
+      );
+      assert.match(await text("#plot-command"), / -uce=0\.5 /);
+    },
+  );
   await check("a comma from the address gets the program's message and no plot", async () => {
     await open("?uce=0,5");
     assert.equal(await value("#input-uce"), "0,5");
@@ -246,7 +303,10 @@ async function check(what, body) {
 
   // ---- Fault 2: designs that fail a limit check ----
   const checkNames = ["ok", "supply", "current"];
-  for (const [name, from, to, step, kind] of [["ucm", "0.3", "30", "0.3", "supply"], ["i2", "0.1", "10", "0.1", "current"]]) {
+  for (const [name, from, to, step, kind] of [
+    ["ucm", "0.3", "30", "0.3", "supply"],
+    ["i2", "0.1", "10", "0.1", "current"],
+  ]) {
     await check(`the ${kind} check over ${name} is shaded, not drawn`, async () => {
       await open("?f=50000&a=1.2&b=2000&u=24&ucm=60");
       await setPlot({ input: name, scale: "lin", from, to, step, results: ["n1", "n3", "i1"] });
@@ -267,9 +327,19 @@ async function check(what, body) {
       await page.focus("#plot .chart");
       await page.keyboard.press("Home");
       for (let k = 0; k < failing; ++k) await page.keyboard.press("ArrowRight");
-      const legend = await page.$$eval("#plot .chart .u-series .u-value", (found) => found.map((e) => e.textContent));
-      assert.deepEqual(legend.slice(1), legend.slice(1).map(() => "—"));
-      assert.match(await text("#plot-info"), kind === "supply" ? /the supply check fails: the supply 24 V is above/ : /the collector-current check fails: the primary current/);
+      const legend = await page.$$eval("#plot .chart .u-series .u-value", (found) =>
+        found.map((e) => e.textContent),
+      );
+      assert.deepEqual(
+        legend.slice(1),
+        legend.slice(1).map(() => "—"),
+      );
+      assert.match(
+        await text("#plot-info"),
+        kind === "supply"
+          ? /the supply check fails: the supply 24 V is above/
+          : /the collector-current check fails: the primary current/,
+      );
     });
   }
   // ---- Fault 3: a stale chart ----
@@ -302,15 +372,32 @@ async function check(what, body) {
   // ---- Fault 5: no value that is not zero shows as 0 ----
   await check("small numbers keep their digits on the axes and in the legend", async () => {
     await open("");
-    await setPlot({ input: "i3", scale: "log", from: "0.0001", to: "0.001", step: "20", results: ["d3", "p3"] });
+    await setPlot({
+      input: "i3",
+      scale: "log",
+      from: "0.0001",
+      to: "0.001",
+      step: "20",
+      results: ["d3", "p3"],
+    });
     // The tick labels uPlot drew on its canvases.
-    const labels = await page.evaluate(() => window.karvestoPage.plot.charts().flatMap((c) => c.axes.flatMap((a) => a._values || [])));
+    const labels = await page.evaluate(() =>
+      window.karvestoPage.plot.charts().flatMap((c) => c.axes.flatMap((a) => a._values || [])),
+    );
     assert.ok(labels.length > 4);
-    assert.deepEqual(labels.filter((label) => label === "0"), []);
+    assert.deepEqual(
+      labels.filter((label) => label === "0"),
+      [],
+    );
     await page.focus("#plot .chart");
     await page.keyboard.press("Home");
-    const legend = await page.$$eval("#plot .chart .u-series .u-value", (found) => found.map((e) => e.textContent));
-    assert.deepEqual(legend.filter((v) => v === "0"), []);
+    const legend = await page.$$eval("#plot .chart .u-series .u-value", (found) =>
+      found.map((e) => e.textContent),
+    );
+    assert.deepEqual(
+      legend.filter((v) => v === "0"),
+      [],
+    );
     assert.ok(legend.includes("0.0001"), legend.join(" "));
   });
 
@@ -321,12 +408,15 @@ async function check(what, body) {
       const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
       for (let node = walker.nextNode(); node; node = walker.nextNode()) {
         const element = node.parentElement;
-        if (!element || element.closest("script, style") || !element.getClientRects().length) continue;
+        if (!element || element.closest("script, style") || !element.getClientRects().length)
+          continue;
         const lang = element.closest("[lang]").lang;
-        if (/[а-яё]/i.test(node.textContent) && lang !== "ru") wrong.push(`${lang}: ${node.textContent.trim().slice(0, 40)}`);
+        if (/[а-яё]/i.test(node.textContent) && lang !== "ru")
+          wrong.push(`${lang}: ${node.textContent.trim().slice(0, 40)}`);
       }
       for (const option of document.querySelectorAll("option")) {
-        if (/[а-яё]/i.test(option.textContent) && option.closest("[lang]").lang !== "ru") wrong.push(`option: ${option.textContent}`);
+        if (/[а-яё]/i.test(option.textContent) && option.closest("[lang]").lang !== "ru")
+          wrong.push(`option: ${option.textContent}`);
       }
       return wrong;
     });
@@ -338,18 +428,27 @@ async function check(what, body) {
     assert.equal(await page.$eval("#error", (e) => e.lang), "en");
     assert.deepEqual(await languageOfTexts(), []);
   });
-  await check("Russian: chosen by the fragment, switched by the link, the query untouched", async () => {
-    await open("?u=24#ru");
-    assert.equal(await page.evaluate(() => document.documentElement.lang), "ru");
-    assert.equal(await text("label[for=input-u] span"), "напряжение питания, В");
-    assert.equal(await page.$eval("#plot-input", (e) => e.selectedOptions[0].textContent), "f, Гц — частота");
-    assert.deepEqual(await languageOfTexts(), []);
-    await page.click("#languages a[hreflang=en]");
-    await page.waitForFunction(() => document.documentElement.lang === "en");
-    assert.equal(await page.evaluate(() => location.search + location.hash), "?u=24#en");
-    assert.equal(await text("label[for=input-u] span"), "supply voltage, V");
-    assert.equal(await page.$eval("#plot-input", (e) => e.selectedOptions[0].textContent), "f, Hz — switching frequency");
-  });
+  await check(
+    "Russian: chosen by the fragment, switched by the link, the query untouched",
+    async () => {
+      await open("?u=24#ru");
+      assert.equal(await page.evaluate(() => document.documentElement.lang), "ru");
+      assert.equal(await text("label[for=input-u] span"), "напряжение питания, В");
+      assert.equal(
+        await page.$eval("#plot-input", (e) => e.selectedOptions[0].textContent),
+        "f, Гц — частота",
+      );
+      assert.deepEqual(await languageOfTexts(), []);
+      await page.click("#languages a[hreflang=en]");
+      await page.waitForFunction(() => document.documentElement.lang === "en");
+      assert.equal(await page.evaluate(() => location.search + location.hash), "?u=24#en");
+      assert.equal(await text("label[for=input-u] span"), "supply voltage, V");
+      assert.equal(
+        await page.$eval("#plot-input", (e) => e.selectedOptions[0].textContent),
+        "f, Hz — switching frequency",
+      );
+    },
+  );
 
   // ---- Fault 8: a phone, and the widths where the report was cut ----
   for (const width of [360, 900, 1280]) {
@@ -361,13 +460,20 @@ async function check(what, body) {
         const report = document.getElementById("report");
         // Every choice of an input or a result, measured in its select's font.
         const cut = [];
-        for (const select of document.querySelectorAll("#plot-input, #map-x-input, #map-y-input, #map-colour")) {
+        for (const select of document.querySelectorAll(
+          "#plot-input, #map-x-input, #map-y-input, #map-colour",
+        )) {
           probe.font = getComputedStyle(select).font;
           for (const option of select.options) {
-            if (probe.measureText(option.textContent).width + 24 > select.clientWidth) cut.push(option.textContent);
+            if (probe.measureText(option.textContent).width + 24 > select.clientWidth)
+              cut.push(option.textContent);
           }
         }
-        return { page: document.documentElement.scrollWidth, report: [report.scrollWidth, report.clientWidth], cut };
+        return {
+          page: document.documentElement.scrollWidth,
+          report: [report.scrollWidth, report.clientWidth],
+          cut,
+        };
       });
       assert.ok(sizes.page <= width, `page ${sizes.page}`);
       assert.ok(sizes.report[0] <= sizes.report[1], `report ${sizes.report}`);
@@ -410,32 +516,56 @@ async function check(what, body) {
   });
 
   // ---- Fault 11 and the worker: typing never waits for the grid ----
-  await check("the largest plot is computed in the worker while the report follows every key", async () => {
-    await open("?a=1.2");
-    await setPlot({ input: "f", scale: "lin", from: "1000", to: "100000000", step: "1000", results: await page.$$eval("#plot-results input", (found) => found.map((e) => e.value)) });
-    assert.equal(await page.$eval("#plot", (e) => e.dataset.points), "100000");
-    assert.equal(await text("#plot-error"), "");
-    const during = await page.evaluate(async () => {
-      const field = document.getElementById("input-u");
-      const seen = [];
-      for (const key of ["2", "24", "24.", "24.5"]) {
-        const before = window.karvestoPage.plot.shown();
-        field.value = key;
-        field.dispatchEvent(new Event("input"));
-        seen.push([document.getElementById("report").textContent.includes(`   ${key.replace(/\.$/, "")} напряжение питания`), window.karvestoPage.plot.shown() === before]);
-      }
-      await window.karvestoPage.plot.plotted();
-      return seen;
-    });
-    // Each key: the report at once, the plot not yet (its grid is computed in the worker).
-    assert.deepEqual(during, during.map(() => [true, true]));
-    assert.match(await text("#plot-command"), / -u=24\.5 /);
-    assert.equal(await page.$eval("#plot", (e) => e.dataset.points), "100000");
-  });
+  await check(
+    "the largest plot is computed in the worker while the report follows every key",
+    async () => {
+      await open("?a=1.2");
+      await setPlot({
+        input: "f",
+        scale: "lin",
+        from: "1000",
+        to: "100000000",
+        step: "1000",
+        results: await page.$$eval("#plot-results input", (found) => found.map((e) => e.value)),
+      });
+      assert.equal(await page.$eval("#plot", (e) => e.dataset.points), "100000");
+      assert.equal(await text("#plot-error"), "");
+      const during = await page.evaluate(async () => {
+        const field = document.getElementById("input-u");
+        const seen = [];
+        for (const key of ["2", "24", "24.", "24.5"]) {
+          const before = window.karvestoPage.plot.shown();
+          field.value = key;
+          field.dispatchEvent(new Event("input"));
+          seen.push([
+            document
+              .getElementById("report")
+              .textContent.includes(`   ${key.replace(/\.$/, "")} напряжение питания`),
+            window.karvestoPage.plot.shown() === before,
+          ]);
+        }
+        await window.karvestoPage.plot.plotted();
+        return seen;
+      });
+      // Each key: the report at once, the plot not yet (its grid is computed in the worker).
+      assert.deepEqual(
+        during,
+        during.map(() => [true, true]),
+      );
+      assert.match(await text("#plot-command"), / -u=24\.5 /);
+      assert.equal(await page.$eval("#plot", (e) => e.dataset.points), "100000");
+    },
+  );
   for (const points of [2, 1000]) {
     await check(`a plot of ${points} points`, async () => {
       await open("?a=1.2");
-      await setPlot({ input: "f", scale: "lin", from: "1000", to: String(1000 * points), step: "1000" });
+      await setPlot({
+        input: "f",
+        scale: "lin",
+        from: "1000",
+        to: String(1000 * points),
+        step: "1000",
+      });
       assert.equal(await page.$eval("#plot", (e) => e.dataset.points), String(points));
       assert.equal(await text("#plot-error"), "");
       assert.ok((await plotCanvases()) > 0);
@@ -443,20 +573,31 @@ async function check(what, body) {
   }
 
   // ---- The plot: its range, its marks, its table, its download ----
-  await check("the plot starts from the design and loads a clicked point by its button", async () => {
-    await open("?f=50000");
-    assert.deepEqual([await value("#plot-input"), await value("#plot-scale"), await value("#plot-from"), await value("#plot-to")], ["1", "log", "5000", "500000"]);
-    const over = page.locator("#plot .chart .u-over").first();
-    const box = await over.boundingBox();
-    await over.click({ position: { x: box.width * 0.75, y: box.height / 2 } });
-    assert.equal(await value("#input-f"), "50000");
-    assert.match(await text("#plot-pick"), /^Chosen: f = \S+ Hz: nu = /);
-    await page.click("#plot-load");
-    const loaded = await value("#input-f");
-    assert.notEqual(loaded, "50000");
-    assert.ok(Number(loaded) > 50000 && Number(loaded) < 500000, loaded);
-    assert.equal(await page.evaluate(() => location.search), `?f=${loaded}`);
-  });
+  await check(
+    "the plot starts from the design and loads a clicked point by its button",
+    async () => {
+      await open("?f=50000");
+      assert.deepEqual(
+        [
+          await value("#plot-input"),
+          await value("#plot-scale"),
+          await value("#plot-from"),
+          await value("#plot-to"),
+        ],
+        ["1", "log", "5000", "500000"],
+      );
+      const over = page.locator("#plot .chart .u-over").first();
+      const box = await over.boundingBox();
+      await over.click({ position: { x: box.width * 0.75, y: box.height / 2 } });
+      assert.equal(await value("#input-f"), "50000");
+      assert.match(await text("#plot-pick"), /^Chosen: f = \S+ Hz: nu = /);
+      await page.click("#plot-load");
+      const loaded = await value("#input-f");
+      assert.notEqual(loaded, "50000");
+      assert.ok(Number(loaded) > 50000 && Number(loaded) < 500000, loaded);
+      assert.equal(await page.evaluate(() => location.search), `?f=${loaded}`);
+    },
+  );
   await check("the chart's numbers without a pointer: keys and the table", async () => {
     await open("?f=50000");
     await page.focus("#plot .chart");
@@ -466,11 +607,21 @@ async function check(what, body) {
     await page.waitForFunction(() => document.querySelector("#plot-table tbody"));
     const rows = await page.$$eval("#plot-table tbody tr", (found) => found.length);
     assert.equal(rows, 101);
-    assert.equal(await page.$eval("#plot-table thead tr", (e) => e.textContent), "f, Hznu, turnsn1, turnsn2, turnsn3, turnscheck");
+    assert.equal(
+      await page.$eval("#plot-table thead tr", (e) => e.textContent),
+      "f, Hznu, turnsn1, turnsn2, turnsn3, turnscheck",
+    );
   });
   await check("the download is what the command shown writes", async () => {
     await open("?f=50000&a=1.2&b=2000&u=24&ucm=60");
-    await setPlot({ input: "ucm", scale: "lin", from: "0.3", to: "30", step: "0.3", results: ["n1", "cbc", "p_full"] });
+    await setPlot({
+      input: "ucm",
+      scale: "lin",
+      from: "0.3",
+      to: "30",
+      step: "0.3",
+      results: ["n1", "cbc", "p_full"],
+    });
     const command = await text("#plot-command");
     const [download] = await Promise.all([page.waitForEvent("download"), page.click("#download")]);
     const bytes = fs.readFileSync(await download.path());
@@ -483,10 +634,21 @@ async function check(what, body) {
   });
   await check("the SPICE netlist is what the sweep writes for the design on its ring", async () => {
     await open("?f=50000&b=2000&u=24&ucm=60#en&core=T%2025/15/10&ambient=25");
-    assert.equal(await text("#netlist-command"), "karvesto2inv-sweep -b=2000 -f=50000 -u=24 -ucm=60 '-core=T 25/15/10' -ambient=25 -format=spice");
+    assert.equal(
+      await text("#netlist-command"),
+      "karvesto2inv-sweep -b=2000 -f=50000 -u=24 -ucm=60 '-core=T 25/15/10' -ambient=25 -format=spice",
+    );
     const [download] = await Promise.all([page.waitForEvent("download"), page.click("#netlist")]);
     const bytes = fs.readFileSync(await download.path());
-    const theirs = run(nativeSweep, "karvesto2inv-sweep", ["-b=2000", "-f=50000", "-u=24", "-ucm=60", "-core=T 25/15/10", "-ambient=25", "-format=spice"]);
+    const theirs = run(nativeSweep, "karvesto2inv-sweep", [
+      "-b=2000",
+      "-f=50000",
+      "-u=24",
+      "-ucm=60",
+      "-core=T 25/15/10",
+      "-ambient=25",
+      "-format=spice",
+    ]);
     assert.equal(theirs.status, 0);
     assert.ok(bytes.equals(theirs.stdout), "the bytes differ");
     // Without a ring there is no netlist to ask for.
@@ -495,68 +657,108 @@ async function check(what, body) {
   });
 
   // ---- The map ----
-  await check("the map's cells have the native program's checks; a click loads the design", async () => {
-    await open("?f=50000&a=1.2&b=2000&u=24&ucm=60");
-    await page.evaluate(async () => {
-      const set = (id, v) => {
-        const e = document.getElementById(id);
-        e.value = v;
-        e.dispatchEvent(new Event(e.tagName === "SELECT" ? "change" : "input", { bubbles: true }));
-      };
-      const index = (name) => String(window.karvestoPage.app.inputs.findIndex((i) => i.name === name));
-      set("map-x-input", index("u"));
-      set("map-x-scale", "lin");
-      set("map-x-from", "10");
-      set("map-x-to", "40");
-      set("map-x-step", "0.5");
-      set("map-y-input", index("icm"));
-      set("map-y-scale", "lin");
-      set("map-y-from", "0.5");
-      set("map-y-to", "3");
-      set("map-y-step", "0.05");
-      set("map-colour", "n1");
-      await window.karvestoPage.map.mapped();
-    });
-    assert.equal(await text("#map-error"), "");
-    assert.equal(await page.$eval("#map-canvas", (e) => e.dataset.cells), String(61 * 51));
-    const seen = new Set();
-    for (let k = 0; k < 40; ++k) {
-      const [column, row] = [(k * 37) % 61, (k * 23) % 51];
-      const cell = await page.evaluate(([c, r]) => window.karvestoPage.map.cell(c, r), [column, row]);
-      assert.equal(cell.check, nativeCheck(["-f=50000", "-a=1.2", "-b=2000", `-u=${cell.x}`, "-ucm=60", `-icm=${cell.y}`]), JSON.stringify(cell));
-      seen.add(cell.check);
-    }
-    assert.deepEqual([...seen].sort(), ["current", "ok"]);
-    // The keys' cursor starts at the design (u = 24, icm = its default, 3 A, the top row).
-    await page.focus("#map-canvas");
-    assert.match(await text("#map-info"), /^u = 24 V, icm = 3 A: /);
-    for (let k = 0; k < 28; ++k) await page.keyboard.press("ArrowLeft");
-    for (let k = 0; k < 50; ++k) await page.keyboard.press("ArrowDown");
-    await page.keyboard.press("ArrowRight");
-    assert.match(await text("#map-info"), /^u = 10\.5 V, icm = 0\.5 A: the collector-current check fails: the primary current/);
-    await page.keyboard.press("Enter");
-    assert.equal(await value("#input-u"), "24");
-    assert.match(await text("#map-pick"), /^Chosen: u = 10\.5 V, icm = 0\.5 A: /);
-    await page.click("#map-load");
-    assert.equal(await value("#input-u"), "10.5");
-    assert.equal(await value("#input-icm"), "0.5");
-    assert.deepEqual(await shown(), native(["-f=50000", "-a=1.2", "-b=2000", "-u=10.5", "-ucm=60", "-icm=0.5"]));
-  });
+  await check(
+    "the map's cells have the native program's checks; a click loads the design",
+    async () => {
+      await open("?f=50000&a=1.2&b=2000&u=24&ucm=60");
+      await page.evaluate(async () => {
+        const set = (id, v) => {
+          const e = document.getElementById(id);
+          e.value = v;
+          e.dispatchEvent(
+            new Event(e.tagName === "SELECT" ? "change" : "input", { bubbles: true }),
+          );
+        };
+        const index = (name) =>
+          String(window.karvestoPage.app.inputs.findIndex((i) => i.name === name));
+        set("map-x-input", index("u"));
+        set("map-x-scale", "lin");
+        set("map-x-from", "10");
+        set("map-x-to", "40");
+        set("map-x-step", "0.5");
+        set("map-y-input", index("icm"));
+        set("map-y-scale", "lin");
+        set("map-y-from", "0.5");
+        set("map-y-to", "3");
+        set("map-y-step", "0.05");
+        set("map-colour", "n1");
+        await window.karvestoPage.map.mapped();
+      });
+      assert.equal(await text("#map-error"), "");
+      assert.equal(await page.$eval("#map-canvas", (e) => e.dataset.cells), String(61 * 51));
+      const seen = new Set();
+      for (let k = 0; k < 40; ++k) {
+        const [column, row] = [(k * 37) % 61, (k * 23) % 51];
+        const cell = await page.evaluate(
+          ([c, r]) => window.karvestoPage.map.cell(c, r),
+          [column, row],
+        );
+        assert.equal(
+          cell.check,
+          nativeCheck([
+            "-f=50000",
+            "-a=1.2",
+            "-b=2000",
+            `-u=${cell.x}`,
+            "-ucm=60",
+            `-icm=${cell.y}`,
+          ]),
+          JSON.stringify(cell),
+        );
+        seen.add(cell.check);
+      }
+      assert.deepEqual([...seen].sort(), ["current", "ok"]);
+      // The keys' cursor starts at the design (u = 24, icm = its default, 3 A, the top row).
+      await page.focus("#map-canvas");
+      assert.match(await text("#map-info"), /^u = 24 V, icm = 3 A: /);
+      for (let k = 0; k < 28; ++k) await page.keyboard.press("ArrowLeft");
+      for (let k = 0; k < 50; ++k) await page.keyboard.press("ArrowDown");
+      await page.keyboard.press("ArrowRight");
+      assert.match(
+        await text("#map-info"),
+        /^u = 10\.5 V, icm = 0\.5 A: the collector-current check fails: the primary current/,
+      );
+      await page.keyboard.press("Enter");
+      assert.equal(await value("#input-u"), "24");
+      assert.match(await text("#map-pick"), /^Chosen: u = 10\.5 V, icm = 0\.5 A: /);
+      await page.click("#map-load");
+      assert.equal(await value("#input-u"), "10.5");
+      assert.equal(await value("#input-icm"), "0.5");
+      assert.deepEqual(
+        await shown(),
+        native(["-f=50000", "-a=1.2", "-b=2000", "-u=10.5", "-ucm=60", "-icm=0.5"]),
+      );
+    },
+  );
 
   // ---- What to build ----
   // The panel's rows as shown, and the module's construction of the same design, as the panel
   // should show it.
   // Every cell the panel shows (a row or a cell of the windings' table): [build row, its text].
   // A table whose cells all have no value is one line of why, for all its rows ([data-names]).
-  const panel = () => page.$$eval("#build-rows [data-name], #build-rows [data-names]", (found) => found.flatMap((e) =>
-    (e.dataset.names ? e.dataset.names.split(" ") : [e.dataset.name]).map((name) => [name, e.querySelector(".value").textContent])));
+  const panel = () =>
+    page.$$eval("#build-rows [data-name], #build-rows [data-names]", (found) =>
+      found.flatMap((e) =>
+        (e.dataset.names ? e.dataset.names.split(" ") : [e.dataset.name]).map((name) => [
+          name,
+          e.querySelector(".value").textContent,
+        ]),
+      ),
+    );
   // The panel's cells as the module hands them: the exact number (the title's), the strands of a
   // wire, the word; [build row, {exact, strands, word}], "none" where the panel says there is none.
-  const panelCells = () => page.$$eval("#build-rows [data-name], #build-rows [data-names]", (found) => found.flatMap((e) => {
-    const value = e.querySelector(".value");
-    return (e.dataset.names ? e.dataset.names.split(" ") : [e.dataset.name])
-      .map((name) => [name, value.classList.contains("none") ? "none" : value.dataset.exact ?? value.dataset.word, value.dataset.strands ?? null, e.tagName]);
-  }));
+  const panelCells = () =>
+    page.$$eval("#build-rows [data-name], #build-rows [data-names]", (found) =>
+      found.flatMap((e) => {
+        const value = e.querySelector(".value");
+        return (e.dataset.names ? e.dataset.names.split(" ") : [e.dataset.name]).map((name) => [
+          name,
+          value.classList.contains("none") ? "none" : (value.dataset.exact ?? value.dataset.word),
+          value.dataset.strands ?? null,
+          e.tagName,
+        ]);
+      }),
+    );
   // The module's construction of the design on the form, as the panel should show it.
   const expectedPanel = () =>
     page.evaluate(() => {
@@ -565,45 +767,90 @@ async function check(what, body) {
       const built = karvesto.construct(app.design().values, wanted.ring, wanted.conditions);
       return karvesto.tables.build.flatMap((row, r) => {
         const cell = built.cells[r];
-        const onRing = ["core", "a_core", "window", "Ae", "le", "Ve", "hole", "fits", "fill", "fill_ok", "Pcore", "Pcu", "T", "dT", "eff", "cool", "heat"]
-          .includes(row.name) || /^(Rdc|Fr|Pcu)[u123]$/.test(row.name);
-        if ((onRing && !wanted.ring) || /^s[u123]$/.test(row.name) || row.name === "nobuild") return [];
+        const onRing =
+          [
+            "core",
+            "a_core",
+            "window",
+            "Ae",
+            "le",
+            "Ve",
+            "hole",
+            "fits",
+            "fill",
+            "fill_ok",
+            "Pcore",
+            "Pcu",
+            "T",
+            "dT",
+            "eff",
+            "cool",
+            "heat",
+          ].includes(row.name) || /^(Rdc|Fr|Pcu)[u123]$/.test(row.name);
+        if ((onRing && !wanted.ring) || /^s[u123]$/.test(row.name) || row.name === "nobuild")
+          return [];
         if (cell.kind === "number") return [[row.name, app.withUnit(cell.value, row), cell.value]];
         return [[row.name, cell.kind === "word" ? cell.value : null]];
       });
     });
   // A number as the panel shows it: a whole number as it is, else four significant digits; the
   // exact value in its title.
-  const workshop = (exact, x) => (Number.isInteger(x) ? exact : exact.replace(/^\S+/, String(Number(x.toPrecision(4)))));
+  const workshop = (exact, x) =>
+    Number.isInteger(x) ? exact : exact.replace(/^\S+/, String(Number(x.toPrecision(4))));
   // Every build row is shown (the strands within their wire, the reason of no build as the
   // panel's flag), each number as an engineer reads it with the module's exact value a hover away.
   const sameAsModule = async () => {
     const shownRows = Object.fromEntries(await panel());
-    const cells = Object.fromEntries((await panelCells()).map(([name, exact, strands, tag]) => [name, { exact, strands, tag }]));
+    const cells = Object.fromEntries(
+      (await panelCells()).map(([name, exact, strands, tag]) => [name, { exact, strands, tag }]),
+    );
     const expected = await expectedPanel();
     assert.deepEqual(Object.keys(shownRows).sort(), expected.map(([name]) => name).sort());
     for (const [name, want, x] of expected) {
       const shownText = shownRows[name];
-      if (name === "core") assert.ok(shownText.replace(/^К/, "").replace(/×/g, "/").startsWith(want), `${name}: ${shownText}`);
+      if (name === "core")
+        assert.ok(
+          shownText.replace(/^К/, "").replace(/×/g, "/").startsWith(want),
+          `${name}: ${shownText}`,
+        );
       else if (want === null) assert.match(shownText, /^(no value|нет значения)(: .+)?$/, name);
       else if (x === undefined) assert.equal(cells[name].exact, want, name);
       else {
         const strands = cells[name].strands;
         // The windings' table has the unit in its head.
-        const number = cells[name].tag === "TD" ? workshop(want, x).split(" ")[0] : workshop(want, x);
-        assert.equal(shownText, `${strands && strands !== "1" ? `${strands} × ` : ""}${number}`, name);
+        const number =
+          cells[name].tag === "TD" ? workshop(want, x).split(" ")[0] : workshop(want, x);
+        assert.equal(
+          shownText,
+          `${strands && strands !== "1" ? `${strands} × ` : ""}${number}`,
+          name,
+        );
         assert.equal(cells[name].exact, want.split(" ")[0], name);
       }
     }
   };
   const panelDesigns = [
-    ["?f=50000&b=2000&u=24&ucm=60#en&core=40/24/15", { N1: "3", material: "N87", dw1: "2 × 0.63", R1E24: "1100 Ω", C1E12: "100 nF", fill_ok: "yes, within 0.3", fits: "yes" }],
+    [
+      "?f=50000&b=2000&u=24&ucm=60#en&core=40/24/15",
+      {
+        N1: "3",
+        material: "N87",
+        dw1: "2 × 0.63",
+        R1E24: "1100 Ω",
+        C1E12: "100 nF",
+        fill_ok: "yes, within 0.3",
+        fits: "yes",
+      },
+    ],
     ["#en&core=T%2025/15/10&fill=0.00001", { core: "T 25/15/10 (", fill_ok: "no, over " }],
     ["?i2=1000#en", { fop: "no value", fill: undefined, core: undefined }],
     ["?icm=0.1#en&core=T%2025/15/10", { stage: "no oscillation", fop: "no value: no oscillation" }],
     ["?u=40#en&core=10/6/4", {}],
     ["?a=0#en", { N1: "no value: the core section is zero or negative" }],
-    ["?f=50000&b=2000&u=24&ucm=60#ru&core=40/24/15", { N1: "3", material: "N87", fill_ok: "да, не больше 0.3", ends: "транзистор" }],
+    [
+      "?f=50000&b=2000&u=24&ucm=60#ru&core=40/24/15",
+      { N1: "3", material: "N87", fill_ok: "да, не больше 0.3", ends: "транзистор" },
+    ],
   ];
   for (const [query, cells] of panelDesigns) {
     await check(`the panel of ${query} is the module's construction`, async () => {
@@ -615,25 +862,51 @@ async function check(what, body) {
         else assert.ok(shownRows[name].startsWith(want), `${name}: ${shownRows[name]}`);
       }
       // The report is karvesto2inv's own for the query, which knows no ring.
-      const args = (await page.evaluate(() => location.search)).replace(/^\?/, "").split("&").filter(Boolean).map((p) => `-${decodeURIComponent(p)}`);
+      const args = (await page.evaluate(() => location.search))
+        .replace(/^\?/, "")
+        .split("&")
+        .filter(Boolean)
+        .map((p) => `-${decodeURIComponent(p)}`);
       assert.deepEqual(await shown(), native(args));
     });
   }
   // Every cell the panel shows is the native sweep's for the same design on the same ring: the
   // exact number behind each, a wire's strands, each word, and "none" where the sweep has none.
   const sweptDesigns = [
-    ["?f=50000&b=2000&u=24&ucm=60", "T 40/24/16"], ["?f=50000&b=2000&u=24&ucm=60", "T 10/6/7"],
-    ["?f=50000&b=2000&u=24&ucm=60&i2=20", "40/24/15"], ["?f=20000&u=70&ucm=60&b=2000", "К25х15х10"],
-    ["?icm=0.1", "T 25/15/10"], ["?u=-24", "T 40/24/16"], ["?f=1e6&i3=3", "T 58/41/18"],
-    ["?f=50000&b=2000&u=24&ucm=60", "T 25/15/10", "&material=N97&ambient=25&rise-limit=30&current-density=5&fill=0.25"],
+    ["?f=50000&b=2000&u=24&ucm=60", "T 40/24/16"],
+    ["?f=50000&b=2000&u=24&ucm=60", "T 10/6/7"],
+    ["?f=50000&b=2000&u=24&ucm=60&i2=20", "40/24/15"],
+    ["?f=20000&u=70&ucm=60&b=2000", "К25х15х10"],
+    ["?icm=0.1", "T 25/15/10"],
+    ["?u=-24", "T 40/24/16"],
+    ["?f=1e6&i3=3", "T 58/41/18"],
+    [
+      "?f=50000&b=2000&u=24&ucm=60",
+      "T 25/15/10",
+      "&material=N97&ambient=25&rise-limit=30&current-density=5&fill=0.25",
+    ],
     ["?f=50000&b=2000&u=24&ucm=60", "T 10/6/7", "&material=3C90&ambient=-10"],
   ];
   for (const [query, core, conditions = ""] of sweptDesigns) {
     await check(`the panel of ${query} on ${core}${conditions} is the sweep's build`, async () => {
       await open(`${query}#en&core=${encodeURIComponent(core)}${conditions}`);
-      const args = query.replace(/^\?/, "").split("&").map((p) => `-${p}`);
-      const held = conditions.split("&").filter(Boolean).map((p) => `-${p.replace(/^fill=/, "fill-limit=")}`);
-      const swept = run(nativeSweep, "karvesto2inv-sweep", [...args, ...held, `-core=${core}`, "-build"]).stdout.toString().trim().split("\n");
+      const args = query
+        .replace(/^\?/, "")
+        .split("&")
+        .map((p) => `-${p}`);
+      const held = conditions
+        .split("&")
+        .filter(Boolean)
+        .map((p) => `-${p.replace(/^fill=/, "fill-limit=")}`);
+      const swept = run(nativeSweep, "karvesto2inv-sweep", [
+        ...args,
+        ...held,
+        `-core=${core}`,
+        "-build",
+      ])
+        .stdout.toString()
+        .trim()
+        .split("\n");
       assert.equal(swept.length, 2);
       const header = swept[0].split(",");
       const row = swept[1].split(",");
@@ -641,188 +914,333 @@ async function check(what, body) {
       const shownCells = await panelCells();
       assert.ok(shownCells.length > 30, String(shownCells.length));
       for (const [name, exact, strands] of shownCells) {
-        if (name === "core") continue;  // the ring's name as shown
+        if (name === "core") continue; // the ring's name as shown
         assert.equal(exact, cell(name), name);
-        if (strands !== null) assert.equal(strands, cell(name.replace(/^dw/, "s")), `strands of ${name}`);
+        if (strands !== null)
+          assert.equal(strands, cell(name.replace(/^dw/, "s")), `strands of ${name}`);
       }
-      assert.equal(await page.$eval("#build-check", (e) => e.textContent !== ""), cell("nobuild") !== "none" || cell("check") !== "ok");
+      assert.equal(
+        await page.$eval("#build-check", (e) => e.textContent !== ""),
+        cell("nobuild") !== "none" || cell("check") !== "ok",
+      );
     });
   }
   // How the stage runs, said in words from the module's cells.
   const stages = [
-    ["?f=50000&b=2000&u=24&ucm=60#en&core=T%2040/24/16", /^On N87 at 60\.09 °C the stage runs at 37950 Hz, 0\.759 × the f asked: far from it, .* Each half-cycle ends when the collector current i1 \+ Im reaches what the base drive carries, h21e × ib = 2\.846 A \(icm 3 A\), at Bop = 1973 G/, true],
-    ["?f=50000&b=2000&u=24&ucm=60#en&core=T%2025/15/10", /^On N87 at \S+ °C the stage runs at \S+ Hz, \S+ × the f asked: far from it, .* Each half-cycle ends when the core saturates, at Bop = /, true],
-    ["?f=50000&b=2000&u=24&ucm=60#ru&core=T%2025/15/10", /^На N87 при \S+ °C каскад работает на частоте \S+ Гц, .*насыщением сердечника/, true],
-    ["?icm=0.1#en&core=T%2025/15/10", /^No oscillation to speak of: the primary current i1 = \S+ A is not below what the base drive carries \(icm = 0\.1 A\)/, true],
+    [
+      "?f=50000&b=2000&u=24&ucm=60#en&core=T%2040/24/16",
+      /^On N87 at 60\.09 °C the stage runs at 37950 Hz, 0\.759 × the f asked: far from it, .* Each half-cycle ends when the collector current i1 \+ Im reaches what the base drive carries, h21e × ib = 2\.846 A \(icm 3 A\), at Bop = 1973 G/,
+      true,
+    ],
+    [
+      "?f=50000&b=2000&u=24&ucm=60#en&core=T%2025/15/10",
+      /^On N87 at \S+ °C the stage runs at \S+ Hz, \S+ × the f asked: far from it, .* Each half-cycle ends when the core saturates, at Bop = /,
+      true,
+    ],
+    [
+      "?f=50000&b=2000&u=24&ucm=60#ru&core=T%2025/15/10",
+      /^На N87 при \S+ °C каскад работает на частоте \S+ Гц, .*насыщением сердечника/,
+      true,
+    ],
+    [
+      "?icm=0.1#en&core=T%2025/15/10",
+      /^No oscillation to speak of: the primary current i1 = \S+ A is not below what the base drive carries \(icm = 0\.1 A\)/,
+      true,
+    ],
     ["?f=50000#en", /^Choose a ring: how the stage runs depends on its ferrite/, false],
   ];
   for (const [query, said, warned] of stages) {
     await check(`how the stage runs on ${query}`, async () => {
       await open(query);
-      const summary = await page.$eval(".stage-summary", (e) => [e.textContent, e.classList.contains("warn")]);
+      const summary = await page.$eval(".stage-summary", (e) => [
+        e.textContent,
+        e.classList.contains("warn"),
+      ]);
       assert.match(summary[0], said);
       assert.equal(summary[1], warned);
       const rows = Object.fromEntries(await panel());
-      if (!/^(no value|нет значения)/.test(rows.fop)) assert.ok(summary[0].includes(rows.fop), `${rows.fop} in ${summary[0]}`);
+      if (!/^(no value|нет значения)/.test(rows.fop))
+        assert.ok(summary[0].includes(rows.fop), `${rows.fop} in ${summary[0]}`);
     });
   }
-  await check("the ferrite and the conditions are the fragment, each refused with the module's reason", async () => {
-    await open("?f=50000&b=2000&u=24&ucm=60#en&core=T%2025/15/10");
-    const before = Object.fromEntries(await panel());
-    await page.selectOption("#condition-material", "N97");
-    await page.fill("#condition-ambient", "80");
-    await page.fill("#condition-current-density", "2,5");
-    assert.equal(await value("#condition-current-density"), "2.5");
-    assert.equal(await page.evaluate(() => location.hash), "#en&core=T%2025/15/10&material=N97&ambient=80&current-density=2.5");
-    const after = Object.fromEntries(await panel());
-    assert.equal(after.material, "N97");
-    assert.notEqual(after.Bop, before.Bop);
-    await sameAsModule();
-    // Reloaded, and through the language links, the same.
-    await open("?f=50000&b=2000&u=24&ucm=60#en&core=T%2025/15/10&material=N97&ambient=80&current-density=2.5");
-    assert.deepEqual([await value("#condition-material"), await value("#condition-ambient"), await value("#condition-current-density")], ["N97", "80", "2.5"]);
-    assert.deepEqual(Object.fromEntries(await panel()), after);
-    await page.click("#languages a[hreflang=ru]");
-    await page.waitForFunction(() => document.documentElement.lang === "ru");
-    assert.equal(await page.evaluate(() => location.hash), "#ru&core=T%2025/15/10&material=N97&ambient=80&current-density=2.5");
-    // Back to the defaults: out of the fragment.
-    await page.selectOption("#condition-material", "N87");
-    await page.fill("#condition-ambient", "40");
-    await page.fill("#condition-current-density", "4");
-    assert.equal(await page.evaluate(() => location.hash), "#ru&core=T%2025/15/10");
-    // A ferrite the table has not: the field's message, and no panel from it.
-    await open("?f=50000#en&material=N999");
-    assert.match(await text("#ring-error"), /^The ferrite: one ferrite of the table\. invalid value "N999" for flag -material: no ferrite "N999"; want all or some of N27, N30, /);
-    assert.equal(await page.$$eval("#build-rows [data-name]", (found) => found.length), 0);
-    assert.equal(await page.evaluate(() => location.hash), "#en&material=N999");
-    await page.selectOption("#condition-material", "3C90");
-    assert.equal(await text("#ring-error"), "");
-    assert.equal(Object.fromEntries(await panel()).material, "3C90");
-  });
+  await check(
+    "the ferrite and the conditions are the fragment, each refused with the module's reason",
+    async () => {
+      await open("?f=50000&b=2000&u=24&ucm=60#en&core=T%2025/15/10");
+      const before = Object.fromEntries(await panel());
+      await page.selectOption("#condition-material", "N97");
+      await page.fill("#condition-ambient", "80");
+      await page.fill("#condition-current-density", "2,5");
+      assert.equal(await value("#condition-current-density"), "2.5");
+      assert.equal(
+        await page.evaluate(() => location.hash),
+        "#en&core=T%2025/15/10&material=N97&ambient=80&current-density=2.5",
+      );
+      const after = Object.fromEntries(await panel());
+      assert.equal(after.material, "N97");
+      assert.notEqual(after.Bop, before.Bop);
+      await sameAsModule();
+      // Reloaded, and through the language links, the same.
+      await open(
+        "?f=50000&b=2000&u=24&ucm=60#en&core=T%2025/15/10&material=N97&ambient=80&current-density=2.5",
+      );
+      assert.deepEqual(
+        [
+          await value("#condition-material"),
+          await value("#condition-ambient"),
+          await value("#condition-current-density"),
+        ],
+        ["N97", "80", "2.5"],
+      );
+      assert.deepEqual(Object.fromEntries(await panel()), after);
+      await page.click("#languages a[hreflang=ru]");
+      await page.waitForFunction(() => document.documentElement.lang === "ru");
+      assert.equal(
+        await page.evaluate(() => location.hash),
+        "#ru&core=T%2025/15/10&material=N97&ambient=80&current-density=2.5",
+      );
+      // Back to the defaults: out of the fragment.
+      await page.selectOption("#condition-material", "N87");
+      await page.fill("#condition-ambient", "40");
+      await page.fill("#condition-current-density", "4");
+      assert.equal(await page.evaluate(() => location.hash), "#ru&core=T%2025/15/10");
+      // A ferrite the table has not: the field's message, and no panel from it.
+      await open("?f=50000#en&material=N999");
+      assert.match(
+        await text("#ring-error"),
+        /^The ferrite: one ferrite of the table\. invalid value "N999" for flag -material: no ferrite "N999"; want all or some of N27, N30, /,
+      );
+      assert.equal(await page.$$eval("#build-rows [data-name]", (found) => found.length), 0);
+      assert.equal(await page.evaluate(() => location.hash), "#en&material=N999");
+      await page.selectOption("#condition-material", "3C90");
+      assert.equal(await text("#ring-error"), "");
+      assert.equal(Object.fromEntries(await panel()).material, "3C90");
+    },
+  );
   await check("a ring with -a: the panel says which section it uses", async () => {
     await open("?a=1.5#en&core=40/24/15");
-    assert.match(await text("#build-note"), /^The report, the plot and the map are for -a = 1\.5 cm², not for this ring's section 1\.2 cm²\./);
+    assert.match(
+      await text("#build-note"),
+      /^The report, the plot and the map are for -a = 1\.5 cm², not for this ring's section 1\.2 cm²\./,
+    );
     await open("#en&core=40/24/15");
-    assert.match(await text("#build-note"), /^The report, the plot and the map are for -a = 0\.5625 cm², not for this ring's section 1\.2 cm²\./);
+    assert.match(
+      await text("#build-note"),
+      /^The report, the plot and the map are for -a = 0\.5625 cm², not for this ring's section 1\.2 cm²\./,
+    );
     await open("?a=1.2#en&core=40/24/15");
     assert.match(await text("#build-note"), /^The ring's section 1\.2 cm² is the design's -a/);
     await open("?a=1.2#en");
     assert.match(await text("#build-note"), /^No ring chosen/);
   });
-  await check("the ring and the limit are the fragment: typed, reloaded, kept by the language links", async () => {
-    await open("?u=24#ru");
-    await page.fill("#ring", "T 40/24/16");
-    await page.fill("#fill-limit", "0,25");
-    assert.equal(await value("#fill-limit"), "0.25");
-    assert.equal(await page.evaluate(() => location.search + location.hash), "?u=24#ru&core=T%2040/24/16&fill=0.25");
-    assert.equal(await page.$eval("#ring-catalogue", (e) => e.selectedOptions[0].textContent), "T 40/24/16");
-    const before = await panel();
-    await open("?u=24#ru&core=T%2040/24/16&fill=0.25");
-    assert.deepEqual([await value("#ring"), await value("#fill-limit")], ["T 40/24/16", "0.25"]);
-    assert.deepEqual(await panel(), before);
-    await page.click("#languages a[hreflang=en]");
-    await page.waitForFunction(() => document.documentElement.lang === "en");
-    assert.equal(await page.evaluate(() => location.search + location.hash), "?u=24#en&core=T%2040/24/16&fill=0.25");
-    assert.equal(await value("#ring"), "T 40/24/16");
-    // The catalogue's choice, a typed ring, a mistake, none.
-    await page.selectOption("#ring-catalogue", { label: "T 10/6/4" });
-    assert.equal(await page.evaluate(() => location.hash), "#en&core=T%2010/6/4&fill=0.25");
-    await page.fill("#ring", "40/24/x");
-    assert.match(await text("#ring-error"), /^The ring: three numbers/);
-    await page.fill("#ring", " 40/24/15 ");
-    assert.equal(await text("#ring-error"), "");
-    await sameAsModule();
-    await page.click("#ring-clear");
-    assert.equal(await page.evaluate(() => location.search + location.hash), "?u=24#en&fill=0.25");
-    await page.fill("#fill-limit", "0.3");
-    assert.equal(await page.evaluate(() => location.search + location.hash), "?u=24#en");
-  });
+  await check(
+    "the ring and the limit are the fragment: typed, reloaded, kept by the language links",
+    async () => {
+      await open("?u=24#ru");
+      await page.fill("#ring", "T 40/24/16");
+      await page.fill("#fill-limit", "0,25");
+      assert.equal(await value("#fill-limit"), "0.25");
+      assert.equal(
+        await page.evaluate(() => location.search + location.hash),
+        "?u=24#ru&core=T%2040/24/16&fill=0.25",
+      );
+      assert.equal(
+        await page.$eval("#ring-catalogue", (e) => e.selectedOptions[0].textContent),
+        "T 40/24/16",
+      );
+      const before = await panel();
+      await open("?u=24#ru&core=T%2040/24/16&fill=0.25");
+      assert.deepEqual([await value("#ring"), await value("#fill-limit")], ["T 40/24/16", "0.25"]);
+      assert.deepEqual(await panel(), before);
+      await page.click("#languages a[hreflang=en]");
+      await page.waitForFunction(() => document.documentElement.lang === "en");
+      assert.equal(
+        await page.evaluate(() => location.search + location.hash),
+        "?u=24#en&core=T%2040/24/16&fill=0.25",
+      );
+      assert.equal(await value("#ring"), "T 40/24/16");
+      // The catalogue's choice, a typed ring, a mistake, none.
+      await page.selectOption("#ring-catalogue", { label: "T 10/6/4" });
+      assert.equal(await page.evaluate(() => location.hash), "#en&core=T%2010/6/4&fill=0.25");
+      await page.fill("#ring", "40/24/x");
+      assert.match(await text("#ring-error"), /^The ring: three numbers/);
+      await page.fill("#ring", " 40/24/15 ");
+      assert.equal(await text("#ring-error"), "");
+      await sameAsModule();
+      await page.click("#ring-clear");
+      assert.equal(
+        await page.evaluate(() => location.search + location.hash),
+        "?u=24#en&fill=0.25",
+      );
+      await page.fill("#fill-limit", "0.3");
+      assert.equal(await page.evaluate(() => location.search + location.hash), "?u=24#en");
+    },
+  );
   await check("the second of two rings of one name keeps its place", async () => {
     await open("#en");
-    const second = await page.evaluate(() => window.karvestoPage.karvesto.tables.rings.find((r) => r.name === "T 76/38/13.6~2").index);
+    const second = await page.evaluate(
+      () =>
+        window.karvestoPage.karvesto.tables.rings.find((r) => r.name === "T 76/38/13.6~2").index,
+    );
     await page.selectOption("#ring-catalogue", String(second));
     assert.equal(await page.evaluate(() => location.hash), "#en&core=T%2076/38/13.6~2");
     await open("#en&core=T%2076/38/13.6~2");
     assert.equal(await value("#ring-catalogue"), String(second));
     assert.match(Object.fromEntries(await panel()).core, /\(75\.85\/37\.6\/13\.6 mm\)$/);
   });
-  await check("rings that fit and stay cool: the module's, sorted, each with its temperature, a click choosing one", async () => {
-    const listedNow = () => page.evaluate(() => window.karvestoPage.build.listed());
-    // The worked example with ube = 3 V, a 20 % voltage tolerance and a band from 0.5 f: some
-    // tens of rings pass every condition.
-    await open("?f=50000&b=2000&u=24&ucm=60&ube=3#en&fill=0.2&band-low=0.5&voltage-tolerance=0.2");
-    await listedNow();
-    const listed = await page.$$eval("#fits button", (found) => found.map((b) => [Number(b.dataset.ring), Number(b.dataset.temperature), Number(b.dataset.loss)]));
-    const verdicts = await page.evaluate(() => {
-      const { karvesto, app, build } = window.karvestoPage;
-      return karvesto.ringsThatStayCool(app.design().values, build.ring().conditions);
-    });
-    const passing = verdicts.filter((v) => v.miss === null);
-    assert.ok(listed.length > 10, String(listed.length));
-    assert.deepEqual(listed, passing.map((v) => [v.index, v.temperature, v.loss]));
-    // The count, and how many rings miss which condition: together the catalogue.
-    const said = await text("#fits-count");
-    const match = /^(\d+) of 434 rings: .* The others: (.*)\.$/.exec(said);
-    assert.ok(match, said);
-    const counts = [...match[2].matchAll(/(\d+) [a-z]/g)].map((m) => Number(m[1]));
-    assert.equal(Number(match[1]) + counts.reduce((a, b) => a + b, 0), 434, said);
-    assert.match(said, / \d+ fill the window over the limit/);
-    // Least loss first.
-    await page.selectOption("#fits-sort", "loss");
-    const byLoss = await page.$$eval("#fits button", (found) => found.map((b) => Number(b.dataset.loss)));
-    assert.deepEqual(byLoss, [...passing.map((v) => v.loss)].sort((a, b) => a - b));
-    // Which condition each other ring misses, when asked.
-    await page.click("#fits-others summary");
-    // The list is made when the details open, on their toggle event, a task later.
-    await page.waitForFunction(() => document.querySelectorAll("#fits-others li").length > 0);
-    const missed = await page.$$eval("#fits-others li", (found) => found.map((e) => e.textContent));
-    assert.equal(missed.length, 434 - passing.length);
-    const first = verdicts.find((v) => v.miss !== null);
-    const firstName = await page.evaluate((i) => window.karvestoPage.karvesto.tables.rings[i].name, first.index);
-    assert.ok(missed.includes(`${firstName}: ${await page.evaluate((miss) => window.karvestoPage.app.words().build.missOne[miss], first.miss)}`), missed[0]);
-    await page.selectOption("#fits-sort", "size");
-    await page.click("#fits button:nth-child(3)");
-    await listedNow();
-    const name = await page.evaluate((index) => window.karvestoPage.karvesto.tables.rings[index].name, listed[2][0]);
-    assert.equal(await value("#ring"), name);
-    assert.equal(await page.evaluate(() => decodeURIComponent(location.hash)), `#en&core=${name}&fill=0.2&band-low=0.5&voltage-tolerance=0.2`);
-    assert.equal(await page.$eval("#fits button:nth-child(3)", (b) => b.getAttribute("aria-pressed")), "true");
-    assert.ok(Object.fromEntries(await panel()).core.startsWith(name));
-    assert.equal(Object.fromEntries(await panelCells().then((c) => c.map(([n, exact]) => [n, exact]))).T, String(listed[2][1]));
-    await open("?u=40#en");
-    await listedNow();
-    assert.equal(await text("#fits-count"), "None: the supply check fails, whatever the ring.");
-    assert.equal(await page.$$eval("#fits button", (found) => found.length), 0);
-  });
-  await check("does it stay cool: the losses, the rise against its limit, the efficiency", async () => {
-    await open("?f=50000&b=2000&u=24&ucm=60#en&core=T%2040/24/16");
-    const rows = Object.fromEntries(await panel());
-    const summary = await page.$eval(".build-heatGroup .stage-summary", (e) => [e.textContent, e.classList.contains("warn")]);
-    assert.match(summary[0], new RegExp(`^It stays cool: the core's ${rows.Pcore} and the copper's ${rows.Pcu} warm the ring by ${rows.dT} to ${rows.T}, within the rise limit 40 K; the efficiency is ${rows.eff}\\.$`));
-    assert.equal(summary[1], false);
-    assert.equal(rows.cool, "yes");
-    assert.match(await page.$eval(".build-dT .fill-bar", (e) => e.getAttribute("aria-label")), /^temperature rise \S+ K against the limit 40 K$/);
-    await sameAsModule();
-    // A rise limit below the rise: too hot, flagged.
-    await page.fill("#condition-rise-limit", "1");
-    const hot = await page.$eval(".build-heatGroup .stage-summary", (e) => [e.textContent, e.classList.contains("warn")]);
-    assert.match(hot[0], /^Too hot: .* over the rise limit 1 K;/);
-    assert.equal(hot[1], true);
-    assert.equal(Object.fromEntries(await panel()).cool, "no");
-  });
+  await check(
+    "rings that fit and stay cool: the module's, sorted, each with its temperature, a click choosing one",
+    async () => {
+      const listedNow = () => page.evaluate(() => window.karvestoPage.build.listed());
+      // The worked example with ube = 3 V, a 20 % voltage tolerance and a band from 0.5 f: some
+      // tens of rings pass every condition.
+      await open(
+        "?f=50000&b=2000&u=24&ucm=60&ube=3#en&fill=0.2&band-low=0.5&voltage-tolerance=0.2",
+      );
+      await listedNow();
+      const listed = await page.$$eval("#fits button", (found) =>
+        found.map((b) => [
+          Number(b.dataset.ring),
+          Number(b.dataset.temperature),
+          Number(b.dataset.loss),
+        ]),
+      );
+      const verdicts = await page.evaluate(() => {
+        const { karvesto, app, build } = window.karvestoPage;
+        return karvesto.ringsThatStayCool(app.design().values, build.ring().conditions);
+      });
+      const passing = verdicts.filter((v) => v.miss === null);
+      assert.ok(listed.length > 10, String(listed.length));
+      assert.deepEqual(
+        listed,
+        passing.map((v) => [v.index, v.temperature, v.loss]),
+      );
+      // The count, and how many rings miss which condition: together the catalogue.
+      const said = await text("#fits-count");
+      const match = /^(\d+) of 434 rings: .* The others: (.*)\.$/.exec(said);
+      assert.ok(match, said);
+      const counts = [...match[2].matchAll(/(\d+) [a-z]/g)].map((m) => Number(m[1]));
+      assert.equal(Number(match[1]) + counts.reduce((a, b) => a + b, 0), 434, said);
+      assert.match(said, / \d+ fill the window over the limit/);
+      // Least loss first.
+      await page.selectOption("#fits-sort", "loss");
+      const byLoss = await page.$$eval("#fits button", (found) =>
+        found.map((b) => Number(b.dataset.loss)),
+      );
+      assert.deepEqual(
+        byLoss,
+        [...passing.map((v) => v.loss)].sort((a, b) => a - b),
+      );
+      // Which condition each other ring misses, when asked.
+      await page.click("#fits-others summary");
+      // The list is made when the details open, on their toggle event, a task later.
+      await page.waitForFunction(() => document.querySelectorAll("#fits-others li").length > 0);
+      const missed = await page.$$eval("#fits-others li", (found) =>
+        found.map((e) => e.textContent),
+      );
+      assert.equal(missed.length, 434 - passing.length);
+      const first = verdicts.find((v) => v.miss !== null);
+      const firstName = await page.evaluate(
+        (i) => window.karvestoPage.karvesto.tables.rings[i].name,
+        first.index,
+      );
+      const firstMiss = await page.evaluate(
+        (miss) => window.karvestoPage.app.words().build.missOne[miss],
+        first.miss,
+      );
+      assert.ok(missed.includes(`${firstName}: ${firstMiss}`), missed[0]);
+      await page.selectOption("#fits-sort", "size");
+      await page.click("#fits button:nth-child(3)");
+      await listedNow();
+      const name = await page.evaluate(
+        (index) => window.karvestoPage.karvesto.tables.rings[index].name,
+        listed[2][0],
+      );
+      assert.equal(await value("#ring"), name);
+      assert.equal(
+        await page.evaluate(() => decodeURIComponent(location.hash)),
+        `#en&core=${name}&fill=0.2&band-low=0.5&voltage-tolerance=0.2`,
+      );
+      assert.equal(
+        await page.$eval("#fits button:nth-child(3)", (b) => b.getAttribute("aria-pressed")),
+        "true",
+      );
+      assert.ok(Object.fromEntries(await panel()).core.startsWith(name));
+      assert.equal(
+        Object.fromEntries(await panelCells().then((c) => c.map(([n, exact]) => [n, exact]))).T,
+        String(listed[2][1]),
+      );
+      await open("?u=40#en");
+      await listedNow();
+      assert.equal(await text("#fits-count"), "None: the supply check fails, whatever the ring.");
+      assert.equal(await page.$$eval("#fits button", (found) => found.length), 0);
+    },
+  );
+  await check(
+    "does it stay cool: the losses, the rise against its limit, the efficiency",
+    async () => {
+      await open("?f=50000&b=2000&u=24&ucm=60#en&core=T%2040/24/16");
+      const rows = Object.fromEntries(await panel());
+      const summary = await page.$eval(".build-heatGroup .stage-summary", (e) => [
+        e.textContent,
+        e.classList.contains("warn"),
+      ]);
+      assert.match(
+        summary[0],
+        new RegExp(
+          `^It stays cool: the core's ${rows.Pcore} and the copper's ${rows.Pcu} warm the ring by ${rows.dT} to ${rows.T}, within the rise limit 40 K; the efficiency is ${rows.eff}\\.$`,
+        ),
+      );
+      assert.equal(summary[1], false);
+      assert.equal(rows.cool, "yes");
+      assert.match(
+        await page.$eval(".build-dT .fill-bar", (e) => e.getAttribute("aria-label")),
+        /^temperature rise \S+ K against the limit 40 K$/,
+      );
+      await sameAsModule();
+      // A rise limit below the rise: too hot, flagged.
+      await page.fill("#condition-rise-limit", "1");
+      const hot = await page.$eval(".build-heatGroup .stage-summary", (e) => [
+        e.textContent,
+        e.classList.contains("warn"),
+      ]);
+      assert.match(hot[0], /^Too hot: .* over the rise limit 1 K;/);
+      assert.equal(hot[1], true);
+      assert.equal(Object.fromEntries(await panel()).cool, "no");
+    },
+  );
   await check("the map coloured by the fill of the chosen ring", async () => {
     await open("?f=50000&b=2000&u=24&ucm=60#en");
-    const setMap = (values) => page.evaluate(async (values) => {
-      for (const [id, v] of Object.entries(values)) {
-        const e = document.getElementById(id);
-        e.value = id.endsWith("-input") ? String(window.karvestoPage.app.inputs.findIndex((i) => i.name === v)) : v;
-        e.dispatchEvent(new Event(e.tagName === "SELECT" ? "change" : "input", { bubbles: true }));
-      }
-      await window.karvestoPage.map.mapped();
-    }, values);
-    await setMap({ "map-x-input": "f", "map-x-scale": "log", "map-x-from": "10000", "map-x-to": "100000", "map-x-step": "10",
-                   "map-y-input": "i2", "map-y-scale": "lin", "map-y-from": "0.1", "map-y-to": "3", "map-y-step": "0.1", "map-colour": "fill" });
-    assert.equal(await text("#map-error"), "Colouring by the copper fill of the window needs a ring: choose one under “To build”.");
+    const setMap = (values) =>
+      page.evaluate(async (values) => {
+        for (const [id, v] of Object.entries(values)) {
+          const e = document.getElementById(id);
+          e.value = id.endsWith("-input")
+            ? String(window.karvestoPage.app.inputs.findIndex((i) => i.name === v))
+            : v;
+          e.dispatchEvent(
+            new Event(e.tagName === "SELECT" ? "change" : "input", { bubbles: true }),
+          );
+        }
+        await window.karvestoPage.map.mapped();
+      }, values);
+    await setMap({
+      "map-x-input": "f",
+      "map-x-scale": "log",
+      "map-x-from": "10000",
+      "map-x-to": "100000",
+      "map-x-step": "10",
+      "map-y-input": "i2",
+      "map-y-scale": "lin",
+      "map-y-from": "0.1",
+      "map-y-to": "3",
+      "map-y-step": "0.1",
+      "map-colour": "fill",
+    });
+    assert.equal(
+      await text("#map-error"),
+      "Colouring by the copper fill of the window needs a ring: choose one under “To build”.",
+    );
     // The ring chosen, and the drawing that follows it waited for in the same task.
     await page.evaluate(async () => {
       const ring = document.getElementById("ring");
@@ -848,16 +1266,24 @@ async function check(what, body) {
       return out;
     });
     for (const [ours, theirs] of cells) assert.equal(ours, theirs);
-    assert.ok(cells.some(([fill]) => fill > 0.3) && cells.some(([fill]) => fill <= 0.3), JSON.stringify(cells));
-    assert.deepEqual(await page.$$eval("#map-legend > div", (found) => found.map((e) => e.className)),
-                     ["map-scale", "swatch swatch-over", "swatch swatch-supply", "swatch swatch-current"]);
+    assert.ok(
+      cells.some(([fill]) => fill > 0.3) && cells.some(([fill]) => fill <= 0.3),
+      JSON.stringify(cells),
+    );
+    assert.deepEqual(
+      await page.$$eval("#map-legend > div", (found) => found.map((e) => e.className)),
+      ["map-scale", "swatch swatch-over", "swatch swatch-supply", "swatch swatch-current"],
+    );
     assert.equal(await text("#map-legend .swatch-over"), "fill over the limit 0.3");
     await page.focus("#map-canvas");
     await page.keyboard.press("ArrowRight");
     assert.match(await text("#map-info"), /; fill = \S+ on the ring T 16\/9\.6\/6\.3/);
     // An axis over a is the ring's section: no map by the fill.
     await setMap({ "map-y-input": "a" });
-    assert.equal(await text("#map-error"), "With a ring, its section replaces a: choose another input than a.");
+    assert.equal(
+      await text("#map-error"),
+      "With a ring, its section replaces a: choose another input than a.",
+    );
   });
   await check("the rules, in both languages", async () => {
     await open("#en");
@@ -869,25 +1295,32 @@ async function check(what, body) {
     assert.deepEqual(await languageOfTexts(), []);
   });
 
-
   // ---- The page as it is used: history, keyboard, print, one design on every panel ----
   const listedNow = () => page.evaluate(() => window.karvestoPage.build.listed());
-  const visibleText = (selector) => page.$eval(selector, (e) => (e.getClientRects().length ? e.textContent : ""));
+  const visibleText = (selector) =>
+    page.$eval(selector, (e) => (e.getClientRects().length ? e.textContent : ""));
   const example = ["-f=50000", "-u=24", "-ucm=60", "-b=2000"];
   await check("Back and Forward show the design and the language of the address", async () => {
     await open("?f=50000&u=24&ucm=60&b=2000#en");
     await page.click("#languages a[hreflang=ru]");
     await page.waitForFunction(() => document.documentElement.lang === "ru");
     await page.fill("#input-f", "60000");
-    assert.equal(await page.evaluate(() => location.search + location.hash), "?f=60000&u=24&ucm=60&b=2000#ru");
+    assert.equal(
+      await page.evaluate(() => location.search + location.hash),
+      "?f=60000&u=24&ucm=60&b=2000#ru",
+    );
     await page.goBack();
     await page.waitForFunction(() => location.hash === "#en");
-    await page.waitForFunction(() => document.documentElement.lang === "en", null, { timeout: 5000 });
+    await page.waitForFunction(() => document.documentElement.lang === "en", null, {
+      timeout: 5000,
+    });
     assert.equal(await page.evaluate(() => location.search), "?f=50000&u=24&ucm=60&b=2000");
     assert.equal(await value("#input-f"), "50000");
     assert.deepEqual(await shown(), native(example));
     await page.goForward();
-    await page.waitForFunction(() => document.documentElement.lang === "ru", null, { timeout: 5000 });
+    await page.waitForFunction(() => document.documentElement.lang === "ru", null, {
+      timeout: 5000,
+    });
     assert.equal(await value("#input-f"), "60000");
     assert.deepEqual(await shown(), native(["-f=60000", ...example.slice(1)]));
     assert.match(await value("#command"), /-f=60000/);
@@ -895,18 +1328,29 @@ async function check(what, body) {
   await check("rings that fit are one Tab stop, the arrow keys move within them", async () => {
     await open("?f=50000&b=2000&u=24&ucm=60&ube=3#en&band-low=0.5&voltage-tolerance=0.2");
     await listedNow();
-    const buttons = await page.$$eval("#fits button", (found) => found.map((b) => [b.dataset.ring, b.tabIndex]));
+    const buttons = await page.$$eval("#fits button", (found) =>
+      found.map((b) => [b.dataset.ring, b.tabIndex]),
+    );
     assert.ok(buttons.length > 10, String(buttons.length));
-    assert.deepEqual(buttons.filter(([, tab]) => tab >= 0).map(([ring]) => ring), [buttons[0][0]]);
+    assert.deepEqual(
+      buttons.filter(([, tab]) => tab >= 0).map(([ring]) => ring),
+      [buttons[0][0]],
+    );
     // From the ring field to the plot's controls in a handful of Tabs.
     await page.focus("#ring");
     let tabs = 0;
-    while (tabs < 40 && !(await page.evaluate(() => Boolean(document.activeElement.closest("#sweep"))))) {
+    while (
+      tabs < 40 &&
+      !(await page.evaluate(() => Boolean(document.activeElement.closest("#sweep"))))
+    ) {
       await page.keyboard.press("Tab");
       ++tabs;
     }
     // The ring's controls, the conditions, the list, its order and the rules.
-    const conditionFields = await page.$$eval("#conditions input, #conditions select", (found) => found.length);
+    const conditionFields = await page.$$eval(
+      "#conditions input, #conditions select",
+      (found) => found.length,
+    );
     assert.ok(tabs < 11 + conditionFields, `${tabs} Tabs from the ring field to the plot`);
     await page.focus(`#fits button[data-ring="${buttons[0][0]}"]`);
     await page.keyboard.press("ArrowRight");
@@ -914,7 +1358,10 @@ async function check(what, body) {
     await page.keyboard.press("End");
     assert.equal(await page.evaluate(() => document.activeElement.dataset.ring), buttons.at(-1)[0]);
     await page.keyboard.press("Enter");
-    const name = await page.evaluate((index) => window.karvestoPage.karvesto.tables.rings[index].name, Number(buttons.at(-1)[0]));
+    const name = await page.evaluate(
+      (index) => window.karvestoPage.karvesto.tables.rings[index].name,
+      Number(buttons.at(-1)[0]),
+    );
     assert.equal(await value("#ring"), name);
   });
   // ---- Find designs ----
@@ -924,132 +1371,211 @@ async function check(what, body) {
     await page.click("#find-go");
     await page.evaluate(() => window.karvestoPage.find.found());
   };
-  await check("find designs: the native sweep's answers, and Load as a new history entry", async () => {
-    await open("?f=50000&b=2000&u=24&ucm=60&ube=3#en&voltage-tolerance=0.2");
-    const command = await text("#find-command");
-    assert.equal(command, "karvesto2inv-sweep -f=50000 -u=24 -ube=3 -ucm=60 -voltage-tolerance=0.2 -find=10 -rank=loss -columns=core,material,N1,b,fop,T,effs,a_core");
-    await found();
-    const args = command.split(" ").slice(1);
-    const theirs = run(nativeSweep, "karvesto2inv-sweep", args);
-    assert.equal(theirs.status, 0);
-    const rows = await page.$$eval("#find-table tbody tr", (found) => found.map((tr) => tr.dataset.csv));
-    assert.deepEqual(rows, theirs.stdout.toString().trim().split("\n").slice(1));
-    assert.equal(rows.length, 10);
-    assert.match(await text("#find-state"), /^10 designs found\. note: -find searched /);
-    // Load: b and the ring's section into the form, the ring and the ferrite into the panel.
-    const [core, material, , b, , , , a] = rows[0].split(",");
-    const before = await page.evaluate(() => location.search + location.hash);
-    await page.click("#find-table tbody tr:first-child button");
-    await plotted();
-    assert.equal(await value("#input-b"), b);
-    assert.equal(await value("#input-a"), a);
-    assert.equal(await value("#ring"), core);
-    assert.equal(await value("#condition-material"), material);
-    assert.deepEqual(await shown(), native(["-f=50000", `-b=${b}`, "-u=24", "-ucm=60", "-ube=3", `-a=${a}`]));
-    const kept = await page.evaluate(() => window.karvestoPage.app.fragment());
-    assert.deepEqual([kept.core, kept.material ?? material, kept["voltage-tolerance"]], [core, material, "0.2"]);
-    await page.goBack();
-    await page.waitForFunction((address) => location.search + location.hash === address, before, { timeout: 5000 });
-    assert.equal(await value("#input-b"), "2000");
-    assert.equal(await value("#ring"), "");
-  });
+  await check(
+    "find designs: the native sweep's answers, and Load as a new history entry",
+    async () => {
+      await open("?f=50000&b=2000&u=24&ucm=60&ube=3#en&voltage-tolerance=0.2");
+      const command = await text("#find-command");
+      assert.equal(
+        command,
+        "karvesto2inv-sweep -f=50000 -u=24 -ube=3 -ucm=60 -voltage-tolerance=0.2 -find=10 -rank=loss -columns=core,material,N1,b,fop,T,effs,a_core",
+      );
+      await found();
+      const args = command.split(" ").slice(1);
+      const theirs = run(nativeSweep, "karvesto2inv-sweep", args);
+      assert.equal(theirs.status, 0);
+      const rows = await page.$$eval("#find-table tbody tr", (found) =>
+        found.map((tr) => tr.dataset.csv),
+      );
+      assert.deepEqual(rows, theirs.stdout.toString().trim().split("\n").slice(1));
+      assert.equal(rows.length, 10);
+      assert.match(await text("#find-state"), /^10 designs found\. note: -find searched /);
+      // Load: b and the ring's section into the form, the ring and the ferrite into the panel.
+      const [core, material, , b, , , , a] = rows[0].split(",");
+      const before = await page.evaluate(() => location.search + location.hash);
+      await page.click("#find-table tbody tr:first-child button");
+      await plotted();
+      assert.equal(await value("#input-b"), b);
+      assert.equal(await value("#input-a"), a);
+      assert.equal(await value("#ring"), core);
+      assert.equal(await value("#condition-material"), material);
+      assert.deepEqual(
+        await shown(),
+        native(["-f=50000", `-b=${b}`, "-u=24", "-ucm=60", "-ube=3", `-a=${a}`]),
+      );
+      const kept = await page.evaluate(() => window.karvestoPage.app.fragment());
+      assert.deepEqual(
+        [kept.core, kept.material ?? material, kept["voltage-tolerance"]],
+        [core, material, "0.2"],
+      );
+      await page.goBack();
+      await page.waitForFunction((address) => location.search + location.hash === address, before, {
+        timeout: 5000,
+      });
+      assert.equal(await value("#input-b"), "2000");
+      assert.equal(await value("#ring"), "");
+    },
+  );
   // The front: the native sweep's -rank pareto rows for the command shown under it, each point
   // chosen by a key or a click and loaded as the list's Load loads an answer.
-  const frontRows = () => page.evaluate(() => window.karvestoPage.find.front.shown().rows.map((row) => row.line));
+  const frontRows = () =>
+    page.evaluate(() => window.karvestoPage.find.front.shown().rows.map((row) => row.line));
   // The place of front point k on the page, in CSS pixels.
   const frontPoint = (k) =>
     page.evaluate((at) => {
       const { front } = window.karvestoPage.find;
       const chart = front.chart();
       const box = chart.over.getBoundingClientRect();
-      return { x: box.left + chart.valToPos(front.shown().xs[at], "x"), y: box.top + chart.valToPos(front.shown().ys[at], "y") };
+      return {
+        x: box.left + chart.valToPos(front.shown().xs[at], "x"),
+        y: box.top + chart.valToPos(front.shown().ys[at], "y"),
+      };
     }, k);
-  await check("find designs: the Pareto front, the native sweep's, chosen by key and by click and loaded", async () => {
-    await open("?f=50000&b=2000&u=24&ucm=60&ube=3#en&voltage-tolerance=0.2");
-    await found();
-    const command = await text("#find-front-command");
-    assert.equal(command, "karvesto2inv-sweep -f=50000 -u=24 -ube=3 -ucm=60 -voltage-tolerance=0.2 -find=1000000 -rank=pareto -columns=core,material,N1,b,a_core,Ve,Pcore,Pcu");
-    const theirs = run(nativeSweep, "karvesto2inv-sweep", command.split(" ").slice(1));
-    assert.equal(theirs.status, 0);
-    const native = theirs.stdout.toString().trim().split("\n").slice(1);
-    const rows = await frontRows();
-    assert.deepEqual(rows, native);
-    assert.ok(rows.length >= 5, `${rows.length} points on the front`);
-    assert.equal(await page.$eval("#find-front", (e) => e.dataset.points), String(rows.length));
-    // A front: the ring grows and the loss falls from point to point, as drawn.
-    const { xs, ys } = await page.evaluate(() => window.karvestoPage.find.front.shown());
-    for (let k = 1; k < xs.length; ++k) assert.ok(xs[k] >= xs[k - 1] && ys[k] < ys[k - 1], `point ${k}`);
-    const cells = (k) => Object.fromEntries(["core", "material", "N1", "b", "a_core"].map((name, c) => [name, rows[k].split(",")[c]]));
-    assert.match(await text("#find-front-note"), new RegExp(`^${rows.length} answers on the front`));
-    // By key: End is the front's least loss, Enter shows it, the button loads it.
-    await page.focus("#find-front figure");
-    await page.keyboard.press("End");
-    await page.keyboard.press("Enter");
-    const last = cells(rows.length - 1);
-    assert.match(await text("#find-pick span"), new RegExp(`^Chosen: ${last.core}, ${last.material}, N1 ${last.N1}: Ve = `));
-    const before = await page.evaluate(() => location.search + location.hash);
-    await page.click("#find-load");
-    await plotted();
-    assert.equal(await page.$eval("#find-pick", (e) => e.hidden), true);
-    assert.deepEqual([await value("#input-b"), await value("#input-a"), await value("#ring"), await value("#condition-material")], [last.b, last.a_core, last.core, last.material]);
-    await page.goBack();
-    await page.waitForFunction((address) => location.search + location.hash === address, before, { timeout: 5000 });
-    assert.equal(await value("#input-b"), "2000");
-    // By click: the point under it, the smallest ring; the front stays, as the requirement does.
-    const point = await frontPoint(0);
-    await page.mouse.click(point.x, point.y);
-    const first = cells(0);
-    assert.match(await text("#find-pick span"), new RegExp(`^Chosen: ${first.core}, ${first.material}, N1 ${first.N1}: `));
-    await page.click("#find-load");
-    await plotted();
-    assert.deepEqual([await value("#input-b"), await value("#ring")], [first.b, first.core]);
-    assert.equal(await page.$eval("#find-front", (e) => e.classList.contains("stale")), false);
-    // The list by the front's rank: its first rows are the front's.
-    await page.selectOption("#find-rank", "pareto");
-    assert.match(await text("#find-command"), / -find=10 -rank=pareto /);
-    await found();
-    const listed = await page.$$eval("#find-table tbody tr", (found) => found.map((tr) => tr.dataset.csv.split(",").slice(0, 4).join(",")));
-    assert.deepEqual(listed, rows.slice(0, 10).map((row) => row.split(",").slice(0, 4).join(",")));
-    // In Russian, and printed with the list.
-    await page.click("#languages a[hreflang=ru]");
-    await page.waitForFunction(() => document.documentElement.lang === "ru");
-    assert.equal(await text("#find-front figcaption"), "Фронт Парето: объём кольца и потери");
-    assert.match(await text("#find-front-note"), new RegExp(`^Вариантов на фронте: ${rows.length}\\.`));
-    assert.equal(await page.$eval("#find-rank", (e) => e.selectedOptions[0].textContent), "фронт Парето, сначала наименьшее кольцо");
-    assert.deepEqual(await languageOfTexts(), []);
-    await page.emulateMedia({ media: "print" });
-    try {
-      assert.equal(await visibleText("#find-front figcaption"), "Фронт Парето: объём кольца и потери");
-      assert.equal(await visibleText("#find-front-command"), "");
-    } finally {
-      await page.emulateMedia({ media: "screen" });
-    }
-    // A changed requirement dims the front.
-    await page.fill("#input-u", "25");
-    assert.equal(await page.$eval("#find-front", (e) => e.classList.contains("stale")), true);
-  });
-  await check("find designs: none meets the worked example, the nearest misses said; in Russian too", async () => {
-    await open("?f=50000&b=2000&u=24&ucm=60#en");
-    await found();
-    assert.match(await text("#find-state"), /^No design meets the requirement\. /);
-    const misses = await page.$$eval("#find-misses li", (found) => found.map((e) => e.textContent));
-    const theirs = run(nativeSweep, "karvesto2inv-sweep", (await text("#find-command")).split(" ").slice(1));
-    assert.equal(theirs.status, 3);
-    assert.deepEqual(misses, theirs.stderr.toString().split("\n").filter((line) => line.startsWith("  ")).map((line) => line.trim()));
-    assert.ok(misses.length > 0);
-    assert.equal(await page.$$eval("#find-table tr", (found) => found.length), 0);
-    assert.equal(await text("#find-front-note"), "No answer, so no Pareto front.");
-    assert.equal(await page.$eval("#find-front", (e) => e.dataset.points), "0");
-    await page.click("#languages a[hreflang=ru]");
-    await page.waitForFunction(() => document.documentElement.lang === "ru");
-    assert.match(await text("#find-state"), /^Ни один вариант не удовлетворяет требованию\./);
-    assert.equal(await text("#find-go"), "Найти");
-    assert.deepEqual(await languageOfTexts(), []);
-    // Answers for a requirement that no longer stands are dimmed.
-    assert.equal(await page.$eval("#find-misses", (e) => e.classList.contains("stale")), false);
-    await page.fill("#input-u", "25");
-    assert.equal(await page.$eval("#find-misses", (e) => e.classList.contains("stale")), true);
-  });
+  await check(
+    "find designs: the Pareto front, the native sweep's, chosen by key and by click and loaded",
+    async () => {
+      await open("?f=50000&b=2000&u=24&ucm=60&ube=3#en&voltage-tolerance=0.2");
+      await found();
+      const command = await text("#find-front-command");
+      assert.equal(
+        command,
+        "karvesto2inv-sweep -f=50000 -u=24 -ube=3 -ucm=60 -voltage-tolerance=0.2 -find=1000000 -rank=pareto -columns=core,material,N1,b,a_core,Ve,Pcore,Pcu",
+      );
+      const theirs = run(nativeSweep, "karvesto2inv-sweep", command.split(" ").slice(1));
+      assert.equal(theirs.status, 0);
+      const native = theirs.stdout.toString().trim().split("\n").slice(1);
+      const rows = await frontRows();
+      assert.deepEqual(rows, native);
+      assert.ok(rows.length >= 5, `${rows.length} points on the front`);
+      assert.equal(await page.$eval("#find-front", (e) => e.dataset.points), String(rows.length));
+      // A front: the ring grows and the loss falls from point to point, as drawn.
+      const { xs, ys } = await page.evaluate(() => window.karvestoPage.find.front.shown());
+      for (let k = 1; k < xs.length; ++k)
+        assert.ok(xs[k] >= xs[k - 1] && ys[k] < ys[k - 1], `point ${k}`);
+      const cells = (k) =>
+        Object.fromEntries(
+          ["core", "material", "N1", "b", "a_core"].map((name, c) => [name, rows[k].split(",")[c]]),
+        );
+      assert.match(
+        await text("#find-front-note"),
+        new RegExp(`^${rows.length} answers on the front`),
+      );
+      // By key: End is the front's least loss, Enter shows it, the button loads it.
+      await page.focus("#find-front figure");
+      await page.keyboard.press("End");
+      await page.keyboard.press("Enter");
+      const last = cells(rows.length - 1);
+      assert.match(
+        await text("#find-pick span"),
+        new RegExp(`^Chosen: ${last.core}, ${last.material}, N1 ${last.N1}: Ve = `),
+      );
+      const before = await page.evaluate(() => location.search + location.hash);
+      await page.click("#find-load");
+      await plotted();
+      assert.equal(await page.$eval("#find-pick", (e) => e.hidden), true);
+      assert.deepEqual(
+        [
+          await value("#input-b"),
+          await value("#input-a"),
+          await value("#ring"),
+          await value("#condition-material"),
+        ],
+        [last.b, last.a_core, last.core, last.material],
+      );
+      await page.goBack();
+      await page.waitForFunction((address) => location.search + location.hash === address, before, {
+        timeout: 5000,
+      });
+      assert.equal(await value("#input-b"), "2000");
+      // By click: the point under it, the smallest ring; the front stays, as the requirement does.
+      const point = await frontPoint(0);
+      await page.mouse.click(point.x, point.y);
+      const first = cells(0);
+      assert.match(
+        await text("#find-pick span"),
+        new RegExp(`^Chosen: ${first.core}, ${first.material}, N1 ${first.N1}: `),
+      );
+      await page.click("#find-load");
+      await plotted();
+      assert.deepEqual([await value("#input-b"), await value("#ring")], [first.b, first.core]);
+      assert.equal(await page.$eval("#find-front", (e) => e.classList.contains("stale")), false);
+      // The list by the front's rank: its first rows are the front's.
+      await page.selectOption("#find-rank", "pareto");
+      assert.match(await text("#find-command"), / -find=10 -rank=pareto /);
+      await found();
+      const listed = await page.$$eval("#find-table tbody tr", (found) =>
+        found.map((tr) => tr.dataset.csv.split(",").slice(0, 4).join(",")),
+      );
+      assert.deepEqual(
+        listed,
+        rows.slice(0, 10).map((row) => row.split(",").slice(0, 4).join(",")),
+      );
+      // In Russian, and printed with the list.
+      await page.click("#languages a[hreflang=ru]");
+      await page.waitForFunction(() => document.documentElement.lang === "ru");
+      assert.equal(await text("#find-front figcaption"), "Фронт Парето: объём кольца и потери");
+      assert.match(
+        await text("#find-front-note"),
+        new RegExp(`^Вариантов на фронте: ${rows.length}\\.`),
+      );
+      assert.equal(
+        await page.$eval("#find-rank", (e) => e.selectedOptions[0].textContent),
+        "фронт Парето, сначала наименьшее кольцо",
+      );
+      assert.deepEqual(await languageOfTexts(), []);
+      await page.emulateMedia({ media: "print" });
+      try {
+        assert.equal(
+          await visibleText("#find-front figcaption"),
+          "Фронт Парето: объём кольца и потери",
+        );
+        assert.equal(await visibleText("#find-front-command"), "");
+      } finally {
+        await page.emulateMedia({ media: "screen" });
+      }
+      // A changed requirement dims the front.
+      await page.fill("#input-u", "25");
+      assert.equal(await page.$eval("#find-front", (e) => e.classList.contains("stale")), true);
+    },
+  );
+  await check(
+    "find designs: none meets the worked example, the nearest misses said; in Russian too",
+    async () => {
+      await open("?f=50000&b=2000&u=24&ucm=60#en");
+      await found();
+      assert.match(await text("#find-state"), /^No design meets the requirement\. /);
+      const misses = await page.$$eval("#find-misses li", (found) =>
+        found.map((e) => e.textContent),
+      );
+      const theirs = run(
+        nativeSweep,
+        "karvesto2inv-sweep",
+        (await text("#find-command")).split(" ").slice(1),
+      );
+      assert.equal(theirs.status, 3);
+      assert.deepEqual(
+        misses,
+        theirs.stderr
+          .toString()
+          .split("\n")
+          .filter((line) => line.startsWith("  "))
+          .map((line) => line.trim()),
+      );
+      assert.ok(misses.length > 0);
+      assert.equal(await page.$$eval("#find-table tr", (found) => found.length), 0);
+      assert.equal(await text("#find-front-note"), "No answer, so no Pareto front.");
+      assert.equal(await page.$eval("#find-front", (e) => e.dataset.points), "0");
+      await page.click("#languages a[hreflang=ru]");
+      await page.waitForFunction(() => document.documentElement.lang === "ru");
+      assert.match(await text("#find-state"), /^Ни один вариант не удовлетворяет требованию\./);
+      assert.equal(await text("#find-go"), "Найти");
+      assert.deepEqual(await languageOfTexts(), []);
+      // Answers for a requirement that no longer stands are dimmed.
+      assert.equal(await page.$eval("#find-misses", (e) => e.classList.contains("stale")), false);
+      await page.fill("#input-u", "25");
+      assert.equal(await page.$eval("#find-misses", (e) => e.classList.contains("stale")), true);
+    },
+  );
   await check("a printed panel carries a failed check as the screen does", async () => {
     await open("?f=50000&u=70&ucm=60&b=2000#en&core=T%2010/6/7");
     assert.equal(await visibleText("#build-check"), "the supply check fails");
@@ -1064,10 +1590,16 @@ async function check(what, body) {
   });
   await check("a ring's section made the design's -a: one design on every panel", async () => {
     await open("?f=50000&u=24&ucm=60&b=2000#en&core=40/24/15");
-    assert.equal(await text("#report-note"), "This report is for -a = 0.5625 cm²; “To build” is on the ring 40/24/15 of section 1.2 cm².");
+    assert.equal(
+      await text("#report-note"),
+      "This report is for -a = 0.5625 cm²; “To build” is on the ring 40/24/15 of section 1.2 cm².",
+    );
     await page.click("#use-section");
     await plotted();
-    assert.equal(await page.evaluate(() => location.search + location.hash), "?f=50000&u=24&ucm=60&b=2000&a=1.2#en&core=40/24/15");
+    assert.equal(
+      await page.evaluate(() => location.search + location.hash),
+      "?f=50000&u=24&ucm=60&b=2000&a=1.2#en&core=40/24/15",
+    );
     assert.deepEqual(await shown(), native([...example, "-a=1.2"]));
     assert.equal(await text("#report-note"), "");
     assert.match(await text("#build-note"), /^The ring's section 1\.2 cm² is the design's -a/);
@@ -1076,7 +1608,10 @@ async function check(what, body) {
     const n1 = Number(/ I {3}= (\S+)/.exec(await text("#report"))[1]);
     assert.equal(Object.fromEntries(await panel()).N1, `${Math.ceil(n1)}`);
   });
-  for (const [field, bad, clear] of [["#fill-limit", "0.3x", true], ["#ring", "40/24/15/", false]]) {
+  for (const [field, bad, clear] of [
+    ["#fill-limit", "0.3x", true],
+    ["#ring", "40/24/15/", false],
+  ]) {
     await check(`a panel kept while ${field} is ${bad} is marked stale`, async () => {
       await open("?f=50000&b=2000&u=24&ucm=60#en&core=40/24/15");
       assert.equal(await page.$eval("#build-stale", (e) => e.hidden), true);
@@ -1084,7 +1619,11 @@ async function check(what, body) {
       if (clear) await page.click("#ring-clear");
       assert.notEqual(await text("#ring-error"), "");
       assert.equal(await page.$eval("#build-stale", (e) => e.hidden), false);
-      assert.equal(await text("#build-stale"), `Last valid panel, shown until “${field === "#ring" ? "ring core" : "fill limit"}” is valid again:`);
+      const what = field === "#ring" ? "ring core" : "fill limit";
+      assert.equal(
+        await text("#build-stale"),
+        `Last valid panel, shown until “${what}” is valid again:`,
+      );
       assert.ok(Number(await page.$eval("#build-rows", (e) => getComputedStyle(e).opacity)) < 1);
       await page.fill(field, field === "#ring" ? "40/24/15" : "0.3");
       assert.equal(await page.$eval("#build-stale", (e) => e.hidden), true);
@@ -1094,31 +1633,96 @@ async function check(what, body) {
   await check("a ring or a fill limit that cannot be is the field's message", async () => {
     await open("?f=50000&b=2000&u=24&ucm=60#en");
     // The ambient within the temperatures the model answers for.
-    const ambientBounds = "a number not below -60 (the lowest temperature of the ferrite data) and at most 200 (the runaway limit)";
+    const ambientBounds =
+      "a number not below -60 (the lowest temperature of the ferrite data) and at most 200 (the runaway limit)";
     const cases = [
-      ["#ring", "10/12/5", "The ring: the inner diameter must be below the outer one. ID must be below OD"],
-      ["#ring", "24/24/10", "The ring: the inner diameter must be below the outer one. ID must be below OD"],
+      [
+        "#ring",
+        "10/12/5",
+        "The ring: the inner diameter must be below the outer one. ID must be below OD",
+      ],
+      [
+        "#ring",
+        "24/24/10",
+        "The ring: the inner diameter must be below the outer one. ID must be below OD",
+      ],
       ["#ring", "40/24/0", "The ring: every size is a number above zero. sizes must be above zero"],
-      ["#ring", "40/-24/15", "The ring: every size is a number above zero. sizes must be above zero"],
+      [
+        "#ring",
+        "40/-24/15",
+        "The ring: every size is a number above zero. sizes must be above zero",
+      ],
       ["#ring", "40/24/inf", "The ring: every size is a number above zero. sizes must be finite"],
-      ["#ring", "1e308/1e-308/1e308", "The ring: every size from 0.001 to 1,000,000 mm. sizes must be from 0.001 to 1000000 mm"],
+      [
+        "#ring",
+        "1e308/1e-308/1e308",
+        "The ring: every size from 0.001 to 1,000,000 mm. sizes must be from 0.001 to 1000000 mm",
+      ],
       ["#ring", "40/24/15", ""],
-      ["#fill-limit", "nan", `The fill limit: a number above 0 and at most 1, as 0.3. invalid value "nan" for flag -fill-limit: want a number above 0 and at most 1`],
-      ["#fill-limit", "inf", `The fill limit: a number above 0 and at most 1, as 0.3. invalid value "inf" for flag -fill-limit: want a number above 0 and at most 1`],
-      ["#fill-limit", "0", `The fill limit: a number above 0 and at most 1, as 0.3. invalid value "0" for flag -fill-limit: want a number above 0 and at most 1`],
-      ["#fill-limit", "-0.1", `The fill limit: a number above 0 and at most 1, as 0.3. invalid value "-0.1" for flag -fill-limit: want a number above 0 and at most 1`],
-      ["#fill-limit", "1.5", `The fill limit: a number above 0 and at most 1, as 0.3. invalid value "1.5" for flag -fill-limit: want a number above 0 and at most 1`],
+      [
+        "#fill-limit",
+        "nan",
+        `The fill limit: a number above 0 and at most 1, as 0.3. invalid value "nan" for flag -fill-limit: want a number above 0 and at most 1`,
+      ],
+      [
+        "#fill-limit",
+        "inf",
+        `The fill limit: a number above 0 and at most 1, as 0.3. invalid value "inf" for flag -fill-limit: want a number above 0 and at most 1`,
+      ],
+      [
+        "#fill-limit",
+        "0",
+        `The fill limit: a number above 0 and at most 1, as 0.3. invalid value "0" for flag -fill-limit: want a number above 0 and at most 1`,
+      ],
+      [
+        "#fill-limit",
+        "-0.1",
+        `The fill limit: a number above 0 and at most 1, as 0.3. invalid value "-0.1" for flag -fill-limit: want a number above 0 and at most 1`,
+      ],
+      [
+        "#fill-limit",
+        "1.5",
+        `The fill limit: a number above 0 and at most 1, as 0.3. invalid value "1.5" for flag -fill-limit: want a number above 0 and at most 1`,
+      ],
       ["#fill-limit", "1", ""],
-      ["#fill-limit", "0.3x", `The fill limit: a number, as 0.3. invalid value "0.3x" for flag -fill-limit: parse error`],
+      [
+        "#fill-limit",
+        "0.3x",
+        `The fill limit: a number, as 0.3. invalid value "0.3x" for flag -fill-limit: parse error`,
+      ],
       ["#fill-limit", "0.3", ""],
-      ["#condition-ambient", "x", `The ambient temperature: a number, as 40. invalid value "x" for flag -ambient: parse error`],
-      ["#condition-ambient", "-inf", `The ambient temperature: ${ambientBounds}, as 40. invalid value "-inf" for flag -ambient: want ${ambientBounds}`],
-      ["#condition-ambient", "-300", `The ambient temperature: ${ambientBounds}, as 40. invalid value "-300" for flag -ambient: want ${ambientBounds}`],
-      ["#condition-ambient", "250", `The ambient temperature: ${ambientBounds}, as 40. invalid value "250" for flag -ambient: want ${ambientBounds}`],
+      [
+        "#condition-ambient",
+        "x",
+        `The ambient temperature: a number, as 40. invalid value "x" for flag -ambient: parse error`,
+      ],
+      [
+        "#condition-ambient",
+        "-inf",
+        `The ambient temperature: ${ambientBounds}, as 40. invalid value "-inf" for flag -ambient: want ${ambientBounds}`,
+      ],
+      [
+        "#condition-ambient",
+        "-300",
+        `The ambient temperature: ${ambientBounds}, as 40. invalid value "-300" for flag -ambient: want ${ambientBounds}`,
+      ],
+      [
+        "#condition-ambient",
+        "250",
+        `The ambient temperature: ${ambientBounds}, as 40. invalid value "250" for flag -ambient: want ${ambientBounds}`,
+      ],
       ["#condition-ambient", "-20", ""],
-      ["#condition-rise-limit", "0", `The rise limit: a finite number above 0, as 40. invalid value "0" for flag -rise-limit: want a finite number above 0`],
+      [
+        "#condition-rise-limit",
+        "0",
+        `The rise limit: a finite number above 0, as 40. invalid value "0" for flag -rise-limit: want a finite number above 0`,
+      ],
       ["#condition-rise-limit", "30", ""],
-      ["#condition-current-density", "1e400", `The current density: a finite number above 0, as 4. invalid value "1e400" for flag -current-density: want a finite number above 0`],
+      [
+        "#condition-current-density",
+        "1e400",
+        `The current density: a finite number above 0, as 4. invalid value "1e400" for flag -current-density: want a finite number above 0`,
+      ],
       ["#condition-current-density", "5", ""],
     ];
     for (const [field, typed, message] of cases) {
@@ -1128,11 +1732,21 @@ async function check(what, body) {
     // In Russian, the caption and the bounds are the module's Russian texts.
     await open("?f=50000&b=2000&u=24&ucm=60#ru");
     await page.fill("#condition-ambient", "250");
-    assert.equal(await text("#ring-error"), `Температура среды: число не ниже -60 (самая низкая температура в данных ферритов) и не больше 200 (предел теплового разгона), например 40. invalid value "250" for flag -ambient: want ${ambientBounds}`);
-    assert.equal(await page.$eval("#condition-ambient", (e) => e.parentElement.textContent.trim()), "окружающая среда, °C");
+    assert.equal(
+      await text("#ring-error"),
+      `Температура среды: число не ниже -60 (самая низкая температура в данных ферритов) и не больше 200 (предел теплового разгона), например 40. invalid value "250" for flag -ambient: want ${ambientBounds}`,
+    );
+    assert.equal(
+      await page.$eval("#condition-ambient", (e) => e.parentElement.textContent.trim()),
+      "окружающая среда, °C",
+    );
   });
-  for (const [query, what, row] of [["?u=-24", "the supply voltage", "N1"], ["?b=-2000", "the saturation flux density b", "fop"],
-                                     ["?f=0", "the frequency", "N1"], ["?a=-1", "the core section", "N1"]]) {
+  for (const [query, what, row] of [
+    ["?u=-24", "the supply voltage", "N1"],
+    ["?b=-2000", "the saturation flux density b", "fop"],
+    ["?f=0", "the frequency", "N1"],
+    ["?a=-1", "the core section", "N1"],
+  ]) {
     await check(`${query}: no build, and the panel says why`, async () => {
       await open(`${query}#en${query === "?a=-1" ? "" : "&core=40/24/15"}`);
       await listedNow();
@@ -1142,19 +1756,33 @@ async function check(what, body) {
       assert.equal(await page.$$eval("#fits button", (found) => found.length), 0);
     });
   }
-  const setMapAxes = (values) => page.evaluate(async (values) => {
-    for (const [id, v] of Object.entries(values)) {
-      const e = document.getElementById(id);
-      e.value = id.endsWith("-input") ? String(window.karvestoPage.app.inputs.findIndex((i) => i.name === v)) : v;
-      e.dispatchEvent(new Event(e.tagName === "SELECT" ? "change" : "input", { bubbles: true }));
-    }
-    await window.karvestoPage.map.mapped();
-  }, values);
+  const setMapAxes = (values) =>
+    page.evaluate(async (values) => {
+      for (const [id, v] of Object.entries(values)) {
+        const e = document.getElementById(id);
+        e.value = id.endsWith("-input")
+          ? String(window.karvestoPage.app.inputs.findIndex((i) => i.name === v))
+          : v;
+        e.dispatchEvent(new Event(e.tagName === "SELECT" ? "change" : "input", { bubbles: true }));
+      }
+      await window.karvestoPage.map.mapped();
+    }, values);
   await check("the map coloured by the ring's temperature, the efficiency or f_op", async () => {
     await open("?f=50000&b=2000&u=24&ucm=60#en&core=T%2040/24/16&ambient=30");
     for (const colour of ["T", "eff", "fop"]) {
-      await setMapAxes({ "map-x-input": "f", "map-x-scale": "log", "map-x-from": "20000", "map-x-to": "200000", "map-x-step": "10",
-                         "map-y-input": "i2", "map-y-scale": "lin", "map-y-from": "0.1", "map-y-to": "2", "map-y-step": "0.1", "map-colour": colour });
+      await setMapAxes({
+        "map-x-input": "f",
+        "map-x-scale": "log",
+        "map-x-from": "20000",
+        "map-x-to": "200000",
+        "map-x-step": "10",
+        "map-y-input": "i2",
+        "map-y-scale": "lin",
+        "map-y-from": "0.1",
+        "map-y-to": "2",
+        "map-y-step": "0.1",
+        "map-colour": colour,
+      });
       assert.equal(await text("#map-error"), "", colour);
       const cells = await page.evaluate((colour) => {
         const { map, karvesto, app, build } = window.karvestoPage;
@@ -1174,44 +1802,109 @@ async function check(what, body) {
         return out;
       }, colour);
       assert.ok(cells.length > 3, colour);
-      for (const [ours, theirs] of cells) assert.ok(ours === theirs || (Number.isNaN(ours) && theirs === null), `${colour}: ${ours} ${theirs}`);
-      assert.match(await page.$eval("#map-legend .map-scale", (e) => e.firstChild.textContent), colour === "T" ? /^ring temperature, °C$/ : /./);
+      for (const [ours, theirs] of cells)
+        assert.ok(
+          ours === theirs || (Number.isNaN(ours) && theirs === null),
+          `${colour}: ${ours} ${theirs}`,
+        );
+      assert.match(
+        await page.$eval("#map-legend .map-scale", (e) => e.firstChild.textContent),
+        colour === "T" ? /^ring temperature, °C$/ : /./,
+      );
     }
   });
-  await check("an infinite value is a gap, named in the legend, the scales from the finite values", async () => {
-    await open("#en");
-    // ubm = 0 gives an infinite bound for C1.
-    await setPlot({ input: "ubm", scale: "lin", from: "0", to: "10", step: "0.1", results: ["cbc"] });
-    const chart = await page.evaluate(() => {
-      const [u] = window.karvestoPage.plot.charts();
-      return { max: u.scales.y.max, labels: u.axes[1]._values, legend: [...u.root.querySelectorAll(".u-series th")].map((e) => e.textContent) };
-    });
-    assert.ok(Number.isFinite(chart.max), String(chart.max));
-    assert.ok(chart.labels.length >= 2, JSON.stringify(chart.labels));
-    assert.ok(chart.legend.some((label) => /^cbc .*\(1 infinite or undefined value: gaps\)$/.test(label)), chart.legend.join(" | "));
-    await setMapAxes({ "map-x-input": "ubm", "map-x-scale": "lin", "map-x-from": "0", "map-x-to": "10", "map-x-step": "1",
-                       "map-y-input": "f", "map-y-scale": "log", "map-y-from": "1e5", "map-y-to": "1e6", "map-y-step": "10", "map-colour": "cbc" });
-    assert.equal(await text("#map-legend .swatch-gap"), "11 infinite or undefined values: gaps");
-    const high = await page.$eval("#map-legend .map-scale", (e) => e.children[1].textContent);
-    assert.ok(Number.isFinite(Number(high)), high);
-  });
+  await check(
+    "an infinite value is a gap, named in the legend, the scales from the finite values",
+    async () => {
+      await open("#en");
+      // ubm = 0 gives an infinite bound for C1.
+      await setPlot({
+        input: "ubm",
+        scale: "lin",
+        from: "0",
+        to: "10",
+        step: "0.1",
+        results: ["cbc"],
+      });
+      const chart = await page.evaluate(() => {
+        const [u] = window.karvestoPage.plot.charts();
+        return {
+          max: u.scales.y.max,
+          labels: u.axes[1]._values,
+          legend: [...u.root.querySelectorAll(".u-series th")].map((e) => e.textContent),
+        };
+      });
+      assert.ok(Number.isFinite(chart.max), String(chart.max));
+      assert.ok(chart.labels.length >= 2, JSON.stringify(chart.labels));
+      assert.ok(
+        chart.legend.some((label) => /^cbc .*\(1 infinite or undefined value: gaps\)$/.test(label)),
+        chart.legend.join(" | "),
+      );
+      await setMapAxes({
+        "map-x-input": "ubm",
+        "map-x-scale": "lin",
+        "map-x-from": "0",
+        "map-x-to": "10",
+        "map-x-step": "1",
+        "map-y-input": "f",
+        "map-y-scale": "log",
+        "map-y-from": "1e5",
+        "map-y-to": "1e6",
+        "map-y-step": "10",
+        "map-colour": "cbc",
+      });
+      assert.equal(await text("#map-legend .swatch-gap"), "11 infinite or undefined values: gaps");
+      const high = await page.$eval("#map-legend .map-scale", (e) => e.children[1].textContent);
+      assert.ok(Number.isFinite(Number(high)), high);
+    },
+  );
   await check("what has no build is not feasible on the map or the plot", async () => {
     await open("?f=50000&a=1.2&b=2000&ucm=60#en");
-    await setMapAxes({ "map-x-input": "u", "map-x-scale": "lin", "map-x-from": "-10", "map-x-to": "40", "map-x-step": "1",
-                       "map-y-input": "icm", "map-y-scale": "lin", "map-y-from": "0.5", "map-y-to": "3", "map-y-step": "0.5", "map-colour": "" });
-    const cells = await page.evaluate(() => [0, 10, 11, 40].map((c) => window.karvestoPage.map.cell(c, 5)));
-    assert.deepEqual(cells.map((c) => [c.x, c.check === "none"]), [[-10, true], [0, true], [1, false], [30, false]]);
-    assert.equal(await text("#map-legend .swatch-none"), "no build: the supply, b, f or the section is zero or negative");
+    await setMapAxes({
+      "map-x-input": "u",
+      "map-x-scale": "lin",
+      "map-x-from": "-10",
+      "map-x-to": "40",
+      "map-x-step": "1",
+      "map-y-input": "icm",
+      "map-y-scale": "lin",
+      "map-y-from": "0.5",
+      "map-y-to": "3",
+      "map-y-step": "0.5",
+      "map-colour": "",
+    });
+    const cells = await page.evaluate(() =>
+      [0, 10, 11, 40].map((c) => window.karvestoPage.map.cell(c, 5)),
+    );
+    assert.deepEqual(
+      cells.map((c) => [c.x, c.check === "none"]),
+      [
+        [-10, true],
+        [0, true],
+        [1, false],
+        [30, false],
+      ],
+    );
+    assert.equal(
+      await text("#map-legend .swatch-none"),
+      "no build: the supply, b, f or the section is zero or negative",
+    );
     await setPlot({ input: "u", scale: "lin", from: "-50", to: "50", step: "1", results: ["n1"] });
     const drawn = await page.evaluate(() => {
       const s = window.karvestoPage.plot.shown();
       const ys = window.karvestoPage.plot.charts()[0].data[1];
       return Array.from(s.xs).map((x, k) => [x, ys[k] !== null]);
     });
-    assert.deepEqual(drawn.filter(([x, valid]) => valid && x <= 0), []);
+    assert.deepEqual(
+      drawn.filter(([x, valid]) => valid && x <= 0),
+      [],
+    );
     assert.ok(drawn.some(([x, valid]) => valid && x > 0));
   });
-  for (const [query, cause] of [["?i2=20&icm=100#en", "have nothing to build or run"], ["?f=50000&b=2000&u=24&ucm=60#en&fill=0.2", "fill the window over the limit"]]) {
+  for (const [query, cause] of [
+    ["?i2=20&icm=100#en", "have nothing to build or run"],
+    ["?f=50000&b=2000&u=24&ucm=60#en&fill=0.2", "fill the window over the limit"],
+  ]) {
     await check(`the rings that fit of ${query} name the cause`, async () => {
       await open(query);
       await listedNow();
@@ -1220,54 +1913,81 @@ async function check(what, body) {
       assert.ok(match, said);
       const counts = [...match[2].matchAll(/(\d+) ([^;]+)/g)];
       assert.equal(Number(match[1]) + counts.reduce((sum, m) => sum + Number(m[1]), 0), 434, said);
-      assert.ok(counts.some((m) => m[2] === cause), said);
+      assert.ok(
+        counts.some((m) => m[2] === cause),
+        said,
+      );
     });
   }
-  await check("print: A4, headings with what follows, the report from the first page, legends in colour", async () => {
-    await open("?f=50000&a=1.2&b=2000&u=24&ucm=60#en");
-    await page.evaluate(() => window.karvestoPage.map.mapped());
-    await page.emulateMedia({ media: "print" });
-    try {
-      const style = await page.evaluate(() => {
-        const pages = [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules]).flatMap((rule) => (rule.cssRules ? [...rule.cssRules] : [rule]))
-          .filter((rule) => rule instanceof CSSPageRule).map((rule) => rule.style.getPropertyValue("size"));
-        const swatch = document.querySelector("#map-legend .swatch");
-        return {
-          pages,
-          heading: getComputedStyle(document.getElementById("output-title")).breakAfter,
-          report: getComputedStyle(document.getElementById("report")).breakInside,
-          swatch: swatch && getComputedStyle(swatch, "::before").printColorAdjust,
-          values: [...document.querySelectorAll("#plot .u-legend .u-value")].filter((e) => e.getClientRects().length).length,
-        };
-      });
-      style.pages = style.pages.map((size) => size.toUpperCase());
-      assert.deepEqual(style, { pages: ["A4"], heading: "avoid", report: "auto", swatch: "exact", values: 0 });
-      const pdf = path.join(outputDir, "page-print-default.pdf");
-      fs.mkdirSync(outputDir, { recursive: true });
-      await page.pdf({ path: pdf, preferCSSPageSize: true });
-      const first = spawnSync("pdftotext", ["-f", "1", "-l", "1", pdf, "-"]).stdout.toString();
-      assert.match(first, /Входные данные/);
-    } finally {
-      await page.emulateMedia({ media: "screen" });
-    }
-  });
-  await check("a phone: the map as wide as its column, the command broken between words", async () => {
-    await page.setViewportSize({ width: 360, height: 800 });
-    try {
-      await open("?f=50000#en");
+  await check(
+    "print: A4, headings with what follows, the report from the first page, legends in colour",
+    async () => {
+      await open("?f=50000&a=1.2&b=2000&u=24&ucm=60#en");
       await page.evaluate(() => window.karvestoPage.map.mapped());
-      const widths = await page.evaluate(() => [document.getElementById("map-canvas").getBoundingClientRect().width, document.getElementById("map-box").clientWidth]);
-      assert.ok(widths[0] >= widths[1] - 2 && widths[0] <= widths[1], JSON.stringify(widths));
-      assert.ok(widths[1] > 300, JSON.stringify(widths));
-      const broken = await page.$$eval("#plot-command .word", (found) => found.filter((e) => e.getClientRects().length > 1).map((e) => e.textContent));
-      assert.deepEqual(broken, []);
-      assert.equal(await page.$$eval("#plot-command .word", (found) => found.length), 3);
-    } finally {
-      await page.setViewportSize({ width: 1280, height: 800 });
-    }
-  });
+      await page.emulateMedia({ media: "print" });
+      try {
+        const style = await page.evaluate(() => {
+          const pages = [...document.styleSheets]
+            .flatMap((sheet) => [...sheet.cssRules])
+            .flatMap((rule) => (rule.cssRules ? [...rule.cssRules] : [rule]))
+            .filter((rule) => rule instanceof CSSPageRule)
+            .map((rule) => rule.style.getPropertyValue("size"));
+          const swatch = document.querySelector("#map-legend .swatch");
+          return {
+            pages,
+            heading: getComputedStyle(document.getElementById("output-title")).breakAfter,
+            report: getComputedStyle(document.getElementById("report")).breakInside,
+            swatch: swatch && getComputedStyle(swatch, "::before").printColorAdjust,
+            values: [...document.querySelectorAll("#plot .u-legend .u-value")].filter(
+              (e) => e.getClientRects().length,
+            ).length,
+          };
+        });
+        style.pages = style.pages.map((size) => size.toUpperCase());
+        assert.deepEqual(style, {
+          pages: ["A4"],
+          heading: "avoid",
+          report: "auto",
+          swatch: "exact",
+          values: 0,
+        });
+        const pdf = path.join(outputDir, "page-print-default.pdf");
+        fs.mkdirSync(outputDir, { recursive: true });
+        await page.pdf({ path: pdf, preferCSSPageSize: true });
+        const first = spawnSync("pdftotext", ["-f", "1", "-l", "1", pdf, "-"]).stdout.toString();
+        assert.match(first, /Входные данные/);
+      } finally {
+        await page.emulateMedia({ media: "screen" });
+      }
+    },
+  );
+  await check(
+    "a phone: the map as wide as its column, the command broken between words",
+    async () => {
+      await page.setViewportSize({ width: 360, height: 800 });
+      try {
+        await open("?f=50000#en");
+        await page.evaluate(() => window.karvestoPage.map.mapped());
+        const widths = await page.evaluate(() => [
+          document.getElementById("map-canvas").getBoundingClientRect().width,
+          document.getElementById("map-box").clientWidth,
+        ]);
+        assert.ok(widths[0] >= widths[1] - 2 && widths[0] <= widths[1], JSON.stringify(widths));
+        assert.ok(widths[1] > 300, JSON.stringify(widths));
+        const broken = await page.$$eval("#plot-command .word", (found) =>
+          found.filter((e) => e.getClientRects().length > 1).map((e) => e.textContent),
+        );
+        assert.deepEqual(broken, []);
+        assert.equal(await page.$$eval("#plot-command .word", (found) => found.length), 3);
+      } finally {
+        await page.setViewportSize({ width: 1280, height: 800 });
+      }
+    },
+  );
   await check("a tap on the plot shows the point under it, and its button loads it", async () => {
-    const phone = await (await otherBrowser()).newPage({ viewport: { width: 360, height: 800 }, hasTouch: true, isMobile: true });
+    const phone = await (
+      await otherBrowser()
+    ).newPage({ viewport: { width: 360, height: 800 }, hasTouch: true, isMobile: true });
     try {
       await phone.goto(`${pageUrl}?f=50000#en`);
       await phone.waitForFunction(() => document.documentElement.dataset.ready === "true");
@@ -1276,53 +1996,98 @@ async function check(what, body) {
       await over.scrollIntoViewIfNeeded();
       const box = await over.boundingBox();
       await over.tap({ position: { x: box.width * 0.75, y: box.height / 2 } });
-      await phone.waitForFunction(() => !document.getElementById("plot-pick").hidden, null, { timeout: 5000 });
+      await phone.waitForFunction(() => !document.getElementById("plot-pick").hidden, null, {
+        timeout: 5000,
+      });
       assert.equal(await phone.$eval("#input-f", (e) => e.value), "50000");
       await phone.tap("#plot-load");
-      await phone.waitForFunction(() => document.getElementById("input-f").value !== "50000", null, { timeout: 5000 });
+      await phone.waitForFunction(
+        () => document.getElementById("input-f").value !== "50000",
+        null,
+        { timeout: 5000 },
+      );
       const loaded = Number(await phone.$eval("#input-f", (e) => e.value));
       assert.ok(loaded > 50000 && loaded < 500000, String(loaded));
     } finally {
       await phone.context().close();
     }
   });
-  await check("small things: the map's keys, the choices' captions, blanks, a comma of thousands", async () => {
-    await open("#en");
-    await page.evaluate(() => window.karvestoPage.map.mapped());
-    assert.match(await page.$eval("#map-canvas", (e) => e.getAttribute("aria-label")), /Arrow keys move from cell to cell/);
-    assert.equal(await page.$eval("#plot-input", (e) => e.labels[0].textContent.replace(e.textContent, "")), "Over the input");
-    assert.equal(await page.$eval("#map-x-input", (e) => e.labels[0].textContent.replace(e.textContent, "")), "input");
-    await page.fill("#input-u", " 5");
-    assert.equal(await page.$eval("#input-u", (e) => e.getAttribute("aria-invalid")), "false");
-    assert.equal(await page.evaluate(() => location.search), "?u=5");
-    assert.deepEqual(await shown(), native(["-u=5"]));
-    await page.fill("#input-u", "");
-    await page.focus("#input-u");
-    await page.keyboard.type("1,000.5");
-    assert.equal(await value("#input-u"), "1,000.5");
-    assert.equal(await page.$eval("#input-u", (e) => e.getAttribute("aria-invalid")), "true");
-    assert.match(await text("#message-u"), /^A comma is a decimal point only when it is the number's only separator/);
-  });
+  await check(
+    "small things: the map's keys, the choices' captions, blanks, a comma of thousands",
+    async () => {
+      await open("#en");
+      await page.evaluate(() => window.karvestoPage.map.mapped());
+      assert.match(
+        await page.$eval("#map-canvas", (e) => e.getAttribute("aria-label")),
+        /Arrow keys move from cell to cell/,
+      );
+      assert.equal(
+        await page.$eval("#plot-input", (e) => e.labels[0].textContent.replace(e.textContent, "")),
+        "Over the input",
+      );
+      assert.equal(
+        await page.$eval("#map-x-input", (e) => e.labels[0].textContent.replace(e.textContent, "")),
+        "input",
+      );
+      await page.fill("#input-u", " 5");
+      assert.equal(await page.$eval("#input-u", (e) => e.getAttribute("aria-invalid")), "false");
+      assert.equal(await page.evaluate(() => location.search), "?u=5");
+      assert.deepEqual(await shown(), native(["-u=5"]));
+      await page.fill("#input-u", "");
+      await page.focus("#input-u");
+      await page.keyboard.type("1,000.5");
+      assert.equal(await value("#input-u"), "1,000.5");
+      assert.equal(await page.$eval("#input-u", (e) => e.getAttribute("aria-invalid")), "true");
+      assert.match(
+        await text("#message-u"),
+        /^A comma is a decimal point only when it is the number's only separator/,
+      );
+    },
+  );
   await check("ticks on round values, one notation per axis", async () => {
     await open("?f=50000#en");
-    const labels = await page.evaluate(() => window.karvestoPage.plot.charts().flatMap((c) => c.axes.map((a) => a._values || [])));
+    const labels = await page.evaluate(() =>
+      window.karvestoPage.plot.charts().flatMap((c) => c.axes.map((a) => a._values || [])),
+    );
     for (const axis of labels) {
       const exponent = axis.filter((label) => label.includes("e"));
       assert.ok(exponent.length === 0 || exponent.length === axis.length, axis.join(" "));
     }
-    await setMapAxes({ "map-x-input": "f", "map-x-scale": "log", "map-x-from": "5000", "map-x-to": "500000", "map-x-step": "50",
-                       "map-y-input": "ucm", "map-y-scale": "lin", "map-y-from": "0.3", "map-y-to": "60", "map-y-step": "0.3", "map-colour": "" });
+    await setMapAxes({
+      "map-x-input": "f",
+      "map-x-scale": "log",
+      "map-x-from": "5000",
+      "map-x-to": "500000",
+      "map-x-step": "50",
+      "map-y-input": "ucm",
+      "map-y-scale": "lin",
+      "map-y-from": "0.3",
+      "map-y-to": "60",
+      "map-y-step": "0.3",
+      "map-colour": "",
+    });
     const { x, y } = await page.evaluate(() => window.karvestoPage.map.shown().ticks);
     assert.deepEqual(x, ["1e+04", "1e+05"]);
     // Evenly spaced on a step of 1, 2 or 5 times a power of ten, each a multiple of it.
     const values = y.map(Number);
     const step = values[1] - values[0];
     assert.match(step.toExponential(), /^[125]e/);
-    assert.ok(values.every((v) => Math.abs(v / step - Math.round(v / step)) < 1e-9), y.join(" "));
+    assert.ok(
+      values.every((v) => Math.abs(v / step - Math.round(v / step)) < 1e-9),
+      y.join(" "),
+    );
   });
   await check("rings written К40х24х16 are read, and shown so in Russian", async () => {
     await open("?f=50000&b=2000&u=24&ucm=60#en");
-    for (const typed of ["К40х24х16", "K40x24x16", "к 40 х 24 х 16", "K 40 x 24 x 16", "К40×24×16", "40х24х16", "40/24/16 мм"]) {
+    for (const typed of [
+      "К40х24х16",
+      "K40x24x16",
+      "к 40 х 24 х 16",
+      "K 40 x 24 x 16",
+      "К40×24×16",
+      "40х24х16",
+      "40/24/16 мм",
+    ]) {
       await page.fill("#ring", typed);
       assert.equal(await text("#ring-error"), "", typed);
       assert.equal(Object.fromEntries(await panel()).core, "40/24/16 mm", typed);
@@ -1330,44 +2095,65 @@ async function check(what, body) {
     await page.fill("#ring", "К16х10х4,5");
     assert.equal(await text("#ring-error"), "");
     assert.equal(Object.fromEntries(await panel()).core, "16/10/4.5 mm");
-    await open("?f=50000&b=2000&u=24&ucm=60&ube=3#ru&core=T%2040/24/16&band-low=0.5&voltage-tolerance=0.2");
+    await open(
+      "?f=50000&b=2000&u=24&ucm=60&ube=3#ru&core=T%2040/24/16&band-low=0.5&voltage-tolerance=0.2",
+    );
     await listedNow();
     assert.equal(Object.fromEntries(await panel()).core, "T 40/24/16 (К40×24×16 мм)");
-    assert.match(await page.$eval("#fits button", (b) => b.textContent), /^T \S+ К[\d.]+×[\d.]+×[\d.]+ мм, /);
-    // The form the Russian page shows, copied back, is the same ring; a refusal shows the forms in Russian.
+    assert.match(
+      await page.$eval("#fits button", (b) => b.textContent),
+      /^T \S+ К[\d.]+×[\d.]+×[\d.]+ мм, /,
+    );
+    // The form the Russian page shows, copied back, is the same ring; a refusal shows the forms in
+    // Russian.
     await page.fill("#ring", "К16×10×4,5");
     assert.equal(await text("#ring-error"), "");
     assert.match(Object.fromEntries(await panel()).core, /^К16×10×4[,.]5 мм$/);
     await page.fill("#ring", "К16 на 10");
-    assert.match(await text("#ring-error"), /^Кольцо: три числа в мм, Dнар\/Dвн\/H или Dнар×Dвн×H, как 40\/24\/15, 40х24х15, К40×24×15, К16х10х4,5 или 40\/24\/15 мм/);
+    assert.match(
+      await text("#ring-error"),
+      /^Кольцо: три числа в мм, Dнар\/Dвн\/H или Dнар×Dвн×H, как 40\/24\/15, 40х24х15, К40×24×15, К16х10х4,5 или 40\/24\/15 мм/,
+    );
   });
-  await check("the panel's numbers as an engineer reads them, the exact value a hover or a copy away", async () => {
-    await open("?f=50000&b=2000&u=24&ucm=60#en&core=10/6/4");
-    const rows = Object.fromEntries(await panel());
-    assert.deepEqual([rows.window, rows.R1E24], ["28.27 mm²", "1100 Ω"]);
-    assert.ok(/^\d+$/.test(rows.N1), rows.N1);
-    assert.equal(await page.$eval('.build-window .value', (e) => e.title), "28.274333882308138 mm²");
-    const copied = await page.evaluate(async () => {
-      const value = document.querySelector(".build-window .value");
-      getSelection().selectAllChildren(value);
-      document.execCommand("copy");
-      return navigator.clipboard.readText();
-    });
-    assert.equal(copied, "28.274333882308138");
-  });
+  await check(
+    "the panel's numbers as an engineer reads them, the exact value a hover or a copy away",
+    async () => {
+      await open("?f=50000&b=2000&u=24&ucm=60#en&core=10/6/4");
+      const rows = Object.fromEntries(await panel());
+      assert.deepEqual([rows.window, rows.R1E24], ["28.27 mm²", "1100 Ω"]);
+      assert.ok(/^\d+$/.test(rows.N1), rows.N1);
+      assert.equal(
+        await page.$eval(".build-window .value", (e) => e.title),
+        "28.274333882308138 mm²",
+      );
+      const copied = await page.evaluate(async () => {
+        const value = document.querySelector(".build-window .value");
+        getSelection().selectAllChildren(value);
+        document.execCommand("copy");
+        return navigator.clipboard.readText();
+      });
+      assert.equal(copied, "28.274333882308138");
+    },
+  );
 
   // ---- The last valid report, the live region, the copy ----
-  await check("while a field is invalid the last valid report stays, dimmed, in its own element", async () => {
-    await open("?u=24");
-    await page.fill("#input-f", "5O000");
-    assert.deepEqual(await shown(), native(["-u=24", "-f=5O000"]));
-    assert.equal(await page.$eval("#last-valid", (e) => e.hidden), false);
-    assert.equal(await text("#last-report"), native(["-u=24"]).report);
-    assert.ok(Number(await page.$eval("#last-valid", (e) => getComputedStyle(e).opacity)) < 1);
-    assert.match(await text("#message-f"), /^Not a number\. .* invalid value "5O000" for flag -f: parse error$/);
-    await page.fill("#input-f", "50000");
-    assert.equal(await page.$eval("#last-valid", (e) => e.hidden), true);
-  });
+  await check(
+    "while a field is invalid the last valid report stays, dimmed, in its own element",
+    async () => {
+      await open("?u=24");
+      await page.fill("#input-f", "5O000");
+      assert.deepEqual(await shown(), native(["-u=24", "-f=5O000"]));
+      assert.equal(await page.$eval("#last-valid", (e) => e.hidden), false);
+      assert.equal(await text("#last-report"), native(["-u=24"]).report);
+      assert.ok(Number(await page.$eval("#last-valid", (e) => getComputedStyle(e).opacity)) < 1);
+      assert.match(
+        await text("#message-f"),
+        /^Not a number\. .* invalid value "5O000" for flag -f: parse error$/,
+      );
+      await page.fill("#input-f", "50000");
+      assert.equal(await page.$eval("#last-valid", (e) => e.hidden), true);
+    },
+  );
   await check("the live region says a line, not the report", async () => {
     await open("");
     assert.equal(await page.$eval("#report", (e) => e.getAttribute("aria-live")), null);
@@ -1391,164 +2177,287 @@ async function check(what, body) {
   // "runaway").
   const RUNAWAY = "?f=500000&u=24&ucm=100&b=2000&i2=0.5";
   const RUNAWAY_RING = "T%2012.5/7.5/4.1";
-  await check("a click on the plot or the map shows the point; its button loads it, and Back returns the typed design", async () => {
-    await open("?f=50000&u=24#en");
-    await page.fill("#input-f", "60000");
-    await plotted();
-    const over = page.locator("#plot .chart .u-over").first();
-    const box = await over.boundingBox();
-    await over.click({ position: { x: box.width * 0.25, y: box.height / 2 } });
-    assert.equal(await value("#input-f"), "60000");
-    assert.equal(await page.evaluate(() => location.search), "?f=60000&u=24");
-    assert.equal(await page.$eval("#plot-pick", (e) => e.hidden), false);
-    await page.click("#plot-load");
-    const loaded = await value("#input-f");
-    assert.ok(Number(loaded) < 60000, loaded);
-    assert.equal(await page.evaluate(() => location.search), `?f=${loaded}&u=24`);
-    await page.goBack();
-    await page.waitForFunction(() => location.search === "?f=60000&u=24", null, { timeout: 5000 });
-    await page.waitForFunction(() => document.getElementById("input-f").value === "60000", null, { timeout: 5000 });
-    assert.deepEqual(await shown(), native(["-f=60000", "-u=24"]));
-    // The map: a click shows the cell, the design stays until its button loads it.
-    await page.evaluate(() => window.karvestoPage.map.mapped());
-    const canvas = await page.locator("#map-canvas").boundingBox();
-    await page.locator("#map-canvas").click({ position: { x: canvas.width * 0.3, y: canvas.height * 0.4 } });
-    assert.equal(await value("#input-f"), "60000");
-    assert.match(await text("#map-pick"), /^Chosen: f = /);
-    await page.click("#map-load");
-    assert.notEqual(await value("#input-f"), "60000");
-    await page.goBack();
-    await page.waitForFunction(() => document.getElementById("input-f").value === "60000", null, { timeout: 5000 });
-  });
-  await check("the ring's section button: the ring's real section, and only on a panel that stands", async () => {
-    // u = 0: the design builds nothing, but the ring 40/24/15 has its section, 8 mm × 15 mm = 1.2 cm².
-    await open("?u=0&f=50000&b=2000&ucm=60#en&core=40/24/15");
-    assert.match(await text("#build-note"), /this ring's section 1\.2 cm²/);
-    await page.click("#use-section");
-    assert.equal(await value("#input-a"), "1.2");
-    await open("?f=50000&u=24&ucm=60&b=2000#en&core=40/24/15");
-    assert.equal(await page.$$eval("#use-section", (found) => found.length), 1);
-    await page.fill("#ring", "40/24/15/");
-    assert.equal(await page.$eval("#build-stale", (e) => e.hidden), false);
-    assert.equal(await page.$$eval("#use-section", (found) => found.length), 0);
-  });
+  await check(
+    "a click on the plot or the map shows the point; its button loads it, and Back returns the typed design",
+    async () => {
+      await open("?f=50000&u=24#en");
+      await page.fill("#input-f", "60000");
+      await plotted();
+      const over = page.locator("#plot .chart .u-over").first();
+      const box = await over.boundingBox();
+      await over.click({ position: { x: box.width * 0.25, y: box.height / 2 } });
+      assert.equal(await value("#input-f"), "60000");
+      assert.equal(await page.evaluate(() => location.search), "?f=60000&u=24");
+      assert.equal(await page.$eval("#plot-pick", (e) => e.hidden), false);
+      await page.click("#plot-load");
+      const loaded = await value("#input-f");
+      assert.ok(Number(loaded) < 60000, loaded);
+      assert.equal(await page.evaluate(() => location.search), `?f=${loaded}&u=24`);
+      await page.goBack();
+      await page.waitForFunction(() => location.search === "?f=60000&u=24", null, {
+        timeout: 5000,
+      });
+      await page.waitForFunction(() => document.getElementById("input-f").value === "60000", null, {
+        timeout: 5000,
+      });
+      assert.deepEqual(await shown(), native(["-f=60000", "-u=24"]));
+      // The map: a click shows the cell, the design stays until its button loads it.
+      await page.evaluate(() => window.karvestoPage.map.mapped());
+      const canvas = await page.locator("#map-canvas").boundingBox();
+      await page
+        .locator("#map-canvas")
+        .click({ position: { x: canvas.width * 0.3, y: canvas.height * 0.4 } });
+      assert.equal(await value("#input-f"), "60000");
+      assert.match(await text("#map-pick"), /^Chosen: f = /);
+      await page.click("#map-load");
+      assert.notEqual(await value("#input-f"), "60000");
+      await page.goBack();
+      await page.waitForFunction(() => document.getElementById("input-f").value === "60000", null, {
+        timeout: 5000,
+      });
+    },
+  );
+  await check(
+    "the ring's section button: the ring's real section, and only on a panel that stands",
+    async () => {
+      // u = 0: the design builds nothing, but the ring 40/24/15 has its section,
+      // 8 mm × 15 mm = 1.2 cm².
+      await open("?u=0&f=50000&b=2000&ucm=60#en&core=40/24/15");
+      assert.match(await text("#build-note"), /this ring's section 1\.2 cm²/);
+      await page.click("#use-section");
+      assert.equal(await value("#input-a"), "1.2");
+      await open("?f=50000&u=24&ucm=60&b=2000#en&core=40/24/15");
+      assert.equal(await page.$$eval("#use-section", (found) => found.length), 1);
+      await page.fill("#ring", "40/24/15/");
+      assert.equal(await page.$eval("#build-stale", (e) => e.hidden), false);
+      assert.equal(await page.$$eval("#use-section", (found) => found.length), 0);
+    },
+  );
   await check("printed from a dark screen, the sheet is in print colours", async () => {
     await open("?f=50000&u=70&ucm=60&b=2000#en&core=T%2010/6/7");
     await page.emulateMedia({ media: "print", colorScheme: "dark" });
     try {
       const colours = await page.evaluate(() => ({
-        body: [getComputedStyle(document.body).color, getComputedStyle(document.body).backgroundColor],
-        flag: [getComputedStyle(document.getElementById("build-check")).color, getComputedStyle(document.getElementById("build-check")).backgroundColor],
+        body: [
+          getComputedStyle(document.body).color,
+          getComputedStyle(document.body).backgroundColor,
+        ],
+        flag: [
+          getComputedStyle(document.getElementById("build-check")).color,
+          getComputedStyle(document.getElementById("build-check")).backgroundColor,
+        ],
         limit: getComputedStyle(document.querySelector("#report .limit")).backgroundColor,
       }));
-      assert.deepEqual(colours, { body: ["rgb(0, 0, 0)", "rgb(255, 255, 255)"], flag: ["rgb(0, 0, 0)", "rgb(253, 236, 234)"], limit: "rgb(253, 236, 234)" });
+      assert.deepEqual(colours, {
+        body: ["rgb(0, 0, 0)", "rgb(255, 255, 255)"],
+        flag: ["rgb(0, 0, 0)", "rgb(253, 236, 234)"],
+        limit: "rgb(253, 236, 234)",
+      });
     } finally {
       await page.emulateMedia({ media: "screen", colorScheme: "light" });
     }
   });
-  await check("a shared address brings back the plot, the map and the list's order; a design outside them is said", async () => {
-    await open("?f=50000&b=2000&u=24&ucm=60#en");
-    await setPlot({ input: "i2", scale: "lin", from: "0.1", to: "10", step: "0.1", results: ["n1", "n2"] });
-    await page.evaluate(async () => {
-      const set = (id, v) => {
-        const e = document.getElementById(id);
-        e.value = v;
-        e.dispatchEvent(new Event(e.tagName === "SELECT" ? "change" : "input", { bubbles: true }));
-      };
-      set("map-x-from", "10000");
-      set("map-colour", "n1");
-      set("fits-sort", "loss");
-      await window.karvestoPage.map.mapped();
-    });
-    const address = await page.evaluate(() => location.href);
-    const view = () => page.evaluate(() => ({
-      plot: ["plot-input", "plot-scale", "plot-from", "plot-to", "plot-step", "map-x-from", "map-x-to", "map-y-from", "map-colour", "fits-sort"].map((id) => document.getElementById(id).value),
-      results: [...document.querySelectorAll("#plot-results input:checked")].map((e) => e.value),
-    }));
-    const before = await view();
-    await page.goto("about:blank");
-    await open(address.slice(pageUrl.length));
-    assert.deepEqual(await view(), before);
-    assert.deepEqual(before.results, ["n1", "n2"]);
-    assert.equal(await text("#plot-outside"), "");
-    // A design outside the plot's range and the map's: said under each.
-    await page.fill("#input-i2", "20");
-    await plotted();
-    await page.evaluate(() => window.karvestoPage.map.mapped());
-    assert.match(await text("#plot-outside"), /^The design on the form, i2 = 20 A, lies outside this range \(0\.1 A … 10 A\)/);
-    await page.fill("#input-f", "1000");
-    await page.evaluate(() => window.karvestoPage.map.mapped());
-    assert.match(await text("#map-outside"), /^The design on the form, f = 1000 Hz, lies outside this range/);
-  });
-  await check("keys: choosing a ring keeps the focus and the place; the cursors start at the design", async () => {
-    await open("?f=50000&b=2000&u=24&ucm=60&ube=3#en&band-low=0.5&voltage-tolerance=0.2");
-    await listedNow();
-    const ring = await page.$eval("#fits button:nth-child(3)", (b) => b.dataset.ring);
-    await page.focus(`#fits button[data-ring="${ring}"]`);
-    const before = await page.evaluate(() => document.activeElement.getBoundingClientRect().top);
-    await page.keyboard.press("Enter");
-    await listedNow();
-    assert.equal(await value("#ring"), await page.evaluate((index) => window.karvestoPage.karvesto.tables.rings[index].name, Number(ring)));
-    assert.equal(await page.evaluate(() => document.activeElement.dataset.ring), ring);
-    // The chosen ring's button stays where it was on the screen.
-    const after = await page.evaluate(() => document.activeElement.getBoundingClientRect().top);
-    assert.ok(Math.abs(after - before) < 2, `${before} ${after}`);
-    await page.focus("#plot .chart");
-    const at = Number(/^f = (\S+) Hz/.exec(await text("#plot-info"))[1]);
-    assert.ok(Math.abs(at / 50000 - 1) < 0.03, String(at));
-    await page.evaluate(() => window.karvestoPage.map.mapped());
-    await page.focus("#map-canvas");
-    const cell = /^f = (\S+) Hz, ucm = (\S+) V/.exec(await text("#map-info"));
-    assert.ok(cell && Math.abs(Number(cell[1]) / 50000 - 1) < 0.03 && Math.abs(Number(cell[2]) / 60 - 1) < 0.03, await text("#map-info"));
-  });
+  await check(
+    "a shared address brings back the plot, the map and the list's order; a design outside them is said",
+    async () => {
+      await open("?f=50000&b=2000&u=24&ucm=60#en");
+      await setPlot({
+        input: "i2",
+        scale: "lin",
+        from: "0.1",
+        to: "10",
+        step: "0.1",
+        results: ["n1", "n2"],
+      });
+      await page.evaluate(async () => {
+        const set = (id, v) => {
+          const e = document.getElementById(id);
+          e.value = v;
+          e.dispatchEvent(
+            new Event(e.tagName === "SELECT" ? "change" : "input", { bubbles: true }),
+          );
+        };
+        set("map-x-from", "10000");
+        set("map-colour", "n1");
+        set("fits-sort", "loss");
+        await window.karvestoPage.map.mapped();
+      });
+      const address = await page.evaluate(() => location.href);
+      const view = () =>
+        page.evaluate(() => ({
+          plot: [
+            "plot-input",
+            "plot-scale",
+            "plot-from",
+            "plot-to",
+            "plot-step",
+            "map-x-from",
+            "map-x-to",
+            "map-y-from",
+            "map-colour",
+            "fits-sort",
+          ].map((id) => document.getElementById(id).value),
+          results: [...document.querySelectorAll("#plot-results input:checked")].map(
+            (e) => e.value,
+          ),
+        }));
+      const before = await view();
+      await page.goto("about:blank");
+      await open(address.slice(pageUrl.length));
+      assert.deepEqual(await view(), before);
+      assert.deepEqual(before.results, ["n1", "n2"]);
+      assert.equal(await text("#plot-outside"), "");
+      // A design outside the plot's range and the map's: said under each.
+      await page.fill("#input-i2", "20");
+      await plotted();
+      await page.evaluate(() => window.karvestoPage.map.mapped());
+      assert.match(
+        await text("#plot-outside"),
+        /^The design on the form, i2 = 20 A, lies outside this range \(0\.1 A … 10 A\)/,
+      );
+      await page.fill("#input-f", "1000");
+      await page.evaluate(() => window.karvestoPage.map.mapped());
+      assert.match(
+        await text("#map-outside"),
+        /^The design on the form, f = 1000 Hz, lies outside this range/,
+      );
+    },
+  );
+  await check(
+    "keys: choosing a ring keeps the focus and the place; the cursors start at the design",
+    async () => {
+      await open("?f=50000&b=2000&u=24&ucm=60&ube=3#en&band-low=0.5&voltage-tolerance=0.2");
+      await listedNow();
+      const ring = await page.$eval("#fits button:nth-child(3)", (b) => b.dataset.ring);
+      await page.focus(`#fits button[data-ring="${ring}"]`);
+      const before = await page.evaluate(() => document.activeElement.getBoundingClientRect().top);
+      await page.keyboard.press("Enter");
+      await listedNow();
+      assert.equal(
+        await value("#ring"),
+        await page.evaluate(
+          (index) => window.karvestoPage.karvesto.tables.rings[index].name,
+          Number(ring),
+        ),
+      );
+      assert.equal(await page.evaluate(() => document.activeElement.dataset.ring), ring);
+      // The chosen ring's button stays where it was on the screen.
+      const after = await page.evaluate(() => document.activeElement.getBoundingClientRect().top);
+      assert.ok(Math.abs(after - before) < 2, `${before} ${after}`);
+      await page.focus("#plot .chart");
+      const at = Number(/^f = (\S+) Hz/.exec(await text("#plot-info"))[1]);
+      assert.ok(Math.abs(at / 50000 - 1) < 0.03, String(at));
+      await page.evaluate(() => window.karvestoPage.map.mapped());
+      await page.focus("#map-canvas");
+      const cell = /^f = (\S+) Hz, ucm = (\S+) V/.exec(await text("#map-info"));
+      assert.ok(
+        cell &&
+          Math.abs(Number(cell[1]) / 50000 - 1) < 0.03 &&
+          Math.abs(Number(cell[2]) / 60 - 1) < 0.03,
+        await text("#map-info"),
+      );
+    },
+  );
   await check("a value that is missing reads as missing, with its reason", async () => {
     await open(`${RUNAWAY}#ru&core=${RUNAWAY_RING}`);
     const pcore = await page.$eval('#build-rows [data-name="Pcore"] .value', (e) => e.textContent);
     assert.equal(pcore, "нет значения: тепловой разгон");
-    assert.equal(await page.$eval('#build-rows [data-names~="Pcuu"] .value', (e) => e.textContent), "нет значения: тепловой разгон");
+    assert.equal(
+      await page.$eval('#build-rows [data-names~="Pcuu"] .value', (e) => e.textContent),
+      "нет значения: тепловой разгон",
+    );
     await sameAsModule();
-    assert.equal(await page.$eval('#build-rows [data-name="fits"] .value', (e) => e.textContent), "да");
+    assert.equal(
+      await page.$eval('#build-rows [data-name="fits"] .value', (e) => e.textContent),
+      "да",
+    );
   });
   await check("the windings' table is whole in Russian at 1101 to 1920 pixels", async () => {
     try {
       for (const width of [1101, 1280, 1500, 1920]) {
         await page.setViewportSize({ width, height: 900 });
         await open("?f=50000&b=2000&u=24&ucm=60#ru&core=T%2040/24/16");
-        const boxes = await page.$$eval(".build-windings", (found) => found.map((e) => [e.scrollWidth, e.clientWidth]));
-        assert.ok(boxes.length === 2 && boxes.every(([scroll, client]) => scroll <= client), `${width}: ${JSON.stringify(boxes)}`);
+        const boxes = await page.$$eval(".build-windings", (found) =>
+          found.map((e) => [e.scrollWidth, e.clientWidth]),
+        );
+        assert.ok(
+          boxes.length === 2 && boxes.every(([scroll, client]) => scroll <= client),
+          `${width}: ${JSON.stringify(boxes)}`,
+        );
       }
     } finally {
       await page.setViewportSize({ width: 1280, height: 800 });
     }
   });
-  await check("the map's legend in round numbers; runaway cells in a colour of their own", async () => {
-    await open(`${RUNAWAY}#en&core=${RUNAWAY_RING}`);
-    await setMapAxes({ "map-x-input": "f", "map-x-scale": "log", "map-x-from": "1e4", "map-x-to": "1e6", "map-x-step": "10",
-                       "map-y-input": "u", "map-y-scale": "lin", "map-y-from": "5", "map-y-to": "30", "map-y-step": "1", "map-colour": "T" });
-    const numbers = await page.$eval("#map-legend .map-scale", (e) => [e.children[1].textContent, e.children[3].textContent]);
-    for (const number of numbers) assert.ok(number.replace(/[^0-9]/g, "").length <= 5, number);
-    assert.match(await text("#map-legend .swatch-hot"), /^\d+ without a temperature: thermal runaway/);
-  });
-  await check("the stale caption names the field to mend; the ferrite has no empty choice", async () => {
-    await open("?f=50000&b=2000&u=24&ucm=60#en&core=40/24/15");
-    await page.fill("#condition-ambient", "x");
-    assert.equal(await text("#build-stale"), "Last valid panel, shown until “ambient, °C” is valid again:");
-    assert.equal(await page.$$eval("#condition-material option", (found) => found.filter((o) => o.value === "").length), 0);
-  });
-  await check("Russian: the program's English message stands quoted, the schematic's notes translated", async () => {
-    await open("?f=abc#ru");
-    assert.match(await text("#message-f"), /^Это не число\..*сообщение программы: «.*»$/);
-    assert.match(await text("#schematic figcaption"), /^Надписи схемы по-русски/);
-    await open("?f=50000#ru");
-    await setPlot({ step: "2.5" });
-    assert.match(await text("#plot-error"), /^точек на декаду: целое число от 1 \(сообщение программы: «.+»\)$/);
-    await open("?f=abc#en");
-    assert.equal(await page.$eval("#schematic figcaption", (e) => e.getClientRects().length), 0);
-  });
+  await check(
+    "the map's legend in round numbers; runaway cells in a colour of their own",
+    async () => {
+      await open(`${RUNAWAY}#en&core=${RUNAWAY_RING}`);
+      await setMapAxes({
+        "map-x-input": "f",
+        "map-x-scale": "log",
+        "map-x-from": "1e4",
+        "map-x-to": "1e6",
+        "map-x-step": "10",
+        "map-y-input": "u",
+        "map-y-scale": "lin",
+        "map-y-from": "5",
+        "map-y-to": "30",
+        "map-y-step": "1",
+        "map-colour": "T",
+      });
+      const numbers = await page.$eval("#map-legend .map-scale", (e) => [
+        e.children[1].textContent,
+        e.children[3].textContent,
+      ]);
+      for (const number of numbers) assert.ok(number.replace(/[^0-9]/g, "").length <= 5, number);
+      assert.match(
+        await text("#map-legend .swatch-hot"),
+        /^\d+ without a temperature: thermal runaway/,
+      );
+    },
+  );
+  await check(
+    "the stale caption names the field to mend; the ferrite has no empty choice",
+    async () => {
+      await open("?f=50000&b=2000&u=24&ucm=60#en&core=40/24/15");
+      await page.fill("#condition-ambient", "x");
+      assert.equal(
+        await text("#build-stale"),
+        "Last valid panel, shown until “ambient, °C” is valid again:",
+      );
+      assert.equal(
+        await page.$$eval(
+          "#condition-material option",
+          (found) => found.filter((o) => o.value === "").length,
+        ),
+        0,
+      );
+    },
+  );
+  await check(
+    "Russian: the program's English message stands quoted, the schematic's notes translated",
+    async () => {
+      await open("?f=abc#ru");
+      assert.match(await text("#message-f"), /^Это не число\..*сообщение программы: «.*»$/);
+      assert.match(await text("#schematic figcaption"), /^Надписи схемы по-русски/);
+      await open("?f=50000#ru");
+      await setPlot({ step: "2.5" });
+      assert.match(
+        await text("#plot-error"),
+        /^точек на декаду: целое число от 1 \(сообщение программы: «.+»\)$/,
+      );
+      await open("?f=abc#en");
+      assert.equal(await page.$eval("#schematic figcaption", (e) => e.getClientRects().length), 0);
+    },
+  );
   await check("an argument that is no field's asks to mend no field", async () => {
     await open("?zzz=1#en");
     assert.equal(await page.$$eval('input[aria-invalid="true"]', (found) => found.length), 0);
-    assert.equal(await text("#plot-error"), "the arguments are not valid: the program's message stands above the report");
+    assert.equal(
+      await text("#plot-error"),
+      "the arguments are not valid: the program's message stands above the report",
+    );
   });
   await check("each other ring's miss is said of one ring", async () => {
     await open("#en");
@@ -1558,13 +2467,23 @@ async function check(what, body) {
     await page.waitForSelector("#fits-others li");
     const misses = await page.$$eval("#fits-others li", (found) => found.map((e) => e.textContent));
     const plural = /: (have|fail|fill|warm|run|do) /;
-    assert.ok(misses.length > 0 && misses.every((line) => !plural.test(line)), misses.find((line) => plural.test(line)));
+    assert.ok(
+      misses.length > 0 && misses.every((line) => !plural.test(line)),
+      misses.find((line) => plural.test(line)),
+    );
   });
   await check("the report, the windings' box and the axes' fields have names", async () => {
     await open("?f=50000&b=2000&u=24&ucm=60#en&core=40/24/15");
-    assert.equal(await page.getByRole("region", { name: "The report's text", exact: true }).count(), 1);
+    assert.equal(
+      await page.getByRole("region", { name: "The report's text", exact: true }).count(),
+      1,
+    );
     assert.equal(await page.getByRole("region", { name: "Windings", exact: true }).count(), 1);
-    for (const [id, name] of [["plot-from", "Plot: from"], ["map-x-to", "Across: to"], ["map-y-from", "Up: from"]]) {
+    for (const [id, name] of [
+      ["plot-from", "Plot: from"],
+      ["map-x-to", "Across: to"],
+      ["map-y-from", "Up: from"],
+    ]) {
       assert.equal(await page.getByLabel(name, { exact: true }).getAttribute("id"), id);
     }
   });
@@ -1573,8 +2492,12 @@ async function check(what, body) {
     try {
       await open("?f=50000&b=2000&u=24&ucm=60#en");
       await listedNow();
-      const small = await page.evaluate(() => [...document.querySelectorAll('input[type="checkbox"], select, button')]
-        .filter((e) => e.getClientRects().length).map((e) => [e.id || e.textContent, e.getBoundingClientRect().height]).filter(([, h]) => h < 24));
+      const small = await page.evaluate(() =>
+        [...document.querySelectorAll('input[type="checkbox"], select, button')]
+          .filter((e) => e.getClientRects().length)
+          .map((e) => [e.id || e.textContent, e.getBoundingClientRect().height])
+          .filter(([, h]) => h < 24),
+      );
       assert.deepEqual(small, []);
     } finally {
       await page.setViewportSize({ width: 1280, height: 800 });
@@ -1586,15 +2509,27 @@ async function check(what, body) {
   await check("print: no controls, the charts and the report within the page", async () => {
     await page.setViewportSize({ width: 1280, height: 800 });
     await open("?f=50000&a=1.2&b=2000&u=24&ucm=60#en&core=T%2025/15/10");
-    await setPlot({ input: "i2", scale: "lin", from: "0.1", to: "10", step: "0.1", results: ["n1", "n2", "d1", "d2"] });
+    await setPlot({
+      input: "i2",
+      scale: "lin",
+      from: "0.1",
+      to: "10",
+      step: "0.1",
+      results: ["n1", "n2", "d1", "d2"],
+    });
     await page.emulateMedia({ media: "print" });
     await page.setViewportSize({ width: 718, height: 1000 });
     const layout = await page.evaluate(() => {
-      const visible = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== "hidden";
+      const visible = (e) =>
+        e.getClientRects().length > 0 && getComputedStyle(e).visibility !== "hidden";
       const right = document.documentElement.clientWidth;
       return {
-        controls: [...document.querySelectorAll("button, select, #plot-form, #map-form, #languages")].filter(visible).length,
-        wide: [...document.querySelectorAll("#plot canvas, #map-canvas, #report, #build-rows")].filter((e) => visible(e) && e.getBoundingClientRect().right > right + 1).length,
+        controls: [
+          ...document.querySelectorAll("button, select, #plot-form, #map-form, #languages"),
+        ].filter(visible).length,
+        wide: [
+          ...document.querySelectorAll("#plot canvas, #map-canvas, #report, #build-rows"),
+        ].filter((e) => visible(e) && e.getBoundingClientRect().right > right + 1).length,
         charts: [...document.querySelectorAll("#plot canvas")].filter(visible).length,
         report: parseFloat(getComputedStyle(document.getElementById("report")).fontSize),
       };
@@ -1602,16 +2537,34 @@ async function check(what, body) {
     assert.deepEqual([layout.controls, layout.wide], [0, 0]);
     assert.ok(layout.charts > 0);
     assert.ok(layout.report >= 11, `the report's font ${layout.report}px`);
-    await page.pdf({ path: path.join(outputDir, "page-print.pdf"), format: "A4", printBackground: true });
+    await page.pdf({
+      path: path.join(outputDir, "page-print.pdf"),
+      format: "A4",
+      printBackground: true,
+    });
     await page.emulateMedia({ media: "screen" });
   });
-  for (const [width, scheme] of [[1280, "light"], [360, "light"], [1280, "dark"]]) {
+  for (const [width, scheme] of [
+    [1280, "light"],
+    [360, "light"],
+    [1280, "dark"],
+  ]) {
     await check(`a picture at ${width} pixels, ${scheme}`, async () => {
       await page.setViewportSize({ width, height: 800 });
       await page.emulateMedia({ colorScheme: scheme });
       await open("?f=50000&a=1.2&b=2000&u=24&ucm=60#en&core=T%2025/15/10");
-      await setPlot({ input: "i2", scale: "lin", from: "0.1", to: "10", step: "0.1", results: ["n1", "n2", "d1", "d2"] });
-      await page.screenshot({ path: path.join(outputDir, `page-${width}-${scheme}.png`), fullPage: true });
+      await setPlot({
+        input: "i2",
+        scale: "lin",
+        from: "0.1",
+        to: "10",
+        step: "0.1",
+        results: ["n1", "n2", "d1", "d2"],
+      });
+      await page.screenshot({
+        path: path.join(outputDir, `page-${width}-${scheme}.png`),
+        fullPage: true,
+      });
       const ground = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
       assert.equal(scheme === "dark", ground === "rgb(18, 21, 25)", ground);
     });
