@@ -91,12 +91,12 @@ function KarvestoBuild(app) {
   // row of the table that no group names (a column the model adds) is shown at the end.
   const groups = [
     ["ringGroup", ["core", "a_core", "window", "material", "Ae", "le", "Ve"]],
-    ["stageGroup", ["fb", "fop", "Bop", "Im", "ipk", "ends", "stage"]],
+    ["stageGroup", ["fb", "fop", "Bop", "Im", "ipk", "ends", "stage", "Trun"]],
     ["roomGroup", ["hole", "fits", "fill", "fill_ok"]],
     ["driveGroup", ["R2b", "ib", "iclimc", "ipk_ok", "ubr", "ubr_ok", "U2ok", "U3ok"]],
     [
       "heatGroup",
-      ["Pcore", "Pcu", "T", "dT", "eff", "cool", "heat", "Ptr", "Pbase", "effs", "data"],
+      ["Pcore", "Pcu", "Pring", "T", "dT", "eff", "cool", "heat", "Ptr", "Pbase", "effs", "data"],
     ],
     ["partsGroup", ["R1E24", "C1b", "C23b", "R2E24", "C1E12"]],
   ];
@@ -163,26 +163,8 @@ function KarvestoBuild(app) {
     ["windingsGroup", ["turns", "volts", "wire", "layers", "insulation"]],
     ["copperGroup", ["rdc", "fr", "loss"]],
   ];
-  const ringRows = new Set([
-    "core",
-    "a_core",
-    "window",
-    "Ae",
-    "le",
-    "Ve",
-    "hole",
-    "fits",
-    "fill",
-    "fill_ok",
-    "Pcore",
-    "Pcu",
-    "T",
-    "dT",
-    "eff",
-    "cool",
-    "heat",
-    ...windings.flatMap(([, names]) => [names.rdc, names.fr, names.loss]),
-  ]);
+  // The rows that need a ring (none without one), as the build table declares them.
+  const ringRows = new Set(build.filter((row) => row.needs === "ring").map((row) => row.name));
   const placed = new Set([
     ...groups.flatMap(([, names]) => names),
     ...windings.flatMap(([, w]) => Object.values(w)),
@@ -267,15 +249,8 @@ function KarvestoBuild(app) {
 
   // Why build row `name` has no value, in the page's words, or null when the panel says it
   // elsewhere: no build, no oscillation, a closed hole, a temperature that did not settle.
-  const heatRows = new Set([
-    "Pcore",
-    "Pcu",
-    "T",
-    "dT",
-    "eff",
-    "cool",
-    ...windings.flatMap(([, names]) => [names.rdc, names.fr, names.loss]),
-  ]);
+  // The rows taken on the bench at the ring's temperature: none where it did not settle.
+  const heatRows = new Set(build.filter((row) => row.at === "bench").map((row) => row.name));
   function noneWhy(name) {
     const w = app.words().build;
     const word = (row) => (cellOf(row).kind === "word" ? cellOf(row).value : null);
@@ -557,11 +532,15 @@ function KarvestoBuild(app) {
       group.append(rowsBox);
       items.push(group);
       if (title === "stageGroup") {
-        for (const [caption, columns] of windingTables) {
-          if (
-            caption === "copperGroup" &&
-            (!core || !columns.some((column) => has(windings[0][1][column])))
-          )
+        for (const [caption, all] of windingTables) {
+          // Without a ring, a column whose rows all need one is left out, and a table of none.
+          const columns = core
+            ? all
+            : all.filter((column) =>
+                windings.some(([, named]) => named[column] && !ringRows.has(named[column])),
+              );
+          if (!columns.length) continue;
+          if (caption === "copperGroup" && !columns.some((column) => has(windings[0][1][column])))
             continue;
           const table = document.createElement("div");
           table.className = "build-group build-windings";

@@ -29,6 +29,10 @@
 //   karvesto_sweep_option_default(o)          the same for karvesto2inv-sweep's options (usage
 //                                             in English, as its listing shows it)
 //   karvesto_find_most()                      the most answers -find N takes (N's bound)
+//   karvesto_rank_count(), karvesto_rank_fields() ("name,en,ru,front"), karvesto_rank_text(r, f)
+//                                             the ranks -rank takes, the first its default;
+//                                             front "yes" where it keeps the Pareto front
+//                                             (model/construction/design_search.h)
 //
 // One design, one number (exports_design.cc):
 //   karvesto_compute(inputs, results)         every input in table order -> every result in
@@ -94,6 +98,9 @@
 //                                             the ferrite table (model/materials/ferrite.h)
 //   karvesto_build_count()                    every row of the build table
 //   karvesto_build_fields(), karvesto_build_text(r, field)
+//                                             its texts, and what each column declares: kind
+//                                             (number, word, flag), needs (nothing, ring), at
+//                                             (build, run, bench)
 //   karvesto_cell_kinds()                     "none,number,word": the kinds of a build cell, in
 //                                             the order of Build_cell::Kind
 //   karvesto_ring_count()                     the rows of the catalogue
@@ -182,6 +189,9 @@ int karvesto_sweep_option_count();
 const Text* karvesto_sweep_option_text(int option, int field);
 double karvesto_sweep_option_default(int option);
 double karvesto_find_most();
+int karvesto_rank_count();
+const Text* karvesto_rank_fields();
+const Text* karvesto_rank_text(int rank, int field);
 
 // exports_design.cc
 int karvesto_compute(const double* inputs, double* results);

@@ -17,6 +17,9 @@ using karvesto::Build_cell;
 using karvesto::Build_result;
 using karvesto::kBuildResultCount;
 using karvesto::kBuildResults;
+using karvesto::kColumnKindNames;
+using karvesto::kColumnNeedsNames;
+using karvesto::kTakenAtNames;
 using karvesto::kResultCount;
 using karvesto::kResults;
 using karvesto::on_the_bench;
@@ -30,14 +33,25 @@ using web::in_range;
 using web::input_values;
 using web::ring_of;
 using web::state;
-using web::Text_field;
 
 namespace {
 
-constexpr Text_field<Build_result> kBuildFields[] = {
-    {"name", &Build_result::name},       {"unit_ru", &Build_result::unit_ru},
-    {"unit_en", &Build_result::unit_en}, {"ru", &Build_result::ru},
-    {"en", &Build_result::en},
+// A field of a build row as the page reads it: its texts, and the words of what it declares.
+struct Build_field {
+  std::string_view name;
+  std::string_view (*of)(const Build_result& row);
+};
+constexpr Build_field kBuildFields[] = {
+    {"name", [](const Build_result& r) { return r.name; }},
+    {"unit_ru", [](const Build_result& r) { return r.unit_ru; }},
+    {"unit_en", [](const Build_result& r) { return r.unit_en; }},
+    {"ru", [](const Build_result& r) { return r.ru; }},
+    {"en", [](const Build_result& r) { return r.en; }},
+    {"kind",
+     [](const Build_result& r) { return kColumnKindNames[static_cast<std::size_t>(r.kind)]; }},
+    {"needs",
+     [](const Build_result& r) { return kColumnNeedsNames[static_cast<std::size_t>(r.needs)]; }},
+    {"at", [](const Build_result& r) { return kTakenAtNames[static_cast<std::size_t>(r.at)]; }},
 };
 // The kinds of a build cell, in the order of Build_cell::Kind.
 constexpr std::string_view kCellKinds[] = {"none", "number", "word"};
@@ -54,7 +68,7 @@ KARVESTO_EXPORT(karvesto_build_fields) const Text* karvesto_build_fields() {
 KARVESTO_EXPORT(karvesto_build_text) const Text* karvesto_build_text(int row, int field) {
   if (!in_range(row, kBuildResultCount) || !in_range(field, std::size(kBuildFields)))
     return hand({});
-  return hand(kBuildResults[static_cast<std::size_t>(row)].*kBuildFields[field].member);
+  return hand(kBuildFields[field].of(kBuildResults[static_cast<std::size_t>(row)]));
 }
 
 KARVESTO_EXPORT(karvesto_cell_kinds) const Text* karvesto_cell_kinds() {

@@ -22,6 +22,7 @@
 #include "options/error.h"
 #include "options/flags.h"
 #include "sweep/axis.h"
+#include "sweep/columns.h"
 #include "sweep/grid.h"
 #include "sweep/rows.h"
 #include "web/exports.h"
@@ -30,11 +31,9 @@
 using karvesto::Build_cell;
 using karvesto::Conditions;
 using karvesto::Construction;
-using karvesto::kBuildResults;
 using karvesto::kInputCount;
 using karvesto::kInputs;
-using karvesto::kResultCount;
-using karvesto::kResults;
+using karvesto::limit_name;
 using karvesto::no_build;
 using karvesto::on_the_bench;
 using karvesto::Ring_core;
@@ -55,14 +54,16 @@ Error read_axis(int input, std::string_view text, Axis& axis) {
   return {};
 }
 
-// The sweep's columns: the inputs, the results, the check, then the build rows.
-constexpr std::size_t kCheckColumn = kInputCount + kResultCount;
-
-// A build cell as a number: a flag 1 for "yes" and 0 for "no", 2 for any other word, NaN where
-// there is none.
-double build_number(const Build_cell& cell) {
+// The cell of column `c` as a number: a number as it is; the check's word its Limit (the page's
+// check number); a flag 1 for "yes" and 0 for "no", 2 for any other word; NaN where there is none.
+double grid_number(std::size_t c, const Build_cell& cell) {
   if (cell.kind == Build_cell::Kind::number) return cell.number;
   if (cell.kind == Build_cell::Kind::none) return std::nan("");
+  if (column_place(c).source == Column_source::check) {
+    for (const Limit limit : {Limit::ok, Limit::supply, Limit::current}) {
+      if (cell.word == limit_name(limit)) return static_cast<double>(limit);
+    }
+  }
   if (cell.word == "yes") return 1;
   if (cell.word == "no") return 0;
   return 2;
@@ -115,13 +116,9 @@ const double* karvesto_grid(const double* base, int count, const int* inputs,
   }
   // The build columns chosen, if any; when `nobuild` is the only one (the map asks it of every
   // cell), the model's first rule answers without building the design.
-  constexpr std::size_t kNoBuildColumn = [] {
-    std::size_t i = 0;
-    while (kBuildResults[i].name != "nobuild") ++i;
-    return kCheckColumn + 1 + i;
-  }();
+  constexpr std::size_t kNoBuildColumn = column_named("nobuild");
   const bool build = std::any_of(chosen.begin(), chosen.end(), [](std::size_t c) {
-    return c > kCheckColumn && c != kNoBuildColumn;
+    return column_place(c).source == Column_source::build && c != kNoBuildColumn;
   });
   const std::optional<Ring_core> core = ring_of(ring, ring_size, {});
   const Conditions in = conditions_of(conditions);
@@ -143,17 +140,8 @@ const double* karvesto_grid(const double* base, int count, const int* inputs,
     } else {
       c.build.no_build = no_build(design);
     }
-    for (const std::size_t i : chosen) {
-      if (i < kInputCount) {
-        *out++ = walk.inputs()[i];
-      } else if (i < kCheckColumn) {
-        *out++ = kResults[i - kInputCount].value(design);
-      } else if (i == kCheckColumn) {
-        *out++ = static_cast<double>(design.limit());
-      } else {
-        *out++ = build_number(kBuildResults[i - kCheckColumn - 1].cell(c));
-      }
-    }
+    const Row_values values{walk.inputs(), design, c};
+    for (const std::size_t i : chosen) *out++ = grid_number(i, column_cell(i, values));
   }
   *rows = static_cast<double>(total);
   return state.cells.data();

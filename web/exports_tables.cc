@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "console/command_line.h"
+#include "model/construction/design_search.h"
 #include "model/inputs.h"
 #include "model/karvesto_invertor.h"
 #include "model/results.h"
@@ -14,9 +15,11 @@
 #include "web/exports.h"
 #include "web/exports_shared.h"
 
+using karvesto::Design_rank;
 using karvesto::Input;
 using karvesto::kInputCount;
 using karvesto::kInputs;
+using karvesto::kRanks;
 using karvesto::kResultCount;
 using karvesto::kResults;
 using karvesto::limit_name;
@@ -42,6 +45,19 @@ constexpr Text_field<Result> kResultFields[] = {
     {"name", &Result::name}, {"unit_ru", &Result::unit_ru}, {"unit_en", &Result::unit_en},
     {"ru", &Result::ru},     {"en", &Result::en},           {"report", &Result::report},
 };
+// The texts of a rank of -find, in the table's order (the first is -rank's default); "front" is
+// "yes" for a rank that keeps the Pareto front, else "".
+struct Rank_field {
+  std::string_view name;
+  std::string_view (*of)(const Design_rank& rank);
+};
+constexpr Rank_field kRankFields[] = {
+    {"name", [](const Design_rank& r) { return r.name; }},
+    {"en", [](const Design_rank& r) { return r.en; }},
+    {"ru", [](const Design_rank& r) { return r.ru; }},
+    {"front", [](const Design_rank& r) { return r.front ? std::string_view("yes") : ""; }},
+};
+
 // The fields of an option of either program; "switch" is "yes" or "".
 constexpr std::string_view kOptionFields[] = {"name", "argument", "usage", "default", "switch"};
 
@@ -143,4 +159,17 @@ KARVESTO_EXPORT(karvesto_sweep_option_default) double karvesto_sweep_option_defa
 
 KARVESTO_EXPORT(karvesto_find_most) double karvesto_find_most() {
   return static_cast<double>(kMaxFind);
+}
+
+KARVESTO_EXPORT(karvesto_rank_count) int karvesto_rank_count() {
+  return static_cast<int>(kRanks.size());
+}
+
+KARVESTO_EXPORT(karvesto_rank_fields) const Text* karvesto_rank_fields() {
+  return hand_made(field_names(kRankFields));
+}
+
+KARVESTO_EXPORT(karvesto_rank_text) const Text* karvesto_rank_text(int rank, int field) {
+  if (!in_range(rank, kRanks.size()) || !in_range(field, std::size(kRankFields))) return hand({});
+  return hand(kRankFields[field].of(kRanks[static_cast<std::size_t>(rank)]));
 }

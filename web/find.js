@@ -20,11 +20,14 @@ function KarvestoFind(app, build) {
   // The columns asked of the sweep, in this order; a_core is the ring's section, loaded as -a.
   const columns = ["core", "material", "N1", "b", "fop", "T", "effs", "a_core"];
   const shownColumns = ["core", "material", "N1", "b", "fop", "T", "effs"];
-  // The front's columns: what loads an answer, its ring's volume and the two losses of its loss.
-  const frontColumns = ["core", "material", "N1", "b", "a_core", "Ve", "Pcore", "Pcu"];
+  // The front's columns: what loads an answer, its ring's volume, the ring's loss and its parts.
+  const frontColumns = ["core", "material", "N1", "b", "a_core", "Ve", "Pring", "Pcore", "Pcu"];
 
+  // The ranks the sweep's -rank takes, from its table, the first its default; and the front's.
+  const ranks = app.karvesto.tables.ranks;
   const rank = $("find-rank");
-  for (const value of ["loss", "size", "efficiency", "pareto"]) rank.append(new Option("", value));
+  for (const row of ranks) rank.append(new Option("", row.name));
+  const frontRank = ranks.find((row) => row.front === "yes").name;
   const count = $("find-count");
   count.value = "10";
   const go = $("find-go");
@@ -63,7 +66,7 @@ function KarvestoFind(app, build) {
       args && [
         ...args,
         `-find=${app.karvesto.tables.findMost}`,
-        "-rank=pareto",
+        `-rank=${frontRank}`,
         `-columns=${frontColumns.join(",")}`,
       ]
     );
@@ -280,7 +283,7 @@ function KarvestoFind(app, build) {
 
   function label() {
     const w = app.words().find;
-    [...rank.options].forEach((option) => (option.textContent = w.ranks[option.value]));
+    [...rank.options].forEach((option, i) => (option.textContent = ranks[i][app.lang()]));
     if (busy) state.textContent = w.busy;
     else if (!last) state.textContent = "";
     else render();

@@ -2,8 +2,8 @@
 // the ring's effective volume Ve and the loss Pcore + Pcu at the ring's temperature (the sweep's
 // -rank pareto, sweep/find.h), smallest ring first, drawn by uPlot as the loss against Ve with a
 // point for each answer. The rows are those of the sweep command shown under the chart, which the
-// panel runs in the worker (find.js); the page only adds Pcore and Pcu, whose sum is the loss the
-// sweep ranks by. A click, a tap or Enter chooses a point, shown with a button that loads it as
+// panel runs in the worker (find.js); the loss is their Pring, the sum Pcore + Pcu the sweep ranks
+// by. A click, a tap or Enter chooses a point, shown with a button that loads it as
 // the list's "Load" does (a new entry of the history); the arrow keys, Home and End move along
 // the front, starting from the answer on the form where it is one.
 //
@@ -26,8 +26,8 @@ function KarvestoFront(app, loadAnswer) {
   let chart = null;
   let shown = null; // {rows, xs, ys, command}: the front on screen, smallest ring first
 
-  // The answer's loss, W: the sum the sweep ranks by.
-  const lossOf = (row) => Number(row.Pcore) + Number(row.Pcu);
+  // The answer's loss, W: the ring's, which the sweep ranks by.
+  const lossOf = (row) => Number(row.Pring);
 
   function destroy() {
     if (chart) chart.destroy();
@@ -66,7 +66,7 @@ function KarvestoFront(app, loadAnswer) {
     $("find-front-note").textContent = w.frontNote(rows.length);
     $("find-front-info").textContent = "";
     const ve = column("Ve");
-    const loss = column("Pcore");
+    const loss = column("Pring");
     const wrap = document.createElement("figure");
     wrap.className = "chart";
     wrap.tabIndex = 0;
@@ -197,7 +197,7 @@ function KarvestoFront(app, loadAnswer) {
     const row = shown.rows[k];
     const w = app.words().find;
     const unit = (name) => column(name)[`unit_${app.lang()}`];
-    const watts = (x) => `${app.tick(x)} ${unit("Pcore")}`;
+    const watts = (x) => `${app.tick(x)} ${unit("Pring")}`;
     const design = `${row.core}, ${row.material}, N1 ${row.N1}`;
     const ve = `Ve = ${app.tick(shown.xs[k])} ${unit("Ve")}`;
     const split = `Pcore ${watts(Number(row.Pcore))}, Pcu ${watts(Number(row.Pcu))}`;

@@ -294,8 +294,14 @@ const KarvestoModule = (() => {
         exports.karvesto_sweep_option_text,
         exports.karvesto_sweep_option_default,
       ),
-      // The most answers the sweep's -find N takes.
+      // The most answers the sweep's -find N takes, and the ranks of its answers (name, en, ru),
+      // the first -rank's default.
       findMost: exports.karvesto_find_most(),
+      ranks: rows(
+        exports.karvesto_rank_count(),
+        exports.karvesto_rank_fields,
+        exports.karvesto_rank_text,
+      ),
     };
     const conditionCount = tables.conditions.length;
     const defaultConditions = tables.conditions.map((c) => c.value);

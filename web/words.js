@@ -275,12 +275,6 @@ const KarvestoWords = {
     findCount: "answers",
     findGo: "Find",
     find: {
-      ranks: {
-        loss: "least loss",
-        size: "smallest ring",
-        efficiency: "highest efficiency",
-        pareto: "the Pareto front, smallest ring first",
-      },
       busy: "Searching every ring and ferrite…",
       found: (n) => `${n} design${n === 1 ? "" : "s"} found.`,
       none: "No design meets the requirement.",
@@ -596,12 +590,6 @@ const KarvestoWords = {
     findCount: "ответов",
     findGo: "Найти",
     find: {
-      ranks: {
-        loss: "наименьшие потери",
-        size: "наименьшее кольцо",
-        efficiency: "наибольший КПД",
-        pareto: "фронт Парето, сначала наименьшее кольцо",
-      },
       busy: "Поиск по всем кольцам и ферритам…",
       found: (n) => `Найдено расчётов: ${n}.`,
       none: "Ни один вариант не удовлетворяет требованию.",

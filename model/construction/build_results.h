@@ -208,6 +208,14 @@ enum class Column_needs { nothing, ring };
 //   bench  from the bench at the settled T: none where the bench did not run or settle.
 enum class Taken_at { build, run, bench };
 
+// The words the faces name the three by, in the order of each enum.
+inline constexpr std::array<std::string_view, 3> kColumnKindNames = {"number", "word", "flag"};
+inline constexpr std::array<std::string_view, 2> kColumnNeedsNames = {"nothing", "ring"};
+inline constexpr std::array<std::string_view, 3> kTakenAtNames = {"build", "run", "bench"};
+static_assert(static_cast<std::size_t>(Column_kind::flag) + 1 == kColumnKindNames.size() &&
+              static_cast<std::size_t>(Column_needs::ring) + 1 == kColumnNeedsNames.size() &&
+              static_cast<std::size_t>(Taken_at::bench) + 1 == kTakenAtNames.size());
+
 struct Build_result {
   std::string_view name;
   Build_cell (*cell)(const Construction& c);

@@ -767,26 +767,8 @@ async function check(what, body) {
       const built = karvesto.construct(app.design().values, wanted.ring, wanted.conditions);
       return karvesto.tables.build.flatMap((row, r) => {
         const cell = built.cells[r];
-        const onRing =
-          [
-            "core",
-            "a_core",
-            "window",
-            "Ae",
-            "le",
-            "Ve",
-            "hole",
-            "fits",
-            "fill",
-            "fill_ok",
-            "Pcore",
-            "Pcu",
-            "T",
-            "dT",
-            "eff",
-            "cool",
-            "heat",
-          ].includes(row.name) || /^(Rdc|Fr|Pcu)[u123]$/.test(row.name);
+        // A row the build table says needs a ring (model/construction/build_results.h).
+        const onRing = row.needs === "ring";
         if ((onRing && !wanted.ring) || /^s[u123]$/.test(row.name) || row.name === "nobuild")
           return [];
         if (cell.kind === "number") return [[row.name, app.withUnit(cell.value, row), cell.value]];
@@ -843,7 +825,7 @@ async function check(what, body) {
       },
     ],
     ["#en&core=T%2025/15/10&fill=0.00001", { core: "T 25/15/10 (", fill_ok: "no, over " }],
-    ["?i2=1000#en", { fop: "no value", fill: undefined, core: undefined }],
+    ["?i2=1000#en", { fop: undefined, fill: undefined, core: undefined, stage: "no oscillation" }],
     ["?icm=0.1#en&core=T%2025/15/10", { stage: "no oscillation", fop: "no value: no oscillation" }],
     ["?u=40#en&core=10/6/4", {}],
     ["?a=0#en", { N1: "no value: the core section is zero or negative" }],
@@ -959,7 +941,7 @@ async function check(what, body) {
       assert.match(summary[0], said);
       assert.equal(summary[1], warned);
       const rows = Object.fromEntries(await panel());
-      if (!/^(no value|нет значения)/.test(rows.fop))
+      if (rows.fop !== undefined && !/^(no value|нет значения)/.test(rows.fop))
         assert.ok(summary[0].includes(rows.fop), `${rows.fop} in ${summary[0]}`);
     });
   }
@@ -1372,6 +1354,22 @@ async function check(what, body) {
     await page.evaluate(() => window.karvestoPage.find.found());
   };
   await check(
+    "find designs: the rank choices are the native sweep's -rank, in its order",
+    async () => {
+      await open("?f=50000&b=2000&u=24&ucm=60#en");
+      const listing = run(nativeSweep, "karvesto2inv-sweep", ["-h"]).stderr.toString("utf8");
+      const [, argument] = listing.match(/^  -rank (\S+)$/m);
+      const choices = await page.$eval("#find-rank", (e) =>
+        [...e.options].map((o) => [o.value, o.textContent]),
+      );
+      assert.deepEqual(
+        choices.map(([value]) => value),
+        argument.split("|"),
+      );
+      for (const [value, label] of choices) assert.ok(label !== "", value);
+    },
+  );
+  await check(
     "find designs: the native sweep's answers, and Load as a new history entry",
     async () => {
       await open("?f=50000&b=2000&u=24&ucm=60&ube=3#en&voltage-tolerance=0.2");
@@ -1439,7 +1437,7 @@ async function check(what, body) {
       const command = await text("#find-front-command");
       assert.equal(
         command,
-        "karvesto2inv-sweep -f=50000 -u=24 -ube=3 -ucm=60 -voltage-tolerance=0.2 -find=1000000 -rank=pareto -columns=core,material,N1,b,a_core,Ve,Pcore,Pcu",
+        "karvesto2inv-sweep -f=50000 -u=24 -ube=3 -ucm=60 -voltage-tolerance=0.2 -find=1000000 -rank=pareto -columns=core,material,N1,b,a_core,Ve,Pring,Pcore,Pcu",
       );
       const theirs = run(nativeSweep, "karvesto2inv-sweep", command.split(" ").slice(1));
       assert.equal(theirs.status, 0);
@@ -1520,7 +1518,7 @@ async function check(what, body) {
       );
       assert.equal(
         await page.$eval("#find-rank", (e) => e.selectedOptions[0].textContent),
-        "фронт Парето, сначала наименьшее кольцо",
+        "фронт Парето объёма кольца против потерь",
       );
       assert.deepEqual(await languageOfTexts(), []);
       await page.emulateMedia({ media: "print" });

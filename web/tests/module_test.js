@@ -310,6 +310,42 @@ if (nativeSweep) {
     assert.equal(sweepOptions.find((o) => o.name === "fill-limit").value, 0.3);
   });
 }
+if (nativeSweep) {
+  check("the ranks are those -rank takes, in the listing's order, the first its default", () => {
+    const { ranks, sweepOptions } = runner.tables;
+    const listing = native(nativeSweep, "karvesto2inv-sweep", ["-h"]).stderr;
+    const [, argument] = listing.match(/^  -rank (\S+)$/m);
+    assert.deepEqual(
+      ranks.map((r) => r.name),
+      argument.split("|"),
+    );
+    assert.equal(sweepOptions.find((o) => o.name === "rank").default, ranks[0].name);
+    for (const r of ranks) assert.ok(r.en !== "" && r.ru !== "", r.name);
+    // One keeps the Pareto front; the sweep refuses every other word.
+    assert.equal(ranks.filter((r) => r.front === "yes").length, 1);
+    const refused = native(nativeSweep, "karvesto2inv-sweep", ["-find=1", "-rank=cheap"]);
+    assert.equal(refused.status, 2);
+    assert.ok(
+      refused.stderr.includes(
+        `want ${ranks
+          .map((r) => r.name)
+          .join(", ")
+          .replace(/, (\w+)$/, " or $1")}`,
+      ),
+    );
+  });
+}
+check("each build column declares its kind, what it needs and where it is taken", () => {
+  for (const row of runner.tables.build) {
+    assert.ok(["number", "word", "flag"].includes(row.kind), row.name);
+    assert.ok(["nothing", "ring"].includes(row.needs), row.name);
+    assert.ok(["build", "run", "bench"].includes(row.at), row.name);
+  }
+  const row = (name) => runner.tables.build.find((r) => r.name === name);
+  assert.deepEqual([row("fop").needs, row("fop").at], ["ring", "run"]);
+  assert.deepEqual([row("Pcore").at, row("N1").at, row("N1").needs], ["bench", "build", "nothing"]);
+  assert.equal(row("fits").kind, "flag");
+});
 check("the kinds of a build cell and the checks, by name", () => {
   assert.deepEqual(runner.tables.cellKinds, ["none", "number", "word"]);
   assert.deepEqual(runner.tables.checks, ["ok", "supply", "current"]);
