@@ -37,7 +37,11 @@ cell() { # ROW NAME
   for i in "${!names[@]}"; do [[ ${names[$i]} == "$2" ]] && echo "${values[$i]}"; done
 }
 
-for rank in loss size efficiency pareto; do
+# Every rank of -rank, as the usage listing names them ("  -rank loss|size|..."); pareto keeps
+# the Pareto front.
+IFS='|' read -r -a ranks < <("$sweep" -h 2>&1 | sed -n 's/^  -rank \(.*\)$/\1/p')
+((${#ranks[@]} >= 2)) || fail "no ranks in the usage listing"
+for rank in "${ranks[@]}"; do
   out=$("$sweep" "${req[@]}" -find 5 -rank "$rank" -columns "$cols" 2>"$err_file")
   status=$?
   err=$(cat "$err_file")
@@ -115,7 +119,9 @@ refuse "-find writes its answers whole: no -shard" -find 5 -shard 1/2
 refuse "-find takes the requirement from the options, not from -in" -find 5 -in /dev/null
 refuse "-find writes a table (csv or jsonl): give one answer's b, f and ring to -format spice" -find 1 -format spice
 refuse 'invalid value "0" for flag -find: outside 1 to 1000000' -find 0
-refuse 'invalid value "cheap" for flag -rank: want loss, size, efficiency or pareto' -find 1 -rank cheap
+want_ranks=$(IFS=,; echo "${ranks[*]}")
+want_ranks=${want_ranks//,/, }
+refuse "invalid value \"cheap\" for flag -rank: want ${want_ranks%, *} or ${ranks[-1]}" -find 1 -rank cheap
 
 if ((failures > 0)); then
   echo "$failures failures"

@@ -573,11 +573,12 @@ function KarvestoBuild(app) {
           );
       }
     }
-    if (others.length) {
-      const rest = document.createElement("div");
-      rest.className = "build-group build-list";
-      rest.append(...others.map(rowItem));
-      items.push(rest);
+    const rest = others.filter((name) => core || !ringRows.has(name));
+    if (rest.length) {
+      const list = document.createElement("div");
+      list.className = "build-group build-list";
+      list.append(...rest.map(rowItem));
+      items.push(list);
     }
     box.replaceChildren(...items);
     fits.listSoon(true);
