@@ -3,8 +3,8 @@
 // Columns (sweep/columns.h), by default all of these in this order: the inputs (model/inputs.h),
 // the results (model/results.h), then `check`: "supply", "current" or "ok", the first limit check
 // the design fails (Karvesto_invertor::limit). Then, only when asked for (-build, or by name), the
-// build columns (model/construction/build_results.h): whole turns, voltages as built, standard wires and
-// parts, the ring, its fill and the flag; a build cell without an answer is "none" (JSON null). A
+// build columns (model/construction/build_results.h): whole turns, voltages as built, standard
+// wires and parts, the ring, its fill and the flag; a build cell without an answer is "none" (JSON null). A
 // table may instead hold any columns, each once, in any order (-columns). Every result is computed
 // for every row, whatever the check says, and every number is written by the number rule of the
 // report (report/format_number.h), so a cell is exactly what karvesto2inv prints for that number.

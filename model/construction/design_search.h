@@ -164,8 +164,8 @@ struct Design_search {
 // The search over every ring of `rings` × every ferrite of `ferrites` × N1: within the pruning
 // bounds, or with `exhaustive_turns` set, every N1 from 1 to it (pruning nothing). The answers
 // are ranked by `rank`, only its front kept where it keeps one (counts.met counts them all); with
-// no answer, the `keep` nearest misses (nearness(); ties: least loss, then smallest ring). `progress`,
-// when given, is told the rings done and their total after each ring. `rings` in any order: the
+// no answer, the `keep` nearest misses (nearness(); ties: least loss, then smallest ring).
+// `progress`, when given, is told the rings done and their total after each ring. `rings` in any order: the
 // size rank is smaller_ring().
 Design_search search_designs(const Karvesto_invertor& requirement, const Conditions& conditions,
                              std::span<const Ring_core> rings,

@@ -108,7 +108,8 @@ std::optional<Bench> warm_on_the_bench(const Build& b, const Conditions& conditi
   
   return Bench{heat, at,
                transformer_efficiency(b.output_w, at->losses.core_loss_w, at->losses.copper_loss_w),
-               stage_efficiency(b.output_w, ring_loss_w(at->losses), at->transistor_loss_w + at->base_loss_w),
+               stage_efficiency(b.output_w, ring_loss_w(at->losses),
+                                at->transistor_loss_w + at->base_loss_w),
                stays_cool(heat, conditions.rise_limit_k)};
 }
 
