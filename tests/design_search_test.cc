@@ -249,8 +249,8 @@ TEST(DesignSearch, PruningLosesNoDesignTheExhaustiveSearchKeeps) {
     SCOPED_TRACE(slice.name);
     const Design_search pruned =
         search_designs(slice.requirement, slice.conditions, rings, ferrites, kRanks[0], 5);
-    const Design_search every = search_designs(slice.requirement, slice.conditions, rings, ferrites,
-                                               kRanks[0], 5, kCap);
+    const Design_search every =
+        search_designs(slice.requirement, slice.conditions, rings, ferrites, kRanks[0], 5, kCap);
     EXPECT_FALSE(pruned.answers.empty());
     EXPECT_EQ(keys(pruned.answers), keys(every.answers));
     EXPECT_LT(pruned.counts.run, every.counts.run / 4);

@@ -113,8 +113,7 @@ using Rank_order = int (*)(const Design_candidate& x, const Design_candidate& y,
 // efficiency first (none last).
 int by_loss(const Design_candidate& x, const Design_candidate& y, std::span<const Ring_core>);
 int by_size(const Design_candidate& x, const Design_candidate& y, std::span<const Ring_core> rings);
-int by_efficiency(const Design_candidate& x, const Design_candidate& y,
-                  std::span<const Ring_core>);
+int by_efficiency(const Design_candidate& x, const Design_candidate& y, std::span<const Ring_core>);
 
 // A way to rank a search's answers: its name (the sweep's -rank takes it), the orders it compares
 // by in turn (the ties left: the ring's, ferrite's and N1's order in the search), whether only
@@ -130,10 +129,16 @@ struct Design_rank {
 inline constexpr auto kRanks = std::to_array<Design_rank>({
     {"loss", {by_loss, by_size, by_efficiency}, false, "least loss", "наименьшие потери"},
     {"size", {by_size, by_loss, by_efficiency}, false, "smallest ring", "наименьшее кольцо"},
-    {"efficiency", {by_efficiency, by_loss, by_size}, false, "highest efficiency",
+    {"efficiency",
+     {by_efficiency, by_loss, by_size},
+     false,
+     "highest efficiency",
      "наибольший КПД"},
-    {"pareto", {by_loss, by_size, by_efficiency}, true,
-     "the Pareto front of ring volume against loss", "фронт Парето объёма кольца против потерь"},
+    {"pareto",
+     {by_loss, by_size, by_efficiency},
+     true,
+     "the Pareto front of ring volume against loss",
+     "фронт Парето объёма кольца против потерь"},
 });
 
 // The rank named `name`, or nullptr.
@@ -165,8 +170,8 @@ struct Design_search {
 // bounds, or with `exhaustive_turns` set, every N1 from 1 to it (pruning nothing). The answers
 // are ranked by `rank`, only its front kept where it keeps one (counts.met counts them all); with
 // no answer, the `keep` nearest misses (nearness(); ties: least loss, then smallest ring).
-// `progress`, when given, is told the rings done and their total after each ring. `rings` in any order: the
-// size rank is smaller_ring().
+// `progress`, when given, is told the rings done and their total after each ring. `rings` in any
+// order: the size rank is smaller_ring().
 Design_search search_designs(const Karvesto_invertor& requirement, const Conditions& conditions,
                              std::span<const Ring_core> rings,
                              std::span<const Ferrite* const> ferrites, const Design_rank& rank,

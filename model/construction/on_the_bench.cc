@@ -105,7 +105,7 @@ std::optional<Bench> warm_on_the_bench(const Build& b, const Conditions& conditi
     heat.outcome = Temperature_outcome::no_loss;
     return Bench{heat, std::nullopt, std::nullopt, std::nullopt, false};
   }
-  
+
   return Bench{heat, at,
                transformer_efficiency(b.output_w, at->losses.core_loss_w, at->losses.copper_loss_w),
                stage_efficiency(b.output_w, ring_loss_w(at->losses),
