@@ -1,6 +1,6 @@
 #include "sweep/netlist.h"
 
-#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -10,26 +10,30 @@
 #include "model/materials/ferrite.h"
 #include "model/physics/copper.h"
 #include "report/format_number.h"
+#include "sweep/netlist_run.h"
 #include "sweep/rows.h"
 
 using karvesto::Bench_point;
 using karvesto::Build;
 using karvesto::built;
+using karvesto::Built_winding;
 using karvesto::Conditions;
 using karvesto::Construction;
 using karvesto::ends_word;
-using karvesto::heat_word;
 using karvesto::index_of;
 using karvesto::initial_permeability;
 using karvesto::Input;
 using karvesto::kInputCount;
 using karvesto::kInputs;
 using karvesto::kMu0;
+using karvesto::no_build_word;
 using karvesto::on_the_bench;
 using karvesto::Ring_core;
+using karvesto::Ring_temperature;
 using karvesto::saturation_tesla;
 using karvesto::set_inputs;
 using karvesto::settled;
+using karvesto::Temperature_outcome;
 using karvesto::Winding_role;
 
 namespace {
@@ -46,25 +50,105 @@ struct Stage_parts {
   std::string_view ends;
 };
 
+// A number as the report prints it.
+std::string text_of(double x) { return std::string(format_number(x).view()); }
+
+Error no_netlist(const std::string& why) { return Error("no netlist: " + why); }
+
+// How a message names a winding, and the input that gives its voltage ("" for none of its own).
+std::string_view winding_name(Winding_role role) {
+  switch (role) {
+    case Winding_role::primary:
+      return "winding I";
+    case Winding_role::control_inner:
+      return "the inner control winding";
+    case Winding_role::control_outer:
+      return "the outer control winding";
+    case Winding_role::secondary:
+      return "winding II";
+    case Winding_role::tertiary:
+      return "winding III";
+  }
+  return "";
+}
+std::string_view voltage_input(Winding_role role) {
+  if (role == Winding_role::secondary) return "u2";
+  if (role == Winding_role::tertiary) return "u3";
+  return "";
+}
+
+// Why the windings of `b` are not all on its ring: the first without whole turns or a wire, else
+// the first, in the wound order, that the hole has no room for.
+Error unwound(const Build& b) {
+  for (const Built_winding& w : b.windings) {
+    const std::string name(winding_name(w.role));
+    if (!w.turns) {
+      const std::string_view input = voltage_input(w.role);
+      return no_netlist(name + " has no whole turns" +
+                        (input.empty() ? "" : " (" + std::string(input) + " is not above zero)"));
+    }
+    if (!w.strands) return no_netlist("no enamelled wire of the table is right for " + name);
+  }
+  for (const Built_winding& w : b.windings) {
+    if (!w.layers) {
+      return no_netlist("the windings do not fit the ring's hole: " +
+                        std::string(winding_name(w.role)) + " has no room");
+    }
+  }
+  return no_netlist("the windings do not fit the ring's hole");
+}
+
+// The first reason the build of `d` in `c` has no stage that runs at its temperature, in the
+// order the build decides them; none where it has one.
+Error unbuilt(const Karvesto_invertor& d, const Construction& c) {
+  const Build& b = c.build;
+  if (!b.ring) return Error("no netlist without a ring: give -core");
+  if (b.no_build) {
+    return no_netlist("the design has no build: " + std::string(no_build_word(b.no_build)) +
+                      " is not a number above zero");
+  }
+  if (b.ferrite == nullptr) return no_netlist("no ferrite of that name");
+  if (b.windings_fit != true) return unwound(b);
+  if (!b.base) {
+    return no_netlist(
+        "no base resistor R2 keeps the base current within iu: the control winding's voltage "
+        "as built, less ube, drives less than iu through its own resistance");
+  }
+  if (b.oscillates == false) {
+    return no_netlist("the stage does not oscillate: i1 = " + text_of(d.i1) +
+                      " A is not below the collector limit h21e ib = " +
+                      text_of(b.base->collector_limit_a) + " A");
+  }
+  if (!b.base->r1_ohm || !b.run || !c.bench) {
+    return no_netlist("the build has no R1 or no stage to run on the bench");
+  }
+  const Ring_temperature& heat = c.bench->heat;
+  if (heat.outcome == Temperature_outcome::runaway) {
+    return no_netlist("the ring's temperature runs away: its losses outgrow what its surface "
+                      "sheds up to " + text_of(heat.temperature_c) + " C");
+  }
+  if (heat.outcome == Temperature_outcome::no_loss || settled(c) == nullptr) {
+    return no_netlist("the ring's temperature does not settle: its losses have no value at " +
+                      text_of(heat.temperature_c) +
+                      " C (the stage stops there, or the ferrite's loss data do not reach its "
+                      "frequency and flux density)");
+  }
+  return {};
+}
+
 // The value of a field the netlist needs, or the error naming it.
 Error need(std::optional<double> field, std::string_view what, double& to) {
-  if (!field) return Error("no netlist: the build has no " + std::string(what));
+  if (!field) return no_netlist("the build has no " + std::string(what));
   to = *field;
   return {};
 }
 
-// Reads the parts of `c`, the build of `design` run to its temperature. The one place that knows
-// the construction's fields.
-Error read_stage(const Construction& c, Stage_parts& s) {
+// Reads the parts of `c`, the build of `design` run to its temperature, or why there are none.
+// The one place that knows the construction's fields.
+Error read_stage(const Karvesto_invertor& design, const Construction& c, Stage_parts& s) {
+  if (Error error = unbuilt(design, c)) return error;
   const Build& b = c.build;
-  if (!b.ring) return Error("no netlist without a ring: give -core");
-  if (b.ferrite == nullptr || !b.path) return Error("no netlist: no ferrite of that name");
-  if (!b.run) return Error("no netlist: the stage does not oscillate (i1 is not below icm)");
   const Bench_point* at = settled(c);
-  if (at == nullptr) {
-    return Error("no netlist: the ring's temperature does not settle (" +
-                 std::string(heat_word(c)) + ")");
-  }
   s.ring = b.ring->name;
   s.material = b.ferrite->name;
   s.temperature_c = at->temperature_c;
@@ -88,7 +172,6 @@ Error read_stage(const Construction& c, Stage_parts& s) {
   if (!error) error = need(rdc(Winding_role::secondary), "Rdc2", s.rdc2);
   if (!error) error = need(rdc(Winding_role::tertiary), "Rdc3", s.rdc3);
   // The drive's resistor and the capacitors as the build names them.
-  if (!error && !b.base) error = Error("no netlist: the build has no base resistor");
   if (!error) s.r_drive = b.base->r2_ohm;
   if (!error) error = need(b.parts.rbc_e24, "R1", s.r_bc);
   if (!error) error = need(b.parts.c1_nf, "C1", s.c1_nf);
@@ -96,34 +179,29 @@ Error read_stage(const Construction& c, Stage_parts& s) {
   return error;
 }
 
-// The text of a number, as the report prints it (SPICE reads it as written).
-std::string_view number(double x, Number_text& text) {
-  text = format_number(x);
-  return text.view();
+// The load of a winding of `volts` carrying `current`: u / i, or none where there is no load (i
+// not above zero) or u / i is not a finite number above zero.
+std::optional<double> load_ohm(double volts, double current) {
+  if (!(current > 0)) return std::nullopt;
+  const double r = volts / current;
+  if (!(r > 0) || !std::isfinite(r)) return std::nullopt;
+  return r;
 }
 
-// Composes the lines of the netlist.
-class Lines {
- public:
-  explicit Lines(std::string& text) : text_(text) {}
-  Lines& operator<<(std::string_view part) {
-    text_.append(part);
-    return *this;
+// The load Rload`digit` of winding `winding` (II or III), from `node` to 0, or the comment that
+// it has none.
+void write_load(Netlist_lines& out, std::string_view digit, std::string_view winding,
+                std::string_view node, double volts, double current) {
+  if (const std::optional<double> r = load_ohm(volts, current)) {
+    out << "Rload" << digit << " " << node << " 0 " << *r << "\n";
+  } else {
+    out << "* winding " << winding << " has no load (u = " << volts << " V, i = " << current
+        << " A): open\n";
   }
-  Lines& operator<<(double x) {
-    Number_text t;
-    text_.append(number(x, t));
-    return *this;
-  }
-
- private:
-  std::string& text_;
-};
+}
 
 void compose(const Karvesto_invertor& d, const Stage_parts& s, std::string& text) {
-  Lines out(text);
-  const double period = 1 / s.f_op_hz;
-  const double ramp = 10 * period, stop = 100 * period, from = stop - 25 * period;
+  Netlist_lines out(text);
   const double h_knee = s.bsat_t / (kMu0 * s.mu_i), h_far = 100 * h_knee;
   const double b_far = s.bsat_t + kMu0 * (h_far - h_knee);
 
@@ -159,8 +237,9 @@ void compose(const Karvesto_invertor& d, const Stage_parts& s, std::string& text
       << " " << -s.bsat_t << " " << s.bsat_t << " " << b_far << "])\n";
   out << "Bcore bcore 0 V=-i(Vflux)/" << s.ae_m2 << "\n.ends transformer\n*\n";
 
-  out << "* The stage (docs/schematic.tex). The supply rises over ten periods of f_op.\n";
-  out << "Vsupply vcc 0 PWL(0 0 " << ramp << " " << d.u << ")\n";
+  out << "* The stage (docs/schematic.tex). The supply rises in " << kSupplyRiseS * 1e6
+      << " us, a bench supply's quickest.\n";
+  out << "Vsupply vcc 0 PWL(0 0 " << kSupplyRiseS << " " << d.u << ")\n";
   out << "* C2 = C3: the smallest E12 value not below ipk / (4 f_op dV), dV = 5 % of U/2\n";
   out << "C2 vcc mid " << s.c23_nf << "n\nC3 mid 0 " << s.c23_nf << "n\n";
   out << "* the collectors' currents are those of Vc1 and Vc2\n";
@@ -171,39 +250,23 @@ void compose(const Karvesto_invertor& d, const Stage_parts& s, std::string& text
   out << "* winding I starts at the transistors' midpoint; the control windings in opposite "
          "sense\n";
   out << "Xtransformer sw mid d1 sw 0 d2 ii 0 iii 0 bcore transformer\n";
-  out << "Rload2 ii 0 " << d.u2 / d.i2 << "\nRload3 iii 0 " << d.u3 / d.i3 << "\n*\n";
+  write_load(out, "2", "II", "ii", d.u2, d.i2);
+  write_load(out, "3", "III", "iii", d.u3, d.i3);
+  out << "*\n";
 
   out << "* A generic NPN, a placeholder for the maker's model: BF = h21e; a junction of\n"
          "* IS = 1e-14 A and a base resistance RB that drop ube at the base current iu.\n";
   out << ".param h21e=" << d.h21e << " iu=" << d.iu << " ube=" << d.ube_nas << " vt=0.025865\n";
   out << ".model generic_npn npn (BF={h21e} IS=1e-14 RB={max(0, (ube - vt*ln(h21e*iu/1e-14))/iu)}"
          "\n+ CJE=300p CJC=100p TF=20n)\n*\n";
-
-  out << ".tran " << period / 100 << " " << stop << " 0 " << period / 300 << "\n";
-  out << "* over the last 25 periods: the frequency of ten (the flux rising through 0; the\n"
-         "* transistors' midpoint may dwell near U/2 while they hand over), the core's peak, the\n"
-         "* collectors' peak\n";
-  out << ".meas tran ten_periods trig v(bcore) val=0 td=" << from
-      << " rise=1 targ v(bcore) val=0 td=" << from << " rise=11\n";
-  out << "* the tool: f_op = " << s.f_op_hz << " Hz\n";
-  out << ".meas tran f_hz param='10/ten_periods'\n";
-  out << ".meas tran b_max max v(bcore) from=" << from << " to=" << stop << "\n";
-  out << ".meas tran b_min min v(bcore) from=" << from << " to=" << stop << "\n";
-  out << "* the tool: Bop = " << s.b_op_t * 10000 << " G (the " << s.ends
-      << " ends the half-cycle)\n";
-  out << ".meas tran bpk_gauss param='max(b_max,-b_min)*10000'\n";
-  out << ".meas tran ic1_max max i(Vc1) from=" << from << " to=" << stop << "\n";
-  out << ".meas tran ic2_max max i(Vc2) from=" << from << " to=" << stop << "\n";
-  out << "* the tool: ipk = " << s.ipk_a << " A\n";
-  out << ".meas tran ipk_a param='max(ic1_max,ic2_max)'\n";
-  out << ".end\n";
+  write_run(out, {s.f_op_hz, s.b_op_t, s.ipk_a, s.ends, d.u, s.bsat_t});
 }
 
 }  // namespace
 
 Error write_stage_netlist(const Karvesto_invertor& design, const Construction& built, Sink& out) {
   Stage_parts parts{};
-  if (Error error = read_stage(built, parts)) return error;
+  if (Error error = read_stage(design, built, parts)) return error;
   std::string text;
   compose(design, parts, text);
   out.write(text);

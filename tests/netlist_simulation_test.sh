@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The stage as ngspice simulates it: the netlist karvesto2inv-sweep -format spice writes for each
-# design of the table runs in `ngspice -b`, and its measured frequency and peak flux density lie
-# within 15 % of the tool's f_op and Bop, its collectors' peak within 25 % of ipk (the tool's own
-# columns of the same design, so the test follows the model). The netlist's bytes are the same
-# from one export to the next, and so are the simulator's measurements.
+# design of the table runs in `ngspice -b` until it has settled, it oscillates, and its measured
+# frequency and peak flux density lie within 15 % of the tool's f_op and Bop, its collectors' peak
+# within 25 % of ipk (the tool's own columns of the same design, so the test follows the model). A
+# winding without load is left open, and ngspice runs it. A stage that does not oscillate (the
+# first design without its base drive) says so, and measures nothing. The netlist's bytes are the
+# same from one export to the next, and so are the simulator's measurements.
 # Usage: netlist_simulation_test.sh SWEEP_BINARY
 set -u
 sweep=$1
@@ -22,6 +24,8 @@ cases=(
   "-f 50000 -b 2000 -u 24 -ucm 60 -core T_40/24/16"
   # a 48 V stage with other loads, running near the f asked; the transistor ends the half-cycle
   "-f 50000 -b 2000 -u 48 -ucm 100 -u2 12 -i2 1 -u3 24 -i3 0.3 -core T_50/30/20"
+  # the same with winding III unloaded: open
+  "-f 50000 -b 2000 -u 48 -ucm 100 -u2 12 -i2 1 -u3 24 -i3 0 -core T_50/30/20"
 )
 
 # within MEASURED TOOL SHARE: |MEASURED / TOOL - 1| <= SHARE, the difference printed.
@@ -29,6 +33,8 @@ within() {
   awk -v m="$1" -v t="$2" -v s="$3" 'BEGIN { d = m / t - 1; printf "%+.1f %%", 100 * d;
     exit !(d <= s && d >= -s) }'
 }
+# measured NAME: the value ngspice printed as "NAME = VALUE" in $work/out.
+measured() { awk -v name="$1" '$1 == name && $2 == "=" { print $3; exit }' "$work/out"; }
 
 failed=0
 for case in "${cases[@]}"; do
@@ -43,12 +49,19 @@ for case in "${cases[@]}"; do
   fi
   "$sweep" "${args[@]}" -format spice | cmp -s - "$work/stage.cir" ||
     { echo "FAIL $case: two exports differ"; failed=1; }
-  ngspice -b "$work/stage.cir" >"$work/out" 2>&1
-  measured() { awk -v name="$1" '$1 == name && $2 == "=" { print $3; exit }' "$work/out"; }
+  if [[ $case == *"-i3 0 "* ]] &&
+    { grep -q '^Rload3 ' "$work/stage.cir" ||
+      ! grep -q '^\* winding III has no load' "$work/stage.cir"; }; then
+    echo "FAIL $case: winding III without load has a load resistor"
+    failed=1
+  fi
+  ngspice -b "$work/stage.cir" >"$work/out" 2>"$work/ngspice-err"
   f=$(measured f_hz) b=$(measured bpk_gauss) i=$(measured ipk_a)
-  if [ -z "$f" ] || [ -z "$b" ] || [ -z "$i" ] || [ "$f" = failed ]; then
-    echo "FAIL $case: the simulation measured f=$f Bpk=$b ipk=$i"
-    grep -iE "error|abort" "$work/out" | head -5
+  if [ "$(measured oscillates)" != 1 ] || [ "$(measured settled)" != 1 ] || [ -z "$f" ] ||
+    [ -z "$b" ] || [ -z "$i" ]; then
+    echo "FAIL $case: the simulation measured oscillates=$(measured oscillates)" \
+      "settled=$(measured settled) f=$f Bpk=$b ipk=$i"
+    grep -iE "error|abort" "$work/out" "$work/ngspice-err" | head -5
     failed=1
     continue
   fi
@@ -64,7 +77,22 @@ for case in "${cases[@]}"; do
 done
 
 # The simulator gives the same measurements every time.
-ngspice -b "$work/stage.cir" 2>&1 | grep -E "^(f_hz|bpk_gauss|ipk_a) " >"$work/again"
+ngspice -b "$work/stage.cir" 2>/dev/null | grep -E "^(f_hz|bpk_gauss|ipk_a) " >"$work/again"
 grep -E "^(f_hz|bpk_gauss|ipk_a) " "$work/out" | cmp -s - "$work/again" ||
   { echo "FAIL: two simulations of one netlist measure differently"; failed=1; }
+
+# The worked example with both bases cut from their control windings: no drive, no oscillation.
+"$sweep" -f 50000 -b 2000 -u 24 -ucm 60 -core "T 25/15/10" -format spice |
+  sed 's/^R2 b1 d1 .*/R2 b1 d1 1e12/; s/^R3 b2 d2 .*/R3 b2 d2 1e12/' >"$work/dead.cir"
+ngspice -b "$work/dead.cir" >"$work/out" 2>"$work/ngspice-err"
+for name in f_hz bpk_gauss ipk_a mid_v; do
+  [ "$(measured "$name")" = failed ] ||
+    { echo "FAIL: a stage without drive measures $name = $(measured "$name")"; failed=1; }
+done
+if [ "$(measured oscillates)" = 0 ]; then
+  echo "ok   a stage without drive: oscillates = 0, its frequency, peaks and midpoint failed"
+else
+  echo "FAIL: a stage without drive: oscillates = $(measured oscillates)"
+  failed=1
+fi
 exit $failed

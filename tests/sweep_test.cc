@@ -380,9 +380,37 @@ const std::vector<Error_case> kMessagesErrors = {
     Error_case{{"-format", "spice", "-in", "-"},
                "u\n24\n12\n",
                "-format spice writes the netlist of one design; the grid has 2 rows"},
+    // Each refusal of -format spice names its cause, the first the build meets.
+    Error_case{{"-format", "spice", "-u", "0", "-core", "T 25/15/10"},
+               "",
+               "no netlist: the design has no build: u is not a number above zero"},
+    Error_case{{"-format", "spice", "-f", "5000", "-core", "T 10/6/4"},
+               "",
+               "no netlist: the windings do not fit the ring's hole: winding I has no room"},
+    Error_case{{"-format", "spice", "-u3", "0", "-i3", "0", "-core", "T 25/15/10"},
+               "",
+               "no netlist: winding III has no whole turns (u3 is not above zero)"},
+    Error_case{{"-format", "spice", "-i3", "-0.04", "-core", "T 25/15/10"},
+               "",
+               "no netlist: no enamelled wire of the table is right for winding I"},
+    Error_case{{"-format", "spice", "-ube", "20", "-core", "T 25/15/10"},
+               "",
+               "no netlist: no base resistor R2 keeps the base current within iu: the control "
+               "winding's voltage as built, less ube, drives less than iu through its own "
+               "resistance"},
     Error_case{{"-format", "spice", "-icm", "0.1", "-core", "T 25/15/10"},
                "",
-               "no netlist: the stage does not oscillate (i1 is not below icm)"},
+               "no netlist: the stage does not oscillate: i1 = 2.0732142857142857 A is not below "
+               "the collector limit h21e ib = 0.09595150064031902 A"},
+    Error_case{{"-format", "spice", "-core", "T 10/6/4"},
+               "",
+               "no netlist: the ring's temperature runs away: its losses outgrow what its surface "
+               "sheds up to 200 C"},
+    Error_case{{"-format", "spice", "-f", "5000000", "-core", "T 25/15/10", "-material", "3C90"},
+               "",
+               "no netlist: the ring's temperature does not settle: its losses have no value at "
+               "40 C (the stage stops there, or the ferrite's loss data do not reach its "
+               "frequency and flux density)"},
     Error_case{
         {"-columns", "f,,n1"}, "", "invalid value \"f,,n1\" for flag -columns: empty column name"},
     Error_case{{"-columns="}, "", "invalid value \"\" for flag -columns: empty column name"},
