@@ -137,10 +137,11 @@ TEST(DesignSearch, TheBandBoundOfAFerriteWithConstantDataWorkedByHand) {
   // P_lo = 10⁴ × 11.5 / (4 × 0.5 × 1.25 × 50000) = 0.92 T·turns, P_hi = 10⁴ × 11.5 /
   // (4 × 0.5 × 0.8 × 50000) = 1.4375 T·turns; k = μ0 × 2000 × (3 − 1.2619565) / 0.06 =
   // 0.0728030 T a turn at the strongest drive, icm; the weakest drive as built over 40 … 80 °C
-  // (collector_limit_range) carries icm / max(1.1, ρ(80) / ρ(40)) = 3 / (1.2424574 / 1.0808200)
-  // = 3 / 1.1495508 = 2.6097 A, k_low = μ0 × 2000 × (2.6097 − 1.2619565) / 0.06 = 0.056456.
+  // (collector_limit_range) carries icm / max(15 / 13, ρ(80) / ρ(40)) = 3 / max(1.1538462,
+  // 1.2424574 / 1.0808200 = 1.1495508) = 3 × 13 / 15 = 2.6 A (R2b one step of E24, at most 13 to
+  // 15, above its floor), k_low = μ0 × 2000 × (2.6 − 1.2619565) / 0.06 = 0.0560480.
   // N_min = ⌈max(0.92 / 0.4, √(0.92 / k))⌉ = ⌈max(2.3, 3.5548)⌉ = 4;
-  // N_max = ⌊max(1.4375 / 0.4, √(1.4375 / k_low))⌋ = ⌊max(3.59, 5.0460)⌋ = 5.
+  // N_max = ⌊max(1.4375 / 0.4, √(1.4375 / k_low))⌋ = ⌊max(3.59, 5.0644)⌋ = 5.
   static constexpr Temperature_point kBsat[] = {{-40, 0.4}, {250, 0.4}};
   static constexpr Temperature_point kMu[] = {{-40, 2000}, {250, 2000}};
   const Ferrite flat{"flat", "", 250, 4800, kBsat, kMu, {}};
@@ -151,9 +152,9 @@ TEST(DesignSearch, TheBandBoundOfAFerriteWithConstantDataWorkedByHand) {
   EXPECT_NEAR(std::sqrt(0.92 / k), 3.5548, 1e-4);
   EXPECT_NEAR(std::sqrt(1.4375 / k), 4.4435, 1e-4);
   const Current_range limit = collector_limit_range(design, 40, 80);
-  EXPECT_NEAR(limit.low, 2.6097, 1e-4);
+  EXPECT_NEAR(limit.low, 2.6, 1e-12);
   EXPECT_EQ(limit.high, 3);
-  EXPECT_NEAR(std::sqrt(1.4375 / (((kMu0 * 2000) * (limit.low - design.i1)) / 0.06)), 5.0460, 1e-4);
+  EXPECT_NEAR(std::sqrt(1.4375 / (((kMu0 * 2000) * (limit.low - design.i1)) / 0.06)), 5.0644, 1e-4);
   const Turns_range range = turns_in_band(design, 0.5, 60, flat, Conditions{});
   EXPECT_EQ(range.first, 4);
   EXPECT_EQ(range.last, 5);
@@ -210,6 +211,38 @@ struct Slice_case {
 Karvesto_invertor meetable(Karvesto_invertor requirement) {
   requirement.ube_nas = 3;
   return requirement;
+}
+
+// A base resistor in the widest gap of E24 (a floor just above 130 Ω takes 150 Ω, 15 / 13 above
+// it): the collector limit falls furthest below icm, and the band's largest N1 with it. The
+// pruned search keeps what the exhaustive one keeps, the design at N1 = 3 among them.
+TEST(DesignSearch, PruningKeepsTheDriveInTheWidestE24Gap) {
+  const Karvesto_invertor requirement =
+      inputs({{"u", 24}, {"ucm", 60}, {"f", 50000}, {"ube", 3}, {"h21e", 46.2}});
+  Conditions conditions;
+  conditions.voltage_tolerance = 0.2;
+  conditions.rise_limit_k = 10;
+  const std::vector<Ring_core> rings = {*find_ring("T 30/17.9/16.0")};
+  const std::vector<const Ferrite*> ferrites = ferrites_named({"3C95F"});
+  const Design_search pruned =
+      search_designs(requirement, conditions, rings, ferrites, kRanks[0], 5);
+  const Design_search every =
+      search_designs(requirement, conditions, rings, ferrites, kRanks[0], 5, 100.0);
+  EXPECT_EQ(keys(pruned.answers), keys(every.answers));
+  ASSERT_FALSE(every.answers.empty());
+  // The answer's drive: R2b = 150 Ω over a floor in (130, 150) Ω, more than 1.1 above it.
+  Karvesto_invertor design = requirement;
+  design.power();
+  design.a_sm2 = ring_section_cm2(rings[0]);
+  design.b_gauss = every.answers[0].b_gauss;
+  design.compute();
+  Conditions on = conditions;
+  on.material = "3C95F";
+  const Build build = construct(design, rings[0], on);
+  ASSERT_TRUE(build.base);
+  const double floor = (build.base->uub_v - build.base->ube_v) / design.iu - build.base->rdcu_ohm;
+  EXPECT_EQ(build.base->r2_ohm, 150);
+  EXPECT_GT(build.base->r2_ohm / floor, 1.1);
 }
 
 TEST(DesignSearch, PruningLosesNoDesignTheExhaustiveSearchKeeps) {

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "model/construction/construction.h"
+#include "model/materials/standard_series.h"
 #include "model/physics/copper.h"
 #include "model/physics/magnetic_path.h"
 #include "model/physics/operating_point.h"
@@ -41,8 +42,17 @@ Extremes extremes_over(const Ferrite& ferrite, double (*at)(const Ferrite&, doub
   return e;
 }
 
-// The largest ratio of two neighbours of the E24 series (11 / 10).
-constexpr double kE24Step = 1.1;
+// The largest ratio of two neighbours of the E24 series, the last to the next decade's first
+// included: 15 / 13. R2b, the smallest E24 value not below its floor, lies at most this above it.
+constexpr double kE24Step = [] {
+  double most = 0;
+  for (std::size_t i = 0; i < kE24.size(); ++i) {
+    const double next = i + 1 < kE24.size() ? kE24[i + 1] : 10.0 * kE24[0];
+    most = std::max(most, next / kE24[i]);
+  }
+  return most;
+}();
+static_assert(kE24Step == 15.0 / 13.0);
 
 }  // namespace
 
@@ -67,8 +77,8 @@ int by_efficiency(const Design_candidate& x, const Design_candidate& y,
 
 Current_range collector_limit_range(const Karvesto_invertor& design, double t0_c, double t1_c) {
   // The drive as built keeps the base within iu, so the limit is at most icm. R2b is at most one
-  // E24 step (a ratio of 1.1) above its floor (Uub − ube) / iu − Rdcu(t0), and Rdcu grows with
-  // the copper's resistivity up to ρ(t1) / ρ(t0) times, so R2b + Rdcu(T) ≤ max(1.1, ρ(t1) / ρ(t0))
+  // E24 step (a ratio of 15 / 13) above its floor (Uub − ube) / iu − Rdcu(t0), and Rdcu grows with
+  // the copper's resistivity up to ρ(t1) / ρ(t0) times, so R2b + Rdcu(T) ≤ max(15 / 13, ρ(t1) / ρ(t0))
   // × (Uub − ube) / iu: the limit is at least icm over that factor.
   const double growth = copper_resistivity(t1_c) / copper_resistivity(t0_c);
   return {design.ic_max / std::max(kE24Step, growth), design.ic_max};

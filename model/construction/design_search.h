@@ -55,7 +55,7 @@ inline constexpr double kPruneSlack = 1e-6;
 
 // The collector limit h21e × ib of the drive as built, at its lowest and highest over a design's
 // builds between temperatures t0 and t1: at most icm (the base takes no more than iu), at least
-// icm / max(1.1, ρ(t1) / ρ(t0)) (R2 one E24 step above its floor, the control winding warmer).
+// icm / max(15 / 13, ρ(t1) / ρ(t0)) (R2 one E24 step above its floor, the control winding warmer).
 struct Current_range {
   double low, high;
 };
