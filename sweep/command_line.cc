@@ -1,6 +1,7 @@
 #include "sweep/command_line.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -8,6 +9,8 @@
 #include "model/inputs.h"
 #include "model/materials/ring_core.h"
 #include "model/table_column.h"
+#include "options/number_syntax.h"
+#include "report/format_number.h"
 #include "sweep/axis.h"
 #include "sweep/cores.h"
 #include "sweep/materials.h"
@@ -32,7 +35,7 @@ Error find_conflict(const Sweep_command_line& line) {
     return {};
   }
   if (line.has_in) return conflict("-find takes the requirement from the options, not from -in");
-  if (line.shards != 1) return conflict("-find writes its answers whole: no -shard");
+  if (line.has_shard) return conflict("-find writes its answers whole: no -shard");
   if (line.format == Table_format::spice) {
     return conflict(
         "-find writes a table (csv or jsonl): give one answer's b, f and ring to "
@@ -50,8 +53,20 @@ Error find_conflict(const Sweep_command_line& line) {
       return conflict("-find takes one value of each input: -" + std::string(name) + " gives " +
                       std::to_string(dimension.axis.count));
     }
+    // A requirement nothing can be built for: no supply, no frequency to run at.
+    const double value = dimension.axis.value(0);
+    if ((name == "u" || name == "f") && !(value > 0 && std::isfinite(value))) {
+      return conflict("-find needs a requirement that can be built: -" + std::string(name) +
+                      " must be a number above zero, not " + std::string(format_number(value).view()));
+    }
   }
   return {};
+}
+
+// What -format spice cannot take: it writes one design's netlist, not a table's columns.
+Error spice_conflict(const Sweep_command_line& line) {
+  if (line.format != Table_format::spice || !line.has_columns) return {};
+  return Error(Error_code::conflict, "-format spice writes a netlist, not a table: no -columns");
 }
 
 }  // namespace
@@ -85,10 +100,12 @@ Error format(std::string_view value, Sweep_command_line& line) {
 }
 
 Error columns(std::string_view value, Sweep_command_line& line) {
+  line.has_columns = true;
   return read_columns(value, line.columns);
 }
 
 Error shard(std::string_view value, Sweep_command_line& line) {
+  line.has_shard = true;
   const std::size_t slash = value.find('/');
   Error error = slash == std::string_view::npos
                     ? Error(Error_code::number_syntax, "no slash")
@@ -125,7 +142,20 @@ Error build(std::string_view, Sweep_command_line& line) {
 }
 
 Error find(std::string_view value, Sweep_command_line& line) {
-  return read_whole_number(value, kMaxFind, line.find);
+  // A whole number in any form the number syntax reads ("1000000", "1e6", "1_000"), within range.
+  const Parsed_number n = parse_number(value);
+  if (n.code == Error_code::none && n.value == std::floor(n.value) && n.value >= 1 &&
+      n.value <= static_cast<double>(kMaxFind)) {
+    line.find = static_cast<std::uint64_t>(n.value);
+    return {};
+  }
+  if (n.code == Error_code::number_syntax || (n.code == Error_code::none && std::isnan(n.value))) {
+    return Error(Error_code::number_syntax, "not a whole number");
+  }
+  if (n.code == Error_code::none && std::isfinite(n.value) && n.value != std::floor(n.value)) {
+    return Error(Error_code::number_syntax, "not a whole number");
+  }
+  return Error(Error_code::out_of_range, "outside 1 to " + std::to_string(kMaxFind));
 }
 
 Error rank(std::string_view value, Sweep_command_line& line) {
@@ -157,7 +187,9 @@ Sweep_command_line parse_sweep_command_line(std::span<const char* const> args) {
                                 ": the sweep takes options only");
   }
   if (line.scan.outcome == Scan::Outcome::ok) {
-    if (Error error = find_conflict(line)) {
+    Error error = find_conflict(line);
+    if (!error) error = spice_conflict(line);
+    if (error) {
       line.scan.outcome = Scan::Outcome::error;
       line.scan.error = std::move(error);
     }

@@ -77,6 +77,8 @@ struct Sweep_command_line {
   Scan scan;                    // ok, help request or the error
   std::vector<Dimension> axes;  // in the order given
   bool has_in = false;
+  bool has_columns = false;  // -columns given
+  bool has_shard = false;    // -shard given
   std::string_view in;  // the -in FILE
   Table_format format = Table_format::csv;
   Columns columns = all_columns();      // with the build columns once parsed, if -build

@@ -116,12 +116,23 @@ refuse "-find chooses b for each ring and turns, and a is each ring's section: n
 refuse "-find takes one value of each input: -u gives 2" -find 5 -u 12,24
 refuse "-rank orders the answers of -find: give -find N" -rank size
 refuse "-find writes its answers whole: no -shard" -find 5 -shard 1/2
+refuse "-find writes its answers whole: no -shard" -find 5 -shard 1/1
+refuse "-find needs a requirement that can be built: -f must be a number above zero, not 0" -find 1 -f 0
+refuse "-find needs a requirement that can be built: -u must be a number above zero, not NaN" -find 1 -u nan
+refuse "-find needs a requirement that can be built: -u must be a number above zero, not -24" -find 1 -u -24
+refuse 'invalid value "1.5" for flag -find: not a whole number' -find 1.5
+refuse 'invalid value "2e6" for flag -find: outside 1 to 1000000' -find 2e6
 refuse "-find takes the requirement from the options, not from -in" -find 5 -in /dev/null
 refuse "-find writes a table (csv or jsonl): give one answer's b, f and ring to -format spice" -find 1 -format spice
 refuse 'invalid value "0" for flag -find: outside 1 to 1000000' -find 0
 want_ranks=$(IFS=,; echo "${ranks[*]}")
 want_ranks=${want_ranks//,/, }
 refuse "invalid value \"cheap\" for flag -rank: want ${want_ranks%, *} or ${ranks[-1]}" -find 1 -rank cheap
+
+# A whole number in any form the number syntax reads: 1e2 answers are -find 100's.
+[[ $("$sweep" "${req[@]}" -core 'T 40/24/16' -find 1e2 -columns core,N1 2>/dev/null) == \
+   $("$sweep" "${req[@]}" -core 'T 40/24/16' -find 100 -columns core,N1 2>/dev/null) ]] ||
+  fail "-find 1e2 is not -find 100"
 
 if ((failures > 0)); then
   echo "$failures failures"
