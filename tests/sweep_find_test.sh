@@ -17,9 +17,9 @@ fail() {
 
 # The worked example's requirement: 24 V; 6.3 V 0.7 A; 180 V 40 mA; h21e 60, icm 3 A, ucm 60 V;
 # 50 kHz (the band 0.8 ... 1.25); 40 °C, 40 K, 4 A/mm² (the conditions' defaults). As it stands no
-# ring meets it (its control winding drives the off base beyond ubm, and whole turns put its
-# 6.3 V winding over 10 %): status 3 with the nearest misses. With ube = 3 V and a 20 % tolerance
-# thousands of designs do.
+# ring meets it (its control winding drives the off base beyond ubm, and under load whole turns
+# and the calculation's margins put winding II or III over 10 %): status 3 with the nearest misses.
+# With ube = 3 V and a 20 % tolerance thousands of designs do.
 worked=(-u 24 -ucm 60 -f 50000 -u2 6.3 -i2 0.7 -u3 180 -i3 0.04 -h21e 60 -icm 3)
 "$sweep" "${worked[@]}" -find 3 -columns core >/dev/null 2>"$err_file"
 status=$?
@@ -85,8 +85,12 @@ while IFS= read -r row; do
     fail "-core, -material: $row"
 done < <(tail -n +2 <<<"$out")
 
-# 5 W at 20 MHz: no ring meets it; the nearest misses, each with the condition it misses.
-out=$("$sweep" -u 24 -ucm 60 -f 20000000 -u2 5 -i2 0.8 -u3 100 -i3 0.01 -find 3 -columns core 2>"$err_file")
+# 5 W at 20 MHz: no ring meets it; the nearest misses, each with the condition it misses. A 20 %
+# voltage tolerance: under load, whole turns on N1 = 1 or 2 and the calculation's margins put
+# winding II or III over 10 %, and the nearest misses would be the voltage; with 20 % they are
+# the rings' own conditions (the loss figure at 20 MHz).
+out=$("$sweep" -u 24 -ucm 60 -f 20000000 -u2 5 -i2 0.8 -u3 100 -i3 0.01 -voltage-tolerance 0.2 \
+  -find 3 -columns core 2>"$err_file")
 status=$?
 err=$(cat "$err_file")
 [[ $status == 3 ]] || fail "20 MHz: status $status"

@@ -75,6 +75,9 @@ function KarvestoBuild(app) {
     Uub: ["asked", "result", "uu"],
     U2b: ["asked", "input", "u2"],
     U3b: ["asked", "input", "u3"],
+    U2L: ["asked", "input", "u2"],
+    U3L: ["asked", "input", "u3"],
+    i1b: ["computed", "result", "i1"],
     dwu: ["computed", "result", "du"],
     dw1: ["computed", "result", "d1"],
     dw2: ["computed", "result", "d2"],
@@ -93,10 +96,27 @@ function KarvestoBuild(app) {
     ["ringGroup", ["core", "a_core", "window", "material", "Ae", "le", "Ve"]],
     ["stageGroup", ["fb", "fop", "Bop", "Im", "ipk", "ends", "stage", "Trun"]],
     ["roomGroup", ["hole", "fits", "fill", "fill_ok"]],
-    ["driveGroup", ["R2b", "ib", "iclimc", "ipk_ok", "ubr", "ubr_ok", "U2ok", "U3ok"]],
+    [
+      "driveGroup",
+      ["R2b", "ib", "iclimc", "i1b", "ipk_ok", "ubr", "ubr_ok", "U2L", "U2ok", "U3L", "U3ok"],
+    ],
     [
       "heatGroup",
-      ["Pcore", "Pcu", "Pring", "T", "dT", "eff", "cool", "heat", "Ptr", "Pbase", "effs", "data"],
+      [
+        "Pcore",
+        "Pcu",
+        "Pring",
+        "T",
+        "dT",
+        "Pout",
+        "eff",
+        "cool",
+        "heat",
+        "Ptr",
+        "Pbase",
+        "effs",
+        "data",
+      ],
     ],
     ["partsGroup", ["R1E24", "C1b", "C23b", "R2E24", "C1E12"]],
   ];
@@ -350,7 +370,9 @@ function KarvestoBuild(app) {
     };
     if (cellOf("nobuild").kind === "word") return null;
     if (stage.kind === "word" && stage.value === "stopped") {
-      const i1 = shown.results[result("i1")];
+      // The primary's current as built (its loads'), the calculation's i1 where there is none.
+      const i1 =
+        cellOf("i1b").kind === "number" ? cellOf("i1b").value : shown.results[result("i1")];
       return {
         text: w.stageStopped(
           workshop(i1, results[result("i1")]),

@@ -215,7 +215,11 @@ const KarvestoWords = {
         ],
         [
           "How the stage runs.",
-          "The control windings sit on the power transformer, so the stage oscillates by itself: each half-cycle ends when the core saturates at Bsat(T) of its ferrite or, earlier, when the collector current i1 + Im reaches what the base drive carries, h21e × ib. The build chooses the base resistor R2b, the smallest E24 value not below (Uub − ube) / iu − Rdcu, so that the base takes no more than iu (the calculation's R2 would drive far more). So Bop = min(Bsat, μ0 μi N1 (h21e × ib − i1) / le) and the stage runs at f_op = f_b × b / Bop (the volt-seconds are fixed by u1 and N1). Rounding the primary up does not keep the flux density below b; it lowers the frequency. With i1 not below h21e × ib there is no oscillation. μi is the initial permeability; a power ferrite's amplitude permeability is higher, so where the transistor ends the half-cycle the real Bop is higher and f_op lower.",
+          "The control windings sit on the power transformer, so the stage oscillates by itself: each half-cycle ends when the core saturates at Bsat(T) of its ferrite or, earlier, when the collector current i1 + Im reaches what the base drive carries, h21e × ib. The build chooses the base resistor R2b, the smallest E24 value not below (Uub − ube) / iu − Rdcu, so that the base takes no more than iu (the calculation's R2 would drive far more). So Bop = min(Bsat, μ0 μi N1 (h21e × ib − i1) / le) and the stage runs at f_op = f_b × b / Bop × E / u1 (the volt-seconds are fixed by the primary's EMF E under load and N1), i1 the primary's current as built (see “The loads as built”). Rounding the primary up does not keep the flux density below b; it lowers the frequency. With i1 not below h21e × ib there is no oscillation. μi is the initial permeability; a power ferrite's amplitude permeability is higher, so where the transistor ends the half-cycle the real Bop is higher and f_op lower.",
+        ],
+        [
+          "The loads as built.",
+          "Windings II and III each drive a resistor R = u / i of what was asked, through their DC resistances r; the transformer is otherwise ideal (no leakage). With n = N / N1: G = Σ n² / (R + r), the primary's EMF E = (u1 − r1 × ic) / (1 + r1 × G), each winding's voltage under load V = n × E / (1 + r / R) (U2L, U3L) and current I = n × E / (R + r), the primary's current i1 = E × G + ic (i1b), ic = Nu / N1 × ib the base drive's share, and the loads' power Σ V × I (Pout). U2ok and U3ok take the voltage under load; the efficiency the loads' power at T. A rectifier with a reservoir capacitor draws a peaked current that this does not model.",
         ],
         [
           "Wire by current density.",
@@ -531,7 +535,11 @@ const KarvestoWords = {
         ],
         [
           "Как работает каскад.",
-          "Управляющие обмотки стоят на силовом трансформаторе, и каскад генерирует сам: полупериод кончается, когда сердечник насыщается при Bsat(T) своего феррита или раньше, когда ток коллектора i1 + Im достигает того, что обеспечивает цепь базы, icm. Поэтому Bop = min(Bsat, μ0 μi N1 (icm − i1) / le), а частота f_op = f_b × b / Bop (вольт-секунды заданы u1 и N1). Округление витков вверх не удерживает индукцию ниже b, оно снижает частоту. При i1 ≥ icm генерации нет. μi — начальная проницаемость, поэтому у насыщения полупериод кончается не позже этого.",
+          "Управляющие обмотки стоят на силовом трансформаторе, и каскад генерирует сам: полупериод кончается, когда сердечник насыщается при Bsat(T) своего феррита или раньше, когда ток коллектора i1 + Im достигает того, что обеспечивает цепь базы, icm. Поэтому Bop = min(Bsat, μ0 μi N1 (icm − i1) / le), а частота f_op = f_b × b / Bop × E / u1 (вольт-секунды заданы ЭДС первичной обмотки E под нагрузкой и N1), где i1 — ток первичной обмотки по нагрузкам (см. «Нагрузки»). Округление витков вверх не удерживает индукцию ниже b, оно снижает частоту. При i1 ≥ icm генерации нет. μi — начальная проницаемость, поэтому у насыщения полупериод кончается не позже этого.",
+        ],
+        [
+          "Нагрузки.",
+          "Обмотки II и III нагружены каждая на резистор R = u / i заданных, через свои сопротивления постоянному току r; в остальном трансформатор идеален (без рассеяния). При n = N / N1: G = Σ n² / (R + r), ЭДС первичной обмотки E = (u1 − r1 × ic) / (1 + r1 × G), напряжение обмотки под нагрузкой V = n × E / (1 + r / R) (U2L, U3L) и ток I = n × E / (R + r), ток первичной обмотки i1 = E × G + ic (i1b), где ic = Nu / N1 × ib — доля цепи базы, и мощность нагрузок Σ V × I (Pout). U2ok и U3ok сравнивают напряжение под нагрузкой; КПД берётся по мощности нагрузок при T. Выпрямитель с накопительным конденсатором потребляет импульсный ток, которого эта модель не описывает.",
         ],
         [
           "Провод по плотности тока.",

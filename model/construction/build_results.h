@@ -171,6 +171,16 @@ constexpr std::optional<double> ring_loss(const Construction& c) {
   return ring_loss_w(at->losses);
 }
 
+// A figure of the loads as built at the ambient, none without them.
+constexpr std::optional<double> of_loads(const Construction& c, double Loaded_windings::*field) {
+  if (!c.build.loaded) return std::nullopt;
+  return (*c.build.loaded).*field;
+}
+constexpr std::optional<double> loaded_volts(const Construction& c, std::size_t k) {
+  if (!c.build.loaded) return std::nullopt;
+  return c.build.loaded->volts_v[k];
+}
+
 // A stage's loss on the bench at T, none where it did not settle.
 constexpr std::optional<double> of_bench_point(const Construction& c, double Bench_point::*field) {
   const Bench_point* at = settled(c);
@@ -341,6 +351,14 @@ inline constexpr auto kBuildResults = [] {
        "", "", "напряжение II в допуске", "secondary voltage within tolerance"},
       {"U3ok", winding_flag<tertiary, &W::volts_ok>, flag, nothing, build,
        "", "", "напряжение III в допуске", "tertiary voltage within tolerance"},
+      {"U2L", [](C c) { return number_cell(loaded_volts(c, 0)); }, number, nothing, build,
+       "В", "V", "напряжение обмотки II под нагрузкой", "secondary voltage under load"},
+      {"U3L", [](C c) { return number_cell(loaded_volts(c, 1)); }, number, nothing, build,
+       "В", "V", "напряжение обмотки III под нагрузкой", "tertiary voltage under load"},
+      {"i1b", [](C c) { return number_cell(of_loads(c, &Loaded_windings::primary_a)); },
+       number, nothing, build, "А", "A", "ток обмотки I по нагрузкам", "primary current as built"},
+      {"Pout", [](C c) { return number_cell(of_loads(c, &Loaded_windings::output_w)); },
+       number, nothing, build, "Вт", "W", "мощность нагрузок", "the loads' power as built"},
       {"fill", [](C c) { return number_cell(c.build.fill); },
        number, ring, build, "", "", "заполнение окна медью", "copper fill of the window"},
       {"fill_ok", [](C c) { return word_cell(yes_no_word(c.build.fill_ok)); },

@@ -155,6 +155,8 @@ Build givens(const Karvesto_invertor& record, const std::optional<Ring_core>& ri
   }
   c.output_w = record.p2() + record.p3();
   c.ambient_c = conditions.ambient_c;
+  c.u1_v = record.u1;
+  c.load_ohm = {load_resistance_ohm(record.u2, record.i2), load_resistance_ohm(record.u3, record.i3)};
   c.ring = ring;
   c.ferrite = find_ferrite(conditions.material);
   c.no_build = no_build(record);
@@ -305,13 +307,15 @@ void wind_on_ring(Build& c, const Ring_core& ring) {
       wound_ring_surface_cm2(ring.od_mm, ring.id_mm, ring.h_mm, (ring.id_mm - *c.hole_left_mm) / 2);
 }
 
-// Windings II and III: whether the voltage as built is within `tolerance` over the voltage asked.
+// Windings II and III: whether the voltage under load is within `tolerance` over the voltage asked.
 void check_volts(std::array<Built_winding, kWindingCount>& windings,
-                 const Karvesto_invertor& record, double tolerance) {
-  for (const Winding_role role : {Winding_role::secondary, Winding_role::tertiary}) {
-    Built_winding& w = windings[index_of(role)];
+                 const Karvesto_invertor& record, const std::optional<Loaded_windings>& loaded,
+                 double tolerance) {
+  if (!loaded) return;
+  for (std::size_t k = 0; k < 2; ++k) {
+    const Winding_role role = k == 0 ? Winding_role::secondary : Winding_role::tertiary;
     const double u = record.*kWindings[index_of(role)].volts;
-    if (w.volts) w.volts_ok = *w.volts <= u * (1 + tolerance);
+    windings[index_of(role)].volts_ok = loaded->volts_v[k] <= u * (1 + tolerance);
   }
 }
 
@@ -324,14 +328,16 @@ Built_parts standard_parts(const Karvesto_invertor& record) {
   return parts;
 }
 
-// With a base drive: whether it oscillates, and the stage at its collector limit and its run.
-void run_as_built(Build& c, const Karvesto_invertor& record,
-                  const std::optional<Stage_drive>& intended) {
-  if (!c.base) return;
-  c.oscillates = record.i1 < c.base->collector_limit_a;
+// With a base drive and the loads as built: whether it oscillates (the primary's current as built
+// below the collector limit), and the stage at its collector limit and its run.
+void run_as_built(Build& c, const std::optional<Stage_drive>& intended) {
+  if (!c.base || !c.loaded) return;
+  c.oscillates = c.loaded->primary_a < c.base->collector_limit_a;
   if (!intended) return;
   Stage_drive as_built = *intended;
+  as_built.i1_a = c.loaded->primary_a;
   as_built.collector_limit_a = c.base->collector_limit_a;
+  as_built.emf_share = c.loaded->emf_v / c.u1_v;
   c.drive = as_built;
   c.run = operating_point(as_built);
 }
@@ -347,6 +353,24 @@ void choose_capacitors(Built_parts& parts, const Karvesto_invertor& record,
 }
 
 }  // namespace
+
+std::optional<Loaded_windings> loads_as_built(const Build& c, double t_c, double ib) {
+  const Built_winding& primary = winding(c, Winding_role::primary);
+  const Built_winding& control = winding(c, Winding_role::control_inner);
+  const Built_winding& second = winding(c, Winding_role::secondary);
+  const Built_winding& third = winding(c, Winding_role::tertiary);
+  if (!primary.turns || !control.turns || !second.turns || !third.turns) return std::nullopt;
+  const auto rdc = [t_c](const Built_winding& w) {
+    return w.mlt_mm && w.strands && w.wire_mm
+               ? winding_dc_resistance_ohm(t_c, *w.turns, *w.mlt_mm, *w.strands, *w.wire_mm)
+               : 0.0;
+  };
+  const double n1 = *primary.turns;
+  return load_windings(c.u1_v, rdc(primary),
+                       {Winding_load{*second.turns / n1, c.load_ohm[0], rdc(second)},
+                        Winding_load{*third.turns / n1, c.load_ohm[1], rdc(third)}},
+                       (*control.turns / n1) * ib);
+}
 
 std::optional<No_build> no_build(const Karvesto_invertor& r) {
   if (!(r.u > 0)) return No_build::supply;
@@ -372,11 +396,12 @@ Build construct(const Karvesto_invertor& record, const std::optional<Ring_core>&
     fill_window(c, conditions.fill_limit);
     wind_on_ring(c, *ring);
   }
-  check_volts(c.windings, record, conditions.voltage_tolerance);
   c.parts = standard_parts(record);
   // The drive as built needs the inner control winding's wire and mean turn: after the winding.
   c.base = base_drive(record, winding(c, Winding_role::control_inner), c.parts, c.ambient_c);
-  run_as_built(c, record, intended);
+  if (c.base) c.loaded = loads_as_built(c, c.ambient_c, c.base->base_current_a);
+  check_volts(c.windings, record, c.loaded, conditions.voltage_tolerance);
+  run_as_built(c, intended);
   choose_capacitors(c.parts, record, c.run);
   return c;
 }

@@ -15,6 +15,7 @@
 #include "model/karvesto_invertor.h"
 #include "model/materials/ferrite.h"
 #include "model/materials/ring_core.h"
+#include "model/physics/loads.h"
 #include "model/physics/magnetic_path.h"
 #include "model/physics/operating_point.h"
 
@@ -128,6 +129,8 @@ struct Build {
   std::array<Built_winding, kWindingCount> windings;  // in the wound order (Winding_role)
   double output_w;                                    // the loads' power p2 + p3, W
   double ambient_c;                                   // the conditions' ambient, °C
+  double u1_v;                                        // the primary's voltage u1 of the calculation
+  std::array<double, 2> load_ohm;                     // II, III: the loads u / i (model/physics/loads.h)
 
   std::optional<Ring_core> ring;      // as given
   std::optional<double> section_cm2;  // of the ring
@@ -141,7 +144,11 @@ struct Build {
   std::optional<double> f_b_hz;
   std::optional<Built_drive> base;  // none without the control winding's voltage as built, or
                                     // where (Uub − ube) / iu − Rdcu is not above zero
-  std::optional<bool> oscillates;   // i1 < the collector limit (none without a base drive)
+  // Windings II and III driving their loads at the ambient (none without the turns of I, II, III
+  // and the control winding, or a base drive): their voltages and currents, the primary's current.
+  std::optional<Loaded_windings> loaded;
+  std::optional<bool> oscillates;   // the primary's current as built < the collector limit (none
+                                    // without the loads as built)
   // The stage as built on its ring and ferrite (Bsat and μi at the ambient), and how it runs at
   // the ambient; none without a ring, a material or whole primary turns, the run also when
   // i1 ≥ icm.
@@ -165,6 +172,11 @@ struct Build {
 constexpr const Built_winding& winding(const Build& build, Winding_role role) {
   return build.windings[index_of(role)];
 }
+
+// The loads as built (model/physics/loads.h) on `build` at temperature t_c with base current ib:
+// each winding's resistance at t_c where it is wound on the ring, 0 off it. None without the
+// whole turns of I, II, III and the control winding.
+std::optional<Loaded_windings> loads_as_built(const Build& build, double t_c, double ib);
 
 // Why `design` has no build (its supply, b, f or section is zero, negative or NaN), or none when
 // it has one: the first rule of construct(), for a face that needs only this answer.

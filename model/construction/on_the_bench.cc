@@ -2,7 +2,9 @@
 #include "model/construction/on_the_bench.h"
 
 #include <cstddef>
+#include <cmath>
 #include <functional>
+#include <numbers>
 #include <span>
 #include <vector>
 
@@ -71,17 +73,32 @@ std::optional<Bench_point> bench_point(const Build& b, double t_c) {
       winding_dc_resistance_ohm(t_c, control.turns, control.mlt_mm, control.strands, control.d_mm);
   const Built_drive& base = *b.base;
   const double ib = base_current_a(base.uub_v, base.ube_v, base.r2_ohm, rdcu);
+  const std::optional<Loaded_windings> loaded = loads_as_built(b, t_c, ib);
+  if (!loaded) return std::nullopt;
   Stage_drive drive = *b.drive;
+  drive.i1_a = loaded->primary_a;
+  drive.emf_share = loaded->emf_v / b.u1_v;
   drive.collector_limit_a = collector_limit_a(base.h21e, ib);
   drive.bsat_t = saturation_tesla(*b.ferrite, t_c);
   drive.mu_i = initial_permeability(*b.ferrite, t_c);
   const std::optional<Operating_point> run = operating_point(drive);
   if (!run) return std::nullopt;
+  // The currents the windings carry as built: the primary its loads' square wave with the
+  // magnetizing triangle (r.m.s. √(i1² + Im² / 3)), II and III their loads', each control
+  // winding the base current half the time.
+  windings[index_of(Winding_role::primary)].current_a =
+      std::sqrt(loaded->primary_a * loaded->primary_a + (run->im_a * run->im_a) / 3);
+  windings[index_of(Winding_role::secondary)].current_a = loaded->amps_a[0];
+  windings[index_of(Winding_role::tertiary)].current_a = loaded->amps_a[1];
+  for (const Winding_role role : {Winding_role::control_inner, Winding_role::control_outer}) {
+    windings[index_of(role)].current_a = ib / std::numbers::sqrt2;
+  }
   const std::optional<Ring_losses> losses =
       ring_losses(*b.ferrite, b.path->ve_mm3, windings, run->f_op_hz, run->b_op_t, t_c);
   if (!losses) return std::nullopt;
   return Bench_point{t_c,
                      ib,
+                     *loaded,
                      *run,
                      *losses,
                      transistor_loss_w(base.uce_v, drive.i1_a, base.ube_v, ib),
@@ -106,9 +123,10 @@ std::optional<Bench> warm_on_the_bench(const Build& b, const Conditions& conditi
     return Bench{heat, std::nullopt, std::nullopt, std::nullopt, false};
   }
 
+  const double output_w = at->loaded.output_w;
   return Bench{heat, at,
-               transformer_efficiency(b.output_w, at->losses.core_loss_w, at->losses.copper_loss_w),
-               stage_efficiency(b.output_w, ring_loss_w(at->losses),
+               transformer_efficiency(output_w, at->losses.core_loss_w, at->losses.copper_loss_w),
+               stage_efficiency(output_w, ring_loss_w(at->losses),
                                 at->transistor_loss_w + at->base_loss_w),
                stays_cool(heat, conditions.rise_limit_k)};
 }

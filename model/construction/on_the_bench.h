@@ -49,6 +49,7 @@ std::optional<Ring_losses> ring_losses(const Ferrite& ferrite, double ve_mm3,
 struct Bench_point {
   double temperature_c;
   double base_current_a;  // ib = (Uub − ube) / (R2 + Rdcu(T)); the collector limit is run.ipk_a
+  Loaded_windings loaded;  // the loads as built at T (model/physics/loads.h)
   Operating_point run;
   Ring_losses losses;
   double transistor_loss_w;  // both transistors' conduction loss (model/physics/drive.h)
@@ -66,7 +67,8 @@ std::optional<Bench_point> bench_point(const Build& build, double t_c);
 struct Bench {
   Ring_temperature heat;                   // the fixed point and how the search ended
   std::optional<Bench_point> at;           // settled: the build at T
-  std::optional<double> efficiency;        // settled: transformer_efficiency(Pout, Pcore, Pcu)
+  std::optional<double> efficiency;        // settled: transformer_efficiency(Pout, Pcore, Pcu),
+                                           // Pout the loads' power as built at T
   std::optional<double> stage_efficiency;  // settled: with the transistors' and bases' losses
   bool cool;                               // settled with the rise within the conditions' limit
 };

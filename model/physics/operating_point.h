@@ -1,7 +1,7 @@
 // How the self-oscillating stage runs on its ring (G. H. Royer, AIEE Trans. 74, 1955): the
 // half-cycle ends where the core saturates or, earlier, where the collector current i1 + Im
 // reaches the collector limit h21e × ib the base drive carries, so
-// Bop = min(Bsat, ((μ0 × μi) × N1 × (ilim − i1)) / le), f_op = f_b × (b / Bop),
+// Bop = min(Bsat, ((μ0 × μi) × N1 × (ilim − i1)) / le), f_op = f_b × (b / Bop) × E / u1,
 // Im = (Bop × le) / ((μ0 × μi) × N1), and the collector's peak ipk = ilim whichever ends it (where
 // the core ends it, the magnetizing current rises steeply until the transistor leaves saturation).
 // No operating point when i1 ≥ ilim. Reasons and limits (with μi the real Bop is higher where the
@@ -41,6 +41,8 @@ struct Stage_drive {
   double bsat_t;             // Bsat(T)
   double mu_i;               // μi(T)
   Frequency_band band;       // of f_op / f
+  double emf_share = 1;      // the primary's EMF under load over u1 (model/physics/loads.h): the
+                             // volt-seconds of a half-cycle, so f_op, scale with it
 };
 
 // The operating point; none when i1 ≥ the collector limit (or either is NaN): no oscillation.

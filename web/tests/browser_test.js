@@ -911,7 +911,13 @@ async function check(what, body) {
   const stages = [
     [
       "?f=50000&b=2000&u=24&ucm=60#en&core=T%2040/24/16",
-      /^On N87 at 60\.09 °C the stage runs at 37950 Hz, 0\.759 × the f asked: far from it, .* Each half-cycle ends when the collector current i1 \+ Im reaches what the base drive carries, h21e × ib = 2\.846 A \(icm 3 A\), at Bop = 1973 G/,
+      /^On N87 at 58\.48 °C the stage runs at 41600 Hz, 0\.832 × the f asked\. Each half-cycle ends when the collector current i1 \+ Im reaches what the base drive carries, h21e × ib = 2\.846 A \(icm 3 A\), at Bop = 1799 G with Im = 1\.465 A, before the core saturates\./,
+      false,
+    ],
+    // The same stage with a band from 0.9 f: far from the f asked, said so.
+    [
+      "?f=50000&b=2000&u=24&ucm=60#en&core=T%2040/24/16&band-low=0.9",
+      /^On N87 at 58\.48 °C the stage runs at 41600 Hz, 0\.832 × the f asked: far from it, .* Each half-cycle ends when the collector current i1 \+ Im reaches what the base drive carries, h21e × ib = 2\.846 A \(icm 3 A\), at Bop = 1799 G/,
       true,
     ],
     [
@@ -1074,10 +1080,11 @@ async function check(what, body) {
     "rings that fit and stay cool: the module's, sorted, each with its temperature, a click choosing one",
     async () => {
       const listedNow = () => page.evaluate(() => window.karvestoPage.build.listed());
-      // The worked example with ube = 3 V, a 20 % voltage tolerance and a band from 0.5 f: some
-      // tens of rings pass every condition.
+      // The worked example with ube = 3 V, a 30 % voltage tolerance and a band from 0.5 f: some
+      // tens of rings pass every condition. (Winding II under load is 21 % over its 6.3 V on the
+      // rings whose stage runs near 50 kHz, so a 20 % tolerance passes none.)
       await open(
-        "?f=50000&b=2000&u=24&ucm=60&ube=3#en&fill=0.2&band-low=0.5&voltage-tolerance=0.2",
+        "?f=50000&b=2000&u=24&ucm=60&ube=3#en&fill=0.2&band-low=0.5&voltage-tolerance=0.3",
       );
       await listedNow();
       const listed = await page.$$eval("#fits button", (found) =>
@@ -1141,7 +1148,7 @@ async function check(what, body) {
       assert.equal(await value("#ring"), name);
       assert.equal(
         await page.evaluate(() => decodeURIComponent(location.hash)),
-        `#en&core=${name}&fill=0.2&band-low=0.5&voltage-tolerance=0.2`,
+        `#en&core=${name}&fill=0.2&band-low=0.5&voltage-tolerance=0.3`,
       );
       assert.equal(
         await page.$eval("#fits button:nth-child(3)", (b) => b.getAttribute("aria-pressed")),
@@ -1308,7 +1315,8 @@ async function check(what, body) {
     assert.match(await value("#command"), /-f=60000/);
   });
   await check("rings that fit are one Tab stop, the arrow keys move within them", async () => {
-    await open("?f=50000&b=2000&u=24&ucm=60&ube=3#en&band-low=0.5&voltage-tolerance=0.2");
+    // Some tens of rings that fit: a 30 % tolerance for winding II's voltage under load.
+    await open("?f=50000&b=2000&u=24&ucm=60&ube=3#en&band-low=0.5&voltage-tolerance=0.3");
     await listedNow();
     const buttons = await page.$$eval("#fits button", (found) =>
       found.map((b) => [b.dataset.ring, b.tabIndex]),
@@ -1432,12 +1440,14 @@ async function check(what, body) {
   await check(
     "find designs: the Pareto front, the native sweep's, chosen by key and by click and loaded",
     async () => {
-      await open("?f=50000&b=2000&u=24&ucm=60&ube=3#en&voltage-tolerance=0.2");
+      // A 30 % tolerance for winding II's voltage under load: some tens of answers, a front of
+      // more than a handful (with 20 %, four points).
+      await open("?f=50000&b=2000&u=24&ucm=60&ube=3#en&voltage-tolerance=0.3");
       await found();
       const command = await text("#find-front-command");
       assert.equal(
         command,
-        "karvesto2inv-sweep -f=50000 -u=24 -ube=3 -ucm=60 -voltage-tolerance=0.2 -find=1000000 -rank=pareto -columns=core,material,N1,b,a_core,Ve,Pring,Pcore,Pcu",
+        "karvesto2inv-sweep -f=50000 -u=24 -ube=3 -ucm=60 -voltage-tolerance=0.3 -find=1000000 -rank=pareto -columns=core,material,N1,b,a_core,Ve,Pring,Pcore,Pcu",
       );
       const theirs = run(nativeSweep, "karvesto2inv-sweep", command.split(" ").slice(1));
       assert.equal(theirs.status, 0);
@@ -2093,8 +2103,9 @@ async function check(what, body) {
     await page.fill("#ring", "К16х10х4,5");
     assert.equal(await text("#ring-error"), "");
     assert.equal(Object.fromEntries(await panel()).core, "16/10/4.5 mm");
+    // Rings that fit listed in Russian: a 30 % tolerance for winding II's voltage under load.
     await open(
-      "?f=50000&b=2000&u=24&ucm=60&ube=3#ru&core=T%2040/24/16&band-low=0.5&voltage-tolerance=0.2",
+      "?f=50000&b=2000&u=24&ucm=60&ube=3#ru&core=T%2040/24/16&band-low=0.5&voltage-tolerance=0.3",
     );
     await listedNow();
     assert.equal(Object.fromEntries(await panel()).core, "T 40/24/16 (К40×24×16 мм)");
@@ -2324,7 +2335,8 @@ async function check(what, body) {
   await check(
     "keys: choosing a ring keeps the focus and the place; the cursors start at the design",
     async () => {
-      await open("?f=50000&b=2000&u=24&ucm=60&ube=3#en&band-low=0.5&voltage-tolerance=0.2");
+      // Rings that fit to choose from: a 30 % tolerance for winding II's voltage under load.
+      await open("?f=50000&b=2000&u=24&ucm=60&ube=3#en&band-low=0.5&voltage-tolerance=0.3");
       await listedNow();
       const ring = await page.$eval("#fits button:nth-child(3)", (b) => b.dataset.ring);
       await page.focus(`#fits button[data-ring="${ring}"]`);

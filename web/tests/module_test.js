@@ -511,7 +511,8 @@ const built = [
       core: "T 40/24/16",
       Ae: "125.2525525900385",
       ends: "transistor",
-      stage: "far",
+      // The primary's EMF under its loads sets the half-cycle's volt-seconds: 0.83 f, in the band.
+      stage: "runs",
       heat: "settled",
       cool: "yes",
     },
@@ -598,8 +599,10 @@ check("rings that fit and stay cool: every ring with its verdict, smallest first
   const workedUbe3 = designOf({ f: 50000, b: 2000, u: 24, ucm: 60, ube: 3 });
   for (const [design, values] of [
     [worked, {}],
-    [workedUbe3, { "voltage-tolerance": 0.2 }],
-    [workedUbe3, { "voltage-tolerance": 0.2, "fill-limit": 0.005, "rise-limit": 20 }],
+    [workedUbe3, { "voltage-tolerance": 0.3 }],
+    // The few rings within a fill of 0.005 that pass the voltages and run near f rise 14 to 20 K:
+    // a limit of 17 K has some of them miss it.
+    [workedUbe3, { "voltage-tolerance": 0.3, "fill-limit": 0.005, "rise-limit": 17 }],
     [designOf({ i2: 3, u2: 24 }), {}],
     [designOf({ u: 40 }), {}],
     [worked, { material: "3C90", ambient: 70 }],
@@ -641,9 +644,10 @@ check("rings that fit and stay cool: every ring with its verdict, smallest first
       }
     });
     const passing = verdicts.filter((v) => v.miss === null).length;
-    // The worked example's winding II comes out 16 % over its 6.3 V on most rings and its stage
-    // runs far from 50 kHz on many more; with ube 3 V (a smaller reverse base voltage) and a 20 %
-    // tolerance, some rings pass.
+    // The worked example's winding III comes out over 1.1 × 180 V under load on most rings and
+    // its stage runs far from 50 kHz on nearly all; with ube 3 V (a smaller reverse base voltage)
+    // and a 30 % tolerance, some rings pass: where the stage runs near 50 kHz, winding II's two or
+    // three whole turns give 7.65 V or more under load, 21 % over its 6.3 V, so 20 % passes none.
     if (design === worked && !values["fill-limit"]) assert.equal(passing, 0);
     if (design === workedUbe3) assert.ok(passing > 0 && passing < 434, String(passing));
     if (design[inputs.findIndex((i) => i.name === "u")] === 40)
