@@ -45,6 +45,7 @@ using karvesto::least_copper_mm2;
 using karvesto::meets;
 using karvesto::nearness;
 using karvesto::pareto_front;
+using karvesto::primary_current_cap;
 using karvesto::rank_named;
 using karvesto::Rank_order;
 using karvesto::Ring_core;
@@ -135,13 +136,18 @@ TEST(DesignSearch, TheBandBoundOfAFerriteWithConstantDataWorkedByHand) {
   // Bsat 0.4 T and μi 2000 at every temperature; u1 = 12 − 0.5 = 11.5 V, i1 = (4.41 + 7.2) / 0.8
   // / 11.5 = 1.2619565 A; a = 0.5 cm², le = 0.0600 m (given), f = 50 kHz, icm = 3 A.
   // P_lo = 10⁴ × 11.5 / (4 × 0.5 × 1.25 × 50000) = 0.92 T·turns, P_hi = 10⁴ × 11.5 /
-  // (4 × 0.5 × 0.8 × 50000) = 1.4375 T·turns; k = μ0 × 2000 × (3 − 1.2619565) / 0.06 =
-  // 0.0728030 T a turn at the strongest drive, icm; the weakest drive as built over 40 … 80 °C
-  // (collector_limit_range) carries icm / max(15 / 13, ρ(80) / ρ(40)) = 3 / max(1.1538462,
-  // 1.2424574 / 1.0808200 = 1.1495508) = 3 × 13 / 15 = 2.6 A (R2b one step of E24, at most 13 to
-  // 15, above its floor), k_low = μ0 × 2000 × (2.6 − 1.2619565) / 0.06 = 0.0560480.
-  // N_min = ⌈max(0.92 / 0.4, √(0.92 / k))⌉ = ⌈max(2.3, 3.5548)⌉ = 4;
-  // N_max = ⌊max(1.4375 / 0.4, √(1.4375 / k_low))⌋ = ⌊max(3.59, 5.0644)⌋ = 5.
+  // (4 × 0.5 × 0.8 × 50000) = 1.4375 T·turns. The primary's current as built lies from 0 to its
+  // cap: at the strongest drive, icm and no current, k_max = μ0 × 2000 × 3 / 0.06 = 0.1256637 T a
+  // turn. The weakest drive as built over 40 … 80 °C (collector_limit_range) carries icm /
+  // max(15 / 13, ρ(80) / ρ(40)) = 3 / max(1.1538462, 1.2424574 / 1.0808200 = 1.1495508) = 3 × 13
+  // / 15 = 2.6 A (R2b one step of E24, at most 13 to 15, above its floor); from N1 = 3 on the
+  // current as built is at most 11.5 × ((0.5752174 + 1/3)² / 9 + (17.2173913 + 1/3)² / 4500) +
+  // (0.8695652 + 1/3) × 0.05 = 11.5 × (0.0917183 + 0.0684507) + 0.0601449 = 1.9020875 A (the
+  // turns ratios 1.05 × 6.3 / 11.5, 1.1 × 180 / 11.5 and 10 / 11.5, each less than a turn over;
+  // loads of 9 and 4500 Ω), so k_low = μ0 × 2000 × (2.6 − 1.9020875) / 0.06 = 0.0292341.
+  // N_min = ⌈max(0.92 / 0.4, √(0.92 / k_max))⌉ = ⌈max(2.3, 2.7058)⌉ = 3;
+  // N_max = ⌊max(1.4375 / 0.4, √(1.4375 / k_low))⌋ = ⌊max(3.59, 7.0123)⌋ = 7.
+  // k = μ0 × 2000 × (3 − 1.2619565) / 0.06 = 0.0728030 is the calculation's own (i1, icm).
   static constexpr Temperature_point kBsat[] = {{-40, 0.4}, {250, 0.4}};
   static constexpr Temperature_point kMu[] = {{-40, 2000}, {250, 2000}};
   const Ferrite flat{"flat", "", 250, 4800, kBsat, kMu, {}};
@@ -154,21 +160,25 @@ TEST(DesignSearch, TheBandBoundOfAFerriteWithConstantDataWorkedByHand) {
   const Current_range limit = collector_limit_range(design, 40, 80);
   EXPECT_NEAR(limit.low, 2.6, 1e-12);
   EXPECT_EQ(limit.high, 3);
-  EXPECT_NEAR(std::sqrt(1.4375 / (((kMu0 * 2000) * (limit.low - design.i1)) / 0.06)), 5.0644, 1e-4);
+  EXPECT_NEAR(std::sqrt(0.92 / (((kMu0 * 2000) * 3) / 0.06)), 2.7058, 1e-4);
+  const double cap = primary_current_cap(design, 3);
+  EXPECT_NEAR(cap, 1.9020875, 1e-6);
+  EXPECT_NEAR(std::sqrt(1.4375 / (((kMu0 * 2000) * (limit.low - cap)) / 0.06)), 7.0123, 1e-4);
   const Turns_range range = turns_in_band(design, 0.5, 60, flat, Conditions{});
-  EXPECT_EQ(range.first, 4);
-  EXPECT_EQ(range.last, 5);
+  EXPECT_EQ(range.first, 3);
+  EXPECT_EQ(range.last, 7);
   // With the drive at icm: at 4 turns the transistor ends the half-cycle at k × 4 = 0.2912 T,
   // f_op = 10⁴ × 11.5 / (4 × 0.5 × 4 × 0.2912) = 49,363 Hz: within the band. At 3 turns 0.2184 T
-  // and 87,756 Hz (above 62,500); at 5 turns 0.3640 T and 31,592 Hz (below 40,000), but with the
-  // weakest drive 0.28228 T and 40,740 Hz, within it: so 5 stays a candidate.
+  // and 87,756 Hz (above 62,500); at 5 turns 0.3640 T and 31,592 Hz (below 40,000), but with a
+  // weaker drive or a heavier load within it: so 3 to 7 stay candidates.
   for (const auto& [turns, near] : {std::pair{3.0, false}, {4.0, true}, {5.0, false}}) {
     const double f_op = (10000 * design.u1) / ((0.5 * 4) * (turns * std::min(0.4, k * turns)));
     EXPECT_EQ(f_op >= 40000 && f_op <= 62500, near) << turns << " turns: " << f_op;
   }
-  // A transistor that cannot carry the load: no turns at all.
+  // A transistor that carries no current: no turns at all. (One rated for the calculation's i1
+  // may still run: the loads as built can draw less.)
   Karvesto_invertor stopped = design;
-  stopped.ic_max = stopped.i1;
+  stopped.ic_max = 0;
   const Turns_range none = turns_in_band(stopped, 0.5, 60, flat, Conditions{});
   EXPECT_GT(none.first, none.last);
 }
@@ -215,12 +225,14 @@ Karvesto_invertor meetable(Karvesto_invertor requirement) {
 
 // A base resistor in the widest gap of E24 (a floor just above 130 Ω takes 150 Ω, 15 / 13 above
 // it): the collector limit falls furthest below icm, and the band's largest N1 with it. The
-// pruned search keeps what the exhaustive one keeps, the design at N1 = 3 among them.
+// pruned search keeps what the exhaustive one keeps, the design at N1 = 3 among them. (The step
+// itself is pinned by the band bound worked by hand above: icm × 13 / 15.)
 TEST(DesignSearch, PruningKeepsTheDriveInTheWidestE24Gap) {
   const Karvesto_invertor requirement =
       inputs({{"u", 24}, {"ucm", 60}, {"f", 50000}, {"ube", 3}, {"h21e", 46.2}});
+  // Winding II comes out 21.5 % over its 6.3 V under load at N1 = 3: a 25 % tolerance keeps it.
   Conditions conditions;
-  conditions.voltage_tolerance = 0.2;
+  conditions.voltage_tolerance = 0.25;
   conditions.rise_limit_k = 10;
   const std::vector<Ring_core> rings = {*find_ring("T 30/17.9/16.0")};
   const std::vector<const Ferrite*> ferrites = ferrites_named({"3C95F"});

@@ -12,6 +12,7 @@
 #include "model/construction/construction.h"
 #include "model/materials/standard_series.h"
 #include "model/physics/copper.h"
+#include "model/physics/loads.h"
 #include "model/physics/magnetic_path.h"
 #include "model/physics/operating_point.h"
 #include "model/physics/thermal.h"
@@ -121,16 +122,39 @@ Turns_range turns_in_band(const Karvesto_invertor& design, double a_cm2, double 
   const Extremes mu = extremes_over(ferrite, initial_permeability, ferrite.permeability, t0, t1);
   const Current_range limit = collector_limit_range(design, t0, t1);
   const double le_m = le_mm / 1000;
-  const double k_high = ((kMu0 * mu.high) * (limit.high - design.i1)) / le_m;
-  const double k_low = ((kMu0 * mu.low) * (limit.low - design.i1)) / le_m;
+  // The primary's current as built is at least 0 (the strongest drive's margin) and at most
+  // primary_current_cap(N) from N on (the weakest's), a cap that falls as N grows.
+  const double k_high = ((kMu0 * mu.high) * limit.high) / le_m;
   if (!(k_high > 0) || !(bsat.high > 0)) return kNone;  // no oscillation, or no data
   const double first =
       std::max(1.0, std::ceil(std::max(p_low / bsat.high, std::sqrt(p_low / k_high))));
-  const double last = k_low > 0 && bsat.low > 0
-                          ? std::floor(std::max(p_high / bsat.low, std::sqrt(p_high / k_low)))
-                          : kInfinity;
-  if (std::isnan(first) || std::isnan(last)) return kNone;
+  if (std::isnan(first)) return kNone;
+  // The last N1: a bound found at some N ≥ first holds for every N1 from N on, and every N1 below
+  // N stays a candidate; N doubles until the weakest drive carries more than the cap.
+  double last = kInfinity;
+  if (bsat.low > 0) {
+    for (double n = first; n < 0x1p40; n = 2 * n) {
+      const double k_low = ((kMu0 * mu.low) * (limit.low - primary_current_cap(design, n))) / le_m;
+      if (!(k_low > 0)) continue;
+      const double bound = std::floor(std::max(p_high / bsat.low, std::sqrt(p_high / k_low)));
+      last = std::max(n - 1, bound);
+      break;
+    }
+  }
+  if (std::isnan(last)) return kNone;
   return {first, last};
+}
+
+double primary_current_cap(const Karvesto_invertor& design, double turns) {
+  Karvesto_invertor d = design;  // the turns ratios of the calculation, whatever a and b
+  d.a_sm2 = 1;
+  d.b_gauss = 1;
+  d.formator();
+  const auto ratio = [&](double n) { return n / d.n1 + 1 / turns; };
+  const double r2 = ratio(d.n2), r3 = ratio(d.n3);
+  return d.u1 * ((r2 * r2) / load_resistance_ohm(d.u2, d.i2) +
+                 (r3 * r3) / load_resistance_ohm(d.u3, d.i3)) +
+         ratio(d.nu) * d.iu;
 }
 
 double least_copper_mm2(const Karvesto_invertor& design, double turns, double current_density) {

@@ -17,7 +17,9 @@
 //
 // Pruning (each bound with its derivation in docs/construction-rules.md, "Finding the design"):
 //   band  N1 × Bop(T) falls within [P_lo, P_hi], P = 10⁴ u1 / (4 a f_edge), for f_op to lie in
-//         the band at T; with Bop = min(Bsat(T), μ0 μi(T) N1 (ilim − i1) / le), T from the ambient
+//         the band at T (the EMF under load is at most u1); with Bop = min(Bsat(T), μ0 μi(T) N1
+//         (ilim − i1) / le), i1 the primary's current as built, 0 at the least and
+//         primary_current_cap() at the most, T from the ambient
 //         to min(ambient + rise limit, the runaway limit) (a kept design stays cool), and ilim the
 //         collector limit within collector_limit_range(), N1 lies within
 //           N_min = ⌈max(P_lo / Bsat_max, √(P_lo / k_max))⌉, N_max = ⌊max(P_hi / Bsat_min,
@@ -73,6 +75,12 @@ struct Turns_range {
 };
 Turns_range turns_in_band(const Karvesto_invertor& design, double a_cm2, double le_mm,
                           const Ferrite& ferrite, const Conditions& conditions);
+
+// The most current the primary draws as built (model/physics/loads.h) with N1 ≥ `turns` whole
+// turns: its loads at most u1 × Σ r² / R, each turns ratio r of whole turns at most the
+// calculation's n / n1 + 1 / N1 (a winding's whole turns exceed n × N1 / n1 by less than one),
+// and the base drive at most (nu / n1 + 1 / N1) × iu. REQUIRES: design.power() has run.
+double primary_current_cap(const Karvesto_invertor& design, double turns);
 
 // The least copper, mm², the windings of `design` (computed, n1 whole at N1 = turns) can take:
 // the `fill` bound above.
