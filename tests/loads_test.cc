@@ -22,10 +22,10 @@ namespace {
 constexpr double kOpen = std::numeric_limits<double>::infinity();
 
 TEST(Loads, ResistanceAWindingAsks) {
-  EXPECT_DOUBLE_EQ(load_resistance_ohm(6.3, 0.7), 9);    // the worked example's II
+  EXPECT_DOUBLE_EQ(load_resistance_ohm(6.3, 0.7), 9);      // the worked example's II
   EXPECT_DOUBLE_EQ(load_resistance_ohm(180, 0.04), 4500);  // and its III
-  EXPECT_EQ(load_resistance_ohm(0, 1), 0);               // a short
-  EXPECT_EQ(load_resistance_ohm(12, 0), kOpen);          // no current: no load
+  EXPECT_EQ(load_resistance_ohm(0, 1), 0);                 // a short
+  EXPECT_EQ(load_resistance_ohm(12, 0), kOpen);            // no current: no load
   EXPECT_EQ(load_resistance_ohm(0, 0), kOpen);
   const double nan = std::numeric_limits<double>::quiet_NaN();
   for (const auto [u, i] : {std::array{-1.0, 1.0}, {1.0, -0.1}, {nan, 1.0}, {1.0, nan}}) {
@@ -47,28 +47,63 @@ TEST(Loads, WorkedByHand) {
   const Case cases[] = {
       // No load: E = 11.5 − 0.1 × 0.5 = 11.45 V, all the primary carries is the drive's share;
       // each winding gives n E.
-      {"no load", 11.5, 0.1, 0.5, {{{0.5, kOpen, 0.2}, {2, kOpen, 3}}},
-       11.45, 0.5, {5.725, 22.9}, {0, 0}, 0},
+      {"no load",
+       11.5,
+       0.1,
+       0.5,
+       {{{0.5, kOpen, 0.2}, {2, kOpen, 3}}},
+       11.45,
+       0.5,
+       {5.725, 22.9},
+       {0, 0},
+       0},
       // One load, II open: G = 4 / 40 = 0.1 S, E = 10 / 1.05 = 9.5238095 V, I = 2 E / 40
       // = 0.47619048 A, V = 38 I = 18.095238 V, i1 = 0.95238095 A, P = 8.6167800 W.
-      {"one load", 10, 0.5, 0, {{{1, kOpen, 1}, {2, 38, 2}}},
-       10 / 1.05, 1 / 1.05, {10 / 1.05, 2 * 38 / 40.0 * 10 / 1.05}, {0, 10 / 1.05 / 20},
+      {"one load",
+       10,
+       0.5,
+       0,
+       {{{1, kOpen, 1}, {2, 38, 2}}},
+       10 / 1.05,
+       1 / 1.05,
+       {10 / 1.05, 2 * 38 / 40.0 * 10 / 1.05},
+       {0, 10 / 1.05 / 20},
        (2 * 38 / 40.0 * 10 / 1.05) * (10 / 1.05 / 20)},
       // Two loads and the drive: G = 0.25 / 10 + 100 / 1000 = 0.125 S, E = (12 − 0.2 × 0.25)
       // / 1.025 = 11.658537 V; II I = 0.5 E / 10 = 0.58292683 A, V = 9 I = 5.2463415 V; III
       // I = 10 E / 1000 = 0.11658537 A, V = 990 I = 115.41951 V; i1 = 0.125 E + 0.25 = 1.7073171 A.
-      {"two loads", 12, 0.2, 0.25, {{{0.5, 9, 1}, {10, 990, 10}}},
-       11.95 / 1.025, 0.125 * 11.95 / 1.025 + 0.25,
+      {"two loads",
+       12,
+       0.2,
+       0.25,
+       {{{0.5, 9, 1}, {10, 990, 10}}},
+       11.95 / 1.025,
+       0.125 * 11.95 / 1.025 + 0.25,
        {9 * 0.05 * 11.95 / 1.025, 990 * 0.01 * 11.95 / 1.025},
        {0.05 * 11.95 / 1.025, 0.01 * 11.95 / 1.025},
        9 * std::pow(0.05 * 11.95 / 1.025, 2) + 990 * std::pow(0.01 * 11.95 / 1.025, 2)},
       // A short on II (R = 0): G = 1 / 0.5 = 2 S, E = 10 / 3 V, nothing across it, 2 E = 6.6667 A
       // through it and the primary.
-      {"a short", 10, 1, 0, {{{1, 0, 0.5}, {3, kOpen, 2}}},
-       10 / 3.0, 20 / 3.0, {0, 10}, {20 / 3.0, 0}, 0},
+      {"a short",
+       10,
+       1,
+       0,
+       {{{1, 0, 0.5}, {3, kOpen, 2}}},
+       10 / 3.0,
+       20 / 3.0,
+       {0, 10},
+       {20 / 3.0, 0},
+       0},
       // Ideal windings (r = r1 = 0, off a ring): E = u1, V = n u1 whatever the load.
-      {"ideal", 11.5, 0, 0.3, {{{0.2, 4, 0}, {4, 1000, 0}}},
-       11.5, 11.5 * (0.04 / 4 + 16 / 1000.0) + 0.3, {2.3, 46}, {2.3 / 4, 46 / 1000.0},
+      {"ideal",
+       11.5,
+       0,
+       0.3,
+       {{{0.2, 4, 0}, {4, 1000, 0}}},
+       11.5,
+       11.5 * (0.04 / 4 + 16 / 1000.0) + 0.3,
+       {2.3, 46},
+       {2.3 / 4, 46 / 1000.0},
        2.3 * 2.3 / 4 + 46 * 46 / 1000.0},
   };
   for (const Case& k : cases) {
