@@ -461,8 +461,8 @@ TEST(Stage, WorkedExampleOnRings) {
   }
   // The loads as built on T 40/24/16, worked above: both windings over 1.1 × their voltage.
   const Ring_core ring = *find_ring("T 40/24/16");
-  const Build c = construct(design({{"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}}, ring),
-                            ring, Conditions{});
+  const Build c = construct(design({{"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}}, ring), ring,
+                            Conditions{});
   ASSERT_TRUE(c.loaded);
   expect_close(c.loaded->emf_v, 11.493958, "E");
   expect_close(c.loaded->primary_a, 1.381029, "i1 as built");
