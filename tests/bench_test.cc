@@ -306,21 +306,25 @@ TEST(OnTheBench, EdgesOfTheTemperature) {
   EXPECT_EQ(no_range.bench->cool, false);
   EXPECT_FALSE(no_range.bench->at);
 
-  // No range on N87 itself: u = 11.4 V at 20 kHz (3800 G) on T 40/24/16 leaves u1 = 5.2 V and
-  // i1 = 14.5125 / 5.2 = 2.790865 A, just below the collector limit 2.794 A of the drive as built;
-  // the magnetizing current may reach only 3.4 mA, so Btr is a few gauss and
-  // f_op = f_b × 0.38 / Btr is 21 MHz, beyond N87's last range (to 10 MHz).
+  // No range on N87 itself: u = 11.4 V at 20 kHz (3800 G) on T 40/24/16 leaves u1 = 5.2 V; with
+  // II's load lowered to 0.534 A (11.8 Ω) the loads as built on N1 2, N2 3, N3 77 draw i1 =
+  // 2.79174 A, just below the collector limit 60 × 0.0465703 = 2.79422 A of the drive as built
+  // (at the default 0.7 A they draw 3.10 A and it stops); the magnetizing current may reach only
+  // 2.5 mA, so Btr is 1.7 G and f_op = f_b × 0.38 / Btr × E / u1 is 29.5 MHz, beyond N87's last
+  // range (to 10 MHz).
   const Ring_core big = *find_ring("T 40/24/16");
   const Construction brink =
-      on_the_bench(design({{"u", 11.4}, {"f", 20000}}, big), big, Conditions{});
+      on_the_bench(design({{"u", 11.4}, {"f", 20000}, {"i2", 0.534}}, big), big, Conditions{});
   ASSERT_TRUE(brink.bench);
-  ASSERT_TRUE(brink.build.run);
+  ASSERT_TRUE(brink.build.run && brink.build.loaded && brink.build.base);
+  EXPECT_NEAR(brink.build.loaded->primary_a, brink.build.base->collector_limit_a, 0.005);
   EXPECT_GT(brink.build.run->f_op_hz, 1e7);
   EXPECT_EQ(brink.bench->heat.outcome, Temperature_outcome::no_loss);
   EXPECT_EQ(brink.bench->cool, false);
 
+  // The worked example rises 18.5 K on T 40/24/16: over a limit of 18 K it is not cool.
   Conditions strict;
-  strict.rise_limit_k = 20;
+  strict.rise_limit_k = 18;
   const Construction over = worked_on("T 40/24/16", strict);
   ASSERT_TRUE(over.bench);
   EXPECT_EQ(over.bench->heat.outcome, Temperature_outcome::settled);
