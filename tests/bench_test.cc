@@ -465,27 +465,32 @@ TEST(RingChoice, WorkedExampleOverTheCatalogue) {
     ADD_FAILURE() << name;
     return verdicts.front();
   };
-  // Winding II's 6.3 V comes out 16 % over on T 40/24/16 (2 turns for 1.75); the stage runs far
-  // from 50 kHz on 58 rings; no ring passes every condition.
+  // Under load winding II's 6.3 V comes out 7.65 V, 21 % over, on T 40/24/16 (2 turns for 1.75)
+  // and III's 180 V 199.0 V, 10.6 % over: the calculation winds II and III 10 % more turns for
+  // their drop, which the loads as built hardly have (III's 4.7 Ω against its 4500 Ω load), so
+  // with the turns rounded up most rings miss the 10 % tolerance. 284 rings miss the voltage
+  // first: the 243 that the whole turns' rounding alone put over (U2b, U3b), and 41 whose stage
+  // ran far when the check was on those (22 by II, 19 by III); the stage runs far from 50 kHz on
+  // the other 17; no ring passes.
   EXPECT_EQ(named("T 40/24/16").miss, Ring_miss::voltage);
   EXPECT_EQ(named("T 10/6/7").miss, Ring_miss::hole);
   EXPECT_EQ(pass, 0);
   const std::map<Ring_miss, int> expected = {{Ring_miss::hole, 120},
                                              {Ring_miss::fill, 13},
-                                             {Ring_miss::voltage, 243},
-                                             {Ring_miss::far, 58}};
+                                             {Ring_miss::voltage, 284},
+                                             {Ring_miss::far, 17}};
   EXPECT_EQ(misses, expected);
 }
 
 // With ube = 3 V the drive's resistor is larger against R1 and the off base stays within ubm
-// (T 40/24/16: 6.1 V with 2 V, within 5 V with 3 V), and with a tolerance of 20 % winding II
-// passes where it comes out 16 % over: eight rings meet every condition, each as its construction
-// on the bench shows it.
+// (T 40/24/16: 6.1 V with 2 V, within 5 V with 3 V), and with a tolerance of 25 % winding II
+// passes where it comes out 21.5 % over under load (7.65 V for 6.3 V, above; III 10.6 %): twelve
+// rings meet every condition, each as its construction on the bench shows it.
 TEST(RingChoice, RingsThatPass) {
   const std::initializer_list<std::pair<std::string_view, double>> inputs = {
       {"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}, {"ube", 3}};
   Conditions loose;
-  loose.voltage_tolerance = 0.2;
+  loose.voltage_tolerance = 0.25;
   int pass = 0;
   for (const Ring_verdict& v : rings_that_stay_cool(design(inputs, std::nullopt), loose)) {
     if (v.miss) continue;
@@ -501,14 +506,19 @@ TEST(RingChoice, RingsThatPass) {
     EXPECT_EQ(winding(c.build, Winding_role::tertiary).volts_ok, true) << ring.name;
     EXPECT_EQ(v.temperature_c, c.bench->at->temperature_c) << ring.name;
   }
-  EXPECT_EQ(pass, 8);
+  EXPECT_EQ(pass, 12);
 }
 
 // The causes as a face counts them: the default design (1 MHz, 3800 G) runs some rings away, and
-// with icm = 1 A every ring fails the current check.
+// with icm = 1 A every ring fails the current check. Under load the default design's II comes out
+// 11 % over and III 13 % (the calculation's 10 % more turns for a drop the loads as built hardly
+// have), so at the default tolerance every ring that fits misses the voltage before it warms:
+// a tolerance of 20 % lets them reach the bench.
 TEST(RingChoice, Causes) {
   int runaway = 0;
-  for (const Ring_verdict& v : rings_that_stay_cool(design({}, std::nullopt), Conditions{})) {
+  Conditions loose;
+  loose.voltage_tolerance = 0.2;
+  for (const Ring_verdict& v : rings_that_stay_cool(design({}, std::nullopt), loose)) {
     if (v.miss == Ring_miss::runaway) {
       ++runaway;
       EXPECT_FALSE(v.temperature_c || v.efficiency || v.loss_w);
