@@ -67,9 +67,13 @@ void expect_close(std::optional<double> got, double want, const char* what, std:
   EXPECT_NEAR(*got, want, std::fabs(want) * 1e-9) << what << " on " << on;
 }
 
-// The worked example: u1 = 24/2 − 0.5 = 11.5 V, i1 = 14.5125 / 11.5 = 1.2619565 A, iu = 0.05 A
-// (each control winding carries iu/√2 = 0.0353553 A r.m.s.), i2 = 0.7 A, i3 = 0.04 A,
-// Pout = 0.7 × 6.3 + 0.04 × 180 = 11.61 W, icm = 3 A. N87 (Bsat 0.49525 T at 25 °C, 0.3898 T at
+// The worked example: u1 = 24/2 − 0.5 = 11.5 V, iu = 0.05 A, icm = 3 A; the loads 6.3 V / 0.7 A
+// = 9 Ω on II and 180 V / 0.04 A = 4500 Ω on III (the calculation's i1 = 14.5125 / 11.5 =
+// 1.2619565 A and Pout = 11.61 W sized the wires; as built the windings' currents, the primary's
+// i1 and the loads' power come from the turns and resistances at T, model/physics/loads.h:
+// G = Σ n² / (R + r), E = (u1 − r1 ib Nu / N1) / (1 + r1 G), I = n E / (R + r), V = R I,
+// i1 = E G + ib Nu / N1; the primary carries √(i1² + Im² / 3) r.m.s., each control winding
+// ib / √2). N87 (Bsat 0.49525 T at 25 °C, 0.3898 T at
 // 100 °C; μi 3180 at 60 °C, 3448 at 70 °C, 3712 at 80 °C); ρ(T) = 1.678e-8 (1 + 0.004041 (T − 20)).
 // The turns, wires and layout are fixed at 40 °C (tests/stage_test.cc works them).
 //
@@ -84,35 +88,45 @@ void expect_close(std::optional<double> got, double want, const char* what, std:
 //   The drive as built (tests/stage_test.cc): R2 = 200 Ω, Rdcu(40 °C) = 0.290899 Ω, Uub 11.5 V,
 //   ube 2 V. At T the control winding's resistance follows ρ(T), so does ib = 9.5 / (200 + Rdcu(T))
 //   and the collector limit 60 × ib, where the transistor ends the half-cycle.
-//   The search (a scan from 40 °C and the secant's step, then Brent's method) settles in 5
-//   evaluations at T = 60.085691 °C:
-//     Rdcu = 0.290899 × (1 + 0.004041 × 40.085691) / 1.08082 = 0.3127449 Ω; ib = 9.5 / 200.3127449
-//     = 0.04742584 A; limit = 2.8455503 A; μi = 3180 + 268 × 0.0085691 = 3182.297;
-//     Btr = μ0 × 3182.297 × 3 × (2.8455503 − 1.2619565) / 0.09628836 = 0.1973067 T < Bsat: the
-//     transistor ends the half-cycle at 1,973.07 G, f_op = 37,434.9 × 0.2 / 0.1973067
-//     = 37,945.90 Hz; Pcore = 2.226677 W; Pcu = 21.514579 mW (I 7.669009 mW at Fr 1.023793,
-//     u 0.787925 mW, II 5.418970 mW, III 7.638675 mW at 4.772999776 Ω); P = 2.248192 W,
-//     36.65133 mW/cm², ΔT = 36.65133^0.833 = 20.085691 K.
-//   η = 11.61 / (11.61 + 2.226677 + 0.021515) = 0.837772; 20.1 K is within 40 K: cool.
-//   The stage: Ptr = 0.5 × 1.2619565 + 2 × 0.04742584 = 0.725830 W; the base networks lose
-//     0.04742584² × 200 + 1.5² / 1100 = 0.451887 W conducting and ((23.5 + 11.5) / 1300.3127449)²
-//     × 1300 = 0.941855 W off: 1.393742 W; the stage's efficiency 11.61 / (11.61 + 2.248192
-//     + 2.119572) = 0.726635.
+//   The search (a scan from 40 °C and the secant's step, then Brent's method) settles in 6
+//   evaluations at T = 58.484084 °C:
+//     Rdcu = 0.290899 × (1 + 0.004041 × 38.484084) / 1.08082 = 0.3110030 Ω; ib = 9.5 / 200.3110030
+//     = 0.04742625 A; limit = 2.8455751 A. The loads: Rdc I 4.677485 mΩ, II 10.98277 mΩ, III
+//     4.746415 Ω; G = (2/3)² / 9.01098277 + (52/3)² / 4504.746415 = 0.1160176 S, E = (11.5 −
+//     0.004677485 × 0.04742625) / (1 + 0.004677485 × 0.1160176) = 11.493541 V (E / u1 =
+//     0.9994383), i1 = 1.3808794 A; II 0.8503357 A at 7.653022 V, III 0.04422477 A at
+//     199.0115 V, Pout = 15.308874 W (II and III over-wound: 2 turns for 1.75, 52 for 51.65).
+//     μi = 2895 + 285 × 0.8484084 = 3136.796; Btr = μ0 × 3136.796 × 3 × (2.8455751 − 1.3808794)
+//     / 0.09628836 = 0.1798834 T < Bsat: the transistor ends the half-cycle at 1,798.83 G,
+//     f_op = 37,434.9 × 0.2 / 0.1798834 × 0.9994383 = 41,597.92 Hz; Im = 1.4646957 A, the
+//     primary's √(1.3808794² + 1.4646957² / 3) = 1.6192403 A. Pcore = 2.004199 W; Pcu =
+//     30.543088 mW (I 12.598025 mW at Fr 1.027229, u 0.704947 mW at 0.0335354 A each, II
+//     7.954168 mW, III 9.285948 mW); P = 2.034742 W, 33.17156 mW/cm², ΔT = 33.17156^0.833 =
+//     18.484084 K.
+//   η = 15.308874 / (15.308874 + 2.004199 + 0.030543) = 0.882681; 18.5 K is within 40 K: cool.
+//   The stage: Ptr = 0.5 × 1.3808794 + 2 × 0.04742625 = 0.785292 W; the base networks lose
+//     0.04742625² × 200 + 1.5² / 1100 = 0.451896 W conducting and ((23.5 + 11.5) / 1300.3110030)²
+//     × 1300 = 0.941856 W off: 1.393752 W; the stage's efficiency 15.308874 / (15.308874
+//     + 2.034742 + 2.179044) = 0.784159.
 //
 // T 25/15/10 (a = 0.5 cm², n1 = 5.75, N1 = 6, f_b = 47,916.67 Hz; le = 60.18023 mm,
 // Ve = 2944.4246 mm³): the primary's 0.71 mm is within 2δ at 40 °C, one wire; the windings one
-// layer each, t = 0.762 + 0.26 + 0.544 + 0.144 = 1.71 mm, A = 27.444953 cm². Fixed-point steps
-// would swing (40 → 99.75 → 64.05 → 78.45 → …: the core loses less as it warms) for 30 steps; the
-// search (model/physics/thermal.h: a scan of 20 K steps and the secant's, then Brent's method)
-// brackets and refines the equilibrium in 7 evaluations, at
-// T = 72.997217 °C: Bsat = 0.49525 − 0.10545 × 47.997217 / 75 = 0.427766 T; μi = 3448 + 264 ×
-// 0.2997217 = 3527.127, Btr = μ0 × 3527.127 × 6 × 1.7380435 / 0.06018023 = 0.768049 T > Bsat: the
-// core ends the half-cycle at 4,277.66 G, f_op = 47,916.67 × 0.2 / 0.427766 = 22,403.22 Hz;
-// Pv = 607,557.1 W/m³, Pcore = 1.788906 W; Pcu = 36.520851 mW (I 16.483850 mW at Fr 1.034888,
-// u 1.104436 mW, II 7.790881 mW, III 11.141683 mW at 6.956795 Ω); P = 1.825427 W, 66.5123 mW/cm²,
-// ΔT = 32.997217 K, η = 11.61 / (11.61 + 1.788906 + 0.036521) = 0.864133; cool.
+// layer each, t = 0.762 + 0.26 + 0.544 + 0.144 = 1.71 mm, A = 27.444953 cm²; Nu = N1 = 6, N2 = 4,
+// N3 = 104, mean turns I 32.39389, u 35.19619, II 38.13044, III 40.29216 mm. Fixed-point steps
+// would swing (the core loses less as it warms); the search (model/physics/thermal.h: a scan of
+// 20 K steps and the secant's, then Brent's method) brackets and refines the equilibrium in 7
+// evaluations, at T = 73.094250 °C: Bsat = 0.49525 − 0.10545 × 48.094250 / 75 = 0.4276295 T;
+// μi = 3448 + 264 × 0.3094250 = 3529.688. The loads: Rdc I 10.004988 mΩ, II 15.831085 mΩ, III
+// 6.959042 Ω, u 0.4368474 Ω, ib = 9.5 / 200.4368474 = 0.04739647 A; G = (4/6)² / 9.015831 +
+// (104/6)² / 4506.959042 = 0.1159583 S, E = 11.486200 V (E / u1 = 0.9988000), i1 = 1.3793172 A,
+// Pout = 15.273708 W. Btr = μ0 × 3529.688 × 6 × (2.8437885 − 1.3793172) / 0.06018023 = 0.647626
+// T > Bsat: the core ends the half-cycle at 4,276.29 G, f_op = 47,916.67 × 0.2 / 0.4276295 ×
+// 0.9988 = 22,383.47 Hz, Im = 0.9669945 A; Pv = 605,513.6 W/m³, Pcore = 1.782889 W; Pcu =
+// 48.983875 mW (I 22.924785 mW at Fr 1.034833, u 0.992734 mW, II 11.473216 mW, III 13.593140
+// mW); P = 1.831873 W, 66.74717 mW/cm², ΔT = 33.094250 K, η = 15.273708 / (15.273708 +
+// 1.782889 + 0.048984) = 0.892908; cool.
 //
-// So the stage runs near 38 kHz at 1,970 G with the transistor ending the half-cycle at 60 °C on
+// So the stage runs near 42 kHz at 1,800 G with the transistor ending the half-cycle at 58 °C on
 // T 40/24/16, and near 22 kHz at 4,280 G with the core ending it at 73 °C on T 25/15/10.
 //
 // T 10/6/7: its 362 tertiary turns of 0.125 mm do not fit the 6 mm hole, so no temperature is
@@ -124,34 +138,37 @@ TEST(OnTheBench, WorkedExampleByHand) {
     Half_cycle_end ends;
     int steps;
     std::array<double, 4> rdc, fr, loss;  // u, I, II, III
+    std::array<double, 4> loaded;         // i1, U2 and U3 under load, Pout
   };
   const Case cases[] = {
       {"T 40/24/16",
-       60.08569062898396,
-       20.08569062898396,
-       2.2266771680904553,
-       0.02151457912642398,
-       0.8377716380155887,
-       37945.90034615196,
-       0.19730666813459627,
+       58.484084492703289,
+       18.484084492703289,
+       2.0041992641034798,
+       0.03054308801825547,
+       0.8826806194289325,
+       41597.916977794535,
+       0.17988338368837586,
        Half_cycle_end::transistor,
-       5,
-       {0.31274492460877057, 0.004703684166140997, 0.011044286325506122, 4.772999774053679},
-       {1.000000367385017, 1.0237933376743455, 1.0013433750929317, 1.0002456201449632},
-       {0.0007879246823763544, 0.007669008810836722, 0.005418970242890756, 0.007638675390320147}},
+       6,
+       {0.31100298198407683, 0.0046774853462805393, 0.01098277129649714, 4.746414876586587},
+       {1.0000004464626306, 1.0272293724574413, 1.001617585581289, 1.0002979461223922},
+       {0.00070494723856459184, 0.012598025079320733, 0.0079541676369887879, 0.0092859480633813579},
+       {1.3808794295142497, 7.6530215949240681, 199.01146747400898, 15.308874211632354}},
       {"T 25/15/10",
-       72.99721734356666,
-       32.99721734356665,
-       1.7889060219123605,
-       0.0365208508512248,
-       0.864133317828248,
-       22403.218805422777,
-       0.42776591241494527,
+       73.09425042549411,
+       33.09425042549411,
+       1.7828889905952692,
+       0.048983874516981211,
+       0.89290788268665022,
+       22383.473662253527,
+       0.42762948390175526,
        Half_cycle_end::core,
        7,
-       {0.43670637832050496, 0.010001757682105648, 0.015825973853554907, 6.9567953382775345},
-       {1.0000013348504733, 1.034888470526727, 1.0046621845266563, 1.0009712487465365},
-       {0.0011044360044389534, 0.01648385030219088, 0.007790881157347367, 0.011141683387247596}},
+       {0.43684741161857671, 0.01000498772623243, 0.015831084814600056, 6.9590420189748494},
+       {1.0000013316384735, 1.0348326909750294, 1.004652355723997, 1.0009689862629931},
+       {0.0009927339212706475, 0.022924784759443935, 0.01147321615378556, 0.013593139682481071},
+       {1.379317220171058, 7.6440207275984964, 198.7867179626509, 15.273707928964498}},
   };
   for (const Case& k : cases) {
     const Construction c = worked_on(k.ring);
@@ -185,6 +202,36 @@ TEST(OnTheBench, WorkedExampleByHand) {
       expect_close(shown[i]->fr, k.fr[i], "Fr", k.ring);
       expect_close(losses[i], k.loss[i], "winding loss", k.ring);
     }
+    // The loads at T worked again from the resistances above, the base current from the control
+    // winding's: the primary's EMF, its current, II and III under load, and the currents the
+    // windings' losses carry (the primary's with the magnetizing triangle).
+    const auto turns = [&c](Winding_role role) { return *winding(c.build, role).turns; };
+    const double n1 = turns(Winding_role::primary);
+    const double ib = 9.5 / (200 + k.rdc[0]);
+    expect_close(at.base_current_a, ib, "ib", k.ring);
+    const double ic = turns(Winding_role::control_inner) / n1 * ib;
+    const double n2 = turns(Winding_role::secondary) / n1, n3 = turns(Winding_role::tertiary) / n1;
+    const double g = n2 * n2 / (9 + k.rdc[2]) + n3 * n3 / (4500 + k.rdc[3]);
+    const double e = (11.5 - k.rdc[1] * ic) / (1 + k.rdc[1] * g);
+    const double i1 = e * g + ic, i2 = n2 * e / (9 + k.rdc[2]), i3 = n3 * e / (4500 + k.rdc[3]);
+    const double by_hand[] = {i1, 9 * i2, 4500 * i3, 9 * i2 * i2 + 4500 * i3 * i3};
+    const double got[] = {at.loaded.primary_a, at.loaded.volts_v[0], at.loaded.volts_v[1],
+                          at.loaded.output_w};
+    for (std::size_t i = 0; i < 4; ++i) {
+      EXPECT_NEAR(by_hand[i], k.loaded[i], std::fabs(k.loaded[i]) * 1e-12) << i << " " << k.ring;
+      expect_close(got[i], k.loaded[i], "the loads as built", k.ring);
+    }
+    expect_close(at.loaded.emf_v / 11.5 * (0.2 / at.run.b_op_t) * *c.build.f_b_hz, k.fop_hz,
+                 "f_op = f_b (b / Bop) (E / u1)", k.ring);
+    const double im = at.run.im_a;
+    const double amps[] = {ib / std::sqrt(2), std::sqrt(i1 * i1 + im * im / 3), i2, i3};
+    for (std::size_t i = 1; i < 4; ++i) {
+      expect_close(k.fr[i] * k.rdc[i] * amps[i] * amps[i], k.loss[i], "Fr Rdc I²", k.ring);
+    }
+    const double inner = w[index_of(Winding_role::control_inner)].loss_w;
+    expect_close(k.fr[0] * k.rdc[0] * amps[0] * amps[0], inner, "Fr Rdc (ib / √2)²", k.ring);
+    expect_close(bench.efficiency, k.loaded[3] / (k.loaded[3] + k.pcore_w + k.pcu_w), "Pout / Pin",
+                 k.ring);
     // The drive at T: the collector's peak is the collector limit h21e × ib, whichever ends it.
     expect_close(at.run.ipk_a, 60 * at.base_current_a, "ipk", k.ring);
     // Pcu is the windings' losses, the two control windings counted in their own loss.
@@ -195,10 +242,10 @@ TEST(OnTheBench, WorkedExampleByHand) {
   // The stage's own losses on T 40/24/16, worked above.
   const Construction big = worked_on("T 40/24/16");
   ASSERT_TRUE(big.bench && big.bench->at);
-  expect_close(big.bench->at->base_current_a, 0.047425839047712574, "ib", "T 40/24/16");
-  expect_close(big.bench->at->transistor_loss_w, 0.7258299389649904, "Ptr", "T 40/24/16");
-  expect_close(big.bench->at->base_loss_w, 1.393741964673232, "Pbase", "T 40/24/16");
-  expect_close(big.bench->stage_efficiency, 0.7266348566483304, "effs", "T 40/24/16");
+  expect_close(big.bench->at->base_current_a, 0.047426251471839653, "ib", "T 40/24/16");
+  expect_close(big.bench->at->transistor_loss_w, 0.78529221770080415, "Ptr", "T 40/24/16");
+  expect_close(big.bench->at->base_loss_w, 1.3937523120161859, "Pbase", "T 40/24/16");
+  expect_close(big.bench->stage_efficiency, 0.78415919522119182, "effs", "T 40/24/16");
 
   const Construction small = worked_on("T 10/6/7");
   EXPECT_EQ(small.build.windings_fit, false);
@@ -259,21 +306,25 @@ TEST(OnTheBench, EdgesOfTheTemperature) {
   EXPECT_EQ(no_range.bench->cool, false);
   EXPECT_FALSE(no_range.bench->at);
 
-  // No range on N87 itself: u = 11.4 V at 20 kHz (3800 G) on T 40/24/16 leaves u1 = 5.2 V and
-  // i1 = 14.5125 / 5.2 = 2.790865 A, just below the collector limit 2.794 A of the drive as built;
-  // the magnetizing current may reach only 3.4 mA, so Btr is a few gauss and
-  // f_op = f_b × 0.38 / Btr is 21 MHz, beyond N87's last range (to 10 MHz).
+  // No range on N87 itself: u = 11.4 V at 20 kHz (3800 G) on T 40/24/16 leaves u1 = 5.2 V; with
+  // II's load lowered to 0.534 A (11.8 Ω) the loads as built on N1 2, N2 3, N3 77 draw i1 =
+  // 2.79174 A, just below the collector limit 60 × 0.0465703 = 2.79422 A of the drive as built
+  // (at the default 0.7 A they draw 3.10 A and it stops); the magnetizing current may reach only
+  // 2.5 mA, so Btr is 1.7 G and f_op = f_b × 0.38 / Btr × E / u1 is 29.5 MHz, beyond N87's last
+  // range (to 10 MHz).
   const Ring_core big = *find_ring("T 40/24/16");
   const Construction brink =
-      on_the_bench(design({{"u", 11.4}, {"f", 20000}}, big), big, Conditions{});
+      on_the_bench(design({{"u", 11.4}, {"f", 20000}, {"i2", 0.534}}, big), big, Conditions{});
   ASSERT_TRUE(brink.bench);
-  ASSERT_TRUE(brink.build.run);
+  ASSERT_TRUE(brink.build.run && brink.build.loaded && brink.build.base);
+  EXPECT_NEAR(brink.build.loaded->primary_a, brink.build.base->collector_limit_a, 0.005);
   EXPECT_GT(brink.build.run->f_op_hz, 1e7);
   EXPECT_EQ(brink.bench->heat.outcome, Temperature_outcome::no_loss);
   EXPECT_EQ(brink.bench->cool, false);
 
+  // The worked example rises 18.5 K on T 40/24/16: over a limit of 18 K it is not cool.
   Conditions strict;
-  strict.rise_limit_k = 20;
+  strict.rise_limit_k = 18;
   const Construction over = worked_on("T 40/24/16", strict);
   ASSERT_TRUE(over.bench);
   EXPECT_EQ(over.bench->heat.outcome, Temperature_outcome::settled);
@@ -414,27 +465,32 @@ TEST(RingChoice, WorkedExampleOverTheCatalogue) {
     ADD_FAILURE() << name;
     return verdicts.front();
   };
-  // Winding II's 6.3 V comes out 16 % over on T 40/24/16 (2 turns for 1.75); the stage runs far
-  // from 50 kHz on 58 rings; no ring passes every condition.
+  // Under load winding II's 6.3 V comes out 7.65 V, 21 % over, on T 40/24/16 (2 turns for 1.75)
+  // and III's 180 V 199.0 V, 10.6 % over: the calculation winds II and III 10 % more turns for
+  // their drop, which the loads as built hardly have (III's 4.7 Ω against its 4500 Ω load), so
+  // with the turns rounded up most rings miss the 10 % tolerance. 284 rings miss the voltage
+  // first: the 243 that the whole turns' rounding alone put over (U2b, U3b), and 41 whose stage
+  // ran far when the check was on those (22 by II, 19 by III); the stage runs far from 50 kHz on
+  // the other 17; no ring passes.
   EXPECT_EQ(named("T 40/24/16").miss, Ring_miss::voltage);
   EXPECT_EQ(named("T 10/6/7").miss, Ring_miss::hole);
   EXPECT_EQ(pass, 0);
   const std::map<Ring_miss, int> expected = {{Ring_miss::hole, 120},
                                              {Ring_miss::fill, 13},
-                                             {Ring_miss::voltage, 243},
-                                             {Ring_miss::far, 58}};
+                                             {Ring_miss::voltage, 284},
+                                             {Ring_miss::far, 17}};
   EXPECT_EQ(misses, expected);
 }
 
 // With ube = 3 V the drive's resistor is larger against R1 and the off base stays within ubm
-// (T 40/24/16: 6.1 V with 2 V, within 5 V with 3 V), and with a tolerance of 20 % winding II
-// passes where it comes out 16 % over: eight rings meet every condition, each as its construction
-// on the bench shows it.
+// (T 40/24/16: 6.1 V with 2 V, within 5 V with 3 V), and with a tolerance of 25 % winding II
+// passes where it comes out 21.5 % over under load (7.65 V for 6.3 V, above; III 10.6 %): twelve
+// rings meet every condition, each as its construction on the bench shows it.
 TEST(RingChoice, RingsThatPass) {
   const std::initializer_list<std::pair<std::string_view, double>> inputs = {
       {"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}, {"ube", 3}};
   Conditions loose;
-  loose.voltage_tolerance = 0.2;
+  loose.voltage_tolerance = 0.25;
   int pass = 0;
   for (const Ring_verdict& v : rings_that_stay_cool(design(inputs, std::nullopt), loose)) {
     if (v.miss) continue;
@@ -450,14 +506,19 @@ TEST(RingChoice, RingsThatPass) {
     EXPECT_EQ(winding(c.build, Winding_role::tertiary).volts_ok, true) << ring.name;
     EXPECT_EQ(v.temperature_c, c.bench->at->temperature_c) << ring.name;
   }
-  EXPECT_EQ(pass, 8);
+  EXPECT_EQ(pass, 12);
 }
 
 // The causes as a face counts them: the default design (1 MHz, 3800 G) runs some rings away, and
-// with icm = 1 A every ring fails the current check.
+// with icm = 1 A every ring fails the current check. Under load the default design's II comes out
+// 11 % over and III 13 % (the calculation's 10 % more turns for a drop the loads as built hardly
+// have), so at the default tolerance every ring that fits misses the voltage before it warms:
+// a tolerance of 20 % lets them reach the bench.
 TEST(RingChoice, Causes) {
   int runaway = 0;
-  for (const Ring_verdict& v : rings_that_stay_cool(design({}, std::nullopt), Conditions{})) {
+  Conditions loose;
+  loose.voltage_tolerance = 0.2;
+  for (const Ring_verdict& v : rings_that_stay_cool(design({}, std::nullopt), loose)) {
     if (v.miss == Ring_miss::runaway) {
       ++runaway;
       EXPECT_FALSE(v.temperature_c || v.efficiency || v.loss_w);

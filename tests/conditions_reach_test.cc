@@ -60,16 +60,20 @@ struct Fixture {
 // Designs on rings between which every end of every condition has a cell to move. The stage's
 // band needs four: one below it, one in it on either side of f_op / f = 1, one above it.
 const Fixture kFixtures[] = {
-    // f_op = 0.7589 f, below the band (a low end near 0 takes it in); it settles 20.1 K over the
-    // ambient, which its temperature follows (a rise limit near 0 is not cool); II comes out
-    // 15.9 % and III 0.67 % over the voltage asked (a tolerance of 0 fails III, a large one
-    // passes II); fill 0.0065 (a limit near 0 fails it); its wires follow the current density.
+    // f_op = 0.832 f, in the band below 1 (the loads as built draw 1.381 A, so the transistor
+    // ends the half-cycle at 1,798.8 G); it settles 18.5 K over the ambient, which its
+    // temperature follows (a rise limit near 0 is not cool); under load II comes out 21.5 % and
+    // III 10.6 % over the voltage asked (a large tolerance passes both); fill 0.0065 (a limit
+    // near 0 fails it); its wires follow the current density.
     {kWorked, "T 40/24/16"},
-    {kWorked, "T 36/23/15"},  // f_op = 0.894 f: in the band, below 1 (a low end of 1 puts it out)
-    {kWorked, "T 37/21/22"},  // 1.121 f: in the band, above 1 (a high end of 1 puts it out)
-    {kWorked, "T 42/26/18"},  // 1.680 f: above the band (a large high end takes it in)
-    {kWorked, "T 10/6/7"},    // fill 0.555, over the default 0.3 (a limit of 1 passes it)
-    // 48 V at 200 kHz on a 400 V transistor: it settles 57.3 K over the ambient, over the default
+    {kWorked, "T 36/23/15"},    // f_op = 0.981 f: in the band, below 1 (a low end of 1 puts it out)
+    {kWorked, "T 51/32/13.5"},  // 1.120 f: in the band, above 1 (a high end of 1 puts it out)
+    {kWorked, "T 42/26/18"},    // 3.876 f: above the band (a large high end takes it in)
+    // f_op = 0.412 f at the ambient (its windings do not fit), below the band (a low end near 0
+    // takes it in); fill 0.555, over the default 0.3 (a limit of 1 passes it); III comes out
+    // 197.80 V under load, 9.9 % over 180 V (a tolerance of 0 fails it).
+    {kWorked, "T 10/6/7"},
+    // 48 V at 200 kHz on a 400 V transistor: it settles 57.5 K over the ambient, over the default
     // 40 K (a large rise limit keeps it cool).
     {{{"f", 200000}, {"b", 2000}, {"u", 48}, {"ucm", 400}}, "T 16/9.6/6.3"},
 };

@@ -509,7 +509,7 @@ TEST(BuildResults, Cells) {
   }
   static constexpr auto kNames = build_result_column(&Build_result::name);
   EXPECT_EQ(kNames.front(), "core");
-  EXPECT_EQ(kNames[55], "nobuild");  // the construction's columns, then those on the bench
+  EXPECT_EQ(kNames[59], "nobuild");  // the construction's columns, then those on the bench
   EXPECT_EQ(kNames.back(), "data");
   // The build alone, not run on the bench, in the default conditions but for the fill limit.
   const auto built = [](const Karvesto_invertor& record, const std::optional<Ring_core>& ring,

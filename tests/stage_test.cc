@@ -357,20 +357,33 @@ struct Stage_case {
 //
 // T 40/24/16: a = 8 × 16 / 100 = 1.28 cm², n1 = 1.15e9 / (4 × 1.28 × 2000 × 50000) = 2.24609375,
 //   N1 = 3, f_b = 50000 × 2.24609375 / 3 = 37434.90 Hz; Nu = ⌈10 × 3 / 11.5⌉ = 3, N2 = ⌈6.615 ×
-//   3 / 11.5⌉ = 2, N3 = ⌈198 × 3 / 11.5⌉ = ⌈51.65⌉ = 52. le = 96.28836 mm:
-//   Btr = 3.34014e-3 × 3 × (3 − 1.26196) / 0.09628836 = 0.180873 T < 0.47416: the transistor ends
-//   the half-cycle at 1808.73 G, f_op = 37434.90 × 0.2 / 0.180873 = 41393.65 Hz (0.83 f: near),
-//   Im = icm − i1 = 1.73804 A, ipk = 3 A.
-//   δ(40 °C, 41393.65 Hz) = √(1.81362e-8 / (π × 41393.65 × μ0)) = 0.33314 mm, 2δ = 0.66628:
-//   I becomes ⌈(0.71 / 0.63)²⌉ = 2 strands of 0.63 (outer 0.679); the rest stay solid.
+//   3 / 11.5⌉ = 2, N3 = ⌈198 × 3 / 11.5⌉ = ⌈51.65⌉ = 52. le = 96.28836 mm.
+//   The wires are chosen on the calculation's stage (f_op 41393.65 Hz there): δ(40 °C) = 0.33314
+//   mm, 2δ = 0.66628: I becomes ⌈(0.71 / 0.63)²⌉ = 2 strands of 0.63 (outer 0.679); the rest stay
+//   solid; the layers below give each its mean turn.
+//   The loads as built at 40 °C (ρ = 1.81362e-8 Ω·m): R2 = 6.3 / 0.7 = 9 Ω, R3 = 180 / 0.04 =
+//   4500 Ω; Rdc I = ρ × 3 × 50.13314 mm / (2 × π 0.63² / 4) = 4.37513 mΩ, II 2 × 55.60894 mm of
+//   0.5: 10.2728 mΩ, III 52 × 57.77035 mm of 0.125: 4.43960 Ω, u 3 × 52.67469 mm of 0.112:
+//   0.290899 Ω; ib = 9.5 / 200.290899 = 0.0474310 A = ic (Nu = N1). G = (2/3)² / 9.0102728 +
+//   (52/3)² / 4504.4396 = 0.0493259 + 0.0667002 = 0.116026 S, E = (11.5 − 0.00437513 × 0.047431)
+//   / (1 + 0.00437513 × 0.116026) = 11.493958 V (E / u1 = 0.999475), i1 = E G + ib = 1.381029 A
+//   (the calculation's 1.26196 A: II and III over-wound, 7.654 V and 199.03 V under load for 6.3
+//   and 180 V). The collector limit 60 × ib = 2.845861 A: Btr = 3.34014e-3 × 3 × (2.845861 −
+//   1.381029) / 0.09628836 = 0.1524403 T < 0.47416: the transistor ends the half-cycle at
+//   1524.40 G, f_op = 37434.90 × 0.2 / 0.1524403 × 0.999475 = 49088.35 Hz (0.98 f: near),
+//   Im = 2.845861 − 1.381029 = 1.464831 A, ipk = 2.845861 A.
 //   Layers (ID 24): I ⌊π (24 − 0.679) / 1.358⌋ = 53 a layer: 1, t = 0.679; control ⌊π (24 −
 //   1.358 − 0.13) / 0.13⌋ = 544: 1 each, t = 0.939; II 1, t = 1.483; III ⌊π (24 − 2.966 − 0.144)
 //   / 0.144⌋ = 455: 1, t = 1.627; hole 24 − 3.254 = 20.746 mm.
 // T 10/6/7: a = 2 × 7 / 100 = 0.14 cm², n1 = 1.15e9 / 5.6e7 = 20.5357, N1 = 21, f_b = 50000 ×
 //   20.5357 / 21 = 48894.56 Hz; Nu = ⌈10 × 21 / 11.5⌉ = ⌈18.26⌉ = 19, N2 = ⌈12.08⌉ = 13,
 //   N3 = ⌈361.57⌉ = 362. le = 24.07209 mm: Btr = 3.34014e-3 × 21 × 1.73804 / 0.02407209 =
-//   5.0645 T > 0.47416: the core ends it at 4741.6 G, f_op = 48894.56 × 0.2 / 0.47416 =
-//   20623.65 Hz (0.41 f: far), Im = 0.47416 × 0.02407209 / (3.34014e-3 × 21) = 0.162725 A.
+//   5.0645 T > 0.47416: the core ends it at 4741.6 G, Im = 0.47416 × 0.02407209 / (3.34014e-3 ×
+//   21) = 0.162725 A. The loads as built: I 21 × 20.39389 mm of 0.71: 19.6182 mΩ, II 13 ×
+//   26.13044 mm of 0.5: 31.3766 mΩ, III (not wound: no mean turn) 0 Ω; ic = 19/21 × ib (below)
+//   = 0.0420566 A; G = (13/21)² / 9.0313766 + (362/21)² / 4500 = 0.108466 S, E = (11.5 −
+//   0.0196182 × 0.0420566) / (1 + 0.0196182 × 0.108466) = 11.474758 V (E / u1 = 0.997805):
+//   f_op = 48894.56 × 0.2 / 0.47416 × 0.997805 = 20578.39 Hz (0.41 f: far).
 //   δ = 0.47197 mm, 2δ = 0.944: all solid. The drive: Uub = 11.5 × 19 / 21 = 10.40476 V,
 //   Rdcu = 0.811315 Ω, R2 ≥ 8.40476 / 0.05 − 0.811315 = 167.28: 180 Ω, ib = 8.40476 / 180.811315
 //   = 0.0464836 A, and the collector's peak is the collector limit 60 × ib = 2.789016 A.
@@ -382,9 +395,9 @@ const Stage_case kStageCases[] = {
     {"T 40/24/16",
      {3, 3, 2, 52},
      37434.90,
-     1648.32,
-     45421.9,
-     1.583904,
+     1524.40,
+     49088.35,
+     1.464831,
      2.845861,
      Half_cycle_end::transistor,
      false,
@@ -397,7 +410,7 @@ const Stage_case kStageCases[] = {
      {19, 21, 13, 362},
      48894.56,
      4741.6,
-     20623.65,
+     20578.39,
      0.162725,
      2.789016,
      Half_cycle_end::core,
@@ -446,6 +459,17 @@ TEST(Stage, WorkedExampleOnRings) {
       EXPECT_FALSE(c.hole_left_mm);
     }
   }
+  // The loads as built on T 40/24/16, worked above: both windings over 1.1 × their voltage.
+  const Ring_core ring = *find_ring("T 40/24/16");
+  const Build c = construct(design({{"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}}, ring), ring,
+                            Conditions{});
+  ASSERT_TRUE(c.loaded);
+  expect_close(c.loaded->emf_v, 11.493958, "E");
+  expect_close(c.loaded->primary_a, 1.381029, "i1 as built");
+  expect_close(c.loaded->volts_v[0], 7.653902, "U2 under load");
+  expect_close(c.loaded->volts_v[1], 199.0322, "U3 under load");
+  EXPECT_EQ(winding(c, Winding_role::secondary).volts_ok, false);
+  EXPECT_EQ(winding(c, Winding_role::tertiary).volts_ok, false);  // 199.03 V > 198 V
 }
 
 // Insulation: the no-load voltage N × u1 / N1 against the enamel's breakdown. The worked example

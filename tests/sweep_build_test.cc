@@ -310,10 +310,11 @@ TEST(BuildColumns, StrandsAndVoltsExactly) {
 // - T 16/9.6/6.3 at 200 kHz, u = 48 V, 2000 G, ucm 400 V: its core ends each half-cycle and runs
 //   near 92.5 kHz, where N87 loses less as it warms towards 100 °C: T ↦ Ta + ΔT(P(T)) falls from
 //   about 183 °C at 40 °C to under 100 °C, so a fixed-point step from the ambient overshot 200 °C
-//   and was called runaway. Its equilibrium is at 97.28 °C, a 57.3 K rise: within 60 K, cool.
-// - the worked example over the catalogue at −40 °C with 100 K allowed: 32 rings swung between
-//   fixed-point steps ("unsettled"); each has an equilibrium, a rise of 66 … 75 K, and every ring
-//   whose windings fit settles and stays cool (120 do not fit: no temperature sought).
+//   and was called runaway (with the loads as built: 183.05 °C at 40 °C, 96.85 °C at 100 °C).
+//   Its equilibrium is at 97.49 °C, a 57.5 K rise: within 60 K, cool.
+// - the worked example over the catalogue at −40 °C with 100 K allowed, where plain fixed-point
+//   steps swung on many rings ("unsettled"): every ring whose windings fit has an equilibrium, a
+//   rise of up to 72 K, and settles and stays cool (120 do not fit: no temperature sought).
 TEST(BuildColumns, TheTemperatureAtItsLowestEquilibrium) {
   const Process_result hot =
       sweep({"-u", "48", "-ucm", "400", "-f", "200000", "-b", "2000", "-core", "T 16/9.6/6.3",
@@ -321,7 +322,7 @@ TEST(BuildColumns, TheTemperatureAtItsLowestEquilibrium) {
   ASSERT_EQ(hot.status, 0) << hot.err;
   EXPECT_EQ(hot.out,
             "core,ends,T,dT,cool,heat\n"
-            "T 16/9.6/6.3,core,97.28446731681541,57.28446731681541,yes,settled\n");
+            "T 16/9.6/6.3,core,97.48825120652057,57.48825120652057,yes,settled\n");
 
   const Process_result cold =
       sweep({"-f", "50000", "-b", "2000", "-u", "24", "-ucm", "60", "-core", "all", "-ambient",
@@ -337,10 +338,11 @@ TEST(BuildColumns, TheTemperatureAtItsLowestEquilibrium) {
 }
 
 // The stage on the ring as the sweep writes it, for the worked example on N87 at 40 °C ambient
-// (the figures at 40 °C are worked in tests/stage_test.cc). T 40/24/16 warms to 60.086 °C, where
-// the base drive of R2 = 200 Ω lets the transistor end the half-cycle at 1,973 G
-// (tests/bench_test.cc works it): f_op = 37,946 Hz, 0.76 of the 50 kHz asked, is far from it;
-// the windings do not fit T 10/6/7, which stays at the ambient's figures.
+// (the figures at 40 °C are worked in tests/stage_test.cc). T 40/24/16 warms to 58.484 °C, where
+// the base drive of R2 = 200 Ω lets the transistor end the half-cycle at 1,798.8 G with the loads
+// as built drawing i1 = 1.381 A (tests/bench_test.cc works it): f_op = 41,598 Hz, 0.83 of the
+// 50 kHz asked, runs near it; the windings do not fit T 10/6/7, which stays at the ambient's
+// figures.
 TEST(BuildColumns, TheStageOnTheRing) {
   const Process_result run =
       sweep({"-f", "50000", "-b", "2000", "-u", "24", "-ucm", "60", "-core", "T 40/24/16,T 10/6/7",
@@ -352,9 +354,9 @@ TEST(BuildColumns, TheStageOnTheRing) {
                                         "N87",
                                         "3",
                                         "37434.89583333333",
-                                        "1973.0666813459627",
+                                        "1798.8338368837587",
                                         "transistor",
-                                        "far",
+                                        "runs",
                                         "0.63",
                                         "2",
                                         "1",
@@ -447,7 +449,8 @@ TEST(BuildColumns, CoreAndAColumnOfTheFile) {
 }
 
 // The losses on the bench as the sweep writes them (worked in tests/bench_test.cc): T 40/24/16
-// settles at 60.086 °C with 2.227 W in the core and 21.5 mW in the copper, η 0.8378; T 10/6/7's
+// settles at 58.484 °C with 2.004 W in the core and 30.5 mW in the copper, η 0.8827 of the loads'
+// 15.31 W as built; T 10/6/7's
 // windings do not fit, so it has no temperature and no losses (none), and no word on cooling.
 TEST(BuildColumns, TheLossesOnTheBench) {
   const Process_result run = sweep(
@@ -455,11 +458,11 @@ TEST(BuildColumns, TheLossesOnTheBench) {
        "-columns", "core,T,dT,Pcore,Pcu,eff,cool,heat,Rdc3,Fr1,Pcuu,Pcu3", "-format", "jsonl"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
-            "{\"core\":\"T 40/24/16\",\"T\":60.08569062898396,\"dT\":20.08569062898396,"
-            "\"Pcore\":2.2266771680904553,\"Pcu\":0.02151457912642398,\"eff\":0.8377716380155887,"
-            "\"cool\":\"yes\",\"heat\":\"settled\",\"Rdc3\":4.772999774053679,"
-            "\"Fr1\":1.0237933376743455,\"Pcuu\":0.0007879246823763544,"
-            "\"Pcu3\":0.007638675390320147}\n"
+            "{\"core\":\"T 40/24/16\",\"T\":58.48408449270329,\"dT\":18.48408449270329,"
+            "\"Pcore\":2.00419926410348,\"Pcu\":0.03054308801825547,\"eff\":0.8826806194289325,"
+            "\"cool\":\"yes\",\"heat\":\"settled\",\"Rdc3\":4.746414876586587,"
+            "\"Fr1\":1.0272293724574413,\"Pcuu\":0.0007049472385645918,"
+            "\"Pcu3\":0.009285948063381358}\n"
             "{\"core\":\"T 10/6/7\",\"T\":null,\"dT\":null,\"Pcore\":null,\"Pcu\":null,"
             "\"eff\":null,\"cool\":null,\"heat\":null,\"Rdc3\":null,\"Fr1\":null,"
             "\"Pcuu\":null,\"Pcu3\":null}\n");
@@ -485,11 +488,15 @@ TEST(MaterialAxis, RingsByFerritesInTheOrderGiven) {
   // T 10/6/7: its windings do not fit, so it has no temperature of its own and the stage runs at
   // the ambient, 60 °C. The core ends the half-cycle at Bsat(60 °C), read between the points at
   // 25 and 100 °C: N87 0.49525 − 0.10545 × 35/75 = 0.44604 T, 3C90 0.47 − 0.09 × 35/75 = 0.428 T;
-  // f_op = f_b × 0.2 / Bsat with f_b = 48,894.56 Hz: 21,923.84 and 22,847.92 Hz.
+  // f_op = f_b × 0.2 / Bsat × E / u1 with f_b = 48,894.56 Hz. E / u1 is the loads' at 60 °C
+  // (tests/stage_test.cc works them at 40 °C; ρ(60) / ρ(40) = 1.0747766): I 21.08518 mΩ, II
+  // 33.72283 mΩ, III off the ring, ib = 8.40476 / (180 + 0.8719823) = 0.0464680 A, ic = 19/21 ib;
+  // G = (13/21)² / 9.0337228 + (362/21)² / 4500 = 0.1084548 S, E = (11.5 − 0.02108518 × ic)
+  // / (1 + 0.02108518 G) = 11.472877 V, E / u1 = 0.9976415: 21,872.14 and 22,794.04 Hz.
   const Table small = grid({"-core", "T 10/6/7", "-material", "N87,3C90"});
   const std::vector<std::vector<std::string>> at_ambient = {
-      {"T 10/6/7", "N87", "none", "4460.4", "21923.84441894415", "core"},
-      {"T 10/6/7", "3C90", "none", "4280", "22847.924216415537", "core"}};
+      {"T 10/6/7", "N87", "none", "4460.4", "21872.137572333984", "core"},
+      {"T 10/6/7", "3C90", "none", "4280", "22794.03795038283", "core"}};
   EXPECT_EQ(small.rows, at_ambient);
 
   // Rings that settle at their own temperature T, which each ferrite's losses make different:
@@ -555,55 +562,68 @@ TEST(Conditions, OptionsReachTheColumns) {
       // The ambient, on T 10/6/7, whose windings do not fit: it has no temperature of its own and
       // the stage runs at the ambient T, the core ending the half-cycle at N87's Bsat(T): 0.47416 T
       // at 40 °C, held at 0.49525 T below 25 °C and at 0.3898 T above 100 °C, halfway between at
-      // 62.5 °C (0.442525 T); f_op = f_b × 0.2 / Bsat with f_b = 48,894.56 Hz. (Near its Curie
-      // point, 210 °C, N87's μi falls so far that the transistor would end it first; the ambient
-      // stops at 200 °C.) The lowest and the highest ambient the sweep takes, -60 and 200 °C.
-      {{"-core", "T 10/6/7", "-columns", "Bop,fop"}, "Bop,fop\n4741.6,20623.653544427725\n"},
+      // 62.5 °C (0.442525 T); f_op = f_b × 0.2 / Bsat × E / u1 with f_b = 48,894.56 Hz and E / u1
+      // the loads' at T: the windings' resistances (tests/stage_test.cc works them at 40 °C: I
+      // 19.6182 mΩ, II 31.3766 mΩ, III off the ring, u 0.811315 Ω) follow ρ(T), ib = 8.40476 /
+      // (180 + Rdcu(T)), ic = 19/21 ib, G = (13/21)² / (9 + r2) + (362/21)² / 4500, E = (11.5 −
+      // r1 ic) / (1 + r1 G): E / u1 = 0.9978050 at 40 °C, 0.9986238 at −60 (ρ × 0.6261172),
+      // 0.9976211 at 62.5 (× 1.0841236), 0.9969068 at 150 (× 1.4112711) and 0.9964995 at 200 °C
+      // (× 1.5982125), so above 100 °C, Bsat held, f_op still falls as the copper warms. (Near
+      // its Curie point, 210 °C, N87's μi falls so far that the transistor would end it first;
+      // the ambient stops at 200 °C.) The lowest and the highest ambient the sweep takes, -60 and
+      // 200 °C.
+      {{"-core", "T 10/6/7", "-columns", "Bop,fop"}, "Bop,fop\n4741.6,20578.385154212385\n"},
       {{"-core", "T 10/6/7", "-ambient", "-60", "-columns", "Bop,fop"},
-       "Bop,fop\n4952.5,19745.404471733164\n"},
+       "Bop,fop\n4952.5,19718.23174309848\n"},
       {{"-core", "T 10/6/7", "-ambient", "62.5", "-columns", "Bop,fop"},
-       "Bop,fop\n4425.25,22097.98670047082\n"},
+       "Bop,fop\n4425.25,22045.4176490865\n"},
       {{"-core", "T 10/6/7", "-ambient", "150", "-columns", "Bop,fop"},
-       "Bop,fop\n3898,25086.99734383235\n"},
+       "Bop,fop\n3898,25009.399522709802\n"},
       {{"-core", "T 10/6/7", "-ambient", "200", "-columns", "Bop,fop"},
-       "Bop,fop\n3898,25086.99734383235\n"},
-      // The rise limit at its edges: the worked example on T 40/24/16 settles 20.086 K above the
-      // ambient (worked in tests/bench_test.cc): within 40 K and 20.1 K, over 20.0 K.
-      {{"-core", "T 40/24/16", "-columns", "dT,cool"}, "dT,cool\n20.08569062898396,yes\n"},
-      {{"-core", "T 40/24/16", "-rise-limit", "20.1", "-columns", "dT,cool"},
-       "dT,cool\n20.08569062898396,yes\n"},
-      {{"-core", "T 40/24/16", "-rise-limit", "20", "-columns", "dT,cool"},
-       "dT,cool\n20.08569062898396,no\n"},
-      // The band of f_op / f: the worked example on T 40/24/16 runs at 37,945.9 Hz, 0.7589 f: far
-      // from the band 0.8 … 1.25, near within 0.75 … 1.25 and 0.7589 … 1.
-      {{"-core", "T 40/24/16", "-columns", "fop,stage"}, "fop,stage\n37945.90034615196,far\n"},
-      {{"-core", "T 40/24/16", "-band-low", "0.75", "-columns", "fop,stage"},
-       "fop,stage\n37945.90034615196,runs\n"},
-      {{"-core", "T 40/24/16", "-band-low", "0.7589", "-band-high", "1", "-columns", "fop,stage"},
-       "fop,stage\n37945.90034615196,runs\n"},
-      {{"-core", "T 40/24/16", "-band-low", "0.759", "-columns", "fop,stage"},
-       "fop,stage\n37945.90034615196,far\n"},
+       "Bop,fop\n3898,24999.17933679619\n"},
+      // The rise limit at its edges: the worked example on T 40/24/16 settles 18.484 K above the
+      // ambient (worked in tests/bench_test.cc): within 40 K and 18.5 K, over 18.4 K.
+      {{"-core", "T 40/24/16", "-columns", "dT,cool"}, "dT,cool\n18.48408449270329,yes\n"},
+      {{"-core", "T 40/24/16", "-rise-limit", "18.5", "-columns", "dT,cool"},
+       "dT,cool\n18.48408449270329,yes\n"},
+      {{"-core", "T 40/24/16", "-rise-limit", "18.4", "-columns", "dT,cool"},
+       "dT,cool\n18.48408449270329,no\n"},
+      // The band of f_op / f: the worked example on T 40/24/16 runs at 41,597.92 Hz, 0.831958 f
+      // (worked in tests/bench_test.cc): near within the band 0.8 … 1.25 and 0.8319 … 1, far from
+      // 0.832 … 1.25.
+      {{"-core", "T 40/24/16", "-columns", "fop,stage"}, "fop,stage\n41597.916977794535,runs\n"},
+      {{"-core", "T 40/24/16", "-band-high", "1", "-columns", "fop,stage"},
+       "fop,stage\n41597.916977794535,runs\n"},
+      {{"-core", "T 40/24/16", "-band-low", "0.8319", "-band-high", "1", "-columns", "fop,stage"},
+       "fop,stage\n41597.916977794535,runs\n"},
+      {{"-core", "T 40/24/16", "-band-low", "0.832", "-columns", "fop,stage"},
+       "fop,stage\n41597.916977794535,far\n"},
       // The drive as built (worked in tests/bench_test.cc and tests/drive_test.cc): R2 = 200 Ω
       // drives ib ≈ 47.4 mA; the calculation's R2E24 = 100 Ω would let the collector reach
       // 5.68 A; the off base sees 6.11 V against ubm = 5 V. With ube = 3 V the floor is
       // (11.5 − 3) / 0.05 − Rdcu = 169.7: 180 Ω, the calculation's R1 is 680 Ω, and the off base
       // (11.5 × 680 − 23.5 × 180.29) / 860.29 = 4.165 V stays within 5 V. C1 and C2/C3 as built
-      // at the ambient's 45.4 kHz.
+      // at the ambient's f_op, 49.1 kHz (49.7 kHz with ube = 3 V).
       {{"-core", "T 40/24/16", "-ube", "2,3", "-columns",
         "ube,R2b,ubr,ubr_ok,iclimc,C1b,C23b,data"},
        "ube,R2b,ubr,ubr_ok,iclimc,C1b,C23b,data\n"
        "2,200,6.108759102566137,no,5.683466835973065,0.39,27000,within\n"
        "3,180,4.16506076021121,yes,5.085207169028532,0.39,27000,within\n"},
-      // The voltage tolerance: with N1 = 3, II's 2 turns give 7.3016 V for 6.3 (15.9 % over) and
-      // III's 52 give 181.21 V for 180 (0.67 % over): II within 0.16, not within 0.15 or the
-      // default 0.1; III within 0.0068 but not 0.0067; exactly as asked within 0.
-      {{"-core", "T 40/24/16", "-columns", "U2b,U2ok,U3b,U3ok"},
-       "U2b,U2ok,U3b,U3ok\n7.301587301587302,no,181.21212121212122,yes\n"},
-      {{"-core", "T 40/24/16", "-voltage-tolerance", "0.16", "-columns", "U2ok,U3ok"},
+      // The voltage tolerance, checked on the voltages under load at the ambient: with N1 = 3,
+      // II's 2 turns give 7.3016 V for 6.3 by their turns (U2b) and 7.653902 V under load (21.49 %
+      // over), III's 52 give 181.21 V for 180 by their turns and 199.0322 V under load (10.573 %
+      // over; tests/stage_test.cc works both): II within 0.215, not within 0.2149 or the default
+      // 0.1; III within 0.1058 but not 0.1057.
+      {{"-core", "T 40/24/16", "-columns", "U2b,U2L,U2ok,U3b,U3L,U3ok"},
+       "U2b,U2L,U2ok,U3b,U3L,U3ok\n"
+       "7.301587301587302,7.653902190338822,no,181.21212121212122,199.03224149906728,no\n"},
+      {{"-core", "T 40/24/16", "-voltage-tolerance", "0.215", "-columns", "U2ok,U3ok"},
        "U2ok,U3ok\nyes,yes\n"},
-      {{"-core", "T 40/24/16", "-voltage-tolerance", "0.0068", "-columns", "U2ok,U3ok"},
+      {{"-core", "T 40/24/16", "-voltage-tolerance", "0.2149", "-columns", "U2ok,U3ok"},
        "U2ok,U3ok\nno,yes\n"},
-      {{"-core", "T 40/24/16", "-voltage-tolerance", "0.0067", "-columns", "U2ok,U3ok"},
+      {{"-core", "T 40/24/16", "-voltage-tolerance", "0.1058", "-columns", "U2ok,U3ok"},
+       "U2ok,U3ok\nno,yes\n"},
+      {{"-core", "T 40/24/16", "-voltage-tolerance", "0.1057", "-columns", "U2ok,U3ok"},
        "U2ok,U3ok\nno,no\n"},
       // The fill limit at its edges: the fill 0.0065436875 of the worked example passes up to 1
       // and fails below it.
@@ -625,7 +645,8 @@ TEST(Conditions, OptionsReachTheColumns) {
 
 // The collector's peak follows the drive: with the core ending the half-cycle it is the collector
 // limit h21e × ib, not i1 + Im, so it moves with icm (which sizes iu and so R2) — it stayed at
-// 0.4301 and 0.4302 A when it was i1 + Im.
+// 0.4301 and 0.4302 A when it was i1 + Im. At the ring's T, 60 × 8.964516 / (R2 + Rdcu(T)):
+// R2 = 560 Ω at 63.36 °C (Rdcu 2.447067 Ω), 180 Ω at 63.18 °C (0.777517 Ω).
 TEST(BuildColumns, ThePeakFollowsTheDrive) {
   const Process_result run = sweep({"-f",       "25000",
                                     "-b",       "2000",
@@ -640,7 +661,7 @@ TEST(BuildColumns, ThePeakFollowsTheDrive) {
                                     "-columns", "icm,ends,ipk,ipk_ok"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
-            "icm,ends,ipk,ipk_ok\n1,core,0.9563079267481918,yes\n3,core,2.9753300721911886,yes\n");
+            "icm,ends,ipk,ipk_ok\n1,core,0.9563050454517615,yes\n3,core,2.9753200315726924,yes\n");
 }
 
 TEST(BuildColumns, OptionErrors) {
