@@ -20,6 +20,9 @@ using karvesto::ring_fault;
 
 namespace {
 
+constexpr std::string_view kNotOneRing =
+    "not one ring: a list of rings (items separated by \",\") or all";
+
 constexpr std::string_view kNotARing =
     "not a ring: a name of the catalogue (T 40/24/16), or OD/ID/H in mm as 40/24/16, 40х24х16, "
     "К40×24×16, К16х10х4,5 or 40/24/16 мм";
@@ -82,24 +85,6 @@ Parsed_number parse_size(std::string_view text) {
   return parse_number(pointed);
 }
 
-std::string_view fault_reason(Ring_fault fault) {
-  switch (fault) {
-    case Ring_fault::not_finite:
-      return "sizes must be finite";
-    case Ring_fault::not_positive:
-      return "sizes must be above zero";
-    case Ring_fault::hole_too_big:
-      return "ID must be below OD";
-    case Ring_fault::out_of_scale:
-      return "sizes must be from 0.001 to 1000000 mm";
-    case Ring_fault::none:
-      break;
-  }
-  return {};
-}
-static_assert(kSmallestRingSize_mm == 0.001 && kLargestRingSize_mm == 1000000,
-              "the reason of Ring_fault::out_of_scale names the range");
-
 // Whether `text` is an item of its own: "all" or a ring that can exist.
 bool stands_alone(std::string_view text) {
   Ring_core ring{};
@@ -121,7 +106,58 @@ std::string_view joined(std::string_view first, std::string_view last) {
   return {first.data(), static_cast<std::size_t>(last.data() + last.size() - first.data())};
 }
 
+// The items of the -core text `text`: its pieces between commas, a piece joined to the one before
+// it where the comma between them is a decimal comma (sweep/cores.h).
+std::vector<std::string_view> core_items(std::string_view text) {
+  const std::vector<std::string_view> pieces = split(text, ',');
+  // A "," between two digits may be a decimal comma: an item runs on over the most pieces (at
+  // most three commas, one a size) that together have a typed ring's form, each piece after a
+  // comma between digits and no item of its own (a ring that can exist, or all). "К16х10х4,5" and
+  // "16,5/10/4" are one ring; "40/24/16,20/10/5" and "К16х10х4,5х3х2" two.
+  std::vector<std::string_view> items;
+  for (std::size_t i = 0; i < pieces.size();) {
+    std::size_t last = i;
+    for (std::size_t j = i + 1; j < pieces.size() && j <= i + 3; ++j) {
+      const std::string_view before = pieces[j - 1], after = pieces[j];
+      if (before.empty() || !is_digit(before.back()) || after.empty() || !is_digit(after.front()) ||
+          stands_alone(after)) {
+        break;
+      }
+      if (typed_form(joined(pieces[i], after))) last = j;
+    }
+    items.push_back(joined(pieces[i], pieces[last]));
+    i = last + 1;
+  }
+  return items;
+}
+
+// Reads item `item` of a list of `count` items as a ring; a refusal names the item in a list.
+Error read_item(std::string_view item, std::size_t count, Ring_core& ring) {
+  if (item.empty()) return Error("empty item");
+  Error error = read_ring(item, ring);
+  if (error && count > 1) error.message = shown_value(item) + ": " + error.message;
+  return error;
+}
+
 }  // namespace
+
+std::string_view ring_fault_reason(Ring_fault fault) {
+  switch (fault) {
+    case Ring_fault::not_finite:
+      return "sizes must be finite";
+    case Ring_fault::not_positive:
+      return "sizes must be above zero";
+    case Ring_fault::hole_too_big:
+      return "ID must be below OD";
+    case Ring_fault::out_of_scale:
+      return "sizes must be from 0.001 to 1000000 mm";
+    case Ring_fault::none:
+      break;
+  }
+  return {};
+}
+static_assert(kSmallestRingSize_mm == 0.001 && kLargestRingSize_mm == 1000000,
+              "the reason of Ring_fault::out_of_scale names the range");
 
 const Ring_core& Cores::ring(std::uint64_t i) const {
   const auto item = std::upper_bound(items_.begin(), items_.end(), i,
@@ -151,43 +187,35 @@ Error read_ring(std::string_view text, Ring_core& ring) {
   }
   ring = {text, sizes[0], sizes[1], sizes[2]};
   if (const Ring_fault fault = ring_fault(ring); fault != Ring_fault::none) {
-    return Error(std::string(fault_reason(fault)));
+    return Error(std::string(ring_fault_reason(fault)));
   }
   return {};
 }
 
 Error read_cores(std::string_view text, Cores& cores) {
-  const std::vector<std::string_view> pieces = split(text, ',');
-  // A "," between two digits may be a decimal comma: an item runs on over the most pieces (at
-  // most three commas, one a size) that together have a typed ring's form, each piece after a
-  // comma between digits and no item of its own (a ring that can exist, or all). "К16х10х4,5" and
-  // "16,5/10/4" are one ring; "40/24/16,20/10/5" and "К16х10х4,5х3х2" two.
-  std::vector<std::string_view> items;
-  for (std::size_t i = 0; i < pieces.size();) {
-    std::size_t last = i;
-    for (std::size_t j = i + 1; j < pieces.size() && j <= i + 3; ++j) {
-      const std::string_view before = pieces[j - 1], after = pieces[j];
-      if (before.empty() || !is_digit(before.back()) || after.empty() || !is_digit(after.front()) ||
-          stands_alone(after)) {
-        break;
-      }
-      if (typed_form(joined(pieces[i], after))) last = j;
-    }
-    items.push_back(joined(pieces[i], pieces[last]));
-    i = last + 1;
-  }
+  const std::vector<std::string_view> items = core_items(text);
   for (const std::string_view item : items) {
-    if (item.empty()) return Error("empty item");
     if (item == "all") {
       cores.add_catalogue();
       continue;
     }
     Ring_core ring{};
-    if (Error error = read_ring(item, ring)) {
-      if (items.size() > 1) error.message = shown_value(item) + ": " + error.message;
-      return error;
-    }
+    if (Error error = read_item(item, items.size(), ring)) return error;
     cores.add_ring(ring);
   }
   return {};
+}
+
+Error read_one_ring(std::string_view text, Ring_core& ring) {
+  const std::vector<std::string_view> items = core_items(text);
+  for (const std::string_view item : items) {
+    if (item == "all") continue;
+    Ring_core read = ring;
+    if (Error error = read_item(item, items.size(), read)) {
+      ring = read;
+      return error;
+    }
+  }
+  if (items.size() != 1 || items.front() == "all") return Error(std::string(kNotOneRing));
+  return read_ring(items.front(), ring);
 }

@@ -1,5 +1,6 @@
 // The values of the sweep's -core option, the ring cores of one axis of the grid, and the one
-// reader of a ring that every face taking a ring uses (the page's module calls read_ring()).
+// reader of a ring that every face taking a ring uses (the page's module calls read_one_ring(),
+// which reads its text exactly as -core reads it and takes it when it is one ring).
 //
 // A ring is one of
 //   NAME          the ring of the catalogue (model/materials/ring_catalogue.h) with exactly that
@@ -77,5 +78,15 @@ Error read_ring(std::string_view text, karvesto::Ring_core& ring);
 
 // Appends the rings of the -core text `text` to `cores`. REQUIRES: `text` outlives `cores`.
 Error read_cores(std::string_view text, Cores& cores);
+
+// Reads `text` as -core reads it and takes it when it is one ring. Else it is refused with -core's
+// reason, `ring` as read_ring() leaves it for the item refused; a list of more than one ring, or
+// all, with the reason: not one ring: a list of rings (items separated by ",") or all.
+// So "40/24/,16" is refused ("40/24/": not a ring ...) and "К16х10х4,5" is К16×10×4.5.
+// REQUIRES: `text` outlives `ring`.
+Error read_one_ring(std::string_view text, karvesto::Ring_core& ring);
+
+// The reason a typed ring with `fault` is refused ("ID must be below OD"); empty for none.
+std::string_view ring_fault_reason(karvesto::Ring_fault fault);
 
 #endif  // KARVESTO2INV_SWEEP_CORES_H_

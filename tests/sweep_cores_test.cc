@@ -192,4 +192,43 @@ TEST(Cores, ARefusedRingHoldsTheSizesItRead) {
   EXPECT_EQ(untouched.h_mm, 1);
 }
 
+// One ring is read as -core reads its text: a text -core refuses is refused with -core's reason, a
+// list of rings or all with its own; a ring -core takes is the same ring, sizes and name.
+TEST(Cores, OneRingIsReadAsCoreReadsIt) {
+  const char* const refused[] = {"40/24/,16",   "40/,24/16",  "40/24/16,", "40,/24/16",
+                                 ",40/24/16",   "К16х10х4,",  "16,х10х4",  "40/24/16, мм",
+                                 "40,50/24/16", "40/24/16,,", "40/24",     "10/12/5,40/24/16"};
+  for (const char* text : refused) {
+    Cores cores;
+    const Error theirs = read_cores(text, cores);
+    ASSERT_TRUE(theirs) << text;
+    Ring_core ring{{}, 2, 1, 1};
+    EXPECT_EQ(read_one_ring(text, ring).message, theirs.message) << text;
+  }
+  const std::string not_one = "not one ring: a list of rings (items separated by \",\") or all";
+  for (const char* text : {"all", "T 10/6/3,T 40/24/16", "40/24/16,20/10/5", "К16х10х4,5х3х2"}) {
+    Cores cores;
+    ASSERT_FALSE(read_cores(text, cores)) << text;
+    Ring_core ring{{}, 2, 1, 1};
+    EXPECT_EQ(read_one_ring(text, ring).message, not_one) << text;
+    EXPECT_EQ(ring_fault(ring), Ring_fault::none) << text;
+  }
+  for (const char* text :
+       {"40/24/16", "T 40/24/16", "К16х10х4,5", "16,5/10/4", "40/24,5/16,5 мм", "T 104/20/80"}) {
+    Cores cores;
+    ASSERT_FALSE(read_cores(text, cores)) << text;
+    ASSERT_EQ(cores.count(), 1u) << text;
+    Ring_core ring{};
+    ASSERT_FALSE(read_one_ring(text, ring)) << text;
+    EXPECT_EQ(ring.name, cores.ring(0).name) << text;
+    EXPECT_EQ(ring.od_mm, cores.ring(0).od_mm) << text;
+    EXPECT_EQ(ring.id_mm, cores.ring(0).id_mm) << text;
+    EXPECT_EQ(ring.h_mm, cores.ring(0).h_mm) << text;
+  }
+  // The item refused in a list holds its sizes, so its fault can be asked of it.
+  Ring_core ring{{}, 2, 1, 1};
+  EXPECT_EQ(read_one_ring("all,40/24/nan", ring).message, "\"40/24/nan\": sizes must be finite");
+  EXPECT_EQ(ring_fault(ring), Ring_fault::not_finite);
+}
+
 }  // namespace
