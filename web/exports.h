@@ -106,8 +106,9 @@
 //   karvesto_ring_count()                     the rows of the catalogue
 //   karvesto_ring_name(i)                     the name of catalogue row i
 //   karvesto_ring_sizes()                     OD, ID, H of every row, three numbers a row
-//   karvesto_read_ring(text, size, ring)      the ring `text` names as every face reads a ring
-//                                             (sweep/cores.h, read_ring()): a catalogue name,
+//   karvesto_read_ring(text, size, ring)      the ring `text` names, read exactly as the sweep's
+//                                             -core reads it (sweep/cores.h, read_one_ring(): a
+//                                             list or all is refused): a catalogue name,
 //                                             OD/ID/H or OD×ID×H in its spellings. 0 when it is
 //                                             one, ring[0] its row of the catalogue (a data name
 //                                             gives its row too) or -2 (typed), ring[1..3] OD,
@@ -125,8 +126,10 @@
 //                                             model/construction/on_the_bench.h): all its results;
 //                                             per build row two numbers, the cell's kind (its place
 //                                             in karvesto_cell_kinds()) and its number; returns the
-//                                             Limit of the checks. karvesto_construction_word(r) is
-//                                             row r's word
+//                                             Limit of the checks, or -1 with the reason as
+//                                             karvesto_message() when the ring is refused (no such
+//                                             row, or a typed ring that cannot exist).
+//                                             karvesto_construction_word(r) is row r's word
 //   karvesto_ring_misses()                    "limit,build,hole,fill,insulation,rise,runaway,
 //                                             no_loss": the conditions a ring misses,
 //                                             in the order of Ring_miss
@@ -155,7 +158,8 @@
 //                                     ring_size its OD, ID, H) every design is on its section;
 //                                     every build is run on the bench in `conditions`.
 //                                     Returns the first cell and sets *rows, or null with the
-//                                     message when an axis or a column is rejected.
+//                                     message when an axis, a column or the ring is rejected
+//                                     (the ring as karvesto_construct() rejects it).
 #ifndef KARVESTO2INV_WEB_EXPORTS_H_
 #define KARVESTO2INV_WEB_EXPORTS_H_
 

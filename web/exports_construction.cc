@@ -4,12 +4,14 @@
 #include <iterator>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "model/construction/build_results.h"
 #include "model/construction/on_the_bench.h"
 #include "model/karvesto_invertor.h"
 #include "model/materials/ring_core.h"
 #include "model/results.h"
+#include "options/error.h"
 #include "web/exports.h"
 #include "web/exports_shared.h"
 
@@ -79,7 +81,12 @@ KARVESTO_EXPORT(karvesto_construct)
 int karvesto_construct(const double* inputs, int ring, const double* size, const char* name,
                        std::size_t name_size, const double* conditions, double* results,
                        double* build_cells) {
-  const std::optional<Ring_core> core = ring_of(ring, size, {name, name_size});
+  state.message.clear();
+  std::optional<Ring_core> core;
+  if (Error error = ring_of(ring, size, {name, name_size}, core)) {
+    state.message = std::move(error.message);
+    return -1;
+  }
   const Karvesto_invertor design = design_of(input_values(inputs), core);
   state.built = on_the_bench(design, core, conditions_of(conditions));
   for (std::size_t r = 0; r < kResultCount; ++r) results[r] = kResults[r].value(design);

@@ -120,7 +120,11 @@ const double* karvesto_grid(const double* base, int count, const int* inputs,
   const bool build = std::any_of(chosen.begin(), chosen.end(), [](std::size_t c) {
     return column_place(c).source == Column_source::build && c != kNoBuildColumn;
   });
-  const std::optional<Ring_core> core = ring_of(ring, ring_size, {});
+  std::optional<Ring_core> core;
+  if (Error error = ring_of(ring, ring_size, {}, core)) {
+    state.message = std::move(error.message);
+    return nullptr;
+  }
   const Conditions in = conditions_of(conditions);
   std::uint64_t total = 0;
   if (combinations(grid, total) || total > (std::uint64_t{1} << 24)) {

@@ -56,21 +56,16 @@ KARVESTO_EXPORT(karvesto_read_ring)
 int karvesto_read_ring(const char* text, std::size_t size, double* ring) {
   state.message.clear();
   const std::string_view typed(text, size);
-  if (const Ring_core* named = find_ring(typed)) {
-    ring[0] = static_cast<double>(named - kRingCatalogue.data());
-    ring[1] = named->od_mm;
-    ring[2] = named->id_mm;
-    ring[3] = named->h_mm;
-    return 0;
-  }
-  // read_ring() holds the sizes it read when it refuses a ring that cannot exist, so the fault
-  // is asked of them; a text it could not read leaves this ring, which can exist.
+  // read_one_ring() holds the sizes it read when it refuses a ring that cannot exist, so the
+  // fault is asked of them; a text it could not read leaves this ring, which can exist.
   Ring_core read{{}, 2, 1, 1};
-  if (Error error = read_ring(typed, read)) {
+  if (Error error = read_one_ring(typed, read)) {
     state.message = std::move(error.message);
     return 1 + static_cast<int>(ring_fault(read));
   }
-  ring[0] = -2;
+  // One ring is the whole text: a catalogue name, or typed.
+  const Ring_core* named = find_ring(typed);
+  ring[0] = named ? static_cast<double>(named - kRingCatalogue.data()) : -2;
   ring[1] = read.od_mm;
   ring[2] = read.id_mm;
   ring[3] = read.h_mm;

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "model/materials/ferrite.h"
 #include "model/materials/ring_catalogue.h"
+#include "sweep/cores.h"
 
 using karvesto::Condition;
 using karvesto::Conditions;
@@ -16,6 +18,8 @@ using karvesto::kFerrites;
 using karvesto::kInputCount;
 using karvesto::kRingCatalogue;
 using karvesto::Ring_core;
+using karvesto::Ring_fault;
+using karvesto::ring_fault;
 using karvesto::ring_section_cm2;
 using karvesto::set_inputs;
 
@@ -23,11 +27,24 @@ namespace web {
 
 Handed state;
 
-std::optional<Ring_core> ring_of(int ring, const double* size, std::string_view name) {
-  if (in_range(ring, kRingCatalogue.size())) return kRingCatalogue[static_cast<std::size_t>(ring)];
-  if (ring != -2) return std::nullopt;
+Error ring_of(int ring, const double* size, std::string_view name, std::optional<Ring_core>& core) {
+  core.reset();
+  if (in_range(ring, kRingCatalogue.size())) {
+    core = kRingCatalogue[static_cast<std::size_t>(ring)];
+    return {};
+  }
+  if (ring == -1) return {};
+  if (ring != -2) {
+    return Error("no ring " + std::to_string(ring) + ": a ring is -1 (none), -2 (typed) or a row " +
+                 "of the catalogue, 0 to " + std::to_string(kRingCatalogue.size() - 1));
+  }
+  const Ring_core typed{{}, size[0], size[1], size[2]};
+  if (const Ring_fault fault = ring_fault(typed); fault != Ring_fault::none) {
+    return Error(std::string(ring_fault_reason(fault)));
+  }
   state.typed_name = name;
-  return Ring_core{state.typed_name, size[0], size[1], size[2]};
+  core = Ring_core{state.typed_name, size[0], size[1], size[2]};
+  return {};
 }
 
 Karvesto_invertor design_of(const Input_values& inputs, const std::optional<Ring_core>& ring) {

@@ -19,6 +19,7 @@
 #include "model/inputs.h"
 #include "model/karvesto_invertor.h"
 #include "model/materials/ring_core.h"
+#include "options/error.h"
 #include "web/exports.h"
 
 #define KARVESTO_EXPORT(name) __attribute__((export_name(#name)))
@@ -94,8 +95,11 @@ inline const Text* hand_made(std::string text) {
   return hand(state.made);
 }
 
-// The ring a call names (web/exports.h), its name kept in `state.typed_name` when typed.
-std::optional<karvesto::Ring_core> ring_of(int ring, const double* size, std::string_view name);
+// The ring a call names (web/exports.h) as `core`, none for -1, its name kept in
+// `state.typed_name` when typed; refused, with the reason, when `ring` is none of -1, -2 and the
+// catalogue's rows, or a typed ring cannot exist (ring_fault(), as the ring reader refuses it).
+Error ring_of(int ring, const double* size, std::string_view name,
+              std::optional<karvesto::Ring_core>& core);
 
 // The design of `inputs`, on the ring's section when there is a ring.
 Karvesto_invertor design_of(const karvesto::Input_values& inputs,

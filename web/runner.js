@@ -169,13 +169,20 @@ const KarvestoModule = (() => {
 
     const doubles = (at, count) => new Float64Array(memory.buffer, at, count);
 
-    // A ring as the exports take it: [ring, OD/ID/H] (web/exports.h).
-    const ringArguments = (ring) =>
-      !ring
-        ? [-1, [0, 0, 0]]
-        : ring.index !== undefined
-          ? [ring.index, [0, 0, 0]]
-          : [-2, [ring.od, ring.id, ring.h]];
+    // A ring as the exports take it: [ring, OD/ID/H] (web/exports.h). An index that is not a
+    // whole number of a catalogue row throws (the module's int would take NaN as row 0); the
+    // module refuses a typed ring that cannot exist.
+    function ringArguments(ring) {
+      if (!ring) return [-1, [0, 0, 0]];
+      if (ring.index === undefined) return [-2, [ring.od, ring.id, ring.h]];
+      const last = tables.rings.length - 1;
+      if (!Number.isInteger(ring.index) || ring.index < 0 || ring.index > last)
+        throw new Error(
+          `no ring ${String(ring.index)} in the catalogue: a ring index is a whole number ` +
+            `from 0 to ${last}`,
+        );
+      return [ring.index, [0, 0, 0]];
+    }
 
     // One run of a program: its status and the bytes it wrote to standard output and error.
     function program(name, args) {
@@ -428,7 +435,8 @@ const KarvestoModule = (() => {
       // The designs of `base` (inputs in table order) with `axes` ([{input, text}], the first
       // slowest); per row the cells of `columns` ("f,n1,check", or a build row's name: its number,
       // a flag 1 or 0, another word 2, NaN for none), on `ring` in `conditions`:
-      // {rows, width, cells} or {message}.
+      // {rows, width, cells} or {message} (a typed ring that cannot exist among the refusals; a
+      // ring index that is no row of the catalogue throws).
       grid: (base, axes, columns, ring = null, conditions = null) =>
         guarded((e) =>
           withTexts([...axes.map((a) => a.text), columns], (laid) => {
@@ -473,7 +481,8 @@ const KarvestoModule = (() => {
 
       // What to build for the design `inputs` on `ring` in `conditions`: {results, check} of the
       // design (on the ring's section) and per build row its cell,
-      // {kind: "none" | "number" | "word", value}.
+      // {kind: "none" | "number" | "word", value}. Throws for a ring index that is no row of the
+      // catalogue, and with the module's reason for a typed ring that cannot exist.
       construct: (inputs, ring, conditions = null) =>
         guarded((e) => {
           const [ringIndex, size] = ringArguments(ring);
@@ -501,6 +510,7 @@ const KarvestoModule = (() => {
                 at.results,
                 at.cells,
               );
+              if (check < 0) throw new Error(text(e.karvesto_message()));
               const raw = doubles(at.cells, 2 * tables.build.length).slice();
               const cells = tables.build.map((row, r) => {
                 const kind = tables.cellKinds[raw[2 * r]];

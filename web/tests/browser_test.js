@@ -1619,6 +1619,7 @@ async function check(what, body) {
   for (const [field, bad, clear] of [
     ["#fill-limit", "0.3x", true],
     ["#ring", "40/24/15/", false],
+    ["#ring", "40/24/,16", false],
   ]) {
     await check(`a panel kept while ${field} is ${bad} is marked stale`, async () => {
       await open("?f=50000&b=2000&u=24&ucm=60#en&core=40/24/15");
@@ -1641,6 +1642,11 @@ async function check(what, body) {
   await check("a ring or a fill limit that cannot be is the field's message", async () => {
     await open("?f=50000&b=2000&u=24&ucm=60#en");
     // The ambient within the temperatures the model answers for.
+    // The page's words for a text that is no ring, and the forms the sweep names in its reason.
+    const notARing =
+      "The ring: three numbers in mm, OD/ID/H or OD×ID×H, as 40/24/15, 40х24х15, К40×24×15, К16х10х4,5 or 40/24/15 мм, or a name of the catalogue (T 40/24/16).";
+    const sweepForms =
+      "a name of the catalogue (T 40/24/16), or OD/ID/H in mm as 40/24/16, 40х24х16, К40×24×16, К16х10х4,5 or 40/24/16 мм";
     const ambientBounds =
       "a number not below -60 (the lowest temperature of the ferrite data) and at most 200 (the runaway limit)";
     const cases = [
@@ -1666,6 +1672,17 @@ async function check(what, body) {
         "1e308/1e-308/1e308",
         "The ring: every size from 0.001 to 1,000,000 mm. sizes must be from 0.001 to 1000000 mm",
       ],
+      // A comma that -core reads as two items, and a list of two rings: not one ring, refused with
+      // -core's reason.
+      ["#ring", "40/24/,16", `${notARing} "40/24/": not a ring: ${sweepForms}`],
+      ["#ring", "40,/24/16", `${notARing} "40": not a ring: ${sweepForms}`],
+      ["#ring", "40/24/16,", `${notARing} empty item`],
+      [
+        "#ring",
+        "T 10/6/3,T 40/24/16",
+        `${notARing} not one ring: a list of rings (items separated by ",") or all`,
+      ],
+      ["#ring", "К16х10х4,5", ""],
       ["#ring", "40/24/15", ""],
       [
         "#fill-limit",

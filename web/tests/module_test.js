@@ -525,22 +525,6 @@ const built = [
     { core: null, fill_ok: "no" },
   ],
   [
-    "a ring without section: no build",
-    worked,
-    { od: 24, id: 24, h: 15, name: "" },
-    0.3,
-    {
-      core: null,
-      a_core: null,
-      N1: null,
-      Nu: null,
-      fill: null,
-      fill_ok: null,
-      dw1: null,
-      nobuild: "a",
-    },
-  ],
-  [
     "no supply: no build",
     designOf({ u: -24 }),
     { od: 40, id: 24, h: 15, name: "" },
@@ -754,6 +738,24 @@ const ringTexts = [
   ["К40*24*16", "unreadable"],
   ["1e308/1e-308/1e308", "out_of_scale"],
   ["40/24/0.0001", "out_of_scale"],
+  // A comma is a decimal comma only between digits where -core would not read two items: else the
+  // text is a list of -core's, refused for its first item that is no ring, as -core refuses it.
+  ["40/24/,16", "unreadable"],
+  ["40/,24/16", "unreadable"],
+  ["40/24/16,", "unreadable"],
+  ["40,/24/16", "unreadable"],
+  [",40/24/16", "unreadable"],
+  ["К16х10х4,", "unreadable"],
+  ["16,х10х4", "unreadable"],
+  ["40/24/16, мм", "unreadable"],
+  ["40,50/24/16", "unreadable"],
+  ["40/24/16,,", "unreadable"],
+  ["К16,5х10х4,5", 0],
+  ["40/24,5/16,5", 0],
+  ["40/24/16,5 мм", 0],
+  ["5,x10x4", "unreadable"],
+  ["40/24/16,10/12/5", "hole_too_big"],
+  ["all,40/24/nan", "not_finite"],
 ];
 for (const [typed, kind] of ringTexts) {
   check(`the ring ${show(typed)}`, () => {
@@ -789,6 +791,68 @@ for (const [typed, kind] of ringTexts) {
     assert.equal(a, section);
   });
 }
+
+// What -core takes as more than one ring, the page refuses as not one ring.
+for (const list of [
+  "T 10/6/3,T 40/24/16",
+  "all",
+  "40/24/16,20/10/5",
+  "К16х10х4,5х3х2",
+  "all,all",
+]) {
+  check(`the list ${show(list)} is not one ring`, () => {
+    assert.deepEqual(runner.readRing(list), {
+      error: "unreadable",
+      message: 'not one ring: a list of rings (items separated by ",") or all',
+    });
+    if (!nativeSweep) return;
+    const theirs = native(nativeSweep, "karvesto2inv-sweep", [`-core=${list}`, "-columns=core"]);
+    assert.equal(theirs.status, 0, theirs.stderr);
+    assert.ok(theirs.stdout.split("\n").length > 3, theirs.stdout);
+  });
+}
+
+// The exports that take a ring refuse one the readers refuse: a ring index must be a whole number
+// of a catalogue row (the module's int would take NaN as row 0), and a typed ring must be able to
+// exist, with the reason the ring reader gives. The module works on after a refusal.
+check("a ring the exports refuse", () => {
+  const f = [{ input: inputs.findIndex((i) => i.name === "f"), text: "1e4,2e4" }];
+  const good = { index: rings.findIndex((r) => r.name === "T 40/24/16") };
+  const before = cellsOf(runner.construct(defaults(), good));
+  for (const index of [NaN, -1, -2, 0.5, 434, Infinity, "3", null]) {
+    const ring = { index };
+    const why = {
+      message: /^no ring .* in the catalogue: a ring index is a whole number from 0 to 433$/,
+    };
+    assert.throws(() => runner.construct(defaults(), ring), why, String(index));
+    assert.throws(() => runner.grid(defaults(), f, "f,a_core", ring), why, String(index));
+  }
+  const typed = [
+    [{ od: 1e308, h: 1e308 }, "sizes must be finite"],
+    [{ od: 40, id: 24, h: NaN }, "sizes must be finite"],
+    [{ od: 40, id: -24, h: 16 }, "sizes must be above zero"],
+    [{ od: -40, id: -50, h: -16 }, "sizes must be above zero"],
+    [{ od: 40, id: 40, h: 16 }, "ID must be below OD"],
+    // A ring without section (ID = OD), which built nothing, is refused as the readers refuse it.
+    [{ od: 24, id: 24, h: 15, name: "" }, "ID must be below OD"],
+    [{ od: 1e308, id: 1e-308, h: 1e308 }, "sizes must be from 0.001 to 1000000 mm"],
+  ];
+  for (const [ring, reason] of typed) {
+    assert.throws(
+      () => runner.construct(defaults(), { name: "typed", ...ring }),
+      { message: reason },
+      show(ring),
+    );
+    assert.deepEqual(runner.grid(defaults(), f, "f,a_core", ring), { message: reason }, show(ring));
+  }
+  assert.deepEqual(cellsOf(runner.construct(defaults(), good)), before);
+  const typedGood = { od: 40, id: 24, h: 16, name: "40/24/16" };
+  assert.equal(
+    runner.construct(defaults(), typedGood).cells[buildIndex("a_core")].value,
+    runner.construct(defaults(), good).cells[buildIndex("a_core")].value,
+  );
+  assert.equal(runner.grid(defaults(), f, "f,a_core", typedGood).rows, 2);
+});
 
 // The conditions: each value is read or refused with its kind, and each reaches the model. The
 // material comes first, one ferrite by name; every other condition is a number within its bounds.
