@@ -316,6 +316,8 @@ const KarvestoWords = {
       empty: "Empty: type a number, or reset to the defaults.",
       comma:
         "A comma is a decimal point only when it is the number's only separator: write 1000.5, without a separator of thousands.",
+      thousands: (text, whole, point) =>
+        `${text}: a comma here may group thousands; write ${whole}${point ? ` or ${point}` : ""}.`,
     },
     plotProblem: {
       empty: (what) => `${what}: type a number`,
@@ -637,6 +639,8 @@ const KarvestoWords = {
       empty: "Пусто: введите число или верните значения по умолчанию.",
       comma:
         "Запятая — десятичный знак, только когда она единственный разделитель в числе: пишите 1000.5, без разделителя тысяч.",
+      thousands: (text, whole, point) =>
+        `${text}: здесь запятая может разделять тысячи; пишите ${whole}${point ? ` или ${point}` : ""}.`,
     },
     plotProblem: {
       empty: (what) => `${what}: введите число`,
