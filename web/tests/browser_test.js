@@ -1828,21 +1828,42 @@ async function check(what, body) {
       "окружающая среда, °C",
     );
   });
-  for (const [query, what, row] of [
-    ["?u=-24", "the supply voltage", "N1"],
-    ["?b=-2000", "the saturation flux density b", "fop"],
-    ["?f=0", "the frequency", "N1"],
-    ["?a=-1", "the core section", "N1"],
+  // A value that is not a number builds nothing as one not above zero does, and is said to be so.
+  const low = "is zero or negative";
+  const nan = "is not a number";
+  for (const [query, what, row, why] of [
+    ["?u=-24", "the supply voltage", "N1", low],
+    ["?b=-2000", "the saturation flux density b", "fop", low],
+    ["?f=0", "the frequency", "N1", low],
+    ["?a=-1", "the core section", "N1", low],
+    ["?u=nan", "the supply voltage", "N1", nan],
+    ["?b=NaN", "the saturation flux density b", "fop", nan],
+    ["?f=nan", "the frequency", "N1", nan],
+    ["?a=nan", "the core section", "N1", nan],
+    ["?b=nan&u=-24", "the supply voltage", "N1", low],
   ]) {
     await check(`${query}: no build, and the panel says why`, async () => {
-      await open(`${query}#en${query === "?a=-1" ? "" : "&core=40/24/15"}`);
+      await open(`${query}#en${query.startsWith("?a=") ? "" : "&core=40/24/15"}`);
       await listedNow();
-      assert.equal(await text("#build-check"), `No build: ${what} is zero or negative.`);
-      assert.equal(Object.fromEntries(await panel())[row], `no value: ${what} is zero or negative`);
-      assert.equal(await text("#fits-count"), `None: ${what} is zero or negative.`);
+      assert.equal(await text("#build-check"), `No build: ${what} ${why}.`);
+      assert.equal(Object.fromEntries(await panel())[row], `no value: ${what} ${why}`);
+      assert.equal(await text("#fits-count"), `None: ${what} ${why}.`);
       assert.equal(await page.$$eval("#fits button", (found) => found.length), 0);
     });
   }
+  await check("a NaN typed into a field is not a number in Russian, a zero is zero", async () => {
+    await open("?f=50000&b=2000&u=24&ucm=60#ru&core=40/24/15");
+    await page.fill("#input-b", "nan");
+    await listedNow();
+    assert.equal(await text("#build-check"), "Не построить: индукция насыщения b — не число.");
+    assert.equal(await text("#fits-count"), "Нет: индукция насыщения b — не число.");
+    await page.fill("#input-b", "0");
+    await listedNow();
+    assert.equal(
+      await text("#build-check"),
+      "Не построить: индукция насыщения b — ноль или меньше.",
+    );
+  });
   const setMapAxes = (values) =>
     page.evaluate(async (values) => {
       for (const [id, v] of Object.entries(values)) {
@@ -1974,7 +1995,7 @@ async function check(what, body) {
     );
     assert.equal(
       await text("#map-legend .swatch-none"),
-      "no build: the supply, b, f or the section is zero or negative",
+      "no build: the supply, b, f or the section is zero, negative or not a number",
     );
     await setPlot({ input: "u", scale: "lin", from: "-50", to: "50", step: "1", results: ["n1"] });
     const drawn = await page.evaluate(() => {
