@@ -192,7 +192,8 @@ function KarvestoBuild(app) {
   ]);
   const others = build.map((r) => r.name).filter((name) => !placed.has(name));
 
-  let shown = null; // {design, ring, conditions, check, cells, results, fits}
+  // {design, ring, conditions, check, cells, results, fits, noBuild, noBuildWhy}
+  let shown = null;
 
   // The cell of build row `name` in the shown construction.
   const cellOf = (name) => (has(name) ? shown.cells[rowAt(name)] : { kind: "none", value: null });
@@ -274,7 +275,8 @@ function KarvestoBuild(app) {
   function noneWhy(name) {
     const w = app.words().build;
     const word = (row) => (cellOf(row).kind === "word" ? cellOf(row).value : null);
-    if (word("nobuild")) return w.notAboveZero(w.noBuildWhat[word("nobuild")]);
+    if (word("nobuild"))
+      return w.notBuilt(w.noBuildWhat[shown.noBuild], w.noBuildWhy[shown.noBuildWhy]);
     if (word("stage") === "stopped") return w.words.stage.stopped;
     const heat = word("heat");
     if (heatRows.has(name) && heat && heat !== "settled") return w.words.heat[heat];
@@ -528,8 +530,12 @@ function KarvestoBuild(app) {
       : "";
     const without = cellOf("nobuild");
     shown.noBuild = without.kind === "word" ? without.value : null;
+    // Why: the value that builds nothing (the section the ring's where a ring is chosen) is not
+    // above zero, or is not a number at all.
+    const lacking = (name) => (name === "a" ? section : design.values[input(name)]);
+    shown.noBuildWhy = shown.noBuild && (Number.isNaN(lacking(shown.noBuild)) ? "nan" : "low");
     $("build-check").textContent = shown.noBuild
-      ? w.noBuild(w.noBuildWhat[shown.noBuild])
+      ? w.noBuild(w.noBuildWhat[shown.noBuild], w.noBuildWhy[shown.noBuildWhy])
       : built.check === 0
         ? ""
         : app.words().check[checks[built.check]];

@@ -5,11 +5,11 @@
 // it; how many rings miss which condition, and on request which each misses.
 //
 // KarvestoFits(app, ring, changed, panel), for the ring's controls (ring.js) and the panel's
-// shown construction, panel() ({design, ring, conditions, check, noBuild, verdicts} or null),
-// returns {listSoon, show, listed, label}: listSoon(wanted) asks the worker for the shown design's
-// verdicts (or, not wanted, drops the request); show(verdicts, check) lists them, null for none;
-// listed() is settled when the list asked last is shown or dropped; label() puts up the list's
-// words. A click on a ring puts it in the ring's field and calls changed().
+// shown construction, panel() ({design, ring, conditions, check, noBuild, noBuildWhy, verdicts}
+// or null), returns {listSoon, show, listed, label}: listSoon(wanted) asks the worker for the
+// shown design's verdicts (or, not wanted, drops the request); show(verdicts, check) lists them,
+// null for none; listed() is settled when the list asked last is shown or dropped; label() puts
+// up the list's words. A click on a ring puts it in the ring's field and calls changed().
 "use strict";
 
 function KarvestoFits(app, ring, changed, panel) {
@@ -141,7 +141,7 @@ function KarvestoFits(app, ring, changed, panel) {
     };
     let count;
     if (shown.noBuild) {
-      count = w.noFitBuild(w.noBuildWhat[shown.noBuild]);
+      count = w.noFitBuild(w.noBuildWhat[shown.noBuild], w.noBuildWhy[shown.noBuildWhy]);
     } else if (check && verdicts.every((v) => v.miss === "limit")) {
       count = w.noFitCheck(app.words().check[checks[check]]);
     } else {

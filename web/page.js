@@ -271,24 +271,45 @@
       history.replaceState(null, "", `${location.pathname}${query}${location.hash}`);
   }
 
-  // A decimal comma typed into a number field is a decimal point when it is the only separator:
-  // 0,5 -> 0.5. A point typed after such a comma shows that the comma separated thousands: the
-  // comma comes back ("1,000.5") and the field gets the program's message for it.
+  // Whether `text` may be a whole number with commas between its thousands ("2,000", "1,000,000"):
+  // a comma there is no decimal point to be read silently.
+  const mayGroupThousands = (text) => /^[+-]?[1-9]\d*(,\d{3})+$/.test(text);
+
+  // The words for a number typed as `text` whose commas may group thousands: the number written
+  // without them, and with a decimal point where a single comma is.
+  function thousandsFix(text) {
+    const point = text.indexOf(",") === text.lastIndexOf(",") ? text.replace(",", ".") : null;
+    return words().fix.thousands(text, text.replaceAll(",", ""), point);
+  }
+
+  // Sets the text of `field`, of the same length, its caret kept.
+  function retype(field, text) {
+    const caret = field.selectionStart;
+    field.value = text;
+    if (caret !== null) field.setSelectionRange(caret, caret);
+  }
+
+  // A decimal comma typed into a number field is a decimal point when it is the only separator
+  // and cannot group thousands: 0,5 -> 0.5, but 2,000 stays as typed. A point so made comes back
+  // to a comma when the text with it turns out to be a separator of thousands ("2," then "000")
+  // or a second point follows ("1,000.5"); the field then gets the program's message for it.
   function pointForComma(field) {
     const text = field.value;
-    const turned = field.dataset.comma === undefined ? -1 : Number(field.dataset.comma);
-    if (turned >= 0 && text[turned] === "." && text.indexOf(".") !== text.lastIndexOf(".")) {
-      field.value = `${text.slice(0, turned)},${text.slice(turned + 1)}`;
-      delete field.dataset.comma;
+    const before = field.dataset.comma; // the text before the comma made a point, if one was
+    if (before !== undefined && text.startsWith(`${before}.`)) {
+      const typed = `${before},${text.slice(before.length + 1)}`;
+      if (text.indexOf(".") !== text.lastIndexOf(".") || mayGroupThousands(typed)) {
+        retype(field, typed);
+        delete field.dataset.comma;
+      }
       return;
     }
-    if (turned >= 0 && text[turned] !== ".") delete field.dataset.comma;
+    delete field.dataset.comma;
     const comma = text.indexOf(",");
     if (comma < 0 || text.indexOf(",", comma + 1) >= 0 || text.includes(".")) return;
-    const caret = field.selectionStart;
-    field.value = `${text.slice(0, comma)}.${text.slice(comma + 1)}`;
-    field.dataset.comma = String(comma);
-    if (caret !== null) field.setSelectionRange(caret, caret);
+    if (mayGroupThousands(text)) return;
+    retype(field, `${text.slice(0, comma)}.${text.slice(comma + 1)}`);
+    field.dataset.comma = text.slice(0, comma);
   }
 
   // ---- The form ----
@@ -401,9 +422,11 @@
       fix.textContent =
         value === ""
           ? words().fix.empty
-          : value !== undefined && value.includes(",")
-            ? words().fix.comma
-            : words().fix[reading.valueError];
+          : value !== undefined && mayGroupThousands(value)
+            ? thousandsFix(value)
+            : value !== undefined && value.includes(",")
+              ? words().fix.comma
+              : words().fix[reading.valueError];
       const theirs = document.createElement("span");
       theirs.lang = "en";
       theirs.className = "theirs";

@@ -173,14 +173,16 @@ const KarvestoWords = {
         `The ring's section ${section} is the design's -a: the report, the plot and the map are on this ring.`,
       reportOther: (a, ring, section) =>
         `This report is for -a = ${a}; “To build” is on the ring ${ring} of section ${section}.`,
-      noBuild: (what) => `No build: ${what} is zero or negative.`,
+      noBuild: (what, why) => `No build: ${what} ${why}.`,
       noBuildWhat: {
         u: "the supply voltage",
         b: "the saturation flux density b",
         f: "the frequency",
         a: "the core section",
       },
-      noFitBuild: (what) => `None: ${what} is zero or negative.`,
+      noFitBuild: (what, why) => `None: ${what} ${why}.`,
+      // Why a quantity leaves nothing to build: its value is not above zero, or is not a number.
+      noBuildWhy: { low: "is zero or negative", nan: "is not a number" },
       fitOthers: (parts) => `The others: ${parts.join("; ")}.`,
       noRingNote: "No ring chosen: the design is on -a, and the fill needs a ring.",
       aFromRing: (section) => `The ring's section ${section} takes the place of -a.`,
@@ -190,7 +192,7 @@ const KarvestoWords = {
       asked: (what) => `asked ${what}`,
       none: "no value",
       noneBecause: (why) => `no value: ${why}`,
-      notAboveZero: (what) => `${what} is zero or negative`,
+      notBuilt: (what, why) => `${what} ${why}`,
       holeCloses: "the hole closes",
       hot: "no temperature: thermal runaway, or no loss figure at its frequency",
       hotCells: (n) => `${n} without a temperature: thermal runaway, or no loss figure`,
@@ -254,7 +256,7 @@ const KarvestoWords = {
       ok: "both limit checks pass",
       supply: "the supply check fails",
       current: "the collector-current check fails",
-      none: "no build: the supply, b, f or the section is zero or negative",
+      none: "no build: the supply, b, f or the section is zero, negative or not a number",
     },
     checkShort: { ok: "ok", supply: "supply", current: "current", none: "no build" },
     why: {
@@ -316,6 +318,8 @@ const KarvestoWords = {
       empty: "Empty: type a number, or reset to the defaults.",
       comma:
         "A comma is a decimal point only when it is the number's only separator: write 1000.5, without a separator of thousands.",
+      thousands: (text, whole, point) =>
+        `${text}: a comma here may group thousands; write ${whole}${point ? ` or ${point}` : ""}.`,
     },
     plotProblem: {
       empty: (what) => `${what}: type a number`,
@@ -492,14 +496,15 @@ const KarvestoWords = {
         `Сечение кольца ${section} и есть -a расчёта: отчёт, график и карта — на этом кольце.`,
       reportOther: (a, ring, section) =>
         `Этот отчёт — для -a = ${a}; «Что строить» — на кольце ${ring} сечением ${section}.`,
-      noBuild: (what) => `Не построить: ${what} — ноль или меньше.`,
+      noBuild: (what, why) => `Не построить: ${what} — ${why}.`,
       noBuildWhat: {
         u: "напряжение питания",
         b: "индукция насыщения b",
         f: "частота",
         a: "сечение сердечника",
       },
-      noFitBuild: (what) => `Нет: ${what} — ноль или меньше.`,
+      noFitBuild: (what, why) => `Нет: ${what} — ${why}.`,
+      noBuildWhy: { low: "ноль или меньше", nan: "не число" },
       fitOthers: (parts) => `Остальные: ${parts.join("; ")}.`,
       noRingNote: "Кольцо не выбрано: расчёт по -a, а для заполнения нужно кольцо.",
       aFromRing: (section) => `Сечение кольца ${section} заменяет -a.`,
@@ -509,7 +514,7 @@ const KarvestoWords = {
       asked: (what) => `задано ${what}`,
       none: "нет значения",
       noneBecause: (why) => `нет значения: ${why}`,
-      notAboveZero: (what) => `${what} — ноль или меньше`,
+      notBuilt: (what, why) => `${what} — ${why}`,
       holeCloses: "отверстие закрылось",
       hot: "температуры нет: тепловой разгон или потери на этой частоте не оценить",
       hotCells: (n) => `без температуры (тепловой разгон или потери не оценить): ${n}`,
@@ -573,7 +578,7 @@ const KarvestoWords = {
       ok: "обе проверки пройдены",
       supply: "не пройдена проверка напряжения питания",
       current: "не пройдена проверка тока коллектора",
-      none: "не построить: питание, b, f или сечение — ноль или меньше",
+      none: "не построить: питание, b, f или сечение — ноль или меньше либо не число",
     },
     checkShort: { ok: "норма", supply: "питание", current: "ток", none: "не построить" },
     why: {
@@ -637,6 +642,8 @@ const KarvestoWords = {
       empty: "Пусто: введите число или верните значения по умолчанию.",
       comma:
         "Запятая — десятичный знак, только когда она единственный разделитель в числе: пишите 1000.5, без разделителя тысяч.",
+      thousands: (text, whole, point) =>
+        `${text}: здесь запятая может разделять тысячи; пишите ${whole}${point ? ` или ${point}` : ""}.`,
     },
     plotProblem: {
       empty: (what) => `${what}: введите число`,

@@ -301,6 +301,85 @@ async function check(what, body) {
     assert.equal(await plotCanvases(), 0);
   });
 
+  // A comma that may group thousands is no decimal point: typed, it stays as typed and the field
+  // says how to write the number; the design and its report stay the last valid one.
+  const before = ["-f=50000", "-b=2000", "-u=24", "-ucm=60"];
+  for (const [lang, name, typed, fix] of [
+    ["en", "b", "2,000", "2,000: a comma here may group thousands; write 2000 or 2.000."],
+    ["en", "f", "50,000", "50,000: a comma here may group thousands; write 50000 or 50.000."],
+    ["en", "b", "1,000,000", "1,000,000: a comma here may group thousands; write 1000000."],
+    ["ru", "b", "2,000", "2,000: здесь запятая может разделять тысячи; пишите 2000 или 2.000."],
+    [
+      "ru",
+      "f",
+      "-50,000",
+      "-50,000: здесь запятая может разделять тысячи; пишите -50000 или -50.000.",
+    ],
+  ]) {
+    await check(`${typed} typed into ${name} in ${lang} is no decimal point`, async () => {
+      await open(`?f=50000&b=2000&u=24&ucm=60#${lang}`);
+      const field = `#input-${name}`;
+      const args = before.map((arg) => (arg.startsWith(`-${name}=`) ? `-${name}=${typed}` : arg));
+      // As the page shows it: the text as typed, marked, the message, the last valid report.
+      const refused = async (lastValid) => {
+        await plotted();
+        assert.equal(await value(field), typed);
+        assert.equal(await page.$eval(field, (e) => e.getAttribute("aria-invalid")), "true");
+        const message = await text(`#message-${name}`);
+        assert.ok(message.startsWith(`${fix} `), message);
+        assert.match(message, new RegExp(`invalid value "${typed}" for flag -${name}: parse`));
+        assert.deepEqual(await shown(), native(args));
+        assert.equal(await page.$eval("#last-valid", (e) => e.hidden), false);
+        assert.equal(await text("#last-report"), native(lastValid).report);
+        assert.equal(await page.evaluate(() => window.karvestoPage.app.design().valid), false);
+        assert.equal(
+          await page.evaluate(() => decodeURIComponent(location.search)),
+          `?${args.map((arg) => arg.slice(1)).join("&")}`,
+        );
+      };
+      // Pasted at once: the design before stays the last valid one.
+      await page.focus(field);
+      await page.keyboard.press("Control+A");
+      await page.keyboard.insertText(typed);
+      await refused(before);
+      // Typed key by key: the last valid design is the one of the digits before the comma.
+      await page.keyboard.press("Control+A");
+      await page.keyboard.type(typed);
+      const lead = typed.slice(0, typed.indexOf(","));
+      await refused(before.map((arg) => (arg.startsWith(`-${name}=`) ? `-${name}=${lead}` : arg)));
+    });
+  }
+  // A comma that cannot group thousands is the decimal point; a point made of a comma turns back
+  // when the digits after it make it a separator of thousands, and a point typed stays one.
+  for (const [lang, keys, shownText, args] of [
+    ["en", ["2,5"], "2.5", ["-b=2.5"]],
+    ["ru", ["2,5"], "2.5", ["-b=2.5"]],
+    ["en", ["0,125"], "0.125", ["-b=0.125"]],
+    ["ru", ["2,0005"], "2.0005", ["-b=2.0005"]],
+    ["en", ["2,0005", "Backspace"], "2,000", ["-b=2,000"]],
+    ["en", ["2,5", "Backspace", "000"], "2,000", ["-b=2,000"]],
+    ["ru", ["2,5", { fill: "3.000" }], "3.000", ["-b=3.000"]],
+  ]) {
+    await check(`${JSON.stringify(keys)} typed into b in ${lang} reads ${shownText}`, async () => {
+      await open(`#${lang}`);
+      await page.focus("#input-b");
+      await page.keyboard.press("Control+A");
+      for (const key of keys)
+        if (key.fill !== undefined) await page.fill("#input-b", key.fill);
+        else if (key === "Backspace") await page.keyboard.press(key);
+        else await page.keyboard.type(key);
+      await plotted();
+      assert.equal(await value("#input-b"), shownText);
+      assert.deepEqual(await shown(), native(args));
+      const bad = shownText.includes(",");
+      assert.equal(
+        await page.$eval("#input-b", (e) => e.getAttribute("aria-invalid")),
+        String(bad),
+      );
+      if (bad) assert.match(await text("#message-b"), /^2,000: /);
+    });
+  }
+
   // ---- Fault 2: designs that fail a limit check ----
   const checkNames = ["ok", "supply", "current"];
   for (const [name, from, to, step, kind] of [
@@ -1766,21 +1845,42 @@ async function check(what, body) {
       "окружающая среда, °C",
     );
   });
-  for (const [query, what, row] of [
-    ["?u=-24", "the supply voltage", "N1"],
-    ["?b=-2000", "the saturation flux density b", "fop"],
-    ["?f=0", "the frequency", "N1"],
-    ["?a=-1", "the core section", "N1"],
+  // A value that is not a number builds nothing as one not above zero does, and is said to be so.
+  const low = "is zero or negative";
+  const nan = "is not a number";
+  for (const [query, what, row, why] of [
+    ["?u=-24", "the supply voltage", "N1", low],
+    ["?b=-2000", "the saturation flux density b", "fop", low],
+    ["?f=0", "the frequency", "N1", low],
+    ["?a=-1", "the core section", "N1", low],
+    ["?u=nan", "the supply voltage", "N1", nan],
+    ["?b=NaN", "the saturation flux density b", "fop", nan],
+    ["?f=nan", "the frequency", "N1", nan],
+    ["?a=nan", "the core section", "N1", nan],
+    ["?b=nan&u=-24", "the supply voltage", "N1", low],
   ]) {
     await check(`${query}: no build, and the panel says why`, async () => {
-      await open(`${query}#en${query === "?a=-1" ? "" : "&core=40/24/15"}`);
+      await open(`${query}#en${query.startsWith("?a=") ? "" : "&core=40/24/15"}`);
       await listedNow();
-      assert.equal(await text("#build-check"), `No build: ${what} is zero or negative.`);
-      assert.equal(Object.fromEntries(await panel())[row], `no value: ${what} is zero or negative`);
-      assert.equal(await text("#fits-count"), `None: ${what} is zero or negative.`);
+      assert.equal(await text("#build-check"), `No build: ${what} ${why}.`);
+      assert.equal(Object.fromEntries(await panel())[row], `no value: ${what} ${why}`);
+      assert.equal(await text("#fits-count"), `None: ${what} ${why}.`);
       assert.equal(await page.$$eval("#fits button", (found) => found.length), 0);
     });
   }
+  await check("a NaN typed into a field is not a number in Russian, a zero is zero", async () => {
+    await open("?f=50000&b=2000&u=24&ucm=60#ru&core=40/24/15");
+    await page.fill("#input-b", "nan");
+    await listedNow();
+    assert.equal(await text("#build-check"), "Не построить: индукция насыщения b — не число.");
+    assert.equal(await text("#fits-count"), "Нет: индукция насыщения b — не число.");
+    await page.fill("#input-b", "0");
+    await listedNow();
+    assert.equal(
+      await text("#build-check"),
+      "Не построить: индукция насыщения b — ноль или меньше.",
+    );
+  });
   const setMapAxes = (values) =>
     page.evaluate(async (values) => {
       for (const [id, v] of Object.entries(values)) {
@@ -1912,7 +2012,7 @@ async function check(what, body) {
     );
     assert.equal(
       await text("#map-legend .swatch-none"),
-      "no build: the supply, b, f or the section is zero or negative",
+      "no build: the supply, b, f or the section is zero, negative or not a number",
     );
     await setPlot({ input: "u", scale: "lin", from: "-50", to: "50", step: "1", results: ["n1"] });
     const drawn = await page.evaluate(() => {
