@@ -200,8 +200,8 @@ int main(int argc, char** argv) {
                static_cast<unsigned long long>(seed), static_cast<unsigned long long>(kept),
                static_cast<unsigned long long>(drawn_count));
   for (std::size_t m = 0; m < kMissNames.size(); ++m) {
-    std::fprintf(stderr, " %.*s %llu", static_cast<int>(kMissNames[m].size()),
-                 kMissNames[m].data(), static_cast<unsigned long long>(misses[m]));
+    std::fprintf(stderr, " %.*s %llu", static_cast<int>(kMissNames[m].size()), kMissNames[m].data(),
+                 static_cast<unsigned long long>(misses[m]));
   }
   std::fprintf(stderr, "\n");
   return kept == count ? 0 : 1;

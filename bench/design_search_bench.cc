@@ -22,13 +22,13 @@
 
 using karvesto::Conditions;
 using karvesto::Design_candidate;
-using karvesto::rank_named;
 using karvesto::Design_search;
 using karvesto::Ferrite;
 using karvesto::kFerrites;
 using karvesto::kRingCatalogue;
 using karvesto::miss_name;
 using karvesto::pareto_front;
+using karvesto::rank_named;
 using karvesto::Ring_core;
 using karvesto::Search_counts;
 using karvesto::search_designs;

@@ -57,7 +57,8 @@ Error find_conflict(const Sweep_command_line& line) {
     const double value = dimension.axis.value(0);
     if ((name == "u" || name == "f") && !(value > 0 && std::isfinite(value))) {
       return conflict("-find needs a requirement that can be built: -" + std::string(name) +
-                      " must be a number above zero, not " + std::string(format_number(value).view()));
+                      " must be a number above zero, not " +
+                      std::string(format_number(value).view()));
     }
   }
   return {};

@@ -58,9 +58,8 @@ inline constexpr const karvesto::Design_rank& kDefaultRank = karvesto::kRanks[0]
 
 // -rank's argument ("loss|size|..."), its usage in English and Russian, and the words of its
 // refusal ("want loss, size, ... or pareto"), made from the rank table.
-inline constexpr auto kRankArgument = joined_text([] {
-  return list_pieces(karvesto::kRanks, &karvesto::Design_rank::name, "", "|", "|");
-});
+inline constexpr auto kRankArgument = joined_text(
+    [] { return list_pieces(karvesto::kRanks, &karvesto::Design_rank::name, "", "|", "|"); });
 inline constexpr auto kRankUsageEn = joined_text([] {
   return list_pieces(karvesto::kRanks, &karvesto::Design_rank::en,
                      "how -find ranks its answers: ", ", ", ", or ");
@@ -79,7 +78,7 @@ struct Sweep_command_line {
   bool has_in = false;
   bool has_columns = false;  // -columns given
   bool has_shard = false;    // -shard given
-  std::string_view in;  // the -in FILE
+  std::string_view in;       // the -in FILE
   Table_format format = Table_format::csv;
   Columns columns = all_columns();      // with the build columns once parsed, if -build
   bool build = false;                   // -build

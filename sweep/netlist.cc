@@ -124,8 +124,10 @@ Error unbuilt(const Karvesto_invertor& d, const Construction& c) {
   }
   const Ring_temperature& heat = c.bench->heat;
   if (heat.outcome == Temperature_outcome::runaway) {
-    return no_netlist("the ring's temperature runs away: its losses outgrow what its surface "
-                      "sheds up to " + text_of(heat.temperature_c) + " C");
+    return no_netlist(
+        "the ring's temperature runs away: its losses outgrow what its surface "
+        "sheds up to " +
+        text_of(heat.temperature_c) + " C");
   }
   if (heat.outcome == Temperature_outcome::no_loss || settled(c) == nullptr) {
     return no_netlist("the ring's temperature does not settle: its losses have no value at " +

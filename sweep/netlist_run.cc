@@ -6,17 +6,22 @@ using karvesto::kGaussPerTesla;
 
 void write_run(Netlist_lines& out, const Run_figures& r) {
   out << "* The run. The first is at the tool's f_op: the supply's rise, then chunks of "
-      << kChunkPeriods << " periods,\n"
-         "* each step at most 1/" << kStepsPerPeriod
+      << kChunkPeriods
+      << " periods,\n"
+         "* each step at most 1/"
+      << kStepsPerPeriod
       << " of the period, until the last two chunks agree (the capacitors'\n"
-         "* midpoint within " << kSettledMidpointShare * 100 << " % of U, the frequency within "
+         "* midpoint within "
+      << kSettledMidpointShare * 100 << " % of U, the frequency within "
       << kSettledFrequencyShare * 100 << " %) or " << kMostPeriods
       << " periods have run: the midpoint can take\n"
          "* hundreds of periods to settle. A second run follows at a tenth of f_op where a "
          "chunk\n"
          "* holds fewer than two whole periods of the flux, or at the frequency found where "
          "that is\n"
-         "* more than " << kFasterRerun << " times f_op (the steps too coarse for it). Gear's "
+         "* more than "
+      << kFasterRerun
+      << " times f_op (the steps too coarse for it). Gear's "
          "integration: the trapezoidal\n"
          "* rule rings from step to step in the collectors' currents after each edge, and the "
          "peak\n"
@@ -26,16 +31,26 @@ void write_run(Netlist_lines& out, const Run_figures& r) {
       << " G (the " << r.ends << " ends the half-cycle), ipk = " << r.ipk_a << " A\n";
   out << ".control\n"
          "save bcore mid sw ii iii vc1#branch vc2#branch\n"
-         "let f_run = " << r.f_op_hz << "\n"
+         "let f_run = "
+      << r.f_op_hz
+      << "\n"
          "let runs = 0\n"
          "let again = 1\n"
          "while again eq 1\n"
          "  let runs = runs + 1\n"
          "  let period = 1 / f_run\n"
-         "  let step = period / " << kStepsPerPeriod << "\n"
-         "  let chunk = " << kChunkPeriods << " * period\n"
-         "  let t_end = " << kSupplyRiseS << " + 3 * chunk\n"
-         "  let t_most = " << kSupplyRiseS << " + " << kMostPeriods << " * period\n"
+         "  let step = period / "
+      << kStepsPerPeriod
+      << "\n"
+         "  let chunk = "
+      << kChunkPeriods
+      << " * period\n"
+         "  let t_end = "
+      << kSupplyRiseS
+      << " + 3 * chunk\n"
+         "  let t_most = "
+      << kSupplyRiseS << " + " << kMostPeriods
+      << " * period\n"
          "  delete all\n"
          "  stop when time > $&t_end\n"
          "  tran $&step $&t_most 0 $&step\n"
@@ -74,12 +89,15 @@ void write_run(Netlist_lines& out, const Run_figures& r) {
          "      let mid_v = (vecmax(m * whole) + vecmin(m * whole + (1 - whole) * 1e30)) / 2\n"
          "      let mid_a = (vecmax(m * whole_a) + vecmin(m * whole_a + (1 - whole_a) * 1e30)) / "
          "2\n"
-         "      if runs eq 1 and f_hz gt " << kFasterRerun << " * f_run\n"
+         "      if runs eq 1 and f_hz gt "
+      << kFasterRerun
+      << " * f_run\n"
          "        let f_run = f_hz\n"
          "        let again = 1\n"
          "      else\n"
-         "        let settled = abs(mid_v - mid_a) le " << kSettledMidpointShare * r.u_v
-      << " and abs(f_hz / f_a - 1) le " << kSettledFrequencyShare << "\n"
+         "        let settled = abs(mid_v - mid_a) le "
+      << kSettledMidpointShare * r.u_v << " and abs(f_hz / f_a - 1) le " << kSettledFrequencyShare
+      << "\n"
          "        if settled eq 0 and t_end + chunk le t_most\n"
          "          let t_end = t_end + chunk\n"
          "          let more = 1\n"
@@ -114,13 +132,19 @@ void write_run(Netlist_lines& out, const Run_figures& r) {
          "echo b_max = $&b_max\n"
          "echo b_min = $&b_min\n"
          "* it oscillates where the flux swings through zero both ways by at least "
-      << kSwingShare * 100 << " % of Bsat\n"
-         "if measured eq 1 and b_max ge " << kSwingShare * r.bsat_t << " and b_min le "
-      << -kSwingShare * r.bsat_t << "\n"
+      << kSwingShare * 100
+      << " % of Bsat\n"
+         "if measured eq 1 and b_max ge "
+      << kSwingShare * r.bsat_t << " and b_min le " << -kSwingShare * r.bsat_t
+      << "\n"
          "  echo oscillates = 1\n"
-         "  let bpk_gauss = " << kGaussPerTesla << " * b_max\n"
+         "  let bpk_gauss = "
+      << kGaussPerTesla
+      << " * b_max\n"
          "  if -b_min gt b_max\n"
-         "    let bpk_gauss = " << -kGaussPerTesla << " * b_min\n"
+         "    let bpk_gauss = "
+      << -kGaussPerTesla
+      << " * b_min\n"
          "  end\n"
          "  let ipk_a = ic1_max\n"
          "  if ic2_max gt ic1_max\n"

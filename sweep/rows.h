@@ -4,10 +4,11 @@
 // the results (model/results.h), then `check`: "supply", "current" or "ok", the first limit check
 // the design fails (Karvesto_invertor::limit). Then, only when asked for (-build, or by name), the
 // build columns (model/construction/build_results.h): whole turns, voltages as built, standard
-// wires and parts, the ring, its fill and the flag; a build cell without an answer is "none" (JSON null). A
-// table may instead hold any columns, each once, in any order (-columns). Every result is computed
-// for every row, whatever the check says, and every number is written by the number rule of the
-// report (report/format_number.h), so a cell is exactly what karvesto2inv prints for that number.
+// wires and parts, the ring, its fill and the flag; a build cell without an answer is "none" (JSON
+// null). A table may instead hold any columns, each once, in any order (-columns). Every result is
+// computed for every row, whatever the check says, and every number is written by the number rule
+// of the report (report/format_number.h), so a cell is exactly what karvesto2inv prints for that
+// number.
 //
 //   csv    a header line of the column names, then one line a row: cells separated by ",",
 //          LF line ends; nothing quoted but a ring's name with a comma (a decimal comma, as

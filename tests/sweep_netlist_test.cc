@@ -43,12 +43,12 @@ TEST_P(Loads, OfUOverIOrOpen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Netlist, Loads,
-    testing::Values(
-        Load_case{"Loaded", "0.04", "Rload3 iii 0 4500"},
-        Load_case{"NoCurrent", "0", "* winding III has no load (u = 180 V, i = 0 A): open"},
-        // 180 / 1e-320 is +Inf: no resistor of that value
-        Load_case{"InfiniteResistance", "1e-320",
-                  "* winding III has no load (u = 180 V, i = 1e-320 A): open"}),
+    testing::Values(Load_case{"Loaded", "0.04", "Rload3 iii 0 4500"},
+                    Load_case{"NoCurrent", "0",
+                              "* winding III has no load (u = 180 V, i = 0 A): open"},
+                    // 180 / 1e-320 is +Inf: no resistor of that value
+                    Load_case{"InfiniteResistance", "1e-320",
+                              "* winding III has no load (u = 180 V, i = 1e-320 A): open"}),
     [](const testing::TestParamInfo<Load_case>& param) { return param.param.name; });
 
 TEST(Netlist, NoFerriteOfTheName) {

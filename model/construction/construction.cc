@@ -156,7 +156,8 @@ Build givens(const Karvesto_invertor& record, const std::optional<Ring_core>& ri
   c.output_w = record.p2() + record.p3();
   c.ambient_c = conditions.ambient_c;
   c.u1_v = record.u1;
-  c.load_ohm = {load_resistance_ohm(record.u2, record.i2), load_resistance_ohm(record.u3, record.i3)};
+  c.load_ohm = {load_resistance_ohm(record.u2, record.i2),
+                load_resistance_ohm(record.u3, record.i3)};
   c.ring = ring;
   c.ferrite = find_ferrite(conditions.material);
   c.no_build = no_build(record);

@@ -130,7 +130,7 @@ struct Build {
   double output_w;                                    // the loads' power p2 + p3, W
   double ambient_c;                                   // the conditions' ambient, °C
   double u1_v;                                        // the primary's voltage u1 of the calculation
-  std::array<double, 2> load_ohm;                     // II, III: the loads u / i (model/physics/loads.h)
+  std::array<double, 2> load_ohm;  // II, III: the loads u / i (model/physics/loads.h)
 
   std::optional<Ring_core> ring;      // as given
   std::optional<double> section_cm2;  // of the ring
@@ -147,8 +147,8 @@ struct Build {
   // Windings II and III driving their loads at the ambient (none without the turns of I, II, III
   // and the control winding, or a base drive): their voltages and currents, the primary's current.
   std::optional<Loaded_windings> loaded;
-  std::optional<bool> oscillates;   // the primary's current as built < the collector limit (none
-                                    // without the loads as built)
+  std::optional<bool> oscillates;  // the primary's current as built < the collector limit (none
+                                   // without the loads as built)
   // The stage as built on its ring and ferrite (Bsat and μi at the ambient), and how it runs at
   // the ambient; none without a ring, a material or whole primary turns, the run also when
   // i1 ≥ icm.

@@ -79,8 +79,8 @@ int by_efficiency(const Design_candidate& x, const Design_candidate& y,
 Current_range collector_limit_range(const Karvesto_invertor& design, double t0_c, double t1_c) {
   // The drive as built keeps the base within iu, so the limit is at most icm. R2b is at most one
   // E24 step (a ratio of 15 / 13) above its floor (Uub − ube) / iu − Rdcu(t0), and Rdcu grows with
-  // the copper's resistivity up to ρ(t1) / ρ(t0) times, so R2b + Rdcu(T) ≤ max(15 / 13, ρ(t1) / ρ(t0))
-  // × (Uub − ube) / iu: the limit is at least icm over that factor.
+  // the copper's resistivity up to ρ(t1) / ρ(t0) times, so R2b + Rdcu(T) ≤ max(15 / 13, ρ(t1) /
+  // ρ(t0)) × (Uub − ube) / iu: the limit is at least icm over that factor.
   const double growth = copper_resistivity(t1_c) / copper_resistivity(t0_c);
   return {design.ic_max / std::max(kE24Step, growth), design.ic_max};
 }

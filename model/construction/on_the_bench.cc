@@ -1,8 +1,8 @@
 // The build at a temperature, and its temperature as the fixed point of its losses.
 #include "model/construction/on_the_bench.h"
 
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <numbers>
 #include <span>
@@ -124,11 +124,10 @@ std::optional<Bench> warm_on_the_bench(const Build& b, const Conditions& conditi
   }
 
   const double output_w = at->loaded.output_w;
-  return Bench{heat, at,
-               transformer_efficiency(output_w, at->losses.core_loss_w, at->losses.copper_loss_w),
-               stage_efficiency(output_w, ring_loss_w(at->losses),
-                                at->transistor_loss_w + at->base_loss_w),
-               stays_cool(heat, conditions.rise_limit_k)};
+  return Bench{
+      heat, at, transformer_efficiency(output_w, at->losses.core_loss_w, at->losses.copper_loss_w),
+      stage_efficiency(output_w, ring_loss_w(at->losses), at->transistor_loss_w + at->base_loss_w),
+      stays_cool(heat, conditions.rise_limit_k)};
 }
 
 Construction on_the_bench(const Karvesto_invertor& record, const std::optional<Ring_core>& ring,

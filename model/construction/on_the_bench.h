@@ -48,7 +48,7 @@ std::optional<Ring_losses> ring_losses(const Ferrite& ferrite, double ve_mm3,
 // stage with it and Bsat(T), μi(T), and the losses there: the ring's and the stage's own.
 struct Bench_point {
   double temperature_c;
-  double base_current_a;  // ib = (Uub − ube) / (R2 + Rdcu(T)); the collector limit is run.ipk_a
+  double base_current_a;   // ib = (Uub − ube) / (R2 + Rdcu(T)); the collector limit is run.ipk_a
   Loaded_windings loaded;  // the loads as built at T (model/physics/loads.h)
   Operating_point run;
   Ring_losses losses;
