@@ -42,6 +42,7 @@ Flag Flag_scanner::next() {
     flag.name = body.substr(0, equals);
     flag.value = body.substr(equals + 1);
     flag.has_value = true;
+    flag.argument = next_ - 1;
   }
 
   const auto known = std::find_if(names_.begin(), names_.end(),
@@ -57,6 +58,7 @@ Flag Flag_scanner::next() {
   if (!flag.has_value && !known->is_switch) {
     if (next_ == args_.size())
       return last_ = error(Error_code::missing_value, flag.name, flag.option);
+    flag.argument = next_;
     flag.value = args_[next_++];
     flag.has_value = true;
   }

@@ -46,16 +46,16 @@ int karvesto_read_arguments(int argc, const char* const* argv) {
   }
   if (line.scan.concerns) state.reading.concerns = static_cast<int>(*line.scan.concerns);
 
-  // Where each value comes from: the same scanner over the same names, value by value.
+  // Where each value comes from: the same scanner over the same names, value by value, each
+  // value found in the argument the scanner read it from (a constant time for each, however long
+  // the list).
   Flag_scanner scanner(args, kOptionNames);
   for (Flag flag = scanner.next(); flag.kind == Flag::Kind::option; flag = scanner.next()) {
-    for (std::size_t a = 0; a < args.size(); ++a) {
-      const std::string_view arg = args[a];
-      if (flag.value.data() < arg.data() || flag.value.data() > arg.data() + arg.size()) continue;
-      state.reading.argument[*flag.option] = static_cast<int>(a);
+    if (flag.has_value) {
+      const std::string_view arg = args[flag.argument];
+      state.reading.argument[*flag.option] = static_cast<int>(flag.argument);
       state.reading.offset[*flag.option] = static_cast<int>(flag.value.data() - arg.data());
       state.reading.size[*flag.option] = static_cast<int>(flag.value.size());
-      break;
     }
     if (*flag.option < kInputCount) {
       if (const Error_code code = parse_number(flag.value).code; code != Error_code::none) {
