@@ -285,6 +285,35 @@ TEST(OptionTable, ItsNamesTellTheScannerWhichAreSwitches) {
   EXPECT_FALSE(names[kToy.index_of("alpha")].is_switch);
 }
 
+// Each value the scanner reads names the argument that holds it, "=value" or the next argument,
+// an empty one and one after a switch included, also far down a long list.
+TEST(FlagScanner, EachValueNamesTheArgumentHoldingIt) {
+  static constexpr auto kNames = kToy.names();
+  std::vector<const char*> args = {"-zeta=1", "-flag", "-alpha", "", "--zeta", "-flag", "-b="};
+  std::vector<std::size_t> holders = {0, 3, 5, 6};
+  for (std::size_t i = 0; i < 20000; ++i) {
+    args.push_back("-alpha");
+    args.push_back("a");
+    holders.push_back(args.size() - 1);
+  }
+  args.push_back("-zeta=last");
+  holders.push_back(args.size() - 1);
+  args.push_back("x");
+
+  Flag_scanner scanner(Text_list(args), kNames);
+  std::vector<std::size_t> read;
+  for (Flag flag = scanner.next(); flag.kind == Flag::Kind::option; flag = scanner.next()) {
+    if (!flag.has_value) continue;
+    ASSERT_LT(flag.argument, args.size());
+    const std::string_view holder = args[flag.argument];
+    EXPECT_GE(flag.value.data(), holder.data());
+    EXPECT_EQ(flag.value.data() + flag.value.size(), holder.data() + holder.size());
+    read.push_back(flag.argument);
+  }
+  EXPECT_EQ(read, holders);
+  EXPECT_EQ(scanner.leftovers().size(), 1u);
+}
+
 struct Toy_case {
   std::vector<const char*> args;
   bool once;

@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/case_name.h"
@@ -245,6 +246,23 @@ TEST(OptionError, AStatusOfTwoEvenWithStandardErrorClosed) {
   const Process_result run = run_binary({kName, "-nope"}, options);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.status, 2);
+}
+
+// 40,000 repeats of an option ahead change nothing: the last value is read, and a fault after
+// them is worded and ends the run as it does alone.
+TEST(OptionError, ALongListOfRepeatsEndsAsItsLastArgumentAlone) {
+  const std::pair<std::string, int> lasts[] = {{"-f=2", 0}, {"-f=x", 2}, {"-nope", 2}, {"-b", 2}};
+  for (const auto& [last, status] : lasts) {
+    std::vector<std::string> args(40001, "-f=1");
+    args[0] = kName;
+    args.push_back(last);
+    const Process_result alone = run_binary({kName, last});
+    ASSERT_EQ(alone.status, status) << last;
+    const Process_result run = run_binary(args);
+    EXPECT_EQ(run.out, alone.out) << last;
+    EXPECT_EQ(run.err, alone.err) << last;
+    EXPECT_EQ(run.status, alone.status) << last;
+  }
 }
 
 // ---- Output faults -----------------------------------------------------------------------------

@@ -153,6 +153,41 @@ INSTANTIATE_TEST_SUITE_P(Places, Messages, testing::ValuesIn(kPlacesMessages),
                            return pieces;
                          }));
 
+// The first repeated option is refused, worded as it is alone, wherever it comes: after every
+// axis of the usage listing given once (each value an argument of its own), and with 40,000
+// repeats after it that are never read.
+TEST(Options, TheFirstRepeatIsRefusedDeepInALongList) {
+  const Process_result help = sweep({"-h"});
+  std::vector<std::string> axes;
+  for (std::size_t at = 0; (at = help.err.find("\n  -", at)) != std::string::npos; ++at) {
+    const std::size_t blank = help.err.find(' ', at + 3);
+    if (help.err.compare(blank, 8, " VALUES\n") == 0)
+      axes.push_back(help.err.substr(at + 3, blank - at - 3));
+  }
+  ASSERT_GE(axes.size(), 10u) << help.err;
+  std::vector<std::string> args;
+  for (const std::string& axis : axes) {
+    args.push_back(axis);
+    args.push_back("1");
+  }
+  const Process_result given = sweep(args);  // every axis once: read, no repeat
+  EXPECT_EQ(given.err.find("more than once"), std::string::npos) << given.err;
+
+  for (const std::string& again : {axes.front(), axes.back(), std::string("-f")}) {
+    std::vector<std::string> deep = args;
+    deep.push_back(again + "=2");
+    deep.insert(deep.end(), 40000, "-f=1");
+    const Process_result run = sweep(deep);
+    EXPECT_EQ(run.err, "karvesto2inv-sweep: flag provided more than once: " + again + "\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.status, 2);
+  }
+  // A long list that starts with its repeat: the second argument is refused.
+  const Process_result first = sweep(std::vector<std::string>(40000, "-f=1"));
+  EXPECT_EQ(first.err, "karvesto2inv-sweep: flag provided more than once: -f\n");
+  EXPECT_EQ(first.status, 2);
+}
+
 TEST(Designs, AFinalEmptyLineIsNoDesign) {
   for (const std::string in : {"f,a\n1,2\n\n", "f,a\r\n1,2\r\n\r\n", "f,a\n1,2\n\n\n"}) {
     const Process_result run = sweep({"-in", "-", "-columns", "f,a"}, in);

@@ -182,6 +182,21 @@ const readings = [
   [["-a=1e400"], { outcome: "error", concerns: "a", valueError: "out_of_range" }],
   [["-h"], { outcome: "help_request" }],
   [["-doc", "?"], { outcome: "ok", end: 2, doc: [1, 0, "?"] }],
+  // Deep in a long list of repeats: the last value read, in the argument that holds it.
+  [
+    [...Array(40000).fill("-f=1"), "-u", "7", "-f="],
+    {
+      outcome: "error",
+      concerns: "f",
+      valueError: "number_syntax",
+      u: [40001, 0, "7"],
+      f: [40002, 3, ""],
+    },
+  ],
+  [
+    [...Array(40000).fill("-f=1"), "-u", "7", "x"],
+    { outcome: "ok", end: 40002, f: [39999, 3, "1"], u: [40001, 0, "7"] },
+  ],
 ];
 for (const [args, expected] of readings) {
   check(`the reading of ${show(args)}`, () => {
