@@ -49,7 +49,8 @@ struct Flag {
   std::string_view name;   // the name as given; with Error_code::bad_option_syntax the argument
   std::string_view value;  // empty for a switch given bare
   bool has_value = false;  // a value was given: "=value", or the next argument
-  std::size_t argument = 0;  // with has_value: the index in the arguments of the one holding it
+  // With has_value: the index in the arguments of the one that holds the value.
+  std::size_t argument = 0;
   Error_code error = Error_code::none;
 };
 
