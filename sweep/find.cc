@@ -1,6 +1,7 @@
 #include "sweep/find.h"
 
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -27,14 +28,19 @@ using karvesto::Input_values;
 using karvesto::kFerrites;
 using karvesto::kInputs;
 using karvesto::kRingCatalogue;
+using karvesto::kRingMissCount;
+using karvesto::kRingMissNames;
 using karvesto::limit_name;
+using karvesto::Miss_margin;
 using karvesto::miss_name;
 using karvesto::Ring_core;
+using karvesto::Ring_miss;
 using karvesto::ring_section_cm2;
 using karvesto::row_named;
 using karvesto::Search_counts;
 using karvesto::search_designs;
 using karvesto::set_inputs;
+using karvesto::Winding_role;
 
 namespace {
 
@@ -60,20 +66,120 @@ std::string counts_text(const Search_counts& n) {
          " run; " + std::to_string(n.met) + " meet the requirement";
 }
 
-// One nearest miss: "  T 10/6/4 N87 N1 9 -b 4107.14: rise (T 95.3 °C, loss 0.47 W)".
+// x to four significant digits, the shortest form that holds them: a figure to read, not to
+// read back ("52.1", "0.6183", "1.235e+07").
+std::string figure(double x) {
+  std::array<char, 32> text{};
+  const auto end =
+      std::to_chars(text.data(), text.data() + text.size(), x, std::chars_format::general, 4);
+  return std::string(text.data(), end.ptr);
+}
+
+// The winding a margin names.
+std::string_view winding_name(Winding_role role) {
+  switch (role) {
+    case Winding_role::primary:
+      return "winding I";
+    case Winding_role::control_inner:
+      return "the inner control winding";
+    case Winding_role::control_outer:
+      return "the outer control winding";
+    case Winding_role::secondary:
+      return "winding II";
+    case Winding_role::tertiary:
+      return "winding III";
+  }
+  return "a winding";
+}
+
+// "NAME VALUE UNIT against BOUND_NAME BOUND UNIT", the names left out where empty.
+std::string against(std::string_view name, double value, std::string_view bound_name, double bound,
+                    std::string_view unit) {
+  const std::string u = unit.empty() ? "" : " " + std::string(unit);
+  std::string text(name);
+  if (!text.empty()) text.push_back(' ');
+  text.append(figure(value)).append(u).append(" against ");
+  if (!bound_name.empty()) text.append(bound_name).append(" ");
+  return text.append(figure(bound)).append(u);
+}
+
+// By how much the miss `miss` missed (Miss_margin), or "" where the margin says nothing.
+std::string margin_text(Ring_miss miss, const Miss_margin& m) {
+  const bool both = m.value && m.bound;
+  const std::string winding = m.winding ? std::string(winding_name(*m.winding)) : "";
+  switch (miss) {
+    case Ring_miss::limit:
+      if (!both) return "";
+      return m.limit == Limit::supply ? against("u", *m.value, "ucm", *m.bound, "V")
+                                      : against("i1", *m.value, "icm", *m.bound, "A");
+    case Ring_miss::build:
+      if (!both) return "";
+      return "no oscillation, " + against("i1", *m.value, "the collector limit", *m.bound, "A");
+    case Ring_miss::hole:
+      return winding.empty() ? "" : winding + " has no room";
+    case Ring_miss::fill:
+      return both ? against("", *m.value, "", *m.bound, "") : "";
+    case Ring_miss::insulation:
+      if (!both) return winding;
+      return winding + " " + against("no-load", *m.value, "the enamel's", *m.bound, "V");
+    case Ring_miss::voltage:
+      if (!both || !m.asked || !m.tolerance) return winding;
+      return against(m.winding == Winding_role::secondary ? "U2L" : "U3L", *m.value, "", *m.bound,
+                     "V") +
+             " (" + figure(*m.asked) + " V + " + figure(*m.tolerance * 100) + " %)";
+    case Ring_miss::runaway:
+      if (!both || !m.at_c) return "";
+      return against("dT", *m.value, "", *m.bound, "K") + " (the runaway limit " + figure(*m.at_c) +
+             " °C)";
+    case Ring_miss::no_loss:
+      return m.value ? "no loss figure at " + figure(*m.value) + " °C" : "";
+    case Ring_miss::far:
+      if (!both || !m.bound_high) return "";
+      return "f_op " + figure(*m.value) + " f, outside " + figure(*m.bound) + " … " +
+             figure(*m.bound_high);
+    case Ring_miss::collector:
+      return both ? against("ipk", *m.value, "icm", *m.bound, "A") : "";
+    case Ring_miss::rise:
+      return both ? against("dT", *m.value, "", *m.bound, "K") : "";
+    case Ring_miss::reverse_base:
+      return both ? against("ubr", *m.value, "ubm", *m.bound, "V") : "";
+  }
+  return "";
+}
+
+// One nearest miss:
+// "  T 10/6/4 N87 N1 9 -b 4107.14: rise: dT 55.3 K against 40 K (T 95.3 °C, loss 0.47 W)".
 std::string miss_line(const Design_candidate& c, const std::vector<Ring_core>& rings,
                       const std::vector<const Ferrite*>& ferrites) {
   std::string line = "  ";
   line.append(rings[c.ring].name).append(" ").append(ferrites[c.ferrite]->name);
   line.append(" N1 ").append(number(c.turns)).append(" -b ").append(number(c.b_gauss));
   line.append(": ").append(miss_name(c));
+  if (c.verdict.miss && c.verdict.margin) {
+    const std::string margin = margin_text(*c.verdict.miss, *c.verdict.margin);
+    if (!margin.empty()) line.append(": ").append(margin);
+  }
   if (c.verdict.temperature_c) {
-    line.append(" (T ").append(number(*c.verdict.temperature_c)).append(" °C");
-    if (c.verdict.loss_w) line.append(", loss ").append(number(*c.verdict.loss_w)).append(" W");
+    line.append(" (T ").append(figure(*c.verdict.temperature_c)).append(" °C");
+    if (c.verdict.loss_w) line.append(", loss ").append(figure(*c.verdict.loss_w)).append(" W");
     line.append(")");
   }
   line.push_back('\n');
   return line;
+}
+
+// The candidates run that missed each condition, in the order of the conditions, those none
+// missed left out: "misses by condition: voltage 284, hole 120".
+std::string missed_text(const Search_counts& n) {
+  std::string text = "misses by condition:";
+  const char* separator = " ";
+  for (std::size_t i = 0; i < kRingMissCount; ++i) {
+    if (n.missed[i] == 0) continue;
+    text.append(separator).append(kRingMissNames[i]).append(" ");
+    text.append(std::to_string(n.missed[i]));
+    separator = ", ";
+  }
+  return text;
 }
 
 }  // namespace
@@ -125,13 +231,18 @@ int run_find(const Sweep_command_line& line, Sink& output, Sink& err) {
   if (search.answers.empty()) {
     std::string text(kProgramName);
     text.append(": no design meets the requirement");
-    if (search.misses.empty()) {
-      text.append(": no ring and ferrite can run in the band with any N1\n");
+    if (search.counts.candidates == 0) {
+      text.append(": no N1 puts f_op in the band on any ring and ferrite\n");
+    } else if (search.misses.empty()) {
+      text.append(
+          ": every candidate in the band is pruned by the copper (the windings cannot fit the "
+          "window at the fill limit)\n");
     } else {
       text.append("; the nearest misses:\n");
       for (const Design_candidate& c : search.misses) text.append(miss_line(c, rings, ferrites));
     }
     err.write(text);
+    if (!search.misses.empty()) say(err, missed_text(search.counts));
     const int status = exit_status(kProgramName, output, err);
     return status != 0 ? status : kNothingMeets;
   }

@@ -12,8 +12,10 @@
 //   answers      the header and the rows on standard output, one line on standard error that
 //                counts what the search did, status 0
 //   none         the header alone (csv), the count and the N nearest misses on standard error,
-//                one line each (ring, ferrite, N1, b, the condition it misses, its temperature and
-//                loss where it has them), status 3
+//                one line each (ring, ferrite, N1, b, the condition it misses and by how much, its
+//                temperature and loss where it has them), then the misses counted by condition;
+//                where none was run, whether no N1 can run in the band or the copper pruned
+//                every candidate in it; status 3
 //   limit fails  the requirement fails the calculation's limit check (u above ucm, or i1 above
 //                icm) on every ring: said on standard error, status 3
 // A progress line counts the rings searched, as the sweep's rows (sweep/progress.h).

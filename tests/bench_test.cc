@@ -37,10 +37,12 @@ using karvesto::index_of;
 using karvesto::kRingCatalogue;
 using karvesto::kRunawayTemperatureC;
 using karvesto::kWindingCount;
+using karvesto::Miss_margin;
 using karvesto::on_the_bench;
 using karvesto::Ring_core;
 using karvesto::Ring_losses;
 using karvesto::Ring_miss;
+using karvesto::ring_verdict;
 using karvesto::Ring_verdict;
 using karvesto::rings_that_stay_cool;
 using karvesto::Temperature_outcome;
@@ -480,6 +482,91 @@ TEST(RingChoice, WorkedExampleOverTheCatalogue) {
                                              {Ring_miss::voltage, 284},
                                              {Ring_miss::far, 17}};
   EXPECT_EQ(misses, expected);
+}
+
+// Each miss's margin shows the miss: the figure beyond its bound (outside the band for far), the
+// winding named where the condition is a winding's; over the worked example (hole, fill, voltage,
+// far; and reverse_base and rise with ube = 3 V and a loose tolerance, rise at a 10 K limit), the
+// default design (runaway), icm = 1 A (limit) and an unknown material (build, no margin).
+TEST(RingChoice, MarginsShowTheMiss) {
+  Conditions loose;
+  loose.voltage_tolerance = 0.25;
+  Conditions tight_rise = loose;
+  tight_rise.rise_limit_k = 10;
+  Conditions runaway_loose;
+  runaway_loose.voltage_tolerance = 0.2;
+  Conditions unknown;
+  unknown.material = "N0";
+  const std::initializer_list<std::pair<std::string_view, double>> ube3 = {
+      {"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}, {"ube", 3}};
+  const std::initializer_list<std::pair<std::string_view, double>> ube2 = {
+      {"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}};
+  const std::vector<std::pair<Karvesto_invertor, Conditions>> cases = {
+      {design(kWorked, std::nullopt), Conditions{}},      {design(ube2, std::nullopt), loose},
+      {design(ube3, std::nullopt), tight_rise},           {design({}, std::nullopt), runaway_loose},
+      {design({{"icm", 1}}, std::nullopt), Conditions{}}, {design(kWorked, std::nullopt), unknown}};
+  std::map<Ring_miss, int> seen;
+  for (const auto& [inputs, conditions] : cases) {
+    for (const Ring_verdict& v : rings_that_stay_cool(inputs, conditions)) {
+      if (!v.miss) {
+        EXPECT_FALSE(v.margin);
+        continue;
+      }
+      const std::string_view name = kRingCatalogue[v.ring].name;
+      const Ring_miss miss = *v.miss;
+      if (miss == Ring_miss::build) {
+        EXPECT_FALSE(v.margin) << name;  // no material: nothing to build, no figure
+        ++seen[miss];
+        continue;
+      }
+      ASSERT_TRUE(v.margin) << name << " " << static_cast<int>(miss);
+      const Miss_margin& m = *v.margin;
+      ++seen[miss];
+      if (miss == Ring_miss::hole) {
+        EXPECT_TRUE(m.winding) << name;
+        continue;
+      }
+      ASSERT_TRUE(m.value) << name << " " << static_cast<int>(miss);
+      if (miss == Ring_miss::no_loss) continue;
+      ASSERT_TRUE(m.bound) << name;
+      if (miss == Ring_miss::far) {
+        ASSERT_TRUE(m.bound_high) << name;
+        EXPECT_TRUE(*m.value < *m.bound || *m.value > *m.bound_high) << name;
+        EXPECT_EQ(*m.bound, conditions.band_low);
+        EXPECT_EQ(*m.bound_high, conditions.band_high);
+        continue;
+      }
+      EXPECT_GT(*m.value, *m.bound) << name << " " << static_cast<int>(miss);
+      if (miss == Ring_miss::limit) {
+        EXPECT_EQ(m.limit, inputs.limit()) << name;
+      }
+      if (miss == Ring_miss::rise) {
+        EXPECT_EQ(*m.bound, conditions.rise_limit_k) << name;
+      }
+      if (miss == Ring_miss::fill) {
+        EXPECT_EQ(*m.bound, conditions.fill_limit) << name;
+      }
+      if (miss == Ring_miss::voltage) {
+        ASSERT_TRUE(m.winding && m.asked && m.tolerance) << name;
+        EXPECT_TRUE(*m.winding == Winding_role::secondary || *m.winding == Winding_role::tertiary);
+        EXPECT_EQ(*m.bound, *m.asked * (1 + *m.tolerance)) << name;
+      }
+    }
+  }
+  for (const Ring_miss miss :
+       {Ring_miss::limit, Ring_miss::build, Ring_miss::hole, Ring_miss::fill, Ring_miss::voltage,
+        Ring_miss::runaway, Ring_miss::far, Ring_miss::rise, Ring_miss::reverse_base}) {
+    EXPECT_GT(seen[miss], 0) << static_cast<int>(miss);
+  }
+  // T 40/24/16 on the worked example: winding II first over, 7.65 V against 6.3 V + 10 %.
+  const Ring_core* t40 = find_ring("T 40/24/16");
+  ASSERT_NE(t40, nullptr);
+  const Ring_verdict v = ring_verdict(design(kWorked, std::nullopt), *t40, 0, Conditions{});
+  ASSERT_EQ(v.miss, Ring_miss::voltage);
+  ASSERT_TRUE(v.margin && v.margin->value && v.margin->bound);
+  EXPECT_EQ(v.margin->winding, Winding_role::secondary);
+  EXPECT_NEAR(*v.margin->value, 7.65, 0.01);
+  EXPECT_DOUBLE_EQ(*v.margin->bound, 6.3 * 1.1);
 }
 
 // With ube = 3 V the drive's resistor is larger against R1 and the off base stays within ubm

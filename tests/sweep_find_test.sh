@@ -24,7 +24,19 @@ worked=(-u 24 -ucm 60 -f 50000 -u2 6.3 -i2 0.7 -u3 180 -i3 0.04 -h21e 60 -icm 3)
 "$sweep" "${worked[@]}" -find 3 -columns core >/dev/null 2>"$err_file"
 status=$?
 [[ $status == 3 ]] || fail "the worked example: status $status"
-grep -q ': reverse_base (T ' "$err_file" || fail "the worked example's misses: $(cat "$err_file")"
+grep -qE ': reverse_base: ubr [0-9.]+ V against ubm 5 V \(T [0-9.]+ °C, loss [0-9.]+ W\)$' "$err_file" ||
+  fail "the worked example's misses: $(cat "$err_file")"
+
+# The misses by condition count every candidate run: their sum is the note's run count.
+misses_add_up() { # LABEL (stderr in $err_file)
+  local note counts run sum
+  note=$(grep '^karvesto2inv-sweep: note: ' "$err_file")
+  run=$(sed -n 's/.* and \([0-9]*\) run; .*/\1/p' <<<"$note")
+  counts=$(sed -n 's/^karvesto2inv-sweep: misses by condition: //p' "$err_file")
+  sum=$(tr ',' '\n' <<<"$counts" | awk '{ s += $2 } END { print s + 0 }')
+  [[ -n $run && $sum == "$run" ]] || fail "$1: misses by condition $counts, run $run"
+}
+misses_add_up "the worked example"
 req=("${worked[@]}" -ube 3 -voltage-tolerance 0.2)
 cols=core,material,b,f,a,N1,Ve,fop,stage,fits,fill_ok,insu,ins1,ins2,ins3,heat,cool,Pcore,Pcu,eff
 
@@ -99,6 +111,43 @@ err=$(cat "$err_file")
   fail "20 MHz: stderr $err"
 [[ $(grep -cE '^  T .+ N1 [0-9]+ -b [0-9.e+-]+: (limit|build|hole|fill|insulation|no_loss|runaway|rise|far)' <<<"$err") == 3 ]] ||
   fail "20 MHz: misses $err"
+misses_add_up "20 MHz"
+
+# Each form of a miss's margin, on a requirement narrowed to where that miss comes among the
+# nearest: the line's pattern (after "RING FERRITE N1 N -b B: "), the options.
+loose=(-u 24 -ucm 60 -f 50000 -u2 6.3 -i2 0.7 -u3 180 -i3 0.04 -ube 3 -voltage-tolerance 0.2)
+n='[0-9.]+'
+margin_cases=(
+  "far: f_op $n f, outside 0.8 … 1.25 \\(T $n °C, loss $n W\\)"
+  "-u 24 -ucm 60 -f 20000000 -u2 5 -i2 0.8 -u3 100 -i3 0.01 -voltage-tolerance 0.2 -find 1"
+  "voltage: U2L $n V against 5.5 V \\(5 V \\+ 10 %\\)"
+  "-u 24 -ucm 60 -f 20000000 -u2 5 -i2 0.8 -u3 100 -i3 0.01 -find 1"
+  "rise: dT $n K against 1 K \\(T $n °C, loss $n W\\)"
+  "${loose[*]} -core T_10/6/7 -material N87 -rise-limit 1 -find 4"
+  "voltage: U2L $n V against 7.56 V \\(6.3 V \\+ 20 %\\)"
+  "${loose[*]} -core T_10/6/7 -material N87 -rise-limit 1 -find 4"
+  "fill: $n against 0.3"
+  "${loose[*]} -core T_10/6/7 -material N87 -rise-limit 1 -find 4"
+  "hole: winding III has no room"
+  "${loose[*]} -core T_10/6/4 -material N87 -fill-limit 0.6 -find 2"
+)
+for ((i = 0; i < ${#margin_cases[@]}; i += 2)); do
+  want=${margin_cases[i]}
+  read -r -a args <<<"${margin_cases[i + 1]}"
+  args=("${args[@]//_/ }")
+  "$sweep" "${args[@]}" -columns core >/dev/null 2>"$err_file"
+  status=$?
+  [[ $status == 3 ]] || fail "$want: status $status"
+  grep -qE "^  T [^:]+ N1 [0-9]+ -b [0-9.e+-]+: $want\$" "$err_file" ||
+    fail "$want: $(cat "$err_file")"
+  misses_add_up "$want"
+done
+
+# Every candidate in the band pruned by the copper: said so, with no misses and no counts.
+"$sweep" "${loose[@]}" -core 'T 3.94/2.21/2.54' -find 2 -columns core >/dev/null 2>"$err_file"
+status=$?
+[[ $status == 3 && $(sed -n 2p "$err_file") == "karvesto2inv-sweep: no design meets the requirement: every candidate in the band is pruned by the copper (the windings cannot fit the window at the fill limit)" &&
+   $(wc -l <"$err_file") == 2 ]] || fail "pruned by the copper: status $status, $(cat "$err_file")"
 
 # A requirement the calculation's limit check refuses on every ring.
 err=$("$sweep" -u 24 -ucm 20 -find 1 2>&1 >/dev/null)

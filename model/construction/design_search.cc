@@ -174,14 +174,10 @@ double least_copper_mm2(const Karvesto_invertor& design, double turns, double cu
 bool meets(const Design_candidate& c) { return !c.verdict.miss; }
 
 std::size_t nearness(const Design_candidate& c) {
-  // Ring_miss's order, no losses counted farther than a runaway.
-  static constexpr std::array<std::size_t, kRingMissCount> kNearness = {0, 1, 2, 3, 4,  5,
-                                                                        7, 6, 8, 9, 10, 11};
-  static_assert(static_cast<std::size_t>(Ring_miss::runaway) == 6 &&
-                static_cast<std::size_t>(Ring_miss::no_loss) == 7 &&
-                static_cast<std::size_t>(Ring_miss::reverse_base) == 11);
-  if (c.verdict.miss) return kNearness[static_cast<std::size_t>(*c.verdict.miss)];
-  return kRingMissCount;
+  if (!c.verdict.miss) return kRingMissCount;
+  return static_cast<std::size_t>(
+      std::find(kFarthestMissFirst.begin(), kFarthestMissFirst.end(), *c.verdict.miss) -
+      kFarthestMissFirst.begin());
 }
 
 Design_search search_designs(const Karvesto_invertor& requirement, const Conditions& conditions,
@@ -245,7 +241,11 @@ Design_search search_designs(const Karvesto_invertor& requirement, const Conditi
     return std::tie(x.ring, x.ferrite, x.turns) < std::tie(y.ring, y.ferrite, y.turns);
   };
   for (const Design_candidate& c : run) {
-    if (meets(c)) search.answers.push_back(c);
+    if (meets(c)) {
+      search.answers.push_back(c);
+    } else {
+      ++counts.missed[static_cast<std::size_t>(*c.verdict.miss)];
+    }
   }
   counts.met = search.answers.size();
   std::sort(search.answers.begin(), search.answers.end(),

@@ -100,10 +100,27 @@ struct Design_candidate {
 // Whether a candidate meets the requirement: the verdict passes it and the stage runs near f.
 bool meets(const Design_candidate& candidate);
 
-// How near a candidate came to meeting the requirement, from 0 up: the conditions before the
-// temperature in their order (limit, build, hole, fill, insulation), then the temperature's
-// outcomes from the farthest to the nearest (no loss figure, runaway, settled but too hot), then
-// cool but far from f (kRingMissCount), then met (kRingMissCount + 1).
+// The conditions from the farthest miss to the nearest: those before the temperature in their
+// order, then the temperature's outcomes (no loss figure, then runaway), then the stage at T
+// (far, collector), then the settled rise over its limit, then the reverse base voltage.
+inline constexpr std::array<Ring_miss, kRingMissCount> kFarthestMissFirst = {
+    Ring_miss::limit,      Ring_miss::build,     Ring_miss::hole,    Ring_miss::fill,
+    Ring_miss::insulation, Ring_miss::voltage,   Ring_miss::no_loss, Ring_miss::runaway,
+    Ring_miss::far,        Ring_miss::collector, Ring_miss::rise,    Ring_miss::reverse_base};
+
+// Whether `order` holds every condition once.
+constexpr bool each_miss_once(const std::array<Ring_miss, kRingMissCount>& order) {
+  for (std::size_t i = 0; i < kRingMissCount; ++i) {
+    std::size_t seen = 0;
+    for (const Ring_miss miss : order) seen += static_cast<std::size_t>(miss) == i;
+    if (seen != 1) return false;
+  }
+  return true;
+}
+static_assert(each_miss_once(kFarthestMissFirst));
+
+// How near a candidate came to meeting the requirement, from 0 up: its miss's place in
+// kFarthestMissFirst, kRingMissCount for one that meets it.
 std::size_t nearness(const Design_candidate& candidate);
 
 // The name of a candidate's miss (kRingMissNames), or "meets".
@@ -160,12 +177,14 @@ constexpr const Design_rank* rank_named(std::string_view name) {
 // What the search did. A ring × ferrite pair offers the N1 of its band (turns_in_band()); each of
 // those is a candidate, pruned by the copper or run.
 struct Search_counts {
-  std::size_t pairs = 0;           // ring × ferrite
-  std::size_t pairs_no_turns = 0;  // pairs no N1 can put in the band
-  std::size_t candidates = 0;      // ring × ferrite × N1 within the band bounds
-  std::size_t pruned_copper = 0;   // of those, pruned by the copper
-  std::size_t run = 0;             // judged by ring_verdict()
-  std::size_t met = 0;             // answers
+  std::size_t pairs = 0;                             // ring × ferrite
+  std::size_t pairs_no_turns = 0;                    // pairs no N1 can put in the band
+  std::size_t candidates = 0;                        // ring × ferrite × N1 within the band bounds
+  std::size_t pruned_copper = 0;                     // of those, pruned by the copper
+  std::size_t run = 0;                               // judged by ring_verdict()
+  std::size_t met = 0;                               // answers
+  std::array<std::size_t, kRingMissCount> missed{};  // of those run, how many missed each
+                                                     // condition, in the order of Ring_miss
 };
 
 struct Design_search {

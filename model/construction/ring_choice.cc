@@ -7,6 +7,7 @@
 
 #include "model/construction/construction.h"
 #include "model/construction/on_the_bench.h"
+#include "model/materials/enamelled_wire.h"
 #include "model/materials/ring_catalogue.h"
 
 namespace karvesto {
@@ -67,6 +68,115 @@ std::optional<Ring_miss> miss_when_warm(const Build& c, const Bench& bench) {
   return std::nullopt;
 }
 
+// The first winding in the wound order whose `ok` is not true; none where all are.
+const Built_winding* first_missing(const Build& c, std::optional<bool> Built_winding::*ok) {
+  for (const Built_winding& w : c.windings) {
+    if (w.*ok != true) return &w;
+  }
+  return nullptr;
+}
+
+// The margin of the calculation's limit check that `design` fails.
+Miss_margin limit_margin(const Karvesto_invertor& design) {
+  Miss_margin m;
+  m.limit = design.limit();
+  const bool supply = m.limit == Limit::supply;
+  m.value = supply ? design.u : design.i1;
+  m.bound = supply ? design.uc_max : design.ic_max;
+  return m;
+}
+
+// The margin of a miss after the limit check and before the temperature, or none where it has
+// none (Miss_margin).
+std::optional<Miss_margin> margin_before_warming(Ring_miss miss, const Karvesto_invertor& design,
+                                                 const Build& c, const Conditions& conditions) {
+  Miss_margin m;
+  switch (miss) {
+    case Ring_miss::build:
+      // The one build miss with a figure: all else there, the stage does not oscillate.
+      if (c.no_build || c.ferrite == nullptr || !c.base || c.oscillates != false) {
+        return std::nullopt;
+      }
+      m.value = c.loaded->primary_a;
+      m.bound = c.base->collector_limit_a;
+      return m;
+    case Ring_miss::hole:
+      // The hole closed at the first winding wound without a depth.
+      for (const Built_winding& w : c.windings) {
+        if (!w.depth_mm) {
+          m.winding = w.role;
+          return m;
+        }
+      }
+      return std::nullopt;
+    case Ring_miss::fill:
+      m.value = c.fill;
+      m.bound = conditions.fill_limit;
+      return m;
+    case Ring_miss::insulation: {
+      const Built_winding* w = first_missing(c, &Built_winding::insulation_ok);
+      if (w == nullptr) return std::nullopt;
+      m.winding = w->role;
+      const Enamelled_wire* wire = w->wire_mm ? find_enamelled_wire(*w->wire_mm) : nullptr;
+      if (w->no_load_v && wire != nullptr) {
+        m.value = w->no_load_v;
+        m.bound = wire->breakdown_v;
+      }
+      return m;
+    }
+    case Ring_miss::voltage:
+      for (std::size_t k = 0; k < 2; ++k) {
+        const Winding_role role = k == 0 ? Winding_role::secondary : Winding_role::tertiary;
+        if (winding(c, role).volts_ok == true) continue;
+        m.winding = role;
+        m.asked = design.*kWindings[index_of(role)].volts;
+        m.tolerance = conditions.voltage_tolerance;
+        m.bound = *m.asked * (1 + *m.tolerance);
+        if (c.loaded) m.value = c.loaded->volts_v[k];
+        return m;
+      }
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
+// The margin of a miss on the bench (Miss_margin), or none where it has none.
+std::optional<Miss_margin> margin_when_warm(Ring_miss miss, const Karvesto_invertor& design,
+                                            const Build& c, const Bench& bench,
+                                            const Conditions& conditions) {
+  Miss_margin m;
+  switch (miss) {
+    case Ring_miss::runaway:
+      m.value = bench.heat.rise_k;
+      m.at_c = bench.heat.temperature_c;
+      m.bound = bench.heat.temperature_c - c.ambient_c;
+      return m;
+    case Ring_miss::no_loss:
+      m.value = bench.heat.temperature_c;
+      return m;
+    case Ring_miss::far:
+      m.value = bench.at->run.f_op_hz / design.f_Hz;
+      m.bound = conditions.band_low;
+      m.bound_high = conditions.band_high;
+      return m;
+    case Ring_miss::collector:
+      m.value = bench.at->run.ipk_a;
+      m.bound = c.base->icm_a;
+      return m;
+    case Ring_miss::rise:
+      m.value = bench.heat.rise_k;
+      m.bound = conditions.rise_limit_k;
+      return m;
+    case Ring_miss::reverse_base:
+      m.value = c.base->reverse_base_v;
+      m.bound = design.ub_max;
+      return m;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 bool smaller_ring(const Ring_core& a, const Ring_core& b) {
@@ -83,17 +193,22 @@ std::span<const std::size_t> rings_smallest_first() {
 
 Ring_verdict ring_verdict(const Karvesto_invertor& inputs, const Ring_core& ring, std::size_t index,
                           const Conditions& conditions) {
-  Ring_verdict v{index, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+  Ring_verdict v{index,        std::nullopt, std::nullopt, std::nullopt,
+                 std::nullopt, std::nullopt, std::nullopt};
   Karvesto_invertor design = inputs;
   design.a_sm2 = ring_section_cm2(ring);
   design.compute();
   if (design.limit() != Limit::ok) {
     v.miss = Ring_miss::limit;
+    v.margin = limit_margin(design);
     return v;
   }
   const Build build = construct(design, ring, conditions);
   v.miss = miss_before_warming(build);
-  if (v.miss) return v;
+  if (v.miss) {
+    v.margin = margin_before_warming(*v.miss, design, build, conditions);
+    return v;
+  }
   const std::optional<Bench> bench = warm_on_the_bench(build, conditions);
   if (!bench) {
     v.miss = Ring_miss::build;
@@ -108,6 +223,7 @@ Ring_verdict ring_verdict(const Karvesto_invertor& inputs, const Ring_core& ring
     }
   }
   v.miss = miss_when_warm(build, *bench);
+  if (v.miss) v.margin = margin_when_warm(*v.miss, design, build, *bench, conditions);
   return v;
 }
 

@@ -18,7 +18,8 @@
 //                 depends on the ring (it follows the control winding's voltage, which the
 //                 calculation sizes above ubm) and would hide what does.
 // A ring that passes has no miss; its temperature, efficiency and loss are given (so a face can
-// sort by loss); a ring that misses a condition before the temperature has none of them.
+// sort by loss); a ring that misses a condition before the temperature has none of them. A ring
+// that misses one has its margin (Miss_margin) wherever the verdict can state it.
 // The design's inputs are those of `inputs` (its section replaced by each ring's); the temperature
 // is only sought for a ring that passes the first six conditions.
 #ifndef KARVESTO2INV_MODEL_CONSTRUCTION_RING_CHOICE_H_
@@ -32,6 +33,7 @@
 #include <vector>
 
 #include "model/construction/conditions.h"
+#include "model/construction/construction.h"
 #include "model/karvesto_invertor.h"
 #include "model/materials/ring_core.h"
 
@@ -59,6 +61,34 @@ inline constexpr std::array<std::string_view, kRingMissCount> kRingMissNames = {
     "limit",   "build",   "hole", "fill",      "insulation", "voltage",
     "runaway", "no_loss", "far",  "collector", "rise",       "reverse_base"};
 
+// By how much a ring missed its condition, as the verdict found it: the figure that missed and the
+// bound it is held to, in the units of the build's columns. Per condition:
+//   limit         value u against bound ucm (limit supply) or i1 against icm (limit current)
+//   build         no oscillation: value the primary's current as built against bound the
+//                 collector limit h21e × ib; otherwise no margin
+//   hole          winding, the first that has no room
+//   fill          value the fill against bound the fill limit
+//   insulation    winding, the first over; value its no-load voltage against bound its enamel's
+//                 breakdown voltage (where the wire is in the table)
+//   voltage       winding (II or III), the first over; value its voltage under load at the
+//                 ambient against bound asked × (1 + tolerance)
+//   runaway       value ΔT(P) at the runaway limit against bound the rise to it, at_c the limit
+//   no_loss       value the temperature the losses had no value at, °C
+//   far           value f_op / f at T against the band, bound its low end and bound_high its high
+//   collector     value ipk at T against bound icm
+//   rise          value the settled rise T − Ta against bound the rise limit, K
+//   reverse_base  value the off transistor's reverse base voltage against bound ubm
+struct Miss_margin {
+  std::optional<double> value;
+  std::optional<double> bound;
+  std::optional<double> bound_high;     // far
+  std::optional<double> asked;          // voltage: the voltage asked, V
+  std::optional<double> tolerance;      // voltage: the voltage tolerance, a share
+  std::optional<double> at_c;           // runaway: the runaway limit, °C
+  std::optional<Winding_role> winding;  // hole, insulation, voltage
+  std::optional<Limit> limit;           // limit: the check that fails
+};
+
 struct Ring_verdict {
   std::size_t ring;                     // the index ring_verdict() was given: into the
                                         // catalogue, or the rings a search was given
@@ -67,6 +97,7 @@ struct Ring_verdict {
   std::optional<double> efficiency;     // at T
   std::optional<double> loss_w;         // ring_loss_w() at T
   std::optional<bool> far;              // settled: f_op at T outside the band (`stage` far)
+  std::optional<Miss_margin> margin;    // a miss: by how much, where the verdict can state it
 };
 
 // Whether ring x is smaller than ring y: by outer diameter, then window, then height.
@@ -77,8 +108,8 @@ std::span<const std::size_t> rings_smallest_first();
 
 // The verdict of the design `inputs` on `ring` (its section in place of a), catalogue index
 // `index`, in `conditions`: the first condition it misses, in the order above, and where it
-// settles, its temperature, efficiency, loss and whether it runs far from f. The one judgement of
-// a ring that every list and search of rings shares.
+// settles, its temperature, efficiency, loss and whether it runs far from f, and the margin of
+// its miss. The one judgement of a ring that every list and search of rings shares.
 Ring_verdict ring_verdict(const Karvesto_invertor& inputs, const Ring_core& ring, std::size_t index,
                           const Conditions& conditions);
 
