@@ -41,6 +41,7 @@ using karvesto::Search_counts;
 using karvesto::search_designs;
 using karvesto::set_inputs;
 using karvesto::Winding_role;
+using karvesto::winding_name;
 
 namespace {
 
@@ -73,23 +74,6 @@ std::string figure(double x) {
   const auto end =
       std::to_chars(text.data(), text.data() + text.size(), x, std::chars_format::general, 4);
   return std::string(text.data(), end.ptr);
-}
-
-// The winding a margin names.
-std::string_view winding_name(Winding_role role) {
-  switch (role) {
-    case Winding_role::primary:
-      return "winding I";
-    case Winding_role::control_inner:
-      return "the inner control winding";
-    case Winding_role::control_outer:
-      return "the outer control winding";
-    case Winding_role::secondary:
-      return "winding II";
-    case Winding_role::tertiary:
-      return "winding III";
-  }
-  return "a winding";
 }
 
 // "NAME VALUE UNIT against BOUND_NAME BOUND UNIT", the names left out where empty.

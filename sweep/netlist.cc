@@ -35,6 +35,7 @@ using karvesto::set_inputs;
 using karvesto::settled;
 using karvesto::Temperature_outcome;
 using karvesto::Winding_role;
+using karvesto::winding_name;
 
 namespace {
 
@@ -55,22 +56,7 @@ std::string text_of(double x) { return std::string(format_number(x).view()); }
 
 Error no_netlist(const std::string& why) { return Error("no netlist: " + why); }
 
-// How a message names a winding, and the input that gives its voltage ("" for none of its own).
-std::string_view winding_name(Winding_role role) {
-  switch (role) {
-    case Winding_role::primary:
-      return "winding I";
-    case Winding_role::control_inner:
-      return "the inner control winding";
-    case Winding_role::control_outer:
-      return "the outer control winding";
-    case Winding_role::secondary:
-      return "winding II";
-    case Winding_role::tertiary:
-      return "winding III";
-  }
-  return "";
-}
+// The input that gives a winding's voltage ("" for none of its own).
 std::string_view voltage_input(Winding_role role) {
   if (role == Winding_role::secondary) return "u2";
   if (role == Winding_role::tertiary) return "u3";

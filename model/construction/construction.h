@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <numbers>
 #include <optional>
+#include <string_view>
 
 #include "model/construction/conditions.h"
 #include "model/karvesto_invertor.h"
@@ -37,6 +38,23 @@ enum class Winding_role { primary, control_inner, control_outer, secondary, tert
 inline constexpr std::size_t kWindingCount = 5;
 
 constexpr std::size_t index_of(Winding_role role) { return static_cast<std::size_t>(role); }
+
+// How a message names a winding: "winding I", "the inner control winding", ...
+constexpr std::string_view winding_name(Winding_role role) {
+  switch (role) {
+    case Winding_role::primary:
+      return "winding I";
+    case Winding_role::control_inner:
+      return "the inner control winding";
+    case Winding_role::control_outer:
+      return "the outer control winding";
+    case Winding_role::secondary:
+      return "winding II";
+    case Winding_role::tertiary:
+      return "winding III";
+  }
+  return "a winding";
+}
 
 // Where a winding's count n, voltage u, computed diameter d and current come from in the design.
 struct Winding_source {
