@@ -8,7 +8,9 @@
 // load shared at random between windings II and III, each at 3.3–300 V, its current the power
 // over the voltage; the transistor's gain h21e 15–120, its rating icm 0.5–15 A and its base
 // voltage ube 0.6–3 V; f 10–200 kHz and b 1500–4500 G; a ring of the catalogue, a ferrite of
-// the table and the ambient 0–60 °C, each at random. A range that spans a decade or near it (u,
+// the table and the ambient 0–60 °C, each at random; the transistor's storage time ts 0.1–3 µs
+// and its rise plus fall time tsw 0.05–1.5 µs (from fast small switching transistors to the
+// MJE13005's and MJE13007's datasheet figures). A range that spans a decade or near it (u,
 // the load, the voltages, h21e, icm, f) is drawn log-uniform, the others uniform; every number
 // is rounded to three significant digits, as a person writes it. A design is kept where the
 // limit checks pass, the windings fit the ring's hole, the stage runs (near f or far from it)
@@ -83,6 +85,7 @@ struct Drawn {
   const Ring_core* ring;
   std::string_view material;
   double ambient_c;
+  double storage_us, switching_us;
 };
 
 Drawn draw(Draws& d) {
@@ -102,6 +105,8 @@ Drawn draw(Draws& d) {
   const Ring_core* ring = &kRingCatalogue[d.index(kRingCatalogue.size())];
   const std::string_view material = kFerrites[d.index(kFerrites.size())].name;
   const double ambient = rounded(d.uniform(0, 60));
+  const double ts = rounded(d.log_uniform(0.1, 3));
+  const double tsw = rounded(d.log_uniform(0.05, 1.5));
   return {{{{"b", b},
             {"f", f},
             {"u", u},
@@ -115,7 +120,9 @@ Drawn draw(Draws& d) {
             {"icm", icm}}},
           ring,
           material,
-          ambient};
+          ambient,
+          ts,
+          tsw};
 }
 
 // Why a drawn design is left out.
@@ -138,6 +145,8 @@ std::optional<Miss> miss(const Drawn& drawn) {
   Conditions conditions;
   conditions.material = drawn.material;
   conditions.ambient_c = drawn.ambient_c;
+  conditions.storage_us = drawn.storage_us;
+  conditions.switching_us = drawn.switching_us;
   const Construction c = on_the_bench(record, *drawn.ring, conditions);
   if (c.build.windings_fit != true) return Miss::fit;
   const std::string_view stage = stage_word(c);
@@ -154,6 +163,8 @@ std::string line_of(const Drawn& drawn) {
   }
   line.append("-core '").append(drawn.ring->name).append("' -material ").append(drawn.material);
   line.append(" -ambient ").append(format_number(drawn.ambient_c).view());
+  line.append(" -ts ").append(format_number(drawn.storage_us).view());
+  line.append(" -tsw ").append(format_number(drawn.switching_us).view());
   return line;
 }
 

@@ -40,8 +40,8 @@ using karvesto::row_named;
 using karvesto::Search_counts;
 using karvesto::search_designs;
 using karvesto::set_inputs;
-using karvesto::Winding_role;
 using karvesto::winding_name;
+using karvesto::Winding_role;
 
 namespace {
 
@@ -117,6 +117,10 @@ std::string margin_text(Ring_miss miss, const Miss_margin& m) {
              " °C)";
     case Ring_miss::no_loss:
       return m.value ? "no loss figure at " + figure(*m.value) + " °C" : "";
+    case Ring_miss::stall:
+      return both ? "storage and swing " + figure(*m.value) + " of the half-cycle against " +
+                        figure(*m.bound)
+                  : "";
     case Ring_miss::far:
       if (!both || !m.bound_high) return "";
       return "f_op " + figure(*m.value) + " f, outside " + figure(*m.bound) + " … " +

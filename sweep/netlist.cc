@@ -34,8 +34,8 @@ using karvesto::saturation_tesla;
 using karvesto::set_inputs;
 using karvesto::settled;
 using karvesto::Temperature_outcome;
-using karvesto::Winding_role;
 using karvesto::winding_name;
+using karvesto::Winding_role;
 
 namespace {
 
@@ -48,6 +48,7 @@ struct Stage_parts {
   double rdc1, rdcu, rdc2, rdc3;        // DC resistances at T, Ω
   double r_drive, r_bc, c1_nf, c23_nf;  // R2/R3, R1/R4, C1, C2/C3
   double f_op_hz, b_op_t, ipk_a;        // the tool's figures at T
+  double ts_s, tsw_s;                   // the transistor's storage and switching times
   std::string_view ends;
 };
 
@@ -148,6 +149,8 @@ Error read_stage(const Karvesto_invertor& design, const Construction& c, Stage_p
   s.b_op_t = at->run.b_op_t;
   s.ipk_a = at->run.ipk_a;
   s.ends = ends_word(c);
+  s.ts_s = b.drive->storage_s;
+  s.tsw_s = b.drive->switching_s;
   const auto rdc = [at](Winding_role role) -> std::optional<double> {
     return at->losses.windings[index_of(role)].rdc_ohm;
   };
@@ -232,6 +235,10 @@ void compose(const Karvesto_invertor& d, const Stage_parts& s, std::string& text
   out << "C2 vcc mid " << s.c23_nf << "n\nC3 mid 0 " << s.c23_nf << "n\n";
   out << "* the collectors' currents are those of Vc1 and Vc2\n";
   out << "Vc1 vcc k1 0\nQ1 k1 b1 sw generic_npn\nVc2 sw k2 0\nQ2 k2 b2 0 generic_npn\n";
+  out << "* a freewheel diode across each transistor, emitter to collector: where a transistor\n"
+         "* turns off the primary's current goes on through the other's diode, so the flux swings\n"
+         "* from +Bop to -Bop each half-cycle\n";
+  out << "D1 sw vcc freewheel\nD2 0 sw freewheel\n";
   out << "* C1: the largest E12 value not above the calculation's bound and 0.02 iu / (2 f_op U)\n";
   out << "R1 vcc b1 " << s.r_bc << "\nC1 vcc b1 " << s.c1_nf << "n\nR2 b1 d1 " << s.r_drive
       << "\nR4 sw b2 " << s.r_bc << "\nR3 b2 d2 " << s.r_drive << "\n";
@@ -243,10 +250,16 @@ void compose(const Karvesto_invertor& d, const Stage_parts& s, std::string& text
   out << "*\n";
 
   out << "* A generic NPN, a placeholder for the maker's model: BF = h21e; a junction of\n"
-         "* IS = 1e-14 A and a base resistance RB that drop ube at the base current iu.\n";
-  out << ".param h21e=" << d.h21e << " iu=" << d.iu << " ube=" << d.ube_nas << " vt=0.025865\n";
+         "* IS = 1e-14 A and a base resistance RB that drop ube at the base current iu; its\n"
+         "* times those of the datasheet's switching test (IC = 5 IB1, IB2 = IB1), by charge\n"
+         "* control: tr = TF IC / IB1 and tf = TF IC / IB2, so TF = (tr + tf) / 10; the storage\n"
+         "* ts = TR ln((IB1 + IB2) / IB2) = TR ln 2 with the collector well below BF IB1.\n";
+  out << ".param h21e=" << d.h21e << " iu=" << d.iu << " ube=" << d.ube_nas << " vt=0.025865"
+      << " ts=" << s.ts_s << " tsw=" << s.tsw_s << "\n";
+  out << "* A fast recovery diode, a placeholder for the maker's (1 A, trr about 75 ns).\n"
+         ".model freewheel d (IS=2.5e-9 N=1.75 RS=0.04 TT=50n CJO=20p BV=1000)\n";
   out << ".model generic_npn npn (BF={h21e} IS=1e-14 RB={max(0, (ube - vt*ln(h21e*iu/1e-14))/iu)}"
-         "\n+ CJE=300p CJC=100p TF=20n)\n*\n";
+         "\n+ CJE=300p CJC=100p TF={max(tsw/10, 1e-12)} TR={ts/ln(2)})\n*\n";
   write_run(out, {s.f_op_hz, s.b_op_t, s.ipk_a, s.ends, d.u, s.bsat_t});
 }
 

@@ -55,11 +55,12 @@ using karvesto::wound_ring_surface_cm2;
 namespace {
 
 using fixtures::design;
+using fixtures::ideal_switch;
 
 const std::initializer_list<std::pair<std::string_view, double>> kWorked = {
     {"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}};
 
-Construction worked_on(std::string_view ring_name, const Conditions& conditions = {}) {
+Construction worked_on(std::string_view ring_name, const Conditions& conditions = ideal_switch()) {
   const Ring_core ring = *find_ring(ring_name);
   return on_the_bench(design(kWorked, ring), ring, conditions);
 }
@@ -263,8 +264,8 @@ TEST(OnTheBench, TheBuildIsFixedAtTheAmbient) {
   for (std::string_view ring : {"T 40/24/16", "T 25/15/10"}) {
     const Ring_core r = *find_ring(ring);
     const Karvesto_invertor record = design(kWorked, r);
-    const Build cold = construct(record, r, Conditions{});
-    const Construction warm = on_the_bench(record, r, Conditions{});
+    const Build cold = construct(record, r, ideal_switch());
+    const Construction warm = on_the_bench(record, r, ideal_switch());
     ASSERT_TRUE(warm.bench) << ring;
     for (std::size_t i = 0; i < kWindingCount; ++i) {
       EXPECT_EQ(cold.windings[i].turns, warm.build.windings[i].turns) << ring;
@@ -291,7 +292,7 @@ TEST(OnTheBench, TheBuildIsFixedAtTheAmbient) {
 //   not sought: no ring; a material the table has not; i1 ≥ icm (icm = 1 A < 1.262 A).
 TEST(OnTheBench, EdgesOfTheTemperature) {
   const Ring_core tiny = *find_ring("T 6.3/3.8/2.5");
-  const Construction hot = on_the_bench(design({}, tiny), tiny, Conditions{});
+  const Construction hot = on_the_bench(design({}, tiny), tiny, ideal_switch());
   ASSERT_TRUE(hot.bench);
   EXPECT_EQ(hot.bench->heat.outcome, Temperature_outcome::runaway);
   EXPECT_EQ(hot.bench->heat.steps, 9);
@@ -299,7 +300,7 @@ TEST(OnTheBench, EdgesOfTheTemperature) {
   EXPECT_EQ(hot.bench->cool, false);
   EXPECT_FALSE(hot.bench->at || hot.bench->efficiency);  // no losses, no temperature of its own
 
-  Conditions ferrite61;
+  Conditions ferrite61 = ideal_switch();
   ferrite61.material = "61";
   const Construction no_range = worked_on("T 40/24/16", ferrite61);
   ASSERT_TRUE(no_range.bench);
@@ -316,7 +317,7 @@ TEST(OnTheBench, EdgesOfTheTemperature) {
   // range (to 10 MHz).
   const Ring_core big = *find_ring("T 40/24/16");
   const Construction brink =
-      on_the_bench(design({{"u", 11.4}, {"f", 20000}, {"i2", 0.534}}, big), big, Conditions{});
+      on_the_bench(design({{"u", 11.4}, {"f", 20000}, {"i2", 0.534}}, big), big, ideal_switch());
   ASSERT_TRUE(brink.bench);
   ASSERT_TRUE(brink.build.run && brink.build.loaded && brink.build.base);
   EXPECT_NEAR(brink.build.loaded->primary_a, brink.build.base->collector_limit_a, 0.005);
@@ -325,7 +326,7 @@ TEST(OnTheBench, EdgesOfTheTemperature) {
   EXPECT_EQ(brink.bench->cool, false);
 
   // The worked example rises 18.5 K on T 40/24/16: over a limit of 18 K it is not cool.
-  Conditions strict;
+  Conditions strict = ideal_switch();
   strict.rise_limit_k = 18;
   const Construction over = worked_on("T 40/24/16", strict);
   ASSERT_TRUE(over.bench);
@@ -333,12 +334,12 @@ TEST(OnTheBench, EdgesOfTheTemperature) {
   EXPECT_EQ(over.bench->cool, false);
   EXPECT_TRUE(over.bench->at && over.bench->efficiency);  // the figures are given all the same
 
-  Conditions unknown;
+  Conditions unknown = ideal_switch();
   unknown.material = "N0";
   const Construction cases[] = {
-      on_the_bench(design(kWorked, std::nullopt), std::nullopt, Conditions{}),
+      on_the_bench(design(kWorked, std::nullopt), std::nullopt, ideal_switch()),
       worked_on("T 40/24/16", unknown),
-      on_the_bench(design({{"icm", 1}}, big), big, Conditions{}),
+      on_the_bench(design({{"icm", 1}}, big), big, ideal_switch()),
   };
   for (const Construction& c : cases) {
     EXPECT_FALSE(c.bench);  // no heat, no cool, no losses, no efficiency
@@ -358,7 +359,7 @@ TEST(OnTheBench, PropertiesOverRandomDesigns) {
   int settled = 0, compared = 0;
   for (int n = 0; n < 3000; ++n) {
     const Ring_core ring = kRingCatalogue[pick_ring(random)];
-    Conditions conditions;
+    Conditions conditions = ideal_switch();
     conditions.ambient_c = std::uniform_real_distribution<double>(-20.0, 85.0)(random);
     conditions.fill_limit = 1;
     const double i2 = log_uniform(0.01, 3);
@@ -421,7 +422,7 @@ TEST(OnTheBench, PropertiesOverRandomDesigns) {
 // Every catalogue ring once, smallest first, each with the first condition it misses.
 TEST(RingChoice, WorkedExampleOverTheCatalogue) {
   const std::vector<Ring_verdict> verdicts =
-      rings_that_stay_cool(design(kWorked, std::nullopt), Conditions{});
+      rings_that_stay_cool(design(kWorked, std::nullopt), ideal_switch());
   ASSERT_EQ(verdicts.size(), kRingCatalogue.size());
   std::vector<bool> seen(kRingCatalogue.size());
   double last_od = 0;
@@ -436,7 +437,7 @@ TEST(RingChoice, WorkedExampleOverTheCatalogue) {
     // The verdict is the construction on the bench's.
     const Ring_core& ring = kRingCatalogue[v.ring];
     const Karvesto_invertor record = design(kWorked, ring);
-    const Construction c = on_the_bench(record, ring, Conditions{});
+    const Construction c = on_the_bench(record, ring, ideal_switch());
     if (!v.miss) {
       ++pass;
       EXPECT_EQ(record.limit(), Limit::ok);
@@ -489,22 +490,25 @@ TEST(RingChoice, WorkedExampleOverTheCatalogue) {
 // far; and reverse_base and rise with ube = 3 V and a loose tolerance, rise at a 10 K limit), the
 // default design (runaway), icm = 1 A (limit) and an unknown material (build, no margin).
 TEST(RingChoice, MarginsShowTheMiss) {
-  Conditions loose;
+  Conditions loose = ideal_switch();
   loose.voltage_tolerance = 0.25;
   Conditions tight_rise = loose;
   tight_rise.rise_limit_k = 10;
-  Conditions runaway_loose;
+  Conditions runaway_loose = ideal_switch();
   runaway_loose.voltage_tolerance = 0.2;
-  Conditions unknown;
+  Conditions unknown = ideal_switch();
   unknown.material = "N0";
   const std::initializer_list<std::pair<std::string_view, double>> ube3 = {
       {"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}, {"ube", 3}};
   const std::initializer_list<std::pair<std::string_view, double>> ube2 = {
       {"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}};
   const std::vector<std::pair<Karvesto_invertor, Conditions>> cases = {
-      {design(kWorked, std::nullopt), Conditions{}},      {design(ube2, std::nullopt), loose},
-      {design(ube3, std::nullopt), tight_rise},           {design({}, std::nullopt), runaway_loose},
-      {design({{"icm", 1}}, std::nullopt), Conditions{}}, {design(kWorked, std::nullopt), unknown}};
+      {design(kWorked, std::nullopt), ideal_switch()},
+      {design(ube2, std::nullopt), loose},
+      {design(ube3, std::nullopt), tight_rise},
+      {design({}, std::nullopt), runaway_loose},
+      {design({{"icm", 1}}, std::nullopt), ideal_switch()},
+      {design(kWorked, std::nullopt), unknown}};
   std::map<Ring_miss, int> seen;
   for (const auto& [inputs, conditions] : cases) {
     for (const Ring_verdict& v : rings_that_stay_cool(inputs, conditions)) {
@@ -561,7 +565,7 @@ TEST(RingChoice, MarginsShowTheMiss) {
   // T 40/24/16 on the worked example: winding II first over, 7.65 V against 6.3 V + 10 %.
   const Ring_core* t40 = find_ring("T 40/24/16");
   ASSERT_NE(t40, nullptr);
-  const Ring_verdict v = ring_verdict(design(kWorked, std::nullopt), *t40, 0, Conditions{});
+  const Ring_verdict v = ring_verdict(design(kWorked, std::nullopt), *t40, 0, ideal_switch());
   ASSERT_EQ(v.miss, Ring_miss::voltage);
   ASSERT_TRUE(v.margin && v.margin->value && v.margin->bound);
   EXPECT_EQ(v.margin->winding, Winding_role::secondary);
@@ -576,7 +580,7 @@ TEST(RingChoice, MarginsShowTheMiss) {
 TEST(RingChoice, RingsThatPass) {
   const std::initializer_list<std::pair<std::string_view, double>> inputs = {
       {"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}, {"ube", 3}};
-  Conditions loose;
+  Conditions loose = ideal_switch();
   loose.voltage_tolerance = 0.25;
   int pass = 0;
   for (const Ring_verdict& v : rings_that_stay_cool(design(inputs, std::nullopt), loose)) {
@@ -603,7 +607,7 @@ TEST(RingChoice, RingsThatPass) {
 // a tolerance of 20 % lets them reach the bench.
 TEST(RingChoice, Causes) {
   int runaway = 0;
-  Conditions loose;
+  Conditions loose = ideal_switch();
   loose.voltage_tolerance = 0.2;
   for (const Ring_verdict& v : rings_that_stay_cool(design({}, std::nullopt), loose)) {
     if (v.miss == Ring_miss::runaway) {
@@ -613,10 +617,10 @@ TEST(RingChoice, Causes) {
   }
   EXPECT_GT(runaway, 0);
   for (const Ring_verdict& v :
-       rings_that_stay_cool(design({{"icm", 1}}, std::nullopt), Conditions{})) {
+       rings_that_stay_cool(design({{"icm", 1}}, std::nullopt), ideal_switch())) {
     EXPECT_EQ(v.miss, Ring_miss::limit);
   }
-  Conditions unknown;
+  Conditions unknown = ideal_switch();
   unknown.material = "N0";
   for (const Ring_verdict& v : rings_that_stay_cool(design(kWorked, std::nullopt), unknown)) {
     EXPECT_TRUE(v.miss == Ring_miss::build || v.miss == Ring_miss::limit);

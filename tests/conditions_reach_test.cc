@@ -60,16 +60,20 @@ struct Fixture {
 // Designs on rings between which every end of every condition has a cell to move. The stage's
 // band needs four: one below it, one in it on either side of f_op / f = 1, one above it.
 const Fixture kFixtures[] = {
-    // f_op = 0.832 f, in the band below 1 (the loads as built draw 1.381 A, so the transistor
-    // ends the half-cycle at 1,798.8 G); it settles 18.5 K over the ambient, which its
-    // temperature follows (a rise limit near 0 is not cool); under load II comes out 21.5 % and
-    // III 10.6 % over the voltage asked (a large tolerance passes both); fill 0.0065 (a limit
-    // near 0 fails it); its wires follow the current density.
+    // With the transistor's default times (1.7 µs, 0.7 µs): f_op = 0.725 f, below the band (the
+    // loads as built draw 1.381 A, so the transistor ends the half-cycle); under load II comes
+    // out 21.5 % and III 10.6 % over the voltage asked (a large tolerance passes both); fill
+    // 0.0065 (a limit near 0 fails it); its wires follow the current density; the times
+    // lengthen its half-cycle (times of 0 move f_op).
     {kWorked, "T 40/24/16"},
-    {kWorked, "T 36/23/15"},    // f_op = 0.981 f: in the band, below 1 (a low end of 1 puts it out)
-    {kWorked, "T 51/32/13.5"},  // 1.120 f: in the band, above 1 (a high end of 1 puts it out)
-    {kWorked, "T 42/26/18"},    // 3.876 f: above the band (a large high end takes it in)
-    // f_op = 0.412 f at the ambient (its windings do not fit), below the band (a low end near 0
+    {kWorked, "T 36/23/15"},    // f_op = 0.839 f: in the band, below 1 (a low end of 1 puts it out)
+    {kWorked, "T 51/32/13.5"},  // 0.930 f: in the band, below 1
+    {kWorked, "T 42/26/18"},    // 2.2 f, but its transistor's storage and swing stall it
+    // 1.336 f: above the band (a large high end takes it in)
+    {{{"f", 20000}, {"b", 2000}, {"u", 24}, {"ucm", 60}}, "T 63/38/25"},
+    // 1.196 f: in the band, above 1 (a high end of 1 puts it out)
+    {{{"f", 20000}, {"b", 3000}, {"u", 24}, {"ucm", 60}}, "T 40/24/16"},
+    // f_op below the band at the ambient (its windings do not fit; a low end near 0
     // takes it in); fill 0.555, over the default 0.3 (a limit of 1 passes it); III comes out
     // 197.80 V under load, 9.9 % over 180 V (a tolerance of 0 fails it).
     {kWorked, "T 10/6/7"},

@@ -67,6 +67,7 @@ using karvesto::Winding_role;
 namespace {
 
 using fixtures::design;
+using fixtures::ideal_switch;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -204,7 +205,7 @@ TEST(Construction, HandWorkedDesigns) {
   for (const Hand_case& hand : kHandCases) {
     SCOPED_TRACE(hand.name);
     const Karvesto_invertor record = design(hand.inputs, hand.ring);
-    const Build c = construct(record, hand.ring, Conditions{});
+    const Build c = construct(record, hand.ring, ideal_switch());
     const Built_winding* windings[] = {
         &winding(c, Winding_role::control_inner), &winding(c, Winding_role::primary),
         &winding(c, Winding_role::secondary), &winding(c, Winding_role::tertiary)};
@@ -240,7 +241,7 @@ TEST(Construction, WindingsInTheirDeclaredOrder) {
   const Ring_core ring = *find_ring("T 40/24/16");
   const Karvesto_invertor record =
       design({{"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}}, ring);
-  const Build c = construct(record, ring, Conditions{});
+  const Build c = construct(record, ring, ideal_switch());
   const Winding_role order[] = {Winding_role::primary, Winding_role::control_inner,
                                 Winding_role::control_outer, Winding_role::secondary,
                                 Winding_role::tertiary};
@@ -344,7 +345,7 @@ const Turns_case kTurnsCases[] = {
 TEST(Construction, WholeTurnsAtTheirEdges) {
   for (const Turns_case& t : kTurnsCases) {
     SCOPED_TRACE(testing::Message() << "n1 = " << t.n1 << ", nu = " << t.nu);
-    const Build c = construct(counts(t.n1, t.nu), std::nullopt, Conditions{});
+    const Build c = construct(counts(t.n1, t.nu), std::nullopt, ideal_switch());
     EXPECT_EQ(winding(c, Winding_role::primary).turns, t.N1);
     EXPECT_EQ(winding(c, Winding_role::control_inner).turns, t.Nu);
     EXPECT_EQ(c.f_b_hz, t.f_b);
@@ -374,7 +375,7 @@ TEST(Construction, StrandsCountedExactly) {
       {{{"a", 0.00443}, {"f", 1e8}, {"icm", 67.2}}, 0.56, 0.04, 196},
   };
   for (const Case& c : cases) {
-    const Build built = construct(design(c.inputs, std::nullopt), std::nullopt, Conditions{});
+    const Build built = construct(design(c.inputs, std::nullopt), std::nullopt, ideal_switch());
     const Built_winding& control = winding(built, Winding_role::control_inner);
     ASSERT_TRUE(control.wire_mm && control.strands);
     EXPECT_EQ(*control.wire_mm, c.strand_mm) << c.wire_mm;
@@ -395,7 +396,7 @@ TEST(Construction, VoltsAsBuiltNeverBelowTheVoltageAsked) {
                       std::pow(10.0, std::uniform_int_distribution<int>(17, 300)(random));
     const Karvesto_invertor record = design(
         {{"u2", u2}, {"u3", u2}, {"u", 24}, {"f", 50000}, {"b", 2000}, {"ucm", 60}}, std::nullopt);
-    const Build c = construct(record, std::nullopt, Conditions{});
+    const Build c = construct(record, std::nullopt, ideal_switch());
     for (const auto& [w, u] : {std::pair{&winding(c, Winding_role::secondary), record.u2},
                                std::pair{&winding(c, Winding_role::tertiary), record.u3}}) {
       ASSERT_TRUE(w->volts) << u2;
@@ -404,7 +405,7 @@ TEST(Construction, VoltsAsBuiltNeverBelowTheVoltageAsked) {
   }
   for (double a : {1e-5, 1e-9}) {
     const Karvesto_invertor record = design({{"u2", 1e300}, {"a", a}}, std::nullopt);
-    const Build build = construct(record, std::nullopt, Conditions{});
+    const Build build = construct(record, std::nullopt, ideal_switch());
     const Built_winding& secondary = winding(build, Winding_role::secondary);
     ASSERT_TRUE(secondary.volts) << a;
     EXPECT_FALSE(std::isnan(*secondary.volts)) << a;
@@ -426,7 +427,7 @@ TEST(Construction, NoBuildWithItsReason) {
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.input << " = " << k.value);
     const Ring_core ring{"", 40, 24, 16};
-    const Build c = construct(design({{k.input, k.value}}, std::nullopt), ring, Conditions{});
+    const Build c = construct(design({{k.input, k.value}}, std::nullopt), ring, ideal_switch());
     EXPECT_EQ(c.no_build, k.why);
     EXPECT_FALSE(winding(c, Winding_role::primary).turns ||
                  winding(c, Winding_role::primary).volts ||
@@ -438,7 +439,7 @@ TEST(Construction, NoBuildWithItsReason) {
     ASSERT_NE(c.ferrite, nullptr);
     EXPECT_EQ(c.ferrite->name, "N87");
   }
-  EXPECT_FALSE(construct(design({}, std::nullopt), std::nullopt, Conditions{}).no_build);
+  EXPECT_FALSE(construct(design({}, std::nullopt), std::nullopt, ideal_switch()).no_build);
 }
 
 // Wires: a negative current has no wire; a zero one the thinnest.
@@ -448,16 +449,16 @@ TEST(Construction, WireOfANegativeOrZeroCurrent) {
   record.i3 = -0.04;
   record.d2 = 0;
   record.i2 = 0;
-  const Build c = construct(record, std::nullopt, Conditions{});
+  const Build c = construct(record, std::nullopt, ideal_switch());
   EXPECT_FALSE(winding(c, Winding_role::tertiary).wire_mm);
   EXPECT_EQ(winding(c, Winding_role::secondary).wire_mm, 0.01);
   record.d3 = -kInf;
   EXPECT_FALSE(
-      winding(construct(record, std::nullopt, Conditions{}), Winding_role::tertiary).wire_mm);
+      winding(construct(record, std::nullopt, ideal_switch()), Winding_role::tertiary).wire_mm);
 }
 
 TEST(Construction, NoRingNoFill) {
-  const Build c = construct(design({}, std::nullopt), std::nullopt, Conditions{});
+  const Build c = construct(design({}, std::nullopt), std::nullopt, ideal_switch());
   EXPECT_FALSE(c.ring || c.section_cm2 || c.window_mm2 || c.copper_mm2 || c.fill || c.fill_ok);
   EXPECT_TRUE(winding(c, Winding_role::primary).turns &&
               c.parts.rbc_e24);  // the rest is built all the same
@@ -468,11 +469,11 @@ TEST(Construction, FillAtTheLimit) {
   const Ring_core ring = *find_ring("T 10/6/3");
   const Karvesto_invertor record = design({}, ring);
   const auto with_limit = [&](double limit) {
-    Conditions conditions;
+    Conditions conditions = ideal_switch();
     conditions.fill_limit = limit;
     return construct(record, ring, conditions);
   };
-  const double fill = *construct(record, ring, Conditions{}).fill;
+  const double fill = *construct(record, ring, ideal_switch()).fill;
   EXPECT_EQ(with_limit(fill).fill_ok, true);
   EXPECT_EQ(with_limit(std::nextafter(fill, 0.0)).fill_ok, false);
   EXPECT_EQ(Conditions{}.fill_limit, 0.3);
@@ -482,18 +483,18 @@ TEST(Construction, FillAtTheLimit) {
 TEST(Construction, FillWithoutAnAnswer) {
   const Karvesto_invertor record = design({}, std::nullopt);
   // A window of zero: all the copper in no hole, an infinite fill, over any limit.
-  Build c = construct(record, Ring_core{"", 10, 0, 3}, Conditions{});
+  Build c = construct(record, Ring_core{"", 10, 0, 3}, ideal_switch());
   EXPECT_EQ(c.fill, kInf);
   EXPECT_EQ(c.fill_ok, false);
   // A NaN window gives a NaN fill, and no flag.
-  c = construct(record, Ring_core{"", 10, kNaN, 3}, Conditions{});
+  c = construct(record, Ring_core{"", 10, kNaN, 3}, ideal_switch());
   ASSERT_TRUE(c.fill);
   EXPECT_TRUE(std::isnan(*c.fill));
   EXPECT_FALSE(c.fill_ok);
   // A winding without a standard wire (thicker than 5 mm) leaves the fill unknown.
   Karvesto_invertor thick = record;
   thick.d1 = 6;
-  c = construct(thick, Ring_core{"", 10, 6, 3}, Conditions{});
+  c = construct(thick, Ring_core{"", 10, 6, 3}, ideal_switch());
   EXPECT_FALSE(winding(c, Winding_role::primary).wire_mm);
   EXPECT_TRUE(c.window_mm2);
   EXPECT_FALSE(c.copper_mm2 || c.fill || c.fill_ok);
@@ -509,12 +510,12 @@ TEST(BuildResults, Cells) {
   }
   static constexpr auto kNames = build_result_column(&Build_result::name);
   EXPECT_EQ(kNames.front(), "core");
-  EXPECT_EQ(kNames[59], "nobuild");  // the construction's columns, then those on the bench
+  EXPECT_EQ(kNames[61], "nobuild");  // the construction's columns, then those on the bench
   EXPECT_EQ(kNames.back(), "data");
   // The build alone, not run on the bench, in the default conditions but for the fill limit.
   const auto built = [](const Karvesto_invertor& record, const std::optional<Ring_core>& ring,
                         double fill_limit = kDefaultFillLimit) {
-    Conditions conditions;
+    Conditions conditions = ideal_switch();
     conditions.fill_limit = fill_limit;
     return Construction{construct(record, ring, conditions), std::nullopt};
   };
@@ -579,15 +580,15 @@ TEST(BuildResults, EachColumnIsWhatItDeclares) {
       {"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}};
   // Benched and settled on a ring; without a ring (running, stopped, not built); a ring it does
   // not fit.
-  const Construction settled = on_the_bench(design(worked, big), big, Conditions{});
+  const Construction settled = on_the_bench(design(worked, big), big, ideal_switch());
   ASSERT_TRUE(settled.bench && settled.bench->at);
   const Construction built_only{settled.build, std::nullopt};
   const std::vector<Construction> no_ring = {
-      on_the_bench(design(worked, std::nullopt), std::nullopt, Conditions{}),
-      on_the_bench(design({{"icm", 1}}, std::nullopt), std::nullopt, Conditions{}),
-      on_the_bench(design({{"u", -1}}, std::nullopt), std::nullopt, Conditions{})};
+      on_the_bench(design(worked, std::nullopt), std::nullopt, ideal_switch()),
+      on_the_bench(design({{"icm", 1}}, std::nullopt), std::nullopt, ideal_switch()),
+      on_the_bench(design({{"u", -1}}, std::nullopt), std::nullopt, ideal_switch())};
   const Ring_core tiny = *find_ring("T 2.5/1.5/1");
-  const Construction crowded = on_the_bench(design({}, tiny), tiny, Conditions{});
+  const Construction crowded = on_the_bench(design({}, tiny), tiny, ideal_switch());
   ASSERT_EQ(crowded.build.windings_fit, false);
 
   for (const Build_result& column : kBuildResults) {
@@ -672,7 +673,7 @@ TEST(Construction, GuaranteesOverRandomDesigns) {
     record.ub_max = log_uniform(1, 20);
     record.ic_max = log_uniform(0.01, 100);
     record.compute();
-    const Build c = construct(record, ring, Conditions{});
+    const Build c = construct(record, ring, ideal_switch());
     SCOPED_TRACE(testing::Message() << "design " << i);
 
     // Whole turns: never fewer than computed, the fewest that are not, and voltages not below

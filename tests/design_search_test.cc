@@ -64,6 +64,7 @@ using karvesto::Winding_role;
 
 namespace {
 
+using fixtures::ideal_switch;
 using fixtures::inputs;
 
 // The worked example's requirement: 24 V; 6.3 V 0.7 A; 180 V 40 mA; h21e 60, icm 3 A,
@@ -125,7 +126,7 @@ TEST(DesignSearch, TheFluxDensityFoundGivesExactlyTheTurnsAndTheFrequencyAsked) 
       design.compute();
       ASSERT_GE(design.n1, turns) << name << " N1 " << turns;
       ASSERT_LE(design.n1, turns * (1 + kWholeTolerance)) << name << " N1 " << turns;
-      const Build build = construct(design, ring, Conditions{});
+      const Build build = construct(design, ring, ideal_switch());
       ASSERT_EQ(winding(build, Winding_role::primary).turns, turns) << name;
       ASSERT_EQ(build.f_b_hz, 50000) << name << " N1 " << turns;
     }
@@ -164,7 +165,7 @@ TEST(DesignSearch, TheBandBoundOfAFerriteWithConstantDataWorkedByHand) {
   const double cap = primary_current_cap(design, 3);
   EXPECT_NEAR(cap, 1.9020875, 1e-6);
   EXPECT_NEAR(std::sqrt(1.4375 / (((kMu0 * 2000) * (limit.low - cap)) / 0.06)), 7.0123, 1e-4);
-  const Turns_range range = turns_in_band(design, 0.5, 60, flat, Conditions{});
+  const Turns_range range = turns_in_band(design, 0.5, 60, flat, ideal_switch());
   EXPECT_EQ(range.first, 3);
   EXPECT_EQ(range.last, 7);
   // With the drive at icm: at 4 turns the transistor ends the half-cycle at k × 4 = 0.2912 T,
@@ -179,7 +180,7 @@ TEST(DesignSearch, TheBandBoundOfAFerriteWithConstantDataWorkedByHand) {
   // may still run: the loads as built can draw less.)
   Karvesto_invertor stopped = design;
   stopped.ic_max = 0;
-  const Turns_range none = turns_in_band(stopped, 0.5, 60, flat, Conditions{});
+  const Turns_range none = turns_in_band(stopped, 0.5, 60, flat, ideal_switch());
   EXPECT_GT(none.first, none.last);
 }
 
@@ -188,7 +189,7 @@ TEST(DesignSearch, TheCopperBoundNeverExceedsTheCopperBuilt) {
   // at most what the build winds (solid or stranded).
   Karvesto_invertor requirement = worked_example();
   requirement.power();
-  const Conditions conditions;
+  const Conditions conditions = ideal_switch();
   int compared = 0;
   for (const Ring_core& ring : kRingCatalogue) {
     const double a = ring_section_cm2(ring);
@@ -213,7 +214,7 @@ TEST(DesignSearch, TheCopperBoundNeverExceedsTheCopperBuilt) {
 struct Slice_case {
   std::string_view name;
   Karvesto_invertor requirement;
-  Conditions conditions;
+  Conditions conditions = ideal_switch();
 };
 
 // A requirement some rings can meet: ube = 3 V (the off base then stays within ubm) with a 20 %
@@ -231,7 +232,7 @@ TEST(DesignSearch, PruningKeepsTheDriveInTheWidestE24Gap) {
   const Karvesto_invertor requirement =
       inputs({{"u", 24}, {"ucm", 60}, {"f", 50000}, {"ube", 3}, {"h21e", 46.2}});
   // Winding II comes out 21.5 % over its 6.3 V under load at N1 = 3: a 25 % tolerance keeps it.
-  Conditions conditions;
+  Conditions conditions = ideal_switch();
   conditions.voltage_tolerance = 0.25;
   conditions.rise_limit_k = 10;
   const std::vector<Ring_core> rings = {*find_ring("T 30/17.9/16.0")};
@@ -261,7 +262,7 @@ TEST(DesignSearch, PruningLosesNoDesignTheExhaustiveSearchKeeps) {
   constexpr double kCap = 100;
   const std::vector<Ring_core> rings = rings_by_size(60, 40);
   const std::vector<const Ferrite*> ferrites = ferrites_named({"N87", "3C90", "N49", "3F4"});
-  Conditions tolerant;
+  Conditions tolerant = ideal_switch();
   tolerant.voltage_tolerance = 0.2;
   Conditions hot = tolerant;
   hot.ambient_c = 70;
@@ -353,7 +354,7 @@ TEST(DesignSearch, EveryAnswerMeetsTheRequirementAndRanksInOrder) {
   const std::vector<Ring_core> rings(kRingCatalogue.begin(), kRingCatalogue.end());
   const std::vector<const Ferrite*> ferrites = ferrites_named({"N87", "N97", "3C95"});
   const Karvesto_invertor requirement = meetable(worked_example());
-  Conditions tolerant;
+  Conditions tolerant = ideal_switch();
   tolerant.voltage_tolerance = 0.2;
   const Design_search by_least_loss =
       search_designs(requirement, tolerant, rings, ferrites, *rank_named("loss"), 5);
@@ -407,7 +408,7 @@ TEST(DesignSearch, ARequirementNoRingMeetsAnswersWithTheNearestMisses) {
   std::vector<const Ferrite*> ferrites;
   for (const Ferrite& f : kFerrites) ferrites.push_back(&f);
   const Design_search search =
-      search_designs(requirement, Conditions{}, rings, ferrites, kRanks[0], 7);
+      search_designs(requirement, ideal_switch(), rings, ferrites, kRanks[0], 7);
   EXPECT_TRUE(search.answers.empty());
   ASSERT_EQ(search.misses.size(), 7U);
   EXPECT_GT(search.counts.run, 0U);

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "model/construction/conditions.h"
 #include "model/inputs.h"
 #include "model/karvesto_invertor.h"
 #include "model/materials/ring_core.h"
@@ -31,6 +32,14 @@ inline constexpr karvesto::Steinmetz_range kN87[] = {
 
 // The defaults of the input table with some inputs changed, by name, not computed. A name that
 // no input has stops the program with that name: a fixture never builds a design it was not asked.
+// The conditions the hand-worked figures assume: the defaults with an ideal switch, no storage
+// and no swing, so that f_op is the flux's own (model/physics/operating_point.h).
+inline karvesto::Conditions ideal_switch(karvesto::Conditions c = {}) {
+  c.storage_us = 0;
+  c.switching_us = 0;
+  return c;
+}
+
 inline Karvesto_invertor inputs(
     std::initializer_list<std::pair<std::string_view, double>> changed) {
   Karvesto_invertor record{};

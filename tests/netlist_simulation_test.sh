@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The stage as ngspice simulates it: the netlist karvesto2inv-sweep -format spice writes for each
 # design of the table runs in `ngspice -b` until it has settled, it oscillates, and what the tool
-# claims of it holds: its measured frequency and peak flux density within 15 % of the tool's f_op
-# and Bop, its collectors' peak within 25 % of ipk, windings II and III within 5 % of their
-# voltages under load (the tool's own columns of the same design, so the test follows the model). A
+# claims of it holds (by its domain, below): its measured frequency and peak flux density within
+# 15 % of the tool's f_op and Bop, its collectors' peak within 25 % of ipk, windings II and III
+# within 5 % of their voltages under load (the tool's own columns of the same design, so the test follows the model). A
 # winding without load is left open, and ngspice runs it. A stage that does not oscillate (the
 # first design without its base drive) says so, and measures nothing. The netlist's bytes are the
 # same from one export to the next, and so are the simulator's measurements.
@@ -17,22 +17,23 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Each case: what the tool claims of it (f: f_op and Bop within 15 %, i: ipk within 25 %, u: the
-# voltages under load of windings II and III within 5 %), then the sweep's arguments for one
-# design on one ring.
+# What the tool claims of a design follows its domain column (model/construction/model_domain.h):
+# the voltages under load of windings II and III within 5 % always (u); inside the domain f_op and
+# Bop within 15 % (f) and ipk within 25 % (i); where the core ends the half-cycle (peak) f and u
+# but not ipk, which the transistor's stored charge sets; outside it otherwise (drive, switching,
+# flux) u alone. Each case: the sweep's arguments for one design on one ring.
 cases=(
   # the worked example; the core ends the half-cycle
-  "fiu -f 50000 -b 2000 -u 24 -ucm 60 -core T_25/15/10"
-  # the same on a larger ring, where the transistor ends it
-  "fiu -f 50000 -b 2000 -u 24 -ucm 60 -core T_40/24/16"
-  # a 48 V stage with other loads; the transistor ends the half-cycle. Its loads are as built (the
-  # simulated windings give 16.0 and 32.0 V, the tool 15.65 and 31.3 V, the primary 1.36 to 1.42
-  # A, the tool's i1b 1.42 A; the calculation's i1 is 1.02 A), but its transitions take 2.6 us of
-  # a 9.6 us half-cycle, which the tool's square wave leaves out: f 27 % below and Bop 21 % above
-  # the tool's (the flux goes on rising while the midpoint swings). Not claimed: f.
-  "iu -f 50000 -b 2000 -u 48 -ucm 100 -u2 12 -i2 1 -u3 24 -i3 0.3 -core T_50/30/20"
+  "-f 50000 -b 2000 -u 24 -ucm 60 -core T_25/15/10"
+  # the same on a larger ring, where the transistor ends it: with the transistor's default times
+  # its storage and swing take 0.43 of the half-cycle, outside the domain
+  "-f 50000 -b 2000 -u 24 -ucm 60 -core T_40/24/16"
+  # the same with a fast transistor: inside the domain
+  "-f 50000 -b 2000 -u 24 -ucm 60 -core T_40/24/16 -ts 0.1 -tsw 0.05"
+  # a 48 V stage with other loads; the transistor ends the half-cycle
+  "-f 50000 -b 2000 -u 48 -ucm 100 -u2 12 -i2 1 -u3 24 -i3 0.3 -core T_50/30/20"
   # the same with winding III unloaded: open
-  "fiu -f 50000 -b 2000 -u 48 -ucm 100 -u2 12 -i2 1 -u3 24 -i3 0 -core T_50/30/20"
+  "-f 50000 -b 2000 -u 48 -ucm 100 -u2 12 -i2 1 -u3 24 -i3 0 -core T_50/30/20"
 )
 
 # within MEASURED TOOL SHARE: |MEASURED / TOOL - 1| <= SHARE, the difference printed.
@@ -45,12 +46,15 @@ measured() { awk -v name="$1" '$1 == name && $2 == "=" { print $3; exit }' "$wor
 
 failed=0
 for case in "${cases[@]}"; do
-  claims=${case%% *}
-  case=${case#* }
   read -r -a args <<<"$case"
   args=("${args[@]//_/ }")  # the ring's name holds a blank
-  tool=$("$sweep" "${args[@]}" -columns fop,Bop,ipk,U2L,U3L | tail -n 1)
-  IFS=, read -r fop bop ipk u2 u3 <<<"$tool"
+  tool=$("$sweep" "${args[@]}" -columns fop,Bop,ipk,U2L,U3L,domain | tail -n 1)
+  IFS=, read -r fop bop ipk u2 u3 domain <<<"$tool"
+  case $domain in
+    yes) claims=fiu ;;
+    peak) claims=fu ;;
+    *) claims=u ;;
+  esac
   if ! "$sweep" "${args[@]}" -format spice >"$work/stage.cir" 2>"$work/err"; then
     echo "FAIL $case: no netlist: $(cat "$work/err")"
     failed=1
@@ -78,7 +82,7 @@ for case in "${cases[@]}"; do
   line="$case: f $f Hz (tool $fop, $(within "$f" "$fop" 0.15)); Bpk $b G (tool $bop,"
   line+=" $(within "$b" "$bop" 0.15)); ipk $i A (tool $ipk, $(within "$i" "$ipk" 0.25));"
   line+=" U2 $v2 V (tool $u2, $(within "$v2" "$u2" 0.05)); U3 $v3 V (tool $u3,"
-  line+=" $(within "$v3" "$u3" 0.05)); claimed: $claims"
+  line+=" $(within "$v3" "$u3" 0.05)); domain $domain, claimed: $claims"
   ok=1
   if [[ $claims == *f* ]]; then
     within "$f" "$fop" 0.15 >/dev/null && within "$b" "$bop" 0.15 >/dev/null || ok=0

@@ -59,6 +59,7 @@ using karvesto::wire_not_below;
 namespace {
 
 using fixtures::design;
+using fixtures::ideal_switch;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -427,7 +428,7 @@ TEST(Stage, WorkedExampleOnRings) {
     SCOPED_TRACE(s.ring);
     const Ring_core ring = *find_ring(s.ring);
     const Build c = construct(design({{"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}}, ring),
-                              ring, Conditions{});
+                              ring, ideal_switch());
     ASSERT_NE(c.ferrite, nullptr);
     EXPECT_EQ(c.ferrite->name, "N87");
     ASSERT_TRUE(c.drive);  // the stage as built, at the ambient of 40 °C
@@ -462,7 +463,7 @@ TEST(Stage, WorkedExampleOnRings) {
   // The loads as built on T 40/24/16, worked above: both windings over 1.1 × their voltage.
   const Ring_core ring = *find_ring("T 40/24/16");
   const Build c = construct(design({{"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}}, ring), ring,
-                            Conditions{});
+                            ideal_switch());
   ASSERT_TRUE(c.loaded);
   expect_close(c.loaded->emf_v, 11.493958, "E");
   expect_close(c.loaded->primary_a, 1.381029, "i1 as built");
@@ -479,7 +480,7 @@ TEST(Stage, InsulationAndConditions) {
   const Ring_core ring = *find_ring("T 40/24/16");
   const Karvesto_invertor high =
       design({{"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}, {"u3", 3000}}, ring);
-  Build c = construct(high, ring, Conditions{});
+  Build c = construct(high, ring, ideal_switch());
   EXPECT_EQ(winding(c, Winding_role::tertiary).turns, 861);
   expect_close(winding(c, Winding_role::tertiary).no_load_v, 3300.5, "no-load");
   EXPECT_EQ(winding(c, Winding_role::tertiary).insulation_ok, false);
@@ -489,7 +490,7 @@ TEST(Stage, InsulationAndConditions) {
                winding(c, Winding_role::primary).insulation_ok);
 
   // Another material and temperature: no material of the name leaves the stage unknown.
-  Conditions unknown;
+  Conditions unknown = ideal_switch();
   unknown.material = "N999";
   c = construct(high, ring, unknown);
   EXPECT_EQ(c.ferrite, nullptr);
@@ -497,7 +498,7 @@ TEST(Stage, InsulationAndConditions) {
   EXPECT_TRUE(c.path && winding(c, Winding_role::primary).turns && c.f_b_hz);
   // A denser current limit takes thinner wire: 8 A/mm² for III's 0.04 A gives √(0.04 / (2π)) =
   // 0.0798 → 0.08 mm.
-  Conditions dense;
+  Conditions dense = ideal_switch();
   dense.current_density_a_mm2 = 8;
   EXPECT_EQ(winding(construct(high, ring, dense), Winding_role::tertiary).wire_mm, 0.08);
   EXPECT_EQ(Conditions{}.material, "N87");

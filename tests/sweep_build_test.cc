@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -57,7 +58,21 @@ namespace {
 
 const std::string kSweep = KARVESTO2INV_SWEEP_BINARY;
 
+// The sweep on `args`. The figures of this file are worked for an ideal switch
+// (tests/model_fixtures.h, ideal_switch): a transistor time the arguments do not give is 0.
 Process_result sweep(std::vector<std::string> args) {
+  for (const std::string time : {"-ts", "-tsw"}) {
+    const bool given = std::any_of(args.begin(), args.end(), [&time](const std::string& arg) {
+      return arg == time || arg.starts_with(time + "=");
+    });
+    if (!given) args.insert(args.begin(), {time, "0"});
+  }
+  args.insert(args.begin(), "karvesto2inv-sweep");
+  return run_program(kSweep, args);
+}
+
+// The sweep on `args` as given, with the transistor's default times.
+Process_result sweep_as_given(std::vector<std::string> args) {
   args.insert(args.begin(), "karvesto2inv-sweep");
   return run_program(kSweep, args);
 }
@@ -142,6 +157,8 @@ TEST(BuildColumns, EveryCellIsTheModelsConstruction) {
     ASSERT_EQ(run.status, 0) << run.err;
     const Table table = read_table(run.out);
     Conditions conditions;
+    conditions.storage_us = 0;  // the ideal switch sweep() asks for
+    conditions.switching_us = 0;
     for (std::size_t a = 0; a + 1 < args.size(); ++a) {
       for (const Condition& condition : kConditions) {
         if (args[a] == "-" + std::string(condition.name))
@@ -838,6 +855,51 @@ TEST(MaterialAxis, UnknownAndLeftOutFerrites) {
   // A name with a control byte is shown escaped, on the message's one line.
   const Process_result odd = sweep({"-material", "N87\n"});
   EXPECT_EQ(odd.err.find('\n'), odd.err.size() - 1) << odd.err;
+}
+
+// The transistor's times as the sweep takes them: the defaults are the MJE13005's (1.7 µs and
+// 0.7 µs, model/construction/conditions.h), the same as giving them; each lengthens the
+// half-cycle, so f_op falls; the swing alone costs switching loss (Psw = u ipk f_op tsw), which
+// the transistors' dissipation Pvt adds to their conduction loss Ptr; the estimated share
+// tshare and the domain follow, and a transistor slow enough for the share to reach 0.85 stalls.
+TEST(BuildColumns, TheTransistorTimes) {
+  const std::vector<std::string> worked = {
+      "-f",    "50000",      "-b",       "2000",
+      "-u",    "24",         "-ucm",     "60",
+      "-core", "T 40/24/16", "-columns", "fop,Ptr,Psw,Pvt,tshare,domain,stage,ipk"};
+  const auto row = [&worked](std::vector<std::string> times) {
+    std::vector<std::string> args = worked;
+    args.insert(args.end(), times.begin(), times.end());
+    const Process_result run = sweep_as_given(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const Table table = read_table(run.out);
+    EXPECT_EQ(table.rows.size(), 1u);
+    return table.rows.empty() ? std::vector<std::string>{} : table.rows[0];
+  };
+  const std::vector<std::string> by_default = row({});
+  ASSERT_EQ(by_default.size(), 8u);
+  EXPECT_EQ(by_default, row({"-ts", "1.7", "-tsw", "0.7"}));
+  const std::vector<std::string> ideal = row({"-ts", "0", "-tsw", "0"});
+  const std::vector<std::string> storage = row({"-ts", "1.7", "-tsw", "0"});
+  const std::vector<std::string> swing = row({"-ts", "0", "-tsw", "0.7"});
+  const auto number = [](const std::vector<std::string>& cells, std::size_t i) {
+    return std::stod(cells.at(i));
+  };
+  EXPECT_EQ(ideal[2], "0");  // no swing, no switching loss
+  EXPECT_EQ(ideal[4], "0");
+  EXPECT_EQ(ideal[5], "yes");
+  EXPECT_GT(number(ideal, 0), number(swing, 0));
+  EXPECT_GT(number(ideal, 0), number(storage, 0));
+  EXPECT_GT(number(storage, 0), number(by_default, 0));
+  for (const auto& cells : {by_default, swing}) {
+    EXPECT_NEAR(number(cells, 2), 24 * number(cells, 7) * number(cells, 0) * 0.7e-6,
+                number(cells, 2) * 1e-12);
+    EXPECT_DOUBLE_EQ(number(cells, 3), number(cells, 1) + number(cells, 2));
+  }
+  EXPECT_EQ(by_default[5], "switching");  // 0.43 of the half-cycle
+  EXPECT_EQ(by_default[6], "far");
+  EXPECT_EQ(row({"-tsw", "1.5"})[6], "far");   // 0.76 of the half-cycle
+  EXPECT_EQ(row({"-tsw", "2"})[6], "stalls");  // 0.95
 }
 
 }  // namespace

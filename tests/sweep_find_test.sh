@@ -6,7 +6,15 @@
 # nearest misses and status 3; the refusals, with status 2.
 # Usage: tests/sweep_find_test.sh SWEEP_BINARY
 set -u
-sweep=$1
+binary=$1
+# The figures below are worked for an ideal switch: the transistor's times 0 unless a case gives
+# them (the misses of a slow transistor have a case of their own, "stall").
+sweep() {
+  local args=("$@")
+  [[ " ${args[*]} " == *" -ts "* ]] || args=(-ts 0 "${args[@]}")
+  [[ " ${args[*]} " == *" -tsw "* ]] || args=(-tsw 0 "${args[@]}")
+  "$binary" "${args[@]}"
+}
 failures=0
 err_file=$(mktemp)
 trap 'rm -f "$err_file"' EXIT
@@ -21,7 +29,7 @@ fail() {
 # and the calculation's margins put winding II or III over 10 %): status 3 with the nearest misses.
 # With ube = 3 V and a 20 % tolerance thousands of designs do.
 worked=(-u 24 -ucm 60 -f 50000 -u2 6.3 -i2 0.7 -u3 180 -i3 0.04 -h21e 60 -icm 3)
-"$sweep" "${worked[@]}" -find 3 -columns core >/dev/null 2>"$err_file"
+sweep "${worked[@]}" -find 3 -columns core >/dev/null 2>"$err_file"
 status=$?
 [[ $status == 3 ]] || fail "the worked example: status $status"
 grep -qE ': reverse_base: ubr [0-9.]+ V against ubm 5 V \(T [0-9.]+ °C, loss [0-9.]+ W\)$' "$err_file" ||
@@ -51,10 +59,10 @@ cell() { # ROW NAME
 
 # Every rank of -rank, as the usage listing names them ("  -rank loss|size|..."); pareto keeps
 # the Pareto front.
-IFS='|' read -r -a ranks < <("$sweep" -h 2>&1 | sed -n 's/^  -rank \(.*\)$/\1/p')
+IFS='|' read -r -a ranks < <(sweep -h 2>&1 | sed -n 's/^  -rank \(.*\)$/\1/p')
 ((${#ranks[@]} >= 2)) || fail "no ranks in the usage listing"
 for rank in "${ranks[@]}"; do
-  out=$("$sweep" "${req[@]}" -find 5 -rank "$rank" -columns "$cols" 2>"$err_file")
+  out=$(sweep "${req[@]}" -find 5 -rank "$rank" -columns "$cols" 2>"$err_file")
   status=$?
   err=$(cat "$err_file")
   [[ $status == 0 ]] || fail "-rank $rank: status $status ($err)"
@@ -67,7 +75,7 @@ for rank in "${ranks[@]}"; do
   previous_ve=0 previous_loss=1e300
   while IFS= read -r row; do
     core=$(cell "$row" core) material=$(cell "$row" material) b=$(cell "$row" b)
-    again=$("$sweep" "${req[@]}" -b "$b" -core "$core" -material "$material" -columns "$cols" |
+    again=$(sweep "${req[@]}" -b "$b" -core "$core" -material "$material" -columns "$cols" |
       tail -n 1)
     [[ $again == "$row" ]] || fail "-rank $rank: $core $material -b $b does not reproduce"$'\n'"  $row"$'\n'"  $again"
     for want in stage=runs fits=yes fill_ok=yes insu=yes ins1=yes ins2=yes ins3=yes heat=settled cool=yes; do
@@ -83,14 +91,14 @@ for rank in "${ranks[@]}"; do
 done
 
 # Without -columns: the default columns and the build's, as -build writes them.
-out=$("$sweep" "${req[@]}" -find 1 2>/dev/null)
+out=$(sweep "${req[@]}" -find 1 2>/dev/null)
 header=$(head -n 1 <<<"$out") row=$(tail -n 1 <<<"$out")
-again=$("$sweep" "${req[@]}" -b "$(cell "$row" b)" -core "$(cell "$row" core)" \
+again=$(sweep "${req[@]}" -b "$(cell "$row" b)" -core "$(cell "$row" core)" \
   -material "$(cell "$row" material)" -build)
 [[ $again == "$out" ]] || fail "-find 1 without -columns does not reproduce with -build"
 
 # -core and -material narrow the search.
-out=$("$sweep" "${req[@]}" -find 10 -core 'T 10/6/7,T 40/24/16' -material N87,3C90 -columns "$cols" 2>/dev/null)
+out=$(sweep "${req[@]}" -find 10 -core 'T 10/6/7,T 40/24/16' -material N87,3C90 -columns "$cols" 2>/dev/null)
 header=$(head -n 1 <<<"$out")
 while IFS= read -r row; do
   [[ $(cell "$row" core) == @("T 10/6/7"|"T 40/24/16") && $(cell "$row" material) == @(N87|3C90) ]] ||
@@ -101,7 +109,7 @@ done < <(tail -n +2 <<<"$out")
 # voltage tolerance: under load, whole turns on N1 = 1 or 2 and the calculation's margins put
 # winding II or III over 10 %, and the nearest misses would be the voltage; with 20 % they are
 # the rings' own conditions (the loss figure at 20 MHz).
-out=$("$sweep" -u 24 -ucm 60 -f 20000000 -u2 5 -i2 0.8 -u3 100 -i3 0.01 -voltage-tolerance 0.2 \
+out=$(sweep -u 24 -ucm 60 -f 20000000 -u2 5 -i2 0.8 -u3 100 -i3 0.01 -voltage-tolerance 0.2 \
   -find 3 -columns core 2>"$err_file")
 status=$?
 err=$(cat "$err_file")
@@ -130,12 +138,14 @@ margin_cases=(
   "${loose[*]} -core T_10/6/7 -material N87 -rise-limit 1 -find 4"
   "hole: winding III has no room"
   "${loose[*]} -core T_10/6/4 -material N87 -fill-limit 0.6 -find 2"
+  "stall: storage and swing $n of the half-cycle against 0.85 \\(T $n °C, loss $n W\\)"
+  "${loose[*]} -h21e 100 -ts 1.7 -tsw 2 -core T_10/6/7 -material N87 -find 2"
 )
 for ((i = 0; i < ${#margin_cases[@]}; i += 2)); do
   want=${margin_cases[i]}
   read -r -a args <<<"${margin_cases[i + 1]}"
   args=("${args[@]//_/ }")
-  "$sweep" "${args[@]}" -columns core >/dev/null 2>"$err_file"
+  sweep "${args[@]}" -columns core >/dev/null 2>"$err_file"
   status=$?
   [[ $status == 3 ]] || fail "$want: status $status"
   grep -qE "^  T [^:]+ N1 [0-9]+ -b [0-9.e+-]+: $want\$" "$err_file" ||
@@ -144,13 +154,13 @@ for ((i = 0; i < ${#margin_cases[@]}; i += 2)); do
 done
 
 # Every candidate in the band pruned by the copper: said so, with no misses and no counts.
-"$sweep" "${loose[@]}" -core 'T 3.94/2.21/2.54' -find 2 -columns core >/dev/null 2>"$err_file"
+sweep "${loose[@]}" -core 'T 3.94/2.21/2.54' -find 2 -columns core >/dev/null 2>"$err_file"
 status=$?
 [[ $status == 3 && $(sed -n 2p "$err_file") == "karvesto2inv-sweep: no design meets the requirement: every candidate in the band is pruned by the copper (the windings cannot fit the window at the fill limit)" &&
    $(wc -l <"$err_file") == 2 ]] || fail "pruned by the copper: status $status, $(cat "$err_file")"
 
 # A requirement the calculation's limit check refuses on every ring.
-err=$("$sweep" -u 24 -ucm 20 -find 1 2>&1 >/dev/null)
+err=$(sweep -u 24 -ucm 20 -find 1 2>&1 >/dev/null)
 status=$?
 [[ $status == 3 && $err == *"fails the calculation's limit check on every ring (supply: u above ucm)" ]] ||
   fail "limit: status $status, $err"
@@ -160,7 +170,7 @@ refuse() { # WANT ARGS...
   local want=$1
   shift
   local err status
-  err=$("$sweep" "$@" 2>&1 >/dev/null)
+  err=$(sweep "$@" 2>&1 >/dev/null)
   status=$?
   [[ $status == 2 && $err == "karvesto2inv-sweep: $want" ]] || fail "$*: status $status, $err"
 }
@@ -183,8 +193,8 @@ want_ranks=${want_ranks//,/, }
 refuse "invalid value \"cheap\" for flag -rank: want ${want_ranks%, *} or ${ranks[-1]}" -find 1 -rank cheap
 
 # A whole number in any form the number syntax reads: 1e2 answers are -find 100's.
-[[ $("$sweep" "${req[@]}" -core 'T 40/24/16' -find 1e2 -columns core,N1 2>/dev/null) == \
-   $("$sweep" "${req[@]}" -core 'T 40/24/16' -find 100 -columns core,N1 2>/dev/null) ]] ||
+[[ $(sweep "${req[@]}" -core 'T 40/24/16' -find 1e2 -columns core,N1 2>/dev/null) == \
+   $(sweep "${req[@]}" -core 'T 40/24/16' -find 100 -columns core,N1 2>/dev/null) ]] ||
   fail "-find 1e2 is not -find 100"
 
 if ((failures > 0)); then

@@ -405,11 +405,13 @@ const std::vector<Error_case> kMessagesErrors = {
                "",
                "no netlist: the stage does not oscillate: i1 = 2.0732142857142857 A is not below "
                "the collector limit h21e ib = 0.09595150064031902 A"},
-    Error_case{{"-format", "spice", "-core", "T 10/6/4"},
+    // an ideal switch: with the transistor's default times these two stages stall instead
+    Error_case{{"-format", "spice", "-core", "T 10/6/4", "-ts", "0", "-tsw", "0"},
                "",
                "no netlist: the ring's temperature runs away: its losses outgrow what its surface "
                "sheds up to 200 C"},
-    Error_case{{"-format", "spice", "-f", "5000000", "-core", "T 25/15/10", "-material", "3C90"},
+    Error_case{{"-format", "spice", "-f", "5000000", "-core", "T 25/15/10", "-material", "3C90",
+                "-ts", "0", "-tsw", "0"},
                "",
                "no netlist: the ring's temperature does not settle: its losses have no value at "
                "40 C (the stage stops there, or the ferrite's loss data do not reach its "

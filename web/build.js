@@ -385,6 +385,15 @@ function KarvestoBuild(app) {
     }
     if (!shown.ring) return { text: w.stageNoRing, bad: false };
     if (stage.kind !== "word") return { text: w.stageUnknown, bad: true };
+    if (stage.value === "stalls") {
+      const share = cellOf("tshare");
+      return {
+        text: w.stageStalls(
+          share.kind === "number" ? fmt(Number(share.value.toPrecision(2))) : "?",
+        ),
+        bad: true,
+      };
+    }
     const fop = cellOf("fop").value;
     const ambient = conditions.findIndex((c) => c.name === "ambient");
     const t =

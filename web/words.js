@@ -88,6 +88,7 @@ const KarvestoWords = {
         insulation: "has a winding over its enamel's breakdown voltage",
         voltage: "has winding II or III over the voltage tolerance",
         reverse_base: "drives the off transistor's base beyond ubm",
+        stall: "stalls: the transistor's storage and swing outlast the half-cycle",
         far: "runs outside the frequency band",
         collector: "peaks over icm at the collector",
         rise: "warms over the rise limit",
@@ -103,6 +104,7 @@ const KarvestoWords = {
         insulation: "have a winding over its enamel's breakdown voltage",
         voltage: "have winding II or III over the voltage tolerance",
         reverse_base: "drive the off transistor's base beyond ubm",
+        stall: "stall: the transistor's storage and swing outlast the half-cycle",
         far: "run outside the frequency band",
         collector: "peak over icm at the collector",
         rise: "warm over the rise limit",
@@ -136,7 +138,12 @@ const KarvestoWords = {
       windingName: { u: "control (×2)", 1: "I", 2: "II", 3: "III" },
       words: {
         ends: { core: "the core saturates", transistor: "the transistor" },
-        stage: { runs: "near the f asked", far: "far from the f asked", stopped: "no oscillation" },
+        stage: {
+          runs: "near the f asked",
+          far: "far from the f asked",
+          stopped: "no oscillation",
+          stalls: "stalls: the transistor is too slow",
+        },
         fits: { yes: "yes", no: "no: the hole closes" },
         heat: { settled: "settled", runaway: "thermal runaway", noloss: "no loss figure" },
         yes: "yes",
@@ -155,6 +162,8 @@ const KarvestoWords = {
         `Each half-cycle ends when the collector current i1 + Im reaches what the base drive carries, h21e × ib = ${p.ipk} (icm ${p.icm}), at Bop = ${p.bop} with Im = ${p.im}, before the core saturates.`,
       initialPermeability:
         "Im is figured with the initial permeability; a power ferrite's amplitude permeability is higher at such flux, so where the transistor ends the half-cycle the real Bop is higher and f_op lower than this.",
+      stageStalls: (share) =>
+        `No oscillation: the transistor's storage and swing would take ${share} of the half-cycle, and a stage whose transistor is that slow stalls (the transistor's times: ts and tsw).`,
       stageStopped: (i1, icm) =>
         `No oscillation to speak of: the primary current i1 = ${i1} is not below what the base drive carries (icm = ${icm}).`,
       stageNoRing:
@@ -424,6 +433,7 @@ const KarvestoWords = {
         insulation: "напряжение обмотки выше пробивного напряжения эмали",
         voltage: "напряжение обмотки II или III выше допуска",
         reverse_base: "обратное напряжение базы выше ubm",
+        stall: "срыв: рассасывание и переключение транзистора дольше полупериода",
         far: "частота вне полосы",
         collector: "пиковый ток коллектора выше icm",
         rise: "перегрев больше предела",
@@ -459,6 +469,7 @@ const KarvestoWords = {
           runs: "близко к заданной f",
           far: "далеко от заданной f",
           stopped: "генерации нет",
+          stalls: "срыв: транзистор слишком медленный",
         },
         fits: { yes: "да", no: "нет: отверстие закрылось" },
         heat: { settled: "установилась", runaway: "тепловой разгон", noloss: "потери не оценить" },
@@ -478,6 +489,8 @@ const KarvestoWords = {
         `Каждый полупериод заканчивается, когда ток коллектора i1 + Im достигает того, что обеспечивает цепь базы, h21e × ib = ${p.ipk} (icm ${p.icm}), при Bop = ${p.bop} и Im = ${p.im}, раньше насыщения сердечника.`,
       initialPermeability:
         "Im посчитан по начальной проницаемости; амплитудная проницаемость силового феррита при такой индукции выше, и там, где полупериод заканчивает транзистор, настоящая Bop выше, а f_op ниже.",
+      stageStalls: (share) =>
+        `Генерации нет: рассасывание и переключение транзистора заняли бы ${share} полупериода, а с таким медленным транзистором каскад срывается (времена транзистора: ts и tsw).`,
       stageStopped: (i1, icm) =>
         `Генерации, по сути, нет: ток первичной обмотки i1 = ${i1} не меньше того, что обеспечивает цепь базы (icm = ${icm}).`,
       stageNoRing:

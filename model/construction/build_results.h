@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "model/construction/construction.h"
+#include "model/construction/model_domain.h"
 #include "model/construction/on_the_bench.h"
 #include "model/table_column.h"
 
@@ -83,11 +84,34 @@ constexpr std::string_view ends_word(const Construction& c) {
   return run->ends == Half_cycle_end::core ? "core" : "transistor";
 }
 
-constexpr std::string_view stage_word(const Construction& c) {
+// The stage shown (at the settled T, else at the ambient) as the model's domain reads it; none
+// without a run.
+inline std::optional<Stage_state> shown_stage(const Construction& c) {
+  const Build& b = c.build;
+  if (!b.drive) return std::nullopt;
+  if (const Bench_point* at = settled(c)) return stage_on_bench(*at, *b.drive);
+  if (!b.run || !b.loaded || !b.base) return std::nullopt;
+  return Stage_state{*b.run, b.loaded->primary_a, b.base->base_current_a, b.drive->storage_s,
+                     b.drive->switching_s};
+}
+
+// How the stage runs: "stopped" (no oscillation: i1 ≥ the collector limit), "stalls" (the
+// transistor's storage and swing outlast the half-cycle), "far" (outside the band), "runs"; ""
+// without a run.
+inline std::string_view stage_word(const Construction& c) {
   if (c.build.oscillates == false) return "stopped";
-  const std::optional<Operating_point> run = shown_run(c);
-  if (!run) return "";
-  return run->far ? "far" : "runs";
+  const std::optional<Stage_state> stage = shown_stage(c);
+  if (!stage) return "";
+  if (stalls(*stage)) return "stalls";
+  return stage->run.far ? "far" : "runs";
+}
+
+// "yes" inside the model's domain, else the first assumption that fails; "" without a run.
+inline std::string_view domain_word(const Construction& c) {
+  const std::optional<Stage_state> stage = shown_stage(c);
+  if (!stage) return "";
+  const std::optional<Domain_failure> failure = outside_domain(*stage);
+  return failure ? kDomainFailureNames[static_cast<std::size_t>(*failure)] : "yes";
 }
 
 constexpr std::string_view no_build_word(std::optional<No_build> why) {
@@ -311,6 +335,16 @@ inline constexpr auto kBuildResults = [] {
       {"Trun", [](C c) { return number_cell(run_temperature(c)); },
        number, ring, run, "°C", "°C", "температура рабочей точки",
        "temperature of the operating point"},
+      {"tshare",
+       [](C c) {
+         const std::optional<Stage_state> stage = shown_stage(c);
+         return number_cell(stage ? std::optional(estimated_switching_share(*stage))
+                                  : std::nullopt);
+       },
+       number, ring, run, "", "", "доля полупериода на рассасывание и переключение",
+       "share of the half-cycle the transistor's storage and swing take"},
+      {"domain", [](C c) { return word_cell(domain_word(c)); },
+       word, ring, run, "", "", "в области модели", "inside the model's domain"},
       {"dwu", winding_number<control_inner, &W::wire_mm>, number, nothing, build,
        "мм", "mm", "провод управляющей обмотки", "control winding wire"},
       {"dw1", winding_number<primary, &W::wire_mm>, number, nothing, build,
@@ -447,7 +481,18 @@ inline constexpr auto kBuildResults = [] {
       {"eff", [](C c) { return number_cell(c.bench ? c.bench->efficiency : std::nullopt); },
        number, ring, bench, "", "", "КПД трансформатора", "transformer efficiency"},
       {"Ptr", [](C c) { return number_cell(of_bench_point(c, &Bench_point::transistor_loss_w)); },
-       number, ring, bench, "Вт", "W", "потери в транзисторах", "transistor loss"},
+       number, ring, bench, "Вт", "W", "потери проводимости в транзисторах",
+       "transistors' conduction loss"},
+      {"Psw", [](C c) { return number_cell(of_bench_point(c, &Bench_point::switching_loss_w)); },
+       number, ring, bench, "Вт", "W", "потери переключения в транзисторах",
+       "transistors' switching loss"},
+      {"Pvt",
+       [](C c) {
+         return number_cell(settled(c) != nullptr ? std::optional(transistors_loss_w(*settled(c)))
+                                                  : std::nullopt);
+       },
+       number, ring, bench, "Вт", "W", "рассеиваемая транзисторами мощность",
+       "transistors' dissipation"},
       {"Pbase", [](C c) { return number_cell(of_bench_point(c, &Bench_point::base_loss_w)); },
        number, ring, bench, "Вт", "W", "потери в цепях баз", "base network loss"},
       {"effs",

@@ -31,6 +31,12 @@ struct Conditions {
   double band_high = 1.25;  // either way, before the parts sized for f (C1, wires, losses) fail
   double voltage_tolerance = 0.1;  // how far over the voltage asked windings II and III may come
                                    // out with whole turns: 10 %, a usual tolerance of a supply
+  // The transistor's switching times, µs, at its datasheet's resistive switching test (collector
+  // current 5 × the base current, IB2 = IB1): those of the MJE13005, a common transistor of these
+  // stages (ON Semiconductor MJE13005/D, "Switching characteristics", typical at IC = 2 A,
+  // IB1 = IB2 = 0.4 A: ts 1.7 µs, tr 0.3 µs, tf 0.4 µs).
+  double storage_us = 1.7;    // ts, the storage time
+  double switching_us = 0.7;  // tr + tf, the rise time plus the fall time
 };
 
 // The lowest temperature at which a ferrite of the table has a point of its data (saturation or
@@ -130,6 +136,19 @@ inline constexpr auto kConditions = std::to_array<Condition>({
      &Conditions::voltage_tolerance,
      {0, false, "", ""},
      {kNoBound, true, "", ""}},
+    // The transistor's times: none is an ideal switch.
+    {{"ts", "T", "µs", "мкс", "the transistor's storage time ts, µs",
+      "время рассасывания транзистора ts, мкс", "storage time ts", "время рассасывания ts",
+      "the storage time", "время рассасывания"},
+     &Conditions::storage_us,
+     {0, false, "", ""},
+     {kNoBound, true, "", ""}},
+    {{"tsw", "T", "µs", "мкс", "the transistor's rise time plus fall time tr + tf, µs",
+      "время нарастания и спада транзистора tr + tf, мкс", "switching time tr + tf",
+      "время переключения tr + tf", "the switching time", "время переключения"},
+     &Conditions::switching_us,
+     {0, false, "", ""},
+     {kNoBound, true, "", ""}},
 });
 
 // The material: a condition whose value is the name of a ferrite of the table, and which the
@@ -144,6 +163,10 @@ inline constexpr Material_condition kMaterialCondition = {
     "one ferrite of the table",
     "один феррит из таблицы",
 };
+
+// The transistor's storage time and its rise plus fall time, seconds.
+constexpr double storage_s(const Conditions& c) { return c.storage_us / 1e6; }
+constexpr double switching_s(const Conditions& c) { return c.switching_us / 1e6; }
 
 // A condition's default.
 constexpr double default_of(const Condition& condition) { return Conditions{}.*condition.member; }

@@ -223,7 +223,10 @@ std::optional<Stage_drive> intended_stage(const Karvesto_invertor& record, const
                      c.path->le_mm / 1000,
                      saturation_tesla(*c.ferrite, c.ambient_c),
                      initial_permeability(*c.ferrite, c.ambient_c),
-                     {conditions.band_low, conditions.band_high}};
+                     {conditions.band_low, conditions.band_high},
+                     1,
+                     storage_s(conditions),
+                     switching_s(conditions)};
 }
 
 // The frequency the wires are stranded against: the intended stage's f_op, else f_b.

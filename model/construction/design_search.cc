@@ -107,14 +107,23 @@ double b_for_turns(const Karvesto_invertor& design, double a_cm2, double turns) 
 Turns_range turns_in_band(const Karvesto_invertor& design, double a_cm2, double le_mm,
                           const Ferrite& ferrite, const Conditions& conditions) {
   constexpr Turns_range kNone = {1, 0};
-  // N1 × Bop for f_op at either end of the band: f_op = 10⁴ u1 / (4 a N1 Bop).
-  const double p_low =
-      ((10000 * design.u1) / ((a_cm2 * 4) * (conditions.band_high * design.f_Hz))) *
-      (1 - kPruneSlack);
+  // N1 × Bop for f_op at either end of the band: the flux's own frequency f_flux = 10⁴ u1 /
+  // (4 a N1 Bop), and f_op = f_flux / (1 + 2 f_flux d) with the transistor's delay d
+  // (model/physics/operating_point.h), so f_op within [lo, hi] asks f_flux within
+  // [lo / (1 − 2 lo d), hi / (1 − 2 hi d)], unbounded above where 2 hi d ≥ 1 and empty where
+  // 2 lo d ≥ 1.
+  const double delay = half_cycle_delay_s(storage_s(conditions), switching_s(conditions));
+  const double keep_low = 1 - ((2 * (conditions.band_low * design.f_Hz)) * delay);
+  const double keep_high = 1 - ((2 * (conditions.band_high * design.f_Hz)) * delay);
+  if (!(keep_low > 0)) return kNone;
+  const double p_low = keep_high > 0 ? ((10000 * design.u1) * keep_high) /
+                                           ((a_cm2 * 4) * (conditions.band_high * design.f_Hz)) *
+                                           (1 - kPruneSlack)
+                                     : 0.0;
   const double p_high =
-      ((10000 * design.u1) / ((a_cm2 * 4) * (conditions.band_low * design.f_Hz))) *
+      (((10000 * design.u1) * keep_low) / ((a_cm2 * 4) * (conditions.band_low * design.f_Hz))) *
       (1 + kPruneSlack);
-  if (!(p_low > 0) || !(p_high >= p_low)) return kNone;
+  if (!(p_low >= 0) || !(p_high > 0) || !(p_high >= p_low)) return kNone;
   const double t0 = conditions.ambient_c;
   const double t1 =
       std::max(t0, std::min(t0 + conditions.rise_limit_k, runaway_limit_c(ferrite.curie_c)));

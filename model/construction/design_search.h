@@ -104,9 +104,10 @@ bool meets(const Design_candidate& candidate);
 // order, then the temperature's outcomes (no loss figure, then runaway), then the stage at T
 // (far, collector), then the settled rise over its limit, then the reverse base voltage.
 inline constexpr std::array<Ring_miss, kRingMissCount> kFarthestMissFirst = {
-    Ring_miss::limit,      Ring_miss::build,     Ring_miss::hole,    Ring_miss::fill,
-    Ring_miss::insulation, Ring_miss::voltage,   Ring_miss::no_loss, Ring_miss::runaway,
-    Ring_miss::far,        Ring_miss::collector, Ring_miss::rise,    Ring_miss::reverse_base};
+    Ring_miss::limit,       Ring_miss::build,   Ring_miss::hole,      Ring_miss::fill,
+    Ring_miss::insulation,  Ring_miss::voltage, Ring_miss::no_loss,   Ring_miss::runaway,
+    Ring_miss::stall,       Ring_miss::far,     Ring_miss::collector, Ring_miss::rise,
+    Ring_miss::reverse_base};
 
 // Whether `order` holds every condition once.
 constexpr bool each_miss_once(const std::array<Ring_miss, kRingMissCount>& order) {

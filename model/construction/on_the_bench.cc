@@ -102,6 +102,7 @@ std::optional<Bench_point> bench_point(const Build& b, double t_c) {
                      *run,
                      *losses,
                      transistor_loss_w(base.uce_v, drive.i1_a, base.ube_v, ib),
+                     switching_loss_w(base.u_v, run->ipk_a, run->f_op_hz, drive.switching_s),
                      base_network_loss_w(base.u_v, base.uce_v, base.ube_v, base.uub_v, ib,
                                          *base.r1_ohm, base.r2_ohm, rdcu)};
 }
@@ -124,10 +125,11 @@ std::optional<Bench> warm_on_the_bench(const Build& b, const Conditions& conditi
   }
 
   const double output_w = at->loaded.output_w;
-  return Bench{
-      heat, at, transformer_efficiency(output_w, at->losses.core_loss_w, at->losses.copper_loss_w),
-      stage_efficiency(output_w, ring_loss_w(at->losses), at->transistor_loss_w + at->base_loss_w),
-      stays_cool(heat, conditions.rise_limit_k)};
+  return Bench{heat, at,
+               transformer_efficiency(output_w, at->losses.core_loss_w, at->losses.copper_loss_w),
+               stage_efficiency(output_w, ring_loss_w(at->losses),
+                                transistors_loss_w(*at) + at->base_loss_w),
+               stays_cool(heat, conditions.rise_limit_k)};
 }
 
 Construction on_the_bench(const Karvesto_invertor& record, const std::optional<Ring_core>& ring,

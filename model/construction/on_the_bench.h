@@ -53,8 +53,14 @@ struct Bench_point {
   Operating_point run;
   Ring_losses losses;
   double transistor_loss_w;  // both transistors' conduction loss (model/physics/drive.h)
+  double switching_loss_w;   // both transistors' switching loss, the peak ipk switched
   double base_loss_w;        // both base networks' resistors
 };
+
+// Both transistors' dissipation at `at`, W: their conduction and switching losses.
+constexpr double transistors_loss_w(const Bench_point& at) {
+  return at.transistor_loss_w + at.switching_loss_w;
+}
 
 // Whether the bench can run the build: a ring, a material, a base drive, an oscillating stage and
 // every winding in the hole (else there is nothing to warm).

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/construction/construction.h"
+#include "model/construction/model_domain.h"
 #include "model/construction/on_the_bench.h"
 #include "model/materials/enamelled_wire.h"
 #include "model/materials/ring_catalogue.h"
@@ -61,6 +62,7 @@ Ring_miss miss_of(Temperature_outcome outcome) {
 std::optional<Ring_miss> miss_when_warm(const Build& c, const Bench& bench) {
   if (bench.heat.outcome != Temperature_outcome::settled) return miss_of(bench.heat.outcome);
   if (!bench.at) return Ring_miss::no_loss;
+  if (stalls(stage_on_bench(*bench.at, *c.drive))) return Ring_miss::stall;
   if (bench.at->run.far) return Ring_miss::far;
   if (!ipk_within_rating(bench.at->run, *c.base)) return Ring_miss::collector;
   if (!bench.cool) return Ring_miss::rise;
@@ -154,6 +156,10 @@ std::optional<Miss_margin> margin_when_warm(Ring_miss miss, const Karvesto_inver
       return m;
     case Ring_miss::no_loss:
       m.value = bench.heat.temperature_c;
+      return m;
+    case Ring_miss::stall:
+      m.value = estimated_switching_share(stage_on_bench(*bench.at, *c.drive));
+      m.bound = kStallShare;
       return m;
     case Ring_miss::far:
       m.value = bench.at->run.f_op_hz / design.f_Hz;

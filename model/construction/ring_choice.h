@@ -11,6 +11,8 @@
 //   voltage       winding II or III comes out over the voltage tolerance;
 //   runaway       thermal runaway;
 //   no_loss       the losses have no value where the ring warms to (no Steinmetz range holds f_op);
+//   stall         at its temperature the transistor's storage and swing outlast the half-cycle
+//                 (model/construction/model_domain.h): the stage does not oscillate;
 //   far           at its temperature the stage runs outside the band of f_op / f;
 //   collector     the collector's peak is over icm;
 //   rise          the temperature settled with a rise over the limit;
@@ -48,18 +50,19 @@ enum class Ring_miss {
   voltage,
   runaway,
   no_loss,
+  stall,
   far,
   collector,
   rise,
   reverse_base
 };
 
-inline constexpr std::size_t kRingMissCount = 12;
+inline constexpr std::size_t kRingMissCount = 13;
 
 // The name of each condition, in the order of Ring_miss: what the faces call a miss.
 inline constexpr std::array<std::string_view, kRingMissCount> kRingMissNames = {
-    "limit",   "build",   "hole", "fill",      "insulation", "voltage",
-    "runaway", "no_loss", "far",  "collector", "rise",       "reverse_base"};
+    "limit",   "build", "hole", "fill",      "insulation", "voltage",     "runaway",
+    "no_loss", "stall", "far",  "collector", "rise",       "reverse_base"};
 
 // By how much a ring missed its condition, as the verdict found it: the figure that missed and the
 // bound it is held to, in the units of the build's columns. Per condition:
@@ -74,6 +77,7 @@ inline constexpr std::array<std::string_view, kRingMissCount> kRingMissNames = {
 //                 ambient against bound asked × (1 + tolerance)
 //   runaway       value ΔT(P) at the runaway limit against bound the rise to it, at_c the limit
 //   no_loss       value the temperature the losses had no value at, °C
+//   stall         value the estimated share of the half-cycle against bound kStallShare
 //   far           value f_op / f at T against the band, bound its low end and bound_high its high
 //   collector     value ipk at T against bound icm
 //   rise          value the settled rise T − Ta against bound the rise limit, K

@@ -21,6 +21,10 @@ double transistor_loss_w(double uce, double i1, double ube, double ib) {
   return (uce * i1) + (ube * ib);
 }
 
+double switching_loss_w(double u, double i, double f_hz, double tsw_s) {
+  return ((u * i) * f_hz) * tsw_s;
+}
+
 double base_network_loss_w(double u, double uce, double ube, double uub, double ib, double r1,
                            double r2, double rdcu) {
   const double on = ((ib * ib) * r2) + (((ube - uce) * (ube - uce)) / r1);

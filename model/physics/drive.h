@@ -27,6 +27,13 @@ double reverse_base_voltage_v(double u, double uce, double uub, double r1, doubl
 // uce × i1 + ube × ib.
 double transistor_loss_w(double uce, double i1, double ube, double ib);
 
+// Switching loss of both transistors together, W: each turns on and off once a period, the
+// current i switched while the voltage across it swings over the supply u, linearly within the
+// rise plus fall time tsw (N. Mohan, T. M. Undeland, W. P. Robbins, "Power Electronics", 3rd ed.,
+// Wiley 2003, eq. 2-6: Ps = ½ Vd Io fs (tc(on) + tc(off)) each, an inductive load's clamped
+// switching: the upper bound of the usual forms): u × i × f × tsw.
+double switching_loss_w(double u, double i, double f_hz, double tsw_s);
+
 // Loss of both base networks' resistors together, W: while conducting, ib² × R2 and
 // (ube − uce)² / R1; while off, i_off² × (R1 + R2) with i_off = (U − uce + Uub) / (R1 + R2 + Rdcu);
 // each transistor spends half the cycle in each state, so the two together lose the sum.

@@ -11,7 +11,10 @@ std::optional<Operating_point> operating_point(const Stage_drive& d) {
   Operating_point op{};
   op.ends = d.bsat_t <= b_transistor ? Half_cycle_end::core : Half_cycle_end::transistor;
   op.b_op_t = op.ends == Half_cycle_end::core ? d.bsat_t : b_transistor;
-  op.f_op_hz = (d.f_b_hz * (d.b_t / op.b_op_t)) * d.emf_share;
+  const double f_flux = (d.f_b_hz * (d.b_t / op.b_op_t)) * d.emf_share;
+  const double delay_s = half_cycle_delay_s(d.storage_s, d.switching_s);
+  op.f_op_hz = f_flux / (1 + ((2 * f_flux) * delay_s));
+  op.switching_share = (2 * op.f_op_hz) * delay_s;
   op.im_a = (op.b_op_t * d.le_m) / (mu * d.turns);
   op.ipk_a = d.collector_limit_a;
   const double ratio = op.f_op_hz / d.f_hz;

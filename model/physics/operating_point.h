@@ -4,6 +4,13 @@
 // Bop = min(Bsat, ((μ0 × μi) × N1 × (ilim − i1)) / le), f_op = f_b × (b / Bop) × E / u1,
 // Im = (Bop × le) / ((μ0 × μi) × N1), and the collector's peak ipk = ilim whichever ends it (where
 // the core ends it, the magnetizing current rises steeply until the transistor leaves saturation).
+// The transistor's times lengthen the half-cycle beyond the flux's own 1 / (2 f_flux), f_flux the
+// f_op above: by its storage time ts (it conducts on until its stored charge is gone after its
+// drive collapses, whichever ends the half-cycle) and by half its rise plus fall time tsw (the
+// midpoint swings linearly, so half a swing's volt-seconds count):
+// f_op = f_flux / (1 + 2 f_flux (ts + tsw / 2)). A first-order account: the simulated stage's
+// swing lasts far longer than the datasheet's tsw where the base drive is weak (see the domain,
+// model/construction/model_domain.h).
 // No operating point when i1 ≥ ilim. Reasons and limits (with μi the real Bop is higher where the
 // transistor ends it): docs/construction-rules.md, "How the stage runs", "The drive as built".
 #ifndef KARVESTO2INV_MODEL_PHYSICS_OPERATING_POINT_H_
@@ -27,7 +34,9 @@ struct Operating_point {
   double im_a;
   double ipk_a;
   Half_cycle_end ends;
-  bool far;  // f_op / f outside the band
+  bool far;                // f_op / f outside the band
+  double switching_share;  // the share of the half-cycle the storage and the swing take:
+                           // 2 f_op (ts + tsw / 2)
 };
 
 struct Stage_drive {
@@ -43,7 +52,14 @@ struct Stage_drive {
   Frequency_band band;       // of f_op / f
   double emf_share = 1;      // the primary's EMF under load over u1 (model/physics/loads.h): the
                              // volt-seconds of a half-cycle, so f_op, scale with it
+  double storage_s = 0;      // the transistor's storage time ts (model/construction/conditions.h)
+  double switching_s = 0;    // its rise time plus fall time tsw
 };
+
+// The time the transistor's storage ts and its swing tsw add to a half-cycle: ts + tsw / 2.
+constexpr double half_cycle_delay_s(double storage_s, double switching_s) {
+  return storage_s + (switching_s / 2);
+}
 
 // The operating point; none when i1 ≥ the collector limit (or either is NaN): no oscillation.
 std::optional<Operating_point> operating_point(const Stage_drive& drive);
