@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace karvesto {
 
@@ -136,6 +137,18 @@ constexpr Reciprocals kReciprocals = [] {
   return c;
 }();
 
+// Horner's rule from c[last] down to c[first]: q = c[last], then q = q × z + c[n] for n = last − 1
+// … first, the loop written out (the same operations in the same order, no loop to count).
+template <std::size_t First, std::size_t Last, std::size_t N>
+[[gnu::always_inline]] inline double horner(double z, const std::array<double, N>& c) {
+  static_assert(First <= Last && Last < N);
+  double q = c[Last];
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    ((q = q * z + c[Last - 1 - I]), ...);
+  }(std::make_index_sequence<Last - First>{});
+  return q;
+}
+
 // ---- exp ----
 
 // e^(hi + lo), |lo| ≤ ulp(hi) / 2.
@@ -148,8 +161,7 @@ double exp_dd(double hi, double lo) {
   const double k_lo = k * kLn2Lo;
   const double r = t - k_lo;
   const double c = ((t - r) - k_lo) + lo;  // what r leaves out of hi + lo − k ln 2
-  double q = kExpTaylor[14];
-  for (std::size_t n = 13; n >= 2; --n) q = q * r + kExpTaylor[n];
+  const double q = horner<2, 14>(r, kExpTaylor);
   const double p = r + (r * r) * q;  // e^r − 1
   // e^(r + c) = (1 + p)(1 + c), c tiny; then × 2^k, exact while the result is normal (the
   // mantissa lies in [0.7, 1.42]), ldexp's one rounding below that.
@@ -181,8 +193,7 @@ Dd log_dd(double x) {
   const Dd s = dd_div({f, 0.0}, two_sum(2.0, f));
   const Dd z = dd_mul(s, s);  // z ≤ 0.0295
   // ln(1 + f) = 2 s (1 + z/3 + z² (1/5 + z/7 + …)); the tail, below 1e-3 of the whole, in double.
-  double tail = kReciprocals.odd[13];
-  for (int k = 12; k >= 2; --k) tail = tail * z.hi + kReciprocals.odd[k];
+  const double tail = horner<2, 13>(z.hi, kReciprocals.odd);
   const Dd third{0.3333333333333333, 1.850371707708594e-17};
   const Dd inner = dd_add(third, {z.hi * tail, 0.0});
   const Dd series = dd_add({1.0, 0.0}, dd_mul(z, inner));
@@ -244,7 +255,7 @@ struct Reduced {
   int quadrant;
 };
 
-Reduced reduce(double x) {
+[[gnu::always_inline]] inline Reduced reduce(double x) {
   const double v = x * kTwoOverPi;
   double k = 0.0;
   int quadrant = 0;
@@ -264,15 +275,13 @@ Reduced reduce(double x) {
 // sin(r + rr) and cos(r + rr) for |r| ≤ π/4 (a little more), |rr| ≤ ulp(r).
 double sin_kernel(double r, double rr) {
   const double z = r * r;
-  double q = kTrigTaylor.sin[10];
-  for (int n = 9; n >= 1; --n) q = q * z + kTrigTaylor.sin[n];
+  const double q = horner<1, 10>(z, kTrigTaylor.sin);
   return r + ((r * z) * q + rr * (1.0 - 0.5 * z));
 }
 
 double cos_kernel(double r, double rr) {
   const double z = r * r;
-  double q = kTrigTaylor.cos[10];
-  for (int n = 9; n >= 2; --n) q = q * z + kTrigTaylor.cos[n];
+  const double q = horner<2, 10>(z, kTrigTaylor.cos);
   const double half_z = 0.5 * z;
   const double w = 1.0 - half_z;
   return w + (((1.0 - w) - half_z) + ((z * z) * q - r * rr));
