@@ -67,6 +67,8 @@
 #ifndef KARVESTO2INV_NUMERIC_ELEMENTARY_H_
 #define KARVESTO2INV_NUMERIC_ELEMENTARY_H_
 
+#include <array>
+
 namespace karvesto {
 
 namespace elementary {
@@ -82,6 +84,12 @@ struct Sin_cos {
   double sin, cos;
 };
 Sin_cos sin_cos(double x);
+
+// e^x0 and e^x1, sin_cos(x0) and sin_cos(x1): the same bits as one at a time, the two computed
+// side by side (in the lanes of one vector operation where the target has them) for the
+// arguments most calls give: normal results of exp, |x| in [2^−26, 1e15) for sin_cos.
+std::array<double, 2> exp_pair(double x0, double x1);
+std::array<Sin_cos, 2> sin_cos_pair(double x0, double x1);
 
 // Γ(x + ½) / Γ(x + 1), for x > −½.
 double gamma_half_ratio(double x);

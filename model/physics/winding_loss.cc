@@ -1,5 +1,6 @@
 #include "model/physics/winding_loss.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -148,6 +149,20 @@ Series_sums moment_sums(const Moments& m, double y, int j) {
   return {skin, near};
 }
 
+// Dowell's closed form at Δ from e = e^Δ, s = sin Δ and c = cos Δ, p the proximity factor
+// 2 (m² − 1) / 3: Δ (skin + p near), for kSeriesDelta ≤ Δ ≤ kLargeDelta.
+// sinh 2Δ = 2 sinh Δ cosh Δ, sin 2Δ = 2 sin Δ cos Δ, cosh 2Δ − cos 2Δ = 2 (sinh² Δ + sin² Δ):
+// four functions of Δ instead of eight of Δ and 2Δ, and no cancellation in the denominator.
+// Here Δ ≥ 1.5, so e^Δ ≥ 4.48 and e^Δ − e^−Δ loses no digits: one exponential for both.
+double closed_form(double delta, double e, double s, double c, double proximity) {
+  const double inverse = 1.0 / e;
+  const double sh = (e - inverse) / 2.0;
+  const double ch = (e + inverse) / 2.0;
+  const double skin = (sh * ch + s * c) / (sh * sh + s * s);
+  const double near = (sh - s) / (ch + c);
+  return delta * (skin + proximity * near);
+}
+
 }  // namespace
 
 double winding_dc_resistance_ohm(double t_c, double turns, double mlt_mm, double strands,
@@ -177,36 +192,44 @@ double dowell_factor(double delta, double layers) {
     const Series_sums sums = series_sums(y);
     return sums.skin + proximity * (y * sums.near);
   }
-  // sinh 2Δ = 2 sinh Δ cosh Δ, sin 2Δ = 2 sin Δ cos Δ, cosh 2Δ − cos 2Δ = 2 (sinh² Δ + sin² Δ):
-  // four functions of Δ instead of eight of Δ and 2Δ, and no cancellation in the denominator.
-  // Here Δ ≥ 1.5, so e^Δ ≥ 4.48 and e^Δ − e^−Δ loses no digits: one exponential for both.
-  const double e = elementary::exp(delta);
-  const double inverse = 1.0 / e;
-  const double sh = (e - inverse) / 2.0;
-  const double ch = (e + inverse) / 2.0;
   const auto [s, c] = elementary::sin_cos(delta);
-  const double skin = (sh * ch + s * c) / (sh * sh + s * s);
-  const double near = (sh - s) / (ch + c);
-  return delta * (skin + proximity * near);
+  return closed_form(delta, elementary::exp(delta), s, c, proximity);
 }
 
 double dowell_square_wave_factor(double delta, double layers) {
   // The harmonics whose Δ √n lies below kSeriesDelta (a prefix: Δ √n grows with n) are summed
   // through the moments: Σ w Fr(Δ √n) = Σ_k a_k Δ^(4k) M_k + p Σ_k b_k Δ^(4k+4) M_(k+1), the rest
-  // one by one.
-  int in_series = 0;
-  while (in_series < kHarmonics && delta * kRoots[in_series] < kSeriesDelta) ++in_series;
+  // one by one. (The prefix found by halving: Δ √n < kSeriesDelta holds for every n up to some
+  // harmonic and for none after it, whatever Δ, NaN included.)
+  const int in_series = static_cast<int>(
+      std::partition_point(kRoots.begin(), kRoots.end(),
+                           [delta](double root) { return delta * root < kSeriesDelta; }) -
+      kRoots.begin());
+  const double proximity = 2.0 * (layers * layers - 1.0) / 3.0;
   double sum = 0.0;
   if (in_series > 0) {
-    const double proximity = 2.0 * (layers * layers - 1.0) / 3.0;
     const double delta2 = delta * delta;
     const double y = delta2 * delta2;
     const Series_sums sums = moment_sums(moments(), y, in_series);
     sum = sums.skin + proximity * (y * sums.near);
   }
-  for (int i = in_series; i < kHarmonics; ++i) {
-    sum += kWeights[i] * dowell_factor(delta * kRoots[i], layers);
+  // Two harmonics at a time where both take the closed form (Δ √n from kSeriesDelta on, rising
+  // with n), their functions side by side; the terms added in the order of n all the same.
+  int i = in_series;
+  for (; i + 1 < kHarmonics; i += 2) {
+    const double x0 = delta * kRoots[i];
+    const double x1 = delta * kRoots[i + 1];
+    if (x0 >= kSeriesDelta && x1 <= kLargeDelta) {
+      const std::array<double, 2> e = elementary::exp_pair(x0, x1);
+      const std::array<elementary::Sin_cos, 2> sc = elementary::sin_cos_pair(x0, x1);
+      sum += kWeights[i] * closed_form(x0, e[0], sc[0].sin, sc[0].cos, proximity);
+      sum += kWeights[i + 1] * closed_form(x1, e[1], sc[1].sin, sc[1].cos, proximity);
+    } else {
+      sum += kWeights[i] * dowell_factor(x0, layers);
+      sum += kWeights[i + 1] * dowell_factor(x1, layers);
+    }
   }
+  for (; i < kHarmonics; ++i) sum += kWeights[i] * dowell_factor(delta * kRoots[i], layers);
   return sum / kWeightSum;
 }
 
