@@ -1,17 +1,24 @@
 // The enamelled wires a winding is built from.
 #include "model/materials/enamelled_wire.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/materials/standard_series.h"
 
 namespace karvesto {
 
+// The table's conductors rise strictly, so that a diameter is found by halving.
+static_assert(std::adjacent_find(kEnamelledWires.begin(), kEnamelledWires.end(),
+                                 [](const Enamelled_wire& a, const Enamelled_wire& b) {
+                                   return !(a.conductor_mm < b.conductor_mm);
+                                 }) == kEnamelledWires.end());
+
 const Enamelled_wire* find_enamelled_wire(double conductor_mm) {
-  for (const Enamelled_wire& wire : kEnamelledWires) {
-    if (wire.conductor_mm == conductor_mm) return &wire;
-  }
-  return nullptr;
+  const auto wire =
+      std::lower_bound(kEnamelledWires.begin(), kEnamelledWires.end(), conductor_mm,
+                       [](const Enamelled_wire& w, double d) { return w.conductor_mm < d; });
+  return wire != kEnamelledWires.end() && wire->conductor_mm == conductor_mm ? &*wire : nullptr;
 }
 
 const Enamelled_wire* wire_not_below(double d_mm) {
