@@ -174,11 +174,12 @@ constexpr Reciprocals kReciprocals = [] {
 template <std::size_t First, std::size_t Last, typename T, std::size_t N>
 [[gnu::always_inline]] inline T horner(T z, const std::array<double, N>& c) {
   static_assert(First <= Last && Last < N);
-  T q = splat<T>(c[Last]);
-  [&]<std::size_t... I>(std::index_sequence<I...>) {
+  const auto steps = [&]<std::size_t... I>(std::index_sequence<I...>) {
+    T q = splat<T>(c[Last]);
     ((q = q * z + c[Last - 1 - I]), ...);
-  }(std::make_index_sequence<Last - First>{});
-  return q;
+    return q;
+  };
+  return steps(std::make_index_sequence<Last - First>{});
 }
 
 // ---- exp ----
@@ -301,7 +302,7 @@ struct Reduced {
 // x − k π/2 as a double-double, for an integer k: of one value, or of two lanes.
 template <typename T>
 [[gnu::always_inline]] inline Dd_of<T> reduce_by(T x, T k) {
-  const T a = x - k * kPio2_1;                  // exact while |k| < 2^22
+  const T a = x - k * kPio2_1;                    // exact while |k| < 2^22
   const Dd_of<T> b = two_sum(a, -(k * kPio2_2));  // k × kPio2_2 exact while |k| < 2^21
   return two_sum(b.hi, b.lo - k * kPio2_3);
 }
@@ -340,7 +341,7 @@ T cos_kernel(T r, T rr) {
 }
 
 // sin x and cos x from s = sin r and c = cos r, x = k π/2 + r, k in `quadrant` mod 4.
-Sin_cos in_quadrant(double s, double c, std::int64_t quadrant) {
+[[gnu::always_inline]] inline Sin_cos in_quadrant(double s, double c, std::int64_t quadrant) {
   switch (quadrant) {
     case 0:
       return {s, c};

@@ -473,18 +473,16 @@ TEST(Elementary, PairsAreOneAtATime) {
   std::uniform_real_distribution<double> exp_wide(-746.0, 711.0);
   std::uniform_real_distribution<double> trig_wide(-1e6, 1e6);
   std::uniform_real_distribution<double> dowell(1.5, 50.0);
-  std::vector<double> exp_xs = {0.0,     -0.0,   1e-300, -1e-20,     1.0,     -708.0,
-                                709.0,   -708.5, 709.5,  -745.5,     -746.5,  710.0,
-                                710.5,   kInf,   -kInf,  kNaN,       1.5,     50.0,
-                                0x1p-60, -1e-5,  700.0,  -0x1.62e4p9};
-  std::vector<double> trig_xs = {0.0,      -0.0,           1e-300,
-                                 -1e-20,   0x1p-26,        -0x1p-26,
-                                 0x1.fffffffffffffp-27,    0.7853981633974483,
-                                 1.5707963267948966,       3.141592653589793,
-                                 -4.71238898038469,        1e15,
-                                 0x1.c6bf52633ffffp+49,    -1e15,
-                                 1e22,     kInf,           -kInf,
-                                 kNaN,     1.5,            50.0};
+  std::vector<double> exp_xs = {0.0,   -0.0,   1e-300,  -1e-20, 1.0,   -708.0,     709.0, -708.5,
+                                709.5, -745.5, -746.5,  710.0,  710.5, kInf,       -kInf, kNaN,
+                                1.5,   50.0,   0x1p-60, -1e-5,  700.0, -0x1.62e4p9};
+  std::vector<double> trig_xs = {0.0,  -0.0, 1e-300, -1e-20, 0x1p-26, -0x1p-26, 1.5,
+                                 50.0, 1e15, -1e15,  1e22,   kInf,    -kInf,    kNaN};
+  // Just below 2^−26, π/4, π/2, π, −3π/2 and just below 1e15.
+  for (const double x : {0x1.fffffffffffffp-27, 0.7853981633974483, 1.5707963267948966,
+                         3.141592653589793, -4.71238898038469, 0x1.c6bf52633ffffp+49}) {
+    trig_xs.push_back(x);
+  }
   for (int i = 0; i < 20000; ++i) {
     exp_xs.push_back(exp_wide(random));
     exp_xs.push_back(dowell(random));

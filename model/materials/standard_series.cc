@@ -92,9 +92,10 @@ std::optional<double> standard_wire_mm(double d_mm) {
   if (!positive_finite(d_mm)) return std::nullopt;
   const Small_decimal d = printed(d_mm);
   // The first size not below d, found by halving (the sizes rise).
-  const auto um = std::partition_point(
-      kWireMicrometres.begin(), kWireMicrometres.end(),
-      [&d](int size) { return compare(d, table_decimal(static_cast<std::uint64_t>(size), -3)) > 0; });
+  const auto um =
+      std::partition_point(kWireMicrometres.begin(), kWireMicrometres.end(), [&d](int size) {
+        return compare(d, table_decimal(static_cast<std::uint64_t>(size), -3)) > 0;
+      });
   if (um == kWireMicrometres.end()) return std::nullopt;  // thicker than 5 mm
   return static_cast<double>(*um) / 1000;
 }
