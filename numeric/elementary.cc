@@ -29,10 +29,7 @@ constexpr double kPio2_3 = 2.0222662487959506e-21;
 constexpr double kTwoOverPi = 0.6366197723675814;
 constexpr double kSqrt2 = 1.4142135623730951;
 
-// Two binary64 values side by side (the vector extension of GCC and clang): an operation on them
-// is that IEEE operation on each, rounded alike, two lanes of one SSE2 instruction natively, two
-// scalar operations in the WebAssembly module. Its integer lanes, for the bits.
-using Two = double __attribute__((vector_size(16)));
+// The integer lanes of Two (numeric/two_lanes.h), for the bits.
 using Two_bits = std::int64_t __attribute__((vector_size(16)));
 
 // v as a T: a double, or the same in both lanes of Two.
@@ -458,30 +455,27 @@ Sin_cos sin_cos(double x) {
   return in_quadrant(s, c, t.quadrant);
 }
 
-std::array<double, 2> exp_pair(double x0, double x1) {
-  // Both results normal (k within [−1021, 1023]): side by side, as exp() goes for each; else each
-  // by exp().
-  if (!(x0 >= -708.0 && x0 <= 709.0 && x1 >= -708.0 && x1 <= 709.0)) return {exp(x0), exp(x1)};
-  const Exp_parts<Two> e = exp_parts(Two{x0, x1}, Two{0.0, 0.0});
-  const Two y = e.mantissa * power_of_two(e.k);
-  return {y[0], y[1]};
-}
-
-std::array<Sin_cos, 2> sin_cos_pair(double x0, double x1) {
-  // Both within the plain reduction (|x| < 1e15, so |x × 2/π| < 2^50) and above 2^−26 (where sin
-  // keeps x): side by side, as sin_cos() goes for each; else each by sin_cos().
-  const double a0 = std::fabs(x0);
-  const double a1 = std::fabs(x1);
-  if (!(a0 >= 0x1p-26 && a0 < 1e15 && a1 >= 0x1p-26 && a1 < 1e15)) {
-    return {sin_cos(x0), sin_cos(x1)};
+Exp_sin_cos exp_sin_cos_pair(Two x) {
+  // Both results of exp normal (k within [−1021, 1023]) and |x| from 2^−26 on (below it sin keeps
+  // x; |x| ≤ 709 lies well within the plain reduction, |x × 2/π| < 2^50): side by side, as exp()
+  // and sin_cos() go for each; else each by those.
+  const double a0 = std::fabs(x[0]);
+  const double a1 = std::fabs(x[1]);
+  if (!(x[0] >= -708.0 && x[0] <= 709.0 && x[1] >= -708.0 && x[1] <= 709.0 && a0 >= 0x1p-26 &&
+        a1 >= 0x1p-26)) {
+    const Sin_cos first = sin_cos(x[0]);
+    const Sin_cos second = sin_cos(x[1]);
+    return {Two{exp(x[0]), exp(x[1])}, Two{first.sin, second.sin}, Two{first.cos, second.cos}};
   }
-  const Two x{x0, x1};
+  const Exp_parts<Two> e = exp_parts(x, Two{0.0, 0.0});
   const Two k = nearest_integer(x * kTwoOverPi);
   const Dd_of<Two> r = reduce_by(x, k);
   const Two s = sin_kernel(r.hi, r.lo);
   const Two c = cos_kernel(r.hi, r.lo);
   const Two_bits quadrant = integer_lanes(k) & 3;
-  return {in_quadrant(s[0], c[0], quadrant[0]), in_quadrant(s[1], c[1], quadrant[1])};
+  const Sin_cos first = in_quadrant(s[0], c[0], quadrant[0]);
+  const Sin_cos second = in_quadrant(s[1], c[1], quadrant[1]);
+  return {e.mantissa * power_of_two(e.k), Two{first.sin, second.sin}, Two{first.cos, second.cos}};
 }
 
 double gamma_half_ratio(double x) {

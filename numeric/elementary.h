@@ -67,7 +67,7 @@
 #ifndef KARVESTO2INV_NUMERIC_ELEMENTARY_H_
 #define KARVESTO2INV_NUMERIC_ELEMENTARY_H_
 
-#include <array>
+#include "numeric/two_lanes.h"
 
 namespace karvesto {
 
@@ -85,11 +85,13 @@ struct Sin_cos {
 };
 Sin_cos sin_cos(double x);
 
-// e^x0 and e^x1, sin_cos(x0) and sin_cos(x1): the same bits as one at a time, the two computed
-// side by side (in the lanes of one vector operation where the target has them) for the
-// arguments most calls give: normal results of exp, |x| in [2^−26, 1e15) for sin_cos.
-std::array<double, 2> exp_pair(double x0, double x1);
-std::array<Sin_cos, 2> sin_cos_pair(double x0, double x1);
+// e^x, sin x and cos x of both lanes of x: the same bits as exp, sin and cos of each, the two
+// computed side by side (numeric/two_lanes.h) where exp's results are normal and |x| ≥ 2^−26, each
+// alone elsewhere.
+struct Exp_sin_cos {
+  Two exp, sin, cos;
+};
+Exp_sin_cos exp_sin_cos_pair(Two x);
 
 // Γ(x + ½) / Γ(x + 1), for x > −½.
 double gamma_half_ratio(double x);

@@ -7,6 +7,7 @@
 
 #include "model/physics/copper.h"
 #include "numeric/elementary.h"
+#include "numeric/two_lanes.h"
 
 namespace karvesto {
 
@@ -154,12 +155,14 @@ Series_sums moment_sums(const Moments& m, double y, int j) {
 // sinh 2Δ = 2 sinh Δ cosh Δ, sin 2Δ = 2 sin Δ cos Δ, cosh 2Δ − cos 2Δ = 2 (sinh² Δ + sin² Δ):
 // four functions of Δ instead of eight of Δ and 2Δ, and no cancellation in the denominator.
 // Here Δ ≥ 1.5, so e^Δ ≥ 4.48 and e^Δ − e^−Δ loses no digits: one exponential for both.
-double closed_form(double delta, double e, double s, double c, double proximity) {
-  const double inverse = 1.0 / e;
-  const double sh = (e - inverse) / 2.0;
-  const double ch = (e + inverse) / 2.0;
-  const double skin = (sh * ch + s * c) / (sh * sh + s * s);
-  const double near = (sh - s) / (ch + c);
+// Of one Δ, or of two side by side (numeric/two_lanes.h).
+template <typename T>
+T closed_form(T delta, T e, T s, T c, double proximity) {
+  const T inverse = 1.0 / e;
+  const T sh = (e - inverse) / 2.0;
+  const T ch = (e + inverse) / 2.0;
+  const T skin = (sh * ch + s * c) / (sh * sh + s * s);
+  const T near = (sh - s) / (ch + c);
   return delta * (skin + proximity * near);
 }
 
@@ -220,10 +223,11 @@ double dowell_square_wave_factor(double delta, double layers) {
     const double x0 = delta * kRoots[i];
     const double x1 = delta * kRoots[i + 1];
     if (x0 >= kSeriesDelta && x1 <= kLargeDelta) {
-      const std::array<double, 2> e = elementary::exp_pair(x0, x1);
-      const std::array<elementary::Sin_cos, 2> sc = elementary::sin_cos_pair(x0, x1);
-      sum += kWeights[i] * closed_form(x0, e[0], sc[0].sin, sc[0].cos, proximity);
-      sum += kWeights[i + 1] * closed_form(x1, e[1], sc[1].sin, sc[1].cos, proximity);
+      const Two x{x0, x1};
+      const elementary::Exp_sin_cos f = elementary::exp_sin_cos_pair(x);
+      const Two factor = closed_form(x, f.exp, f.sin, f.cos, proximity);
+      sum += kWeights[i] * factor[0];
+      sum += kWeights[i + 1] * factor[1];
     } else {
       sum += kWeights[i] * dowell_factor(x0, layers);
       sum += kWeights[i + 1] * dowell_factor(x1, layers);
