@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
+#include <utility>
 
 namespace karvesto {
 
@@ -27,11 +29,33 @@ constexpr double kPio2_3 = 2.0222662487959506e-21;
 constexpr double kTwoOverPi = 0.6366197723675814;
 constexpr double kSqrt2 = 1.4142135623730951;
 
+// The integer lanes of Two (numeric/two_lanes.h), for the bits.
+using Two_bits = std::int64_t __attribute__((vector_size(16)));
+
+// v as a T: a double, or the same in both lanes of Two.
+template <typename T>
+T splat(double v) {
+  if constexpr (std::is_same_v<T, Two>) {
+    return Two{v, v};
+  } else {
+    return v;
+  }
+}
+
+// 1.5 × 2^52: v + kShifter, for |v| < 2^51, has the integer nearest v in its last bits.
+constexpr double kShifter = 6755399441055744.0;
+
 // The integer nearest v, ties to even, for |v| < 2^51: adding 1.5 × 2^52 leaves the units in the
 // sum's last bit, subtracting it again is exact (nearbyint without a call).
-double nearest_integer(double v) {
-  constexpr double kShifter = 6755399441055744.0;
+template <typename T>
+T nearest_integer(T v) {
   return (v + kShifter) - kShifter;
+}
+
+// The integers k of both lanes (|k| < 2^51, integers already) as integer lanes: k + kShifter is
+// exact, and its bits less kShifter's are k.
+Two_bits integer_lanes(Two k) {
+  return std::bit_cast<Two_bits>(k + kShifter) - std::bit_cast<std::int64_t>(kShifter);
 }
 
 // 2^k for −1022 ≤ k ≤ 1023, from its bits.
@@ -39,16 +63,22 @@ double power_of_two(int k) {
   return std::bit_cast<double>(static_cast<std::uint64_t>(k + 1023) << 52);
 }
 
+// The same for the integers of both lanes.
+Two power_of_two(Two k) { return std::bit_cast<Two>((integer_lanes(k) + 1023) << 52); }
+
 // ---- Double-double arithmetic: a value hi + lo with |lo| ≤ ulp(hi) / 2 ----
 
-struct Dd {
-  double hi, lo;
+template <typename T>
+struct Dd_of {
+  T hi, lo;
 };
+using Dd = Dd_of<double>;
 
 // a + b exactly, for any a and b (Knuth's two-sum).
-Dd two_sum(double a, double b) {
-  const double s = a + b;
-  const double bb = s - a;
+template <typename T>
+Dd_of<T> two_sum(T a, T b) {
+  const T s = a + b;
+  const T bb = s - a;
   return {s, (a - (s - bb)) + (b - bb)};
 }
 
@@ -136,27 +166,50 @@ constexpr Reciprocals kReciprocals = [] {
   return c;
 }();
 
+// Horner's rule from c[last] down to c[first]: q = c[last], then q = q × z + c[n] for n = last − 1
+// … first, the loop written out (the same operations in the same order, no loop to count).
+template <std::size_t First, std::size_t Last, typename T, std::size_t N>
+[[gnu::always_inline]] inline T horner(T z, const std::array<double, N>& c) {
+  static_assert(First <= Last && Last < N);
+  const auto steps = [&]<std::size_t... I>(std::index_sequence<I...>) {
+    T q = splat<T>(c[Last]);
+    ((q = q * z + c[Last - 1 - I]), ...);
+    return q;
+  };
+  return steps(std::make_index_sequence<Last - First>{});
+}
+
 // ---- exp ----
+
+// e^(hi + lo) = mantissa × 2^k, |hi| ≤ 746, |lo| ≤ ulp(hi) / 2: of one value, or of two lanes.
+template <typename T>
+struct Exp_parts {
+  T mantissa, k;
+};
+
+template <typename T>
+[[gnu::always_inline]] inline Exp_parts<T> exp_parts(T hi, T lo) {
+  const T k = nearest_integer(hi * kInvLn2);
+  const T t = hi - k * kLn2Hi;  // exact
+  const T k_lo = k * kLn2Lo;
+  const T r = t - k_lo;
+  const T c = ((t - r) - k_lo) + lo;  // what r leaves out of hi + lo − k ln 2
+  const T q = horner<2, 14>(r, kExpTaylor);
+  const T p = r + (r * r) * q;  // e^r − 1
+  // e^(r + c) = (1 + p)(1 + c), c tiny; then × 2^k (by the caller), exact while the result is
+  // normal (the mantissa lies in [0.7, 1.42]), ldexp's one rounding below that.
+  return {1.0 + (p + (c + c * p)), k};
+}
 
 // e^(hi + lo), |lo| ≤ ulp(hi) / 2.
 double exp_dd(double hi, double lo) {
   if (std::isnan(hi)) return hi;
   if (hi > 710.0) return kInf;
   if (hi < -746.0) return 0.0;
-  const double k = nearest_integer(hi * kInvLn2);
-  const double t = hi - k * kLn2Hi;  // exact
-  const double k_lo = k * kLn2Lo;
-  const double r = t - k_lo;
-  const double c = ((t - r) - k_lo) + lo;  // what r leaves out of hi + lo − k ln 2
-  double q = kExpTaylor[14];
-  for (std::size_t n = 13; n >= 2; --n) q = q * r + kExpTaylor[n];
-  const double p = r + (r * r) * q;  // e^r − 1
-  // e^(r + c) = (1 + p)(1 + c), c tiny; then × 2^k, exact while the result is normal (the
-  // mantissa lies in [0.7, 1.42]), ldexp's one rounding below that.
-  const double mantissa = 1.0 + (p + (c + c * p));
-  const int scale = static_cast<int>(k);
-  if (scale >= -1021 && scale <= 1023) return mantissa * power_of_two(scale);
-  return std::ldexp(mantissa, scale);
+  const Exp_parts<double> e = exp_parts(hi, lo);
+  const int scale = static_cast<int>(e.k);
+  if (scale >= -1021 && scale <= 1023) return e.mantissa * power_of_two(scale);
+  return std::ldexp(e.mantissa, scale);
 }
 
 // ---- log ----
@@ -181,8 +234,7 @@ Dd log_dd(double x) {
   const Dd s = dd_div({f, 0.0}, two_sum(2.0, f));
   const Dd z = dd_mul(s, s);  // z ≤ 0.0295
   // ln(1 + f) = 2 s (1 + z/3 + z² (1/5 + z/7 + …)); the tail, below 1e-3 of the whole, in double.
-  double tail = kReciprocals.odd[13];
-  for (int k = 12; k >= 2; --k) tail = tail * z.hi + kReciprocals.odd[k];
+  const double tail = horner<2, 13>(z.hi, kReciprocals.odd);
   const Dd third{0.3333333333333333, 1.850371707708594e-17};
   const Dd inner = dd_add(third, {z.hi * tail, 0.0});
   const Dd series = dd_add({1.0, 0.0}, dd_mul(z, inner));
@@ -244,7 +296,15 @@ struct Reduced {
   int quadrant;
 };
 
-Reduced reduce(double x) {
+// x − k π/2 as a double-double, for an integer k: of one value, or of two lanes.
+template <typename T>
+[[gnu::always_inline]] inline Dd_of<T> reduce_by(T x, T k) {
+  const T a = x - k * kPio2_1;                    // exact while |k| < 2^22
+  const Dd_of<T> b = two_sum(a, -(k * kPio2_2));  // k × kPio2_2 exact while |k| < 2^21
+  return two_sum(b.hi, b.lo - k * kPio2_3);
+}
+
+[[gnu::always_inline]] inline Reduced reduce(double x) {
   const double v = x * kTwoOverPi;
   double k = 0.0;
   int quadrant = 0;
@@ -255,27 +315,40 @@ Reduced reduce(double x) {
     k = std::nearbyint(v);
     quadrant = static_cast<int>(k - 4.0 * std::floor(k / 4.0));
   }
-  const double a = x - k * kPio2_1;         // exact while |k| < 2^22
-  const Dd b = two_sum(a, -(k * kPio2_2));  // k × kPio2_2 exact while |k| < 2^21
-  const Dd r = two_sum(b.hi, b.lo - k * kPio2_3);
+  const Dd r = reduce_by(x, k);
   return {r.hi, r.lo, quadrant};
 }
 
-// sin(r + rr) and cos(r + rr) for |r| ≤ π/4 (a little more), |rr| ≤ ulp(r).
-double sin_kernel(double r, double rr) {
-  const double z = r * r;
-  double q = kTrigTaylor.sin[10];
-  for (int n = 9; n >= 1; --n) q = q * z + kTrigTaylor.sin[n];
+// sin(r + rr) and cos(r + rr) for |r| ≤ π/4 (a little more), |rr| ≤ ulp(r): of one value, or of
+// two lanes.
+template <typename T>
+T sin_kernel(T r, T rr) {
+  const T z = r * r;
+  const T q = horner<1, 10>(z, kTrigTaylor.sin);
   return r + ((r * z) * q + rr * (1.0 - 0.5 * z));
 }
 
-double cos_kernel(double r, double rr) {
-  const double z = r * r;
-  double q = kTrigTaylor.cos[10];
-  for (int n = 9; n >= 2; --n) q = q * z + kTrigTaylor.cos[n];
-  const double half_z = 0.5 * z;
-  const double w = 1.0 - half_z;
+template <typename T>
+T cos_kernel(T r, T rr) {
+  const T z = r * r;
+  const T q = horner<2, 10>(z, kTrigTaylor.cos);
+  const T half_z = 0.5 * z;
+  const T w = 1.0 - half_z;
   return w + (((1.0 - w) - half_z) + ((z * z) * q - r * rr));
+}
+
+// sin x and cos x from s = sin r and c = cos r, x = k π/2 + r, k in `quadrant` mod 4.
+[[gnu::always_inline]] inline Sin_cos in_quadrant(double s, double c, std::int64_t quadrant) {
+  switch (quadrant) {
+    case 0:
+      return {s, c};
+    case 1:
+      return {c, -s};
+    case 2:
+      return {-s, -c};
+    default:
+      return {-c, s};
+  }
 }
 
 // ---- Γ(x + ½) / Γ(x + 1) ----
@@ -377,18 +450,32 @@ Sin_cos sin_cos(double x) {
   const Reduced t = reduce(x);
   const double s = sin_kernel(t.r, t.rr);
   const double c = cos_kernel(t.r, t.rr);
-  // sin keeps a tiny x as it is (and the sign of zero), as sin() does.
-  const double tiny_sin = std::fabs(x) < 0x1p-26 ? x : kNaN;
-  switch (t.quadrant) {
-    case 0:
-      return {std::isnan(tiny_sin) ? s : tiny_sin, c};
-    case 1:
-      return {c, -s};
-    case 2:
-      return {-s, -c};
-    default:
-      return {-c, s};
+  // sin keeps a tiny x as it is (and the sign of zero), as sin() does (k = 0 there).
+  if (std::fabs(x) < 0x1p-26) return {x, c};
+  return in_quadrant(s, c, t.quadrant);
+}
+
+Exp_sin_cos exp_sin_cos_pair(Two x) {
+  // Both results of exp normal (k within [−1021, 1023]) and |x| from 2^−26 on (below it sin keeps
+  // x; |x| ≤ 709 lies well within the plain reduction, |x × 2/π| < 2^50): side by side, as exp()
+  // and sin_cos() go for each; else each by those.
+  const double a0 = std::fabs(x[0]);
+  const double a1 = std::fabs(x[1]);
+  if (!(x[0] >= -708.0 && x[0] <= 709.0 && x[1] >= -708.0 && x[1] <= 709.0 && a0 >= 0x1p-26 &&
+        a1 >= 0x1p-26)) {
+    const Sin_cos first = sin_cos(x[0]);
+    const Sin_cos second = sin_cos(x[1]);
+    return {Two{exp(x[0]), exp(x[1])}, Two{first.sin, second.sin}, Two{first.cos, second.cos}};
   }
+  const Exp_parts<Two> e = exp_parts(x, Two{0.0, 0.0});
+  const Two k = nearest_integer(x * kTwoOverPi);
+  const Dd_of<Two> r = reduce_by(x, k);
+  const Two s = sin_kernel(r.hi, r.lo);
+  const Two c = cos_kernel(r.hi, r.lo);
+  const Two_bits quadrant = integer_lanes(k) & 3;
+  const Sin_cos first = in_quadrant(s[0], c[0], quadrant[0]);
+  const Sin_cos second = in_quadrant(s[1], c[1], quadrant[1]);
+  return {e.mantissa * power_of_two(e.k), Two{first.sin, second.sin}, Two{first.cos, second.cos}};
 }
 
 double gamma_half_ratio(double x) {

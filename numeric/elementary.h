@@ -57,8 +57,11 @@
 //
 // Cost (g++ 12 -O2, one core, best of five passes over 20,000 arguments, at a load average of
 // about 13; musl 1.2.3 in brackets): exp 8 ns (3-7), log 57 ns (4), pow 90 ns (13), an integer
-// power 24 ns (13), sin or cos 14 ns (14). log and pow, most of it the double-double arithmetic
-// without fused multiply-adds, take about half of a -build row's time (README.md).
+// power 24 ns (13), sin or cos 14 ns (14). exp_sin_cos_pair, the same steps in two lanes: 14.1 ns
+// an argument for its e^x, sin x and cos x against 20.5 ns one at a time (x in [1.5, 50], load
+// average about 8). Of a -build row on a ring (bench/run-row-cost): log and pow, most of it the
+// double-double arithmetic without fused multiply-adds, about a sixth of the time; e^x, sin x and
+// cos x of Dowell's harmonics, two at a time, about a third of the instructions.
 //
 // Special values follow C99 Annex F: exp(NaN) = NaN, exp(+∞) = +∞, exp(−∞) = 0, overflow gives
 // +∞ and underflow 0 (subnormal results rounded once by ldexp); log(0) = −∞, log(x < 0) = NaN,
@@ -66,6 +69,8 @@
 // x = +∞.
 #ifndef KARVESTO2INV_NUMERIC_ELEMENTARY_H_
 #define KARVESTO2INV_NUMERIC_ELEMENTARY_H_
+
+#include "numeric/two_lanes.h"
 
 namespace karvesto {
 
@@ -82,6 +87,14 @@ struct Sin_cos {
   double sin, cos;
 };
 Sin_cos sin_cos(double x);
+
+// e^x, sin x and cos x of both lanes of x: the same bits as exp, sin and cos of each, the two
+// computed side by side (numeric/two_lanes.h) where exp's results are normal and |x| ≥ 2^−26, each
+// alone elsewhere.
+struct Exp_sin_cos {
+  Two exp, sin, cos;
+};
+Exp_sin_cos exp_sin_cos_pair(Two x);
 
 // Γ(x + ½) / Γ(x + 1), for x > −½.
 double gamma_half_ratio(double x);

@@ -128,6 +128,7 @@ Row_writer::Row_writer(Table_format format, Columns columns, const Conditions& c
       columns_(std::move(columns)),
       conditions_(conditions),
       max_row_bytes_(2) {  // "}" and the line feed
+  texts_.assign(columns_.size(), Cell_text{0, format_number(0.0)});
   for (const std::size_t c : columns_) {
     if (c >= kDefaultColumns) build_ = true;
     // The lead before the cell: a comma, or in JSON Lines "{" or "," and the quoted key and ":".
@@ -141,14 +142,6 @@ void Row_writer::write(Row_block& block, const std::array<double, kInputCount>& 
   char* out = block.room(max_row_bytes_ + (ring != nullptr ? ring->name.size() : 0));
   Karvesto_invertor design{};
   set_inputs(design, inputs);
-  for (std::size_t i = 0; i < kInputCount; ++i) {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(inputs[i]);
-    if (!rendered_ || bits != bits_[i]) {
-      bits_[i] = bits;
-      texts_[i] = format_number(inputs[i]);
-    }
-  }
-  rendered_ = true;
   design.compute();
   const Construction built =
       build_
@@ -162,12 +155,13 @@ void Row_writer::write(Row_block& block, const std::array<double, kInputCount>& 
     out = lead(out, format_, c, position);
     const Build_cell cell = column_cell(c, values);
     switch (cell.kind) {
-      case Build_cell::Kind::number:
-        out = number(out, format_, cell.number,
-                     column_place(c).source == Column_source::input
-                         ? texts_[c].view()
-                         : std::string_view(format_number(cell.number).view()));
+      case Build_cell::Kind::number: {
+        Cell_text& held = texts_[position];
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(cell.number);
+        if (bits != held.bits) held = {bits, format_number(cell.number)};
+        out = number(out, format_, cell.number, held.text.view());
         break;
+      }
       case Build_cell::Kind::word:
         out = word(out, format_, cell.word);
         break;

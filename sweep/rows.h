@@ -100,10 +100,13 @@ class Row_writer {
   karvesto::Conditions conditions_;
   bool build_ = false;  // a build column is asked for: on_the_bench() each design
   std::size_t max_row_bytes_;
-  // The text of each input column, rendered again only when its value changes.
-  std::array<std::uint64_t, karvesto::kInputCount> bits_{};
-  std::array<Number_text, karvesto::kInputCount> texts_{};
-  bool rendered_ = false;
+  // The text of each number cell, by its position in the row, rendered again only when the
+  // number's bits change (in a grid most cells repeat the row before's).
+  struct Cell_text {
+    std::uint64_t bits;
+    Number_text text;
+  };
+  std::vector<Cell_text> texts_;
 };
 
 #endif  // KARVESTO2INV_SWEEP_ROWS_H_

@@ -461,3 +461,43 @@ TEST(Elementary, SinCosIsSinAndCos) {
 }
 
 }  // namespace
+
+namespace {
+
+// exp_sin_cos_pair is exp and sin_cos of each lane, bit for bit: the two lanes side by side where
+// both are ordinary (Dowell's Δ √n among them), each alone where either is special or at an edge
+// of the paired range; every argument paired with ordinary and special partners.
+TEST(Elementary, PairIsOneAtATime) {
+  std::mt19937_64 random(20260314);
+  std::uniform_real_distribution<double> wide(-746.0, 711.0);
+  std::uniform_real_distribution<double> dowell(1.5, 50.0);
+  std::vector<double> xs = {0.0,   -0.0,   1e-300, -1e-20, 0x1p-26, -0x1p-26, 1.0,    1.5,
+                            50.0,  -708.0, 709.0,  -708.5, 709.5,   -745.5,   -746.5, 710.0,
+                            710.5, 1e15,   -1e15,  1e22,   kInf,    -kInf,    kNaN,   0x1p-60};
+  // Just below 2^−26, π/4, π/2, π, −3π/2, a multiple of π/2 near 700 and just below 1e15.
+  for (const double x :
+       {0x1.fffffffffffffp-27, 0.7853981633974483, 1.5707963267948966, 3.141592653589793,
+        -4.71238898038469, 703.7167544041137, 0x1.c6bf52633ffffp+49}) {
+    xs.push_back(x);
+  }
+  for (int i = 0; i < 20000; ++i) {
+    xs.push_back(wide(random));
+    xs.push_back(dowell(random));
+    xs.push_back(wide(random) * 1e-6);
+  }
+  const auto lane_is = [](const elementary::Exp_sin_cos& both, int lane, double x) {
+    const elementary::Sin_cos alone = elementary::sin_cos(x);
+    return same(both.exp[lane], elementary::exp(x)) && same(both.sin[lane], alone.sin) &&
+           same(both.cos[lane], alone.cos);
+  };
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    for (const double other : {xs[(i * 7919 + 3) % xs.size()], 2.5, xs[i]}) {
+      const elementary::Exp_sin_cos both =
+          elementary::exp_sin_cos_pair(karvesto::Two{xs[i], other});
+      ASSERT_TRUE(lane_is(both, 0, xs[i])) << std::hexfloat << xs[i] << " with " << other;
+      ASSERT_TRUE(lane_is(both, 1, other)) << std::hexfloat << other << " with " << xs[i];
+    }
+  }
+}
+
+}  // namespace

@@ -38,6 +38,17 @@ Winding_copper wound_copper(const Built_winding& w) {
   return {*w.turns, *w.mlt_mm, *w.strands, *w.wire_mm, *w.layers, *w.eta, w.current_a};
 }
 
+// The point at t_c: the one of `evaluated` at t_c (the same value, as bench_point is a function
+// of the build and T alone), else bench_point's.
+std::optional<Bench_point> at_temperature_evaluated(const Build& b,
+                                                    const std::vector<Bench_point>& evaluated,
+                                                    double t_c) {
+  for (auto p = evaluated.rbegin(); p != evaluated.rend(); ++p) {
+    if (p->temperature_c == t_c) return *p;
+  }
+  return bench_point(b, t_c);
+}
+
 }  // namespace
 
 std::optional<Ring_losses> ring_losses(const Ferrite& ferrite, double ve_mm3,
@@ -109,16 +120,19 @@ std::optional<Bench_point> bench_point(const Build& b, double t_c) {
 
 std::optional<Bench> warm_on_the_bench(const Build& b, const Conditions& conditions) {
   if (!benchable(b)) return std::nullopt;
+  std::vector<Bench_point> evaluated;  // every point the search evaluated, the settled T among them
+  evaluated.reserve(16);
   Ring_temperature heat =
       settle_temperature(conditions.ambient_c, runaway_limit_c(b.ferrite->curie_c), *b.surface_cm2,
-                         [&b](double t) -> std::optional<double> {
+                         [&b, &evaluated](double t) -> std::optional<double> {
                            const std::optional<Bench_point> at = bench_point(b, t);
                            if (!at) return std::nullopt;
+                           evaluated.push_back(*at);
                            return ring_loss_w(at->losses);
                          });
   if (heat.outcome != Temperature_outcome::settled)
     return Bench{heat, std::nullopt, std::nullopt, std::nullopt, false};
-  const std::optional<Bench_point> at = bench_point(b, heat.temperature_c);
+  const std::optional<Bench_point> at = at_temperature_evaluated(b, evaluated, heat.temperature_c);
   if (!at) {  // the losses ended between the last step and T (a range's end): none at T
     heat.outcome = Temperature_outcome::no_loss;
     return Bench{heat, std::nullopt, std::nullopt, std::nullopt, false};

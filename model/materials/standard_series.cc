@@ -79,6 +79,10 @@ std::size_t floor_index(const std::array<int, N>& series, const Small_decimal& x
 
 bool positive_finite(double x) { return x > 0 && x < std::numeric_limits<double>::infinity(); }
 
+// The R20 sizes rise strictly, so that the wire searches (here and in enamelled_wire.cc) halve.
+static_assert(std::adjacent_find(kWireMicrometres.begin(), kWireMicrometres.end(),
+                                 [](int a, int b) { return a >= b; }) == kWireMicrometres.end());
+
 }  // namespace
 
 std::optional<double> standard_wire_mm(double d_mm) {
@@ -87,12 +91,13 @@ std::optional<double> standard_wire_mm(double d_mm) {
   if (!(d_mm > 0)) return thinnest;
   if (!positive_finite(d_mm)) return std::nullopt;
   const Small_decimal d = printed(d_mm);
-  for (int um : kWireMicrometres) {
-    if (compare(d, table_decimal(static_cast<std::uint64_t>(um), -3)) <= 0) {
-      return static_cast<double>(um) / 1000;
-    }
-  }
-  return std::nullopt;  // thicker than 5 mm
+  // The first size not below d, found by halving (the sizes rise).
+  const auto um =
+      std::partition_point(kWireMicrometres.begin(), kWireMicrometres.end(), [&d](int size) {
+        return compare(d, table_decimal(static_cast<std::uint64_t>(size), -3)) > 0;
+      });
+  if (um == kWireMicrometres.end()) return std::nullopt;  // thicker than 5 mm
+  return static_cast<double>(*um) / 1000;
 }
 
 std::optional<double> nearest_e24(double x) {

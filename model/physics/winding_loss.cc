@@ -1,11 +1,13 @@
 #include "model/physics/winding_loss.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 
 #include "model/physics/copper.h"
 #include "numeric/elementary.h"
+#include "numeric/two_lanes.h"
 
 namespace karvesto {
 
@@ -148,6 +150,22 @@ Series_sums moment_sums(const Moments& m, double y, int j) {
   return {skin, near};
 }
 
+// Dowell's closed form at Δ from e = e^Δ, s = sin Δ and c = cos Δ, p the proximity factor
+// 2 (m² − 1) / 3: Δ (skin + p near), for kSeriesDelta ≤ Δ ≤ kLargeDelta.
+// sinh 2Δ = 2 sinh Δ cosh Δ, sin 2Δ = 2 sin Δ cos Δ, cosh 2Δ − cos 2Δ = 2 (sinh² Δ + sin² Δ):
+// four functions of Δ instead of eight of Δ and 2Δ, and no cancellation in the denominator.
+// Here Δ ≥ 1.5, so e^Δ ≥ 4.48 and e^Δ − e^−Δ loses no digits: one exponential for both.
+// Of one Δ, or of two side by side (numeric/two_lanes.h).
+template <typename T>
+T closed_form(T delta, T e, T s, T c, double proximity) {
+  const T inverse = 1.0 / e;
+  const T sh = (e - inverse) / 2.0;
+  const T ch = (e + inverse) / 2.0;
+  const T skin = (sh * ch + s * c) / (sh * sh + s * s);
+  const T near = (sh - s) / (ch + c);
+  return delta * (skin + proximity * near);
+}
+
 }  // namespace
 
 double winding_dc_resistance_ohm(double t_c, double turns, double mlt_mm, double strands,
@@ -177,36 +195,45 @@ double dowell_factor(double delta, double layers) {
     const Series_sums sums = series_sums(y);
     return sums.skin + proximity * (y * sums.near);
   }
-  // sinh 2Δ = 2 sinh Δ cosh Δ, sin 2Δ = 2 sin Δ cos Δ, cosh 2Δ − cos 2Δ = 2 (sinh² Δ + sin² Δ):
-  // four functions of Δ instead of eight of Δ and 2Δ, and no cancellation in the denominator.
-  // Here Δ ≥ 1.5, so e^Δ ≥ 4.48 and e^Δ − e^−Δ loses no digits: one exponential for both.
-  const double e = elementary::exp(delta);
-  const double inverse = 1.0 / e;
-  const double sh = (e - inverse) / 2.0;
-  const double ch = (e + inverse) / 2.0;
   const auto [s, c] = elementary::sin_cos(delta);
-  const double skin = (sh * ch + s * c) / (sh * sh + s * s);
-  const double near = (sh - s) / (ch + c);
-  return delta * (skin + proximity * near);
+  return closed_form(delta, elementary::exp(delta), s, c, proximity);
 }
 
 double dowell_square_wave_factor(double delta, double layers) {
   // The harmonics whose Δ √n lies below kSeriesDelta (a prefix: Δ √n grows with n) are summed
   // through the moments: Σ w Fr(Δ √n) = Σ_k a_k Δ^(4k) M_k + p Σ_k b_k Δ^(4k+4) M_(k+1), the rest
-  // one by one.
-  int in_series = 0;
-  while (in_series < kHarmonics && delta * kRoots[in_series] < kSeriesDelta) ++in_series;
+  // one by one. (The prefix found by halving: Δ √n < kSeriesDelta holds for every n up to some
+  // harmonic and for none after it, whatever Δ, NaN included.)
+  const int in_series = static_cast<int>(
+      std::partition_point(kRoots.begin(), kRoots.end(),
+                           [delta](double root) { return delta * root < kSeriesDelta; }) -
+      kRoots.begin());
+  const double proximity = 2.0 * (layers * layers - 1.0) / 3.0;
   double sum = 0.0;
   if (in_series > 0) {
-    const double proximity = 2.0 * (layers * layers - 1.0) / 3.0;
     const double delta2 = delta * delta;
     const double y = delta2 * delta2;
     const Series_sums sums = moment_sums(moments(), y, in_series);
     sum = sums.skin + proximity * (y * sums.near);
   }
-  for (int i = in_series; i < kHarmonics; ++i) {
-    sum += kWeights[i] * dowell_factor(delta * kRoots[i], layers);
+  // Two harmonics at a time where both take the closed form (Δ √n from kSeriesDelta on, rising
+  // with n), their functions side by side; the terms added in the order of n all the same.
+  int i = in_series;
+  for (; i + 1 < kHarmonics; i += 2) {
+    const double x0 = delta * kRoots[i];
+    const double x1 = delta * kRoots[i + 1];
+    if (x0 >= kSeriesDelta && x1 <= kLargeDelta) {
+      const Two x{x0, x1};
+      const elementary::Exp_sin_cos f = elementary::exp_sin_cos_pair(x);
+      const Two factor = closed_form(x, f.exp, f.sin, f.cos, proximity);
+      sum += kWeights[i] * factor[0];
+      sum += kWeights[i + 1] * factor[1];
+    } else {
+      sum += kWeights[i] * dowell_factor(x0, layers);
+      sum += kWeights[i + 1] * dowell_factor(x1, layers);
+    }
   }
+  for (; i < kHarmonics; ++i) sum += kWeights[i] * dowell_factor(delta * kRoots[i], layers);
   return sum / kWeightSum;
 }
 
