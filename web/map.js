@@ -275,11 +275,12 @@ function KarvestoMap(app) {
     legend(range);
     const ratio = devicePixelRatio || 1;
     // Beside the legend where both fit, else the whole width with the legend below.
-    // A print has the width of the sheet, which the screen's layout does not know yet: the map is
-    // painted for it, never scaled down to it (its labels would shrink with it).
-    const room = printing ? PRINT_WIDTH : $("map-box").clientWidth;
+    const room = $("map-box").clientWidth;
     const beside = room - ($("map-legend").offsetWidth || 0) - 8;
-    const cssWidth = Math.max(120, beside >= 260 ? beside : room);
+    // A print has the width of the sheet, which the screen's layout does not know yet: the map is
+    // painted for it, its legend under it (page.css), never scaled down to it (its labels would
+    // shrink with it).
+    const cssWidth = printing ? PRINT_WIDTH : Math.max(120, beside >= 260 ? beside : room);
     const cssHeight = Math.round(Math.min(420, Math.max(220, cssWidth * 0.6)));
     canvas.width = Math.round(cssWidth * ratio);
     canvas.height = Math.round(cssHeight * ratio);
