@@ -93,7 +93,8 @@ function KarvestoAxis(app, box, id, { input, onChange, most, caption, title }) {
     scale.element.options[1].textContent = w.linear;
   }
 
-  // {input, text, count, from, to, log} or {problem}.
+  // {input, text, count, from, to, log} or {problem}, with `many` where the axis is sound but has
+  // more points than `most`.
   function read() {
     const w = app.words();
     const i = Number(choice.element.value);
@@ -121,7 +122,7 @@ function KarvestoAxis(app, box, id, { input, onChange, most, caption, title }) {
       return { problem: log ? `${w.plotProblem.count} (${theirs})` : theirs };
     }
     if (axis.count < 2) return { problem: w.plotProblem.few };
-    if (axis.count > most) return { problem: w.plotProblem.many(most) };
+    if (axis.count > most) return { problem: w.plotProblem.many(most), many: true };
     return { input: i, text, count: axis.count, from: numbers[0], to: numbers[1], log };
   }
 

@@ -199,9 +199,17 @@ function KarvestoBuild(app) {
   const cellOf = (name) => (has(name) ? shown.cells[rowAt(name)] : { kind: "none", value: null });
   const fillLimitOf = (values) => values[conditions.findIndex((c) => c.name === "fill-limit")];
 
+  // The units of a capacitance by its prefix, pico, nano and micro: the module's are nF.
+  const farads = { en: ["pF", "nF", "µF"], ru: ["пФ", "нФ", "мкФ"] };
+
   // x as an engineer reads it, with its unit: a whole number as it is, else four significant
-  // digits.
+  // digits; a capacitance in pF below 1 nF and in µF from 1000 nF (27000 nF reads 27 µF).
   function workshop(x, row) {
+    if (row && row.unit_en === "nF" && Number.isFinite(x) && x !== 0) {
+      const prefix = Math.abs(x) >= 1000 ? 2 : Math.abs(x) < 1 ? 0 : 1;
+      const scaled = [x * 1000, x, x / 1000][prefix];
+      return `${app.near(scaled)} ${farads[app.lang()][prefix]}`;
+    }
     const shownNumber =
       Number.isInteger(x) || !Number.isFinite(x) ? fmt(x) : fmt(Number(x.toPrecision(4)));
     return row && app.unitOf(row) ? `${shownNumber} ${app.unitOf(row)}` : shownNumber;
@@ -331,6 +339,8 @@ function KarvestoBuild(app) {
     const w = app.words().build;
     const table = document.createElement("table");
     table.className = "windings";
+    // The columns of its cells, for a phone's layout of a winding a line (page.css).
+    table.style.setProperty("--columns", String(windingColumns.length));
     const head = document.createElement("tr");
     head.append(
       text("th", w.winding),
@@ -466,15 +476,19 @@ function KarvestoBuild(app) {
     conditionFields.label();
     if (!design) return;
     const wanted = ring();
+    markFields(wanted.problem ? wanted.field : null);
     const problems = [];
     if (wanted.problem) problems.push(wanted.problem);
     if (!design.valid) problems.push(app.designProblem());
     if (problems.length) {
       $("ring-error").textContent = problems.join(" ");
-      if (wanted.message) {
+      // The module's message is English. A condition's problem is said whole in the page's words
+      // from the module's texts of it; in Russian, a ring's message stands quoted as the
+      // program's.
+      if (wanted.message && (app.lang() === "en" || wanted.field === "ring")) {
         const theirs = text("span", wanted.message, "theirs");
         theirs.lang = "en";
-        $("ring-error").append(" ", theirs);
+        $("ring-error").append(" ", ...app.words().programSays(theirs));
       }
       if (!design.valid || !shown) {
         shown = null;
@@ -619,6 +633,22 @@ function KarvestoBuild(app) {
     }
     box.replaceChildren(...items);
     fits.listSoon(true);
+  }
+
+  // The field to mend ("ring" or a condition's name; null for none) marked as the form's are:
+  // aria-invalid, and the panel's message as its description.
+  function markFields(field) {
+    const all = [
+      ["ring", ringControls.field],
+      ...conditionFields.all.map((c) => [c.condition.name, c.field]),
+    ];
+    for (const [name, element] of all) {
+      const bad = String(name === field);
+      if (element.getAttribute("aria-invalid") !== bad) element.setAttribute("aria-invalid", bad);
+      if (name === field) element.setAttribute("aria-describedby", "ring-error");
+      else if (element.getAttribute("aria-describedby") === "ring-error")
+        element.removeAttribute("aria-describedby");
+    }
   }
 
   // A panel kept from the last valid fields: dimmed, and said so, as the last valid report is.

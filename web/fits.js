@@ -135,17 +135,25 @@ function KarvestoFits(app, ring, changed, panel) {
       return;
     }
     let fits = verdicts.filter((v) => v.miss === null);
+    const held = (name) => shown.conditions[conditions.findIndex((c) => c.name === name)];
     const limits = {
-      rise: fmt(shown.conditions[conditions.findIndex((c) => c.name === "rise-limit")]),
-      fill: fmt(shown.conditions[conditions.findIndex((c) => c.name === "fill-limit")]),
+      rise: fmt(held("rise-limit")),
+      fill: fmt(held("fill-limit")),
+      low: fmt(held("band-low")),
+      high: fmt(held("band-high")),
+      tolerance: app.near(held("voltage-tolerance") * 100),
     };
+    // Every condition a ring that fits meets, in the module's order of its misses.
+    const passes = karvesto.tables.ringMisses.map((miss) =>
+      w.pass[miss] ? w.pass[miss](limits) : miss,
+    );
     let count;
     if (shown.noBuild) {
       count = w.noFitBuild(w.noBuildWhat[shown.noBuild], w.noBuildWhy[shown.noBuildWhy]);
     } else if (check && verdicts.every((v) => v.miss === "limit")) {
       count = w.noFitCheck(app.words().check[checks[check]]);
     } else {
-      count = w.fitCount(fits.length, rings.length, limits);
+      count = w.fitCount(fits.length, rings.length, passes);
       const counts = new Map();
       for (const v of verdicts)
         if (v.miss !== null) counts.set(v.miss, (counts.get(v.miss) || 0) + 1);

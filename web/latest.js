@@ -3,8 +3,9 @@
 // answer for inputs that no longer stand is never shown.
 //
 // KarvestoLatest({wanted, problem, start, ask, show}) returns {request, busy}:
-//   wanted()             {plan} of what the form asks now, or {problem}
-//   problem(text)        shows why there is no chart ("" when there is one)
+//   wanted()             {plan} of what the form asks now, or {problem, keep}
+//   problem(text, keep)  shows why there is no chart ("" when there is one); `keep`: the one on
+//                        screen may stay, marked as no longer the form's
 //   start(plan)          shows what is asked before the answer comes (the command, say)
 //   ask(plan)            the worker's answer as a promise: {message} or the grid
 //   show(plan, answer)   draws the answer
@@ -19,7 +20,7 @@ function KarvestoLatest({ wanted, problem, start, ask, show }) {
     if (want.problem) {
       // An answer still on its way is for inputs that no longer stand: it must not be drawn.
       if (busy) again = true;
-      problem(want.problem);
+      problem(want.problem, want.keep === true);
       return;
     }
     problem("");

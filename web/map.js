@@ -97,9 +97,17 @@ function KarvestoMap(app) {
     while (whenDrawn.length) whenDrawn.shift()();
   };
 
-  function problem(text) {
+  // Why there is no map ("" when there is one). `keep`: a map too large to compute, while the one
+  // on screen stays, dimmed, until one can be painted again.
+  function problem(text, keep = false) {
     $("map-error").textContent = text;
     if (!text) return;
+    if (keep && shown) {
+      canvas.classList.add("stale");
+      settle();
+      return;
+    }
+    canvas.classList.remove("stale");
     shown = null;
     canvas.hidden = true;
     $("map-outside").textContent = "";
@@ -118,10 +126,10 @@ function KarvestoMap(app) {
     const y = yAxis.read();
     xAxis.showCount(x);
     yAxis.showCount(y);
-    if (x.problem) return { problem: x.problem };
-    if (y.problem) return { problem: y.problem };
+    if (x.problem) return { problem: x.problem, keep: x.many === true };
+    if (y.problem) return { problem: y.problem, keep: y.many === true };
     if (x.input === y.input) return { problem: w.plotProblem.sameInputs };
-    if (x.count * y.count > MOST) return { problem: w.plotProblem.manyCells(MOST) };
+    if (x.count * y.count > MOST) return { problem: w.plotProblem.manyCells(MOST), keep: true };
     const result = colour.value ? rowOf(colour.value) : null;
     const fill = result === fillRow;
     let ring = null;
@@ -151,7 +159,7 @@ function KarvestoMap(app) {
 
   const latest = KarvestoLatest({
     wanted,
-    problem: (text) => problem(text),
+    problem,
     start: () => {},
     // The y axis varies slowest: the rows of the picture, bottom to top.
     ask: (plan) =>
@@ -170,6 +178,7 @@ function KarvestoMap(app) {
     show: (plan, answer) => {
       shown = { plan, ...answer, nx: plan.x.count, ny: plan.y.count };
       canvas.dataset.cells = String(answer.rows);
+      canvas.classList.remove("stale");
       if (focus && (focus[0] >= shown.nx || focus[1] >= shown.ny)) focus = null;
       paint();
       outside();
@@ -181,6 +190,9 @@ function KarvestoMap(app) {
   // ---- Painting ----
 
   const css = (name) => getComputedStyle(document.documentElement).getPropertyValue(name).trim();
+  // The room a print gives the map and its legend, CSS pixels (an A4 sheet's 186 mm are 703).
+  const PRINT_WIDTH = 680;
+  let printing = false;
   const margin = { left: 64, right: 10, top: 10, bottom: 44 };
 
   // The colour scale: five stops from dark blue to yellow, readable in both schemes.
@@ -265,7 +277,10 @@ function KarvestoMap(app) {
     // Beside the legend where both fit, else the whole width with the legend below.
     const room = $("map-box").clientWidth;
     const beside = room - ($("map-legend").offsetWidth || 0) - 8;
-    const cssWidth = Math.max(120, beside >= 260 ? beside : room);
+    // A print has the width of the sheet, which the screen's layout does not know yet: the map is
+    // painted for it, its legend under it (page.css), never scaled down to it (its labels would
+    // shrink with it).
+    const cssWidth = printing ? PRINT_WIDTH : Math.max(120, beside >= 260 ? beside : room);
     const cssHeight = Math.round(Math.min(420, Math.max(220, cssWidth * 0.6)));
     canvas.width = Math.round(cssWidth * ratio);
     canvas.height = Math.round(cssHeight * ratio);
@@ -500,21 +515,25 @@ function KarvestoMap(app) {
     };
   }
 
+  // The line under the map: the cell's design in words, its exact numbers its title.
   function describe(place) {
     const line = placeText(place);
-    if (line !== null)
-      $("map-info").textContent = `${app.sentence(line)} ${app.words().clickToLoad}`;
+    if (line === null) return;
+    $("map-info").textContent = `${app.sentence(line)} ${app.words().clickToLoad}`;
+    $("map-info").title = app.sentence(placeText(place, true));
   }
-  // The design of a cell in words, or null.
-  function placeText(place) {
+  // The design of a cell in words, its numbers to four digits (`exact`: as the program prints
+  // them), or null.
+  function placeText(place, exact = false) {
     if (!place) return null;
     const { plan } = shown;
     const c = cell(...place);
     const w = app.words();
+    const withUnit = exact ? app.withUnit : app.nearUnit;
     const xRow = inputs[plan.x.input];
     const yRow = inputs[plan.y.input];
-    const xText = `${xRow.name} = ${app.withUnit(c.x, xRow)}`;
-    const yText = `${yRow.name} = ${app.withUnit(c.y, yRow)}`;
+    const xText = `${xRow.name} = ${withUnit(c.x, xRow)}`;
+    const yText = `${yRow.name} = ${withUnit(c.y, yRow)}`;
     let text = `${xText}, ${yText}: ${w.check[c.check]}`;
     if (c.check === "none") {
       // the words say why
@@ -528,18 +547,18 @@ function KarvestoMap(app) {
       text += `: ${
         c.check === "supply"
           ? w.why.supply(
-              app.withUnit(design[index("u")], input("u")),
-              app.withUnit(design[index("ucm")], input("ucm")),
+              withUnit(design[index("u")], input("u")),
+              withUnit(design[index("ucm")], input("ucm")),
             )
           : w.why.current(
-              app.withUnit(values[i1], results[i1]),
-              app.withUnit(design[index("icm")], input("icm")),
+              withUnit(values[i1], results[i1]),
+              withUnit(design[index("icm")], input("icm")),
             )
       }`;
     } else if (plan.result && plan.heat && hot(c.row)) {
       text += `; ${plan.result.name}: ${w.build.hot}`;
     } else if (plan.result) {
-      text += `; ${plan.result.name} = ${app.withUnit(c.value, plan.result)}`;
+      text += `; ${plan.result.name} = ${withUnit(c.value, plan.result)}`;
       if (plan.ring) {
         const { ring } = plan.ring;
         const name =
@@ -556,7 +575,11 @@ function KarvestoMap(app) {
     if (!place) return;
     const c = cell(...place);
     describe(place);
-    choice.show(placeText(place), { [shown.plan.x.input]: c.x, [shown.plan.y.input]: c.y });
+    choice.show(
+      placeText(place),
+      { [shown.plan.x.input]: c.x, [shown.plan.y.input]: c.y },
+      { exact: placeText(place, true) },
+    );
   }
 
   // The cell of the design on the form, or null when it lies outside the map.
@@ -652,8 +675,14 @@ function KarvestoMap(app) {
   });
   window.addEventListener("resize", () => shown && paint());
   // Painted anew for a print, in its colours, and back after it (page.js marks the page first).
-  window.addEventListener("beforeprint", () => shown && paint());
-  window.addEventListener("afterprint", () => shown && paint());
+  window.addEventListener("beforeprint", () => {
+    printing = true;
+    if (shown) paint();
+  });
+  window.addEventListener("afterprint", () => {
+    printing = false;
+    if (shown) paint();
+  });
 
   // For the tests and the benchmark: the next painting (or message), after a request of its own
   // unless `ask` is false; and a cell's design.

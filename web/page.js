@@ -12,8 +12,8 @@
 // the program's: parts joined by "&", the language ("en" or "ru"; without it, the browser's), the
 // "to build" panel's ring, conditions and order (fragment.js, fits.js), and the view of the plot
 // and the map once changed (plot.js, map.js), as "#en&core=40/24/15&colour=n1". Edits replace the
-// history's entry; loading a picked design (app.load) adds one, so Back returns the design it
-// replaced.
+// history's entry; loading a picked design (app.load) and Reset add one, so Back returns the design
+// they replaced.
 "use strict";
 
 (async () => {
@@ -71,6 +71,13 @@
   const sentence = (text) => (text.endsWith(".") ? text : `${text}.`);
   // A value with its unit: "24 V".
   const withUnit = (x, row) => (unitOf(row) ? `${fmt(x)} ${unitOf(row)}` : fmt(x));
+  // A number as an engineer reads it: a whole number as it is, else to four significant digits
+  // (1.2619565217391304 reads 1.262, 19905.358527674864 reads 19910), by the number rule; the
+  // exact value is fmt's.
+  const near = (x) =>
+    Number.isInteger(x) || !Number.isFinite(x) ? fmt(x) : fmt(Number(x.toPrecision(4)));
+  // A value with its unit as near reads it: "1.262 A".
+  const nearUnit = (x, row) => (unitOf(row) ? `${near(x)} ${unitOf(row)}` : near(x));
   // A number on an axis: four significant digits, an exponent outside 0.001 to 99999; never a
   // bare 0 for a value that is not zero.
   function tick(x) {
@@ -98,9 +105,10 @@
       return `${String(Number(mantissa))}e${sign}${String(Math.abs(Number(e))).padStart(2, "0")}`;
     });
   }
-  // Round values between low and high for an axis's ticks, at most about `most`: 1, 2 or 5 times a
-  // power of ten apart on a linear axis; powers of ten on a logarithmic one (with 2 and 5 times
-  // them where a decade or less is shown).
+  // Round values between low and high for an axis's ticks, at most about `most` and at least two:
+  // 1, 2 or 5 times a power of ten apart on a linear axis; powers of ten on a logarithmic one (with
+  // 2 and 5 times them where a decade or less is shown, and a linear axis's where even those are
+  // fewer than two).
   function roundTicks(low, high, log, most) {
     if (!(Number.isFinite(low) && Number.isFinite(high)) || low === high) return [];
     if (low > high) [low, high] = [high, low];
@@ -119,15 +127,24 @@
           if (x >= low * (1 - 1e-12) && x <= high * (1 + 1e-12)) more.push(x);
         }
       }
-      return more.length >= 2 ? more : [low, high];
+      if (more.length >= 2) return more;
     }
+    // A linear axis, or a logarithmic one whose range holds fewer than two of 1, 2 and 5 times a
+    // power of ten: the round values of a linear axis, as readable over so short a range.
     const raw = (high - low) / Math.max(1, most);
     const power = Math.pow(10, Math.floor(Math.log10(raw)));
-    const step = [1, 2, 5, 10].map((m) => m * power).find((x) => x >= raw * (1 - 1e-9));
-    const found = [];
-    for (let k = Math.ceil(low / step - 1e-9); k * step <= high + step * 1e-9; ++k)
-      found.push(clean(k * step));
-    return found;
+    const steps = [0.1, 0.2, 0.5, 1, 2, 5, 10].map((m) => m * power);
+    let at = steps.findIndex((x) => x >= raw * (1 - 1e-9));
+    // A step so wide that fewer than two of its values fall in the range gives way to the next
+    // smaller one: every axis gets at least two round labels.
+    for (; at >= 0; --at) {
+      const step = steps[at];
+      const found = [];
+      for (let k = Math.ceil(low / step - 1e-9); k * step <= high + step * 1e-9; ++k)
+        found.push(clean(k * step));
+      if (found.length >= 2 || at === 0) return found;
+    }
+    return [];
   }
   // Whether a scale of values from low to high is logarithmic: all above zero, over two decades.
   const spansDecades = (low, high) => low > 0 && high / low >= 100;
@@ -496,7 +513,9 @@
     for (const [i] of Object.entries(values)) fields[Number(i)].field.value = fmt(values[i]);
   }
 
+  // Back from the defaults returns the design they replaced: a new entry of the history, as a load.
   $("reset").addEventListener("click", () => {
+    history.pushState(null, "", location.href);
     pairs = [];
     for (const { field } of fields) field.value = "";
     reading = karvesto.readArguments([]);
@@ -582,6 +601,8 @@
     nameOf,
     unitOf,
     withUnit,
+    near,
+    nearUnit,
     pointForComma,
     sentence,
     words,

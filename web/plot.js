@@ -4,11 +4,13 @@
 // `nobuild` cell), are not drawn as values: their interval is shaded and labelled with the reason.
 // An infinite or undefined value is a gap, counted in the legend; the scales are the finite
 // values'. The ticks fall on round values, one notation per axis. The design on the form is marked,
-// or said to lie outside the range; a click, a tap or Enter on a point picks it, shown with a
-// button that loads it into the form (a new entry of the history); arrow keys move along the curves
-// from the design. The axis and the results are the fragment's once changed (page.js), so a shared
-// address brings the plot back. The CSV download is what the karvesto2inv-sweep command shown
-// beside it writes, computed by that program in the worker.
+// or said to lie outside the range; a click, a tap or Enter on a point picks it, shown over its
+// chart with a button that loads it into the form (a new entry of the history); arrow keys move
+// along the curves from the point picked or moved to last, else from the design. Numbers read to
+// four digits, the exact ones on hover. An axis of more points than the plot takes leaves the plot
+// on screen, dimmed, with the message. The axis and the results are the fragment's once changed
+// (page.js), so a shared address brings the plot back. The CSV download is what the
+// karvesto2inv-sweep command shown beside it writes, computed by that program in the worker.
 "use strict";
 
 function KarvestoPlot(app) {
@@ -83,21 +85,34 @@ function KarvestoPlot(app) {
 
   let shown = null; // the data on screen: {plan, answer}
   let charts = []; // [{chart, group, wrap}]
+  let drawing = 0; // the drawing whose charts are being made, one a task
+  // The point the keys move from and Enter chooses: the one chosen or moved to last, or null for
+  // the design on the form's. An index of shown.xs.
+  let at = null;
   const whenDrawn = []; // resolved when the next drawing is on screen, for the benchmark
 
-  function problem(text) {
+  // Why there is no plot ("" when there is one). `keep`: a plot too large to compute, while the
+  // one on screen stays, dimmed, until one can be drawn again.
+  function problem(text, keep = false) {
     $("plot-error").textContent = text;
-    if (text) clear();
+    if (!text) return;
+    if (keep && shown) {
+      box.classList.add("stale");
+      settle();
+    } else clear();
   }
 
   function clear() {
+    unpick();
     for (const { chart } of charts) chart.destroy();
     charts = [];
+    ++drawing;
     box.replaceChildren();
+    box.classList.remove("stale");
     shown = null;
+    at = null;
     box.dataset.points = "0";
     $("plot-outside").textContent = "";
-    unpick();
     $("plot-command").textContent = "";
     $("download").disabled = true;
     $("plot-info").textContent = "";
@@ -116,7 +131,7 @@ function KarvestoPlot(app) {
     if (!design || !design.valid) return { problem: app.designProblem() };
     const x = axis.read();
     axis.showCount(x);
-    if (x.problem) return { problem: x.problem };
+    if (x.problem) return { problem: x.problem, keep: x.many === true };
     const chosen = boxes.filter((b) => b.check.checked).map((b) => b.row);
     if (chosen.length === 0) return { problem: w.plotProblem.none };
     const columns = [inputs[x.input].name, ...chosen.map((row) => row.name), "check"].join(",");
@@ -130,10 +145,7 @@ function KarvestoPlot(app) {
 
   const latest = KarvestoLatest({
     wanted,
-    problem: (text) => {
-      if (text) problem(text);
-      else $("plot-error").textContent = "";
-    },
+    problem,
     start: (plan) => {
       // The command as words that do not break inside ("-u=24" stays whole on a phone).
       $("plot-command").replaceChildren(
@@ -213,7 +225,11 @@ function KarvestoPlot(app) {
       app.lang(),
       box.clientWidth,
     ]);
+    // The keys go on from the point they were at while the axis is the same.
+    if (!shown || shown.plan.x.text !== plan.x.text || shown.plan.x.input !== plan.x.input)
+      at = null;
     shown = { plan, answer, xs, check, shape };
+    box.classList.remove("stale");
     outside();
     box.dataset.points = String(answer.total);
     box.dataset.drawn = String(rows);
@@ -224,12 +240,17 @@ function KarvestoPlot(app) {
       charts.forEach((c, k) => c.chart.setData([xs, ...series[k]]));
       settle();
     } else {
+      // The point chosen stood over a chart that goes.
+      unpick();
       for (const { chart } of charts) chart.destroy();
       charts = [];
       box.replaceChildren();
-      // One chart a task, so that no task of the main thread grows with the number of units.
+      // One chart a task, so that no task of the main thread grows with the number of units; a
+      // drawing begun after this one ends it.
+      const generation = ++drawing;
       const build = (k) => {
-        if (shown === null || shown.shape !== shape || k >= parts.length) {
+        if (generation !== drawing) return;
+        if (k >= parts.length) {
           settle();
           return;
         }
@@ -309,14 +330,14 @@ function KarvestoPlot(app) {
         },
       ],
       series: [
-        { label: xRow.name, value: (u, v) => (v === null ? "—" : fmt(v)) },
+        { label: xRow.name, value: (u, v) => (v === null ? "—" : app.near(v)) },
         ...part.map(({ row }, k) => ({
           label: curveLabel(row, gaps[k]),
           stroke: () => css(palette[k % palette.length]),
           dash: dashes[k % dashes.length],
           width: 1.75,
           points: { show: false },
-          value: (u, v) => (v === null ? "—" : fmt(v)),
+          value: (u, v) => (v === null ? "—" : app.near(v)),
         })),
       ],
       legend: { live: true },
@@ -326,6 +347,7 @@ function KarvestoPlot(app) {
         drawClear: [(u) => shade(u)],
         draw: [(u) => markDesign(u)],
         setCursor: [(u) => describe(u.cursor.idx)],
+        setLegend: [exactLegend],
       },
     };
     const chart = new uPlot(options, [xs, ...ys], wrap);
@@ -334,21 +356,34 @@ function KarvestoPlot(app) {
     // with a button that loads it.
     chart.over.addEventListener("click", (event) => {
       const left = event.clientX - chart.over.getBoundingClientRect().left;
-      pick(chart.posToIdx(left));
+      pick(chart.posToIdx(left), entry);
     });
-    wrap.addEventListener("keydown", (event) => keys(event, chart));
-    // The keys' cursor starts at the design on the form.
+    wrap.addEventListener("keydown", (event) => keys(event, entry));
+    // The keys' cursor is shown where they start: the point chosen or moved to last, else the
+    // design on the form (the pointer's cursor may have gone as the page scrolled).
     wrap.addEventListener("focus", () => {
-      if (chart.cursor.idx !== null && chart.cursor.idx !== undefined && chart.cursor.left >= 0)
-        return;
-      const at = designIndex();
-      if (at !== null)
-        chart.setCursor({
-          left: chart.valToPos(shown.xs[at], "x"),
-          top: chart.bbox.height / devicePixelRatio / 2,
-        });
+      const k = at ?? designIndex();
+      if (k !== null) place(k, chart);
     });
     return entry;
+  }
+
+  // The cursor of `chart` (and, in step, the others') on point k.
+  function place(k, chart) {
+    chart.setCursor({
+      left: chart.valToPos(shown.xs[k], "x"),
+      top: chart.bbox.height / devicePixelRatio / 2,
+    });
+  }
+
+  // Each value of the legend, shown to four digits, has its exact value as its title.
+  function exactLegend(u) {
+    const idx = u.cursor.idx;
+    u.root.querySelectorAll(".u-legend .u-series").forEach((row, k) => {
+      const cell = row.querySelector(".u-value");
+      const v = idx === null || idx === undefined || !u.data[k] ? null : u.data[k][idx];
+      if (cell) cell.title = v === null || v === undefined ? "" : fmt(v);
+    });
   }
 
   // The intervals of designs that fail a check, shaded and labelled.
@@ -408,24 +443,31 @@ function KarvestoPlot(app) {
     ctx.restore();
   }
 
-  // The line under the charts: the design at the cursor, or why it fails its check.
+  // The line under the charts: the design at the cursor, or why it fails its check; its exact
+  // numbers its title.
   function describe(idx) {
     const line = pointText(idx);
-    if (line !== null)
-      $("plot-info").textContent = `${app.sentence(line)} ${app.words().clickToLoad}`;
+    if (line === null) return;
+    $("plot-info").textContent = `${app.sentence(line)} ${app.words().clickToLoad}`;
+    $("plot-info").title = app.sentence(pointText(idx, true));
   }
-  // The design at point idx in words, or null.
-  function pointText(idx) {
-    if (!shown || idx === null || idx === undefined) return null;
+  // Whether idx is a point of the plot on screen.
+  const isPoint = (idx) =>
+    shown !== null && Number.isInteger(idx) && idx >= 0 && idx < shown.xs.length;
+  // The design at point idx in words, its numbers to four digits (`exact`: as the program prints
+  // them), or null.
+  function pointText(idx, exact = false) {
+    if (!isPoint(idx)) return null;
     const { plan, xs, check } = shown;
     const w = app.words();
+    const withUnit = exact ? app.withUnit : app.nearUnit;
     const xRow = inputs[plan.x.input];
-    const where = `${xRow.name} = ${app.withUnit(xs[idx], xRow)}`;
+    const where = `${xRow.name} = ${withUnit(xs[idx], xRow)}`;
     if (check[idx] === NO_BUILD) return `${where}: ${w.check.none}`;
     if (check[idx] === 0) {
       const values = plan.chosen.map((row, k) => {
         const value = shown.answer.cells[idx * shown.answer.width + k + 1];
-        return `${row.name} = ${app.withUnit(value, row)}`;
+        return `${row.name} = ${withUnit(value, row)}`;
       });
       return `${where}: ${values.join(", ")}`;
     }
@@ -438,12 +480,12 @@ function KarvestoPlot(app) {
     const why =
       name === "supply"
         ? w.why.supply(
-            app.withUnit(design[input("u").index], input("u")),
-            app.withUnit(design[input("ucm").index], input("ucm")),
+            withUnit(design[input("u").index], input("u")),
+            withUnit(design[input("ucm").index], input("ucm")),
           )
         : w.why.current(
-            app.withUnit(values[result("i1")], results[result("i1")]),
-            app.withUnit(design[input("icm").index], input("icm")),
+            withUnit(values[result("i1")], results[result("i1")]),
+            withUnit(design[input("icm").index], input("icm")),
           );
     return `${where}: ${w.check[name]}: ${why}`;
   }
@@ -460,15 +502,26 @@ function KarvestoPlot(app) {
     return best;
   }
 
-  // A point chosen by a click, a tap or Enter: its values, and a button that loads it.
-  function pick(idx) {
-    if (!shown || idx === null || idx === undefined) return;
+  // A point chosen by a click, a tap or Enter on the chart `entry`: its values, and a button that
+  // loads it, over that chart.
+  function pick(idx, entry) {
+    if (!isPoint(idx)) return;
+    at = idx;
+    // The cursor on it, whatever moved it since (the keys' start as the chart took the focus).
+    place(idx, entry.chart);
     describe(idx);
-    choice.show(pointText(idx), { input: shown.plan.x.input, x: shown.xs[idx] });
+    choice.show(
+      pointText(idx),
+      { input: shown.plan.x.input, x: shown.xs[idx] },
+      { exact: pointText(idx, true), by: entry.wrap },
+    );
   }
 
-  function keys(event, chart) {
-    const idx = chart.cursor.idx ?? -1;
+  // The keys of the chart `entry`: they move from the point chosen or moved to last (else the
+  // design on the form), whatever the pointer did meanwhile; Enter chooses the point they are at.
+  function keys(event, entry) {
+    if (!shown) return;
+    const from = at ?? designIndex() ?? 0;
     const move = {
       ArrowRight: 1,
       ArrowLeft: -1,
@@ -478,16 +531,14 @@ function KarvestoPlot(app) {
       End: Infinity,
     }[event.key];
     if (event.key === "Enter") {
-      pick(idx);
+      pick(from, entry);
       event.preventDefault();
       return;
     }
     if (move === undefined) return;
     event.preventDefault();
-    const from = idx >= 0 ? idx : (designIndex() ?? 0);
-    const next = Math.max(0, Math.min(shown.xs.length - 1, from + move));
-    const left = chart.valToPos(shown.xs[next], "x");
-    chart.setCursor({ left, top: chart.bbox.height / devicePixelRatio / 2 });
+    at = Math.max(0, Math.min(shown.xs.length - 1, from + move));
+    place(at, entry.chart);
   }
 
   // Whether the design on the form lies outside the plot's range, said under the charts.

@@ -146,6 +146,11 @@ const KarvestoWords = {
         },
         fits: { yes: "yes", no: "no: the hole closes" },
         heat: { settled: "settled", runaway: "thermal runaway", noloss: "no loss figure" },
+        data: {
+          within: "within its curves",
+          beyond: "beyond its curves",
+          curie: "over its Curie point",
+        },
         yes: "yes",
         no: "no",
         insu: { yes: "ok", no: "over its breakdown" },
@@ -208,8 +213,26 @@ const KarvestoWords = {
       fillOk: { yes: (limit) => `yes, within ${limit}`, no: (limit) => `no, over ${limit}` },
       fillBar: (fill, limit) => `fill ${fill} against the limit ${limit}`,
       mm: "mm",
-      fitCount: (n, all, l) =>
-        `${n} of ${all} rings: both checks pass, the windings fit the hole, the fill is at most ${l.fill}, the insulation holds and the rise stays within ${l.rise} K. A click or Enter chooses one, the arrow keys move in the list.`,
+      // The rings that fit: `conditions` what each meets (pass, in the module's order of them).
+      fitCount: (n, all, conditions) =>
+        `${n} of ${all} rings: ${conditions.slice(0, -1).join(", ")} and ${conditions.at(-1)}. A click or Enter chooses one, the arrow keys move in the list.`,
+      // What a ring that fits meets, by the name of the condition it would miss; `l` the
+      // conditions' values as the fields hold them (fill, rise, low, high, tolerance in per cent).
+      pass: {
+        limit: () => "both checks pass",
+        build: () => "the stage is built and oscillates",
+        hole: () => "the windings fit the hole",
+        fill: (l) => `the fill is at most ${l.fill}`,
+        insulation: () => "the insulation holds",
+        voltage: (l) =>
+          `windings II and III come out at most ${l.tolerance} % over the voltage asked`,
+        runaway: () => "the temperature settles",
+        no_loss: () => "the ferrite's losses are known at its frequency",
+        far: (l) => `it runs at ${l.low} to ${l.high} × the f asked`,
+        collector: () => "the collector's peak stays within icm",
+        rise: (l) => `the rise stays within ${l.rise} K`,
+        reverse_base: () => "the off transistor's base stays within ubm",
+      },
       noFitCheck: (check) => `None: ${check}, whatever the ring.`,
       mapNeedsRing: (what) => `Colouring by the ${what} needs a ring: choose one under “To build”.`,
       mapRingA: "With a ring, its section replaces a: choose another input than a.",
@@ -473,6 +496,11 @@ const KarvestoWords = {
         },
         fits: { yes: "да", no: "нет: отверстие закрылось" },
         heat: { settled: "установилась", runaway: "тепловой разгон", noloss: "потери не оценить" },
+        data: {
+          within: "в пределах кривых",
+          beyond: "за пределами кривых",
+          curie: "выше точки Кюри",
+        },
         yes: "да",
         no: "нет",
         insu: { yes: "в норме", no: "выше пробивного" },
@@ -534,8 +562,23 @@ const KarvestoWords = {
       fillOk: { yes: (limit) => `да, не больше ${limit}`, no: (limit) => `нет, больше ${limit}` },
       fillBar: (fill, limit) => `заполнение ${fill} при пределе ${limit}`,
       mm: "мм",
-      fitCount: (n, all, l) =>
-        `${n} из ${all} колец: обе проверки пройдены, обмотки помещаются в отверстие, заполнение не больше ${l.fill}, изоляция выдерживает, перегрев не больше ${l.rise} К. Щелчок или Enter выбирает кольцо, стрелки перемещают по списку.`,
+      fitCount: (n, all, conditions) =>
+        `${n} из ${all} колец: ${conditions.join(", ")}. Щелчок или Enter выбирает кольцо, стрелки перемещают по списку.`,
+      pass: {
+        limit: () => "обе проверки пройдены",
+        build: () => "каскад строится и генерирует",
+        hole: () => "обмотки помещаются в отверстие",
+        fill: (l) => `заполнение не больше ${l.fill}`,
+        insulation: () => "изоляция выдерживает",
+        voltage: (l) =>
+          `обмотки II и III превышают заданное напряжение не больше чем на ${l.tolerance} %`,
+        runaway: () => "температура устанавливается",
+        no_loss: () => "потери феррита известны на его частоте",
+        far: (l) => `частота от ${l.low} до ${l.high} × заданной f`,
+        collector: () => "пиковый ток коллектора не больше icm",
+        rise: (l) => `перегрев не больше ${l.rise} К`,
+        reverse_base: () => "обратное напряжение базы закрытого транзистора не больше ubm",
+      },
       noFitCheck: (check) => `Нет: ${check} на любом кольце.`,
       mapNeedsRing: (what) =>
         `Для цвета по величине «${what}» нужно кольцо: выберите его в разделе «Что строить».`,

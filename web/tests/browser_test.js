@@ -854,10 +854,18 @@ async function check(what, body) {
         return [[row.name, cell.kind === "word" ? cell.value : null]];
       });
     });
-  // A number as the panel shows it: a whole number as it is, else four significant digits; the
-  // exact value in its title.
-  const workshop = (exact, x) =>
-    Number.isInteger(x) ? exact : exact.replace(/^\S+/, String(Number(x.toPrecision(4))));
+  // A number as the panel shows it: a whole number as it is, else four significant digits, a
+  // capacitance in pF below 1 nF and in µF from 1000 nF; the exact value in its title.
+  const prefixed = { nF: ["pF", "nF", "µF"], нФ: ["пФ", "нФ", "мкФ"] };
+  const workshop = (exact, x) => {
+    const unit = exact.split(" ")[1];
+    const near = (v) => String(Number.isInteger(v) ? v : Number(v.toPrecision(4)));
+    if (prefixed[unit] && x !== 0 && Number.isFinite(x)) {
+      const prefix = Math.abs(x) >= 1000 ? 2 : Math.abs(x) < 1 ? 0 : 1;
+      return `${near([x * 1000, x, x / 1000][prefix])} ${prefixed[unit][prefix]}`;
+    }
+    return Number.isInteger(x) ? exact : exact.replace(/^\S+/, near(x));
+  };
   // Every build row is shown (the strands within their wire, the reason of no build as the
   // panel's flag), each number as an engineer reads it with the module's exact value a hover away.
   const sameAsModule = async () => {
@@ -1838,7 +1846,7 @@ async function check(what, body) {
     await page.fill("#condition-ambient", "250");
     assert.equal(
       await text("#ring-error"),
-      `Температура среды: число не ниже -60 (самая низкая температура в данных ферритов) и не больше 200 (предел теплового разгона), например 40. invalid value "250" for flag -ambient: want ${ambientBounds}`,
+      "Температура среды: число не ниже -60 (самая низкая температура в данных ферритов) и не больше 200 (предел теплового разгона), например 40.",
     );
     assert.equal(
       await page.$eval("#condition-ambient", (e) => e.parentElement.textContent.trim()),
@@ -2630,6 +2638,421 @@ async function check(what, body) {
       await page.setViewportSize({ width: 1280, height: 800 });
     }
   });
+
+  // ---- The plot's keys, the chosen line, the panels' words, marks and layout, the print ----
+  const workedExample = "?f=50000&a=1.2&b=2000&u=24&ucm=60";
+  const allResults = () => page.$$eval("#plot-results input", (found) => found.map((e) => e.value));
+  // The exact value of the input a "Chosen" line names first, from its title.
+  const chosenExact = () =>
+    page.$eval("#plot-pick span", (e) => e.title.match(/^Chosen: \S+ = (\S+) /)[1]);
+  await check("one chart a unit, however the answers and the drawings overlap", async () => {
+    await open(`${workedExample}#en&core=T%2040/24/16`);
+    // A second answer while the charts of the first are still being made, one a task: it is
+    // asked as the first of them appears.
+    await page.evaluate(
+      () =>
+        new Promise((resolve) => {
+          const plot = document.getElementById("plot");
+          const first = new MutationObserver(() => {
+            if (plot.querySelectorAll(".chart").length !== 1) return;
+            first.disconnect();
+            window.karvestoPage.plot.request();
+            resolve();
+          });
+          first.observe(plot, { childList: true });
+          for (const box of document.querySelectorAll("#plot-results input")) box.checked = true;
+          document.getElementById("plot-results").dispatchEvent(new Event("change"));
+        }),
+    );
+    await plotted();
+    // Any charts still being made, one a task, are made by then.
+    await page.waitForTimeout(500);
+    // One chart a unit, each once, however the answers and the drawings overlap.
+    const captions = await page.$$eval("#plot figcaption", (found) =>
+      found.map((e) => e.textContent),
+    );
+    assert.equal(new Set(captions).size, captions.length, captions.join(" | "));
+    assert.equal(captions.length, 8, captions.join(" | "));
+  });
+  await check(
+    "the plot's keys after a click and a scroll move from the point chosen, Enter chooses one",
+    async () => {
+      await page.setViewportSize({ width: 1280, height: 800 });
+      await open(`${workedExample}#en&core=T%2040/24/16`);
+      await setPlot({ results: await allResults() });
+      const captions = await page.$$eval("#plot figcaption", (found) =>
+        found.map((e) => e.textContent),
+      );
+      const k = captions.findIndex((caption) => caption.startsWith("nu, n1, n2, n3"));
+      const chart = page.locator("#plot .chart").nth(k);
+      const over = chart.locator(".u-over");
+      await over.scrollIntoViewIfNeeded();
+      const box = await over.boundingBox();
+      await page.mouse.click(box.x + box.width * 0.3, box.y + box.height / 2);
+      const xs = await page.evaluate(() => Array.from(window.karvestoPage.plot.shown().xs));
+      const at = await page.evaluate(
+        ([c, left]) => window.karvestoPage.plot.charts()[c].posToIdx(left),
+        [k, box.width * 0.3],
+      );
+      assert.ok(at > 0 && at < xs.length - 2, `${at}`);
+      const fmt = (x) => page.evaluate((v) => window.karvestoPage.app.fmt(v), x);
+      const loaded = async () => {
+        await page.click("#plot-load");
+        return page.evaluate(() => new URLSearchParams(location.search).get("f"));
+      };
+      // The page scrolls under the pointer, the pointer leaves the charts, the chart is focused
+      // again: Enter chooses the point clicked, and Load loads it.
+      const again = async () => {
+        await page.mouse.wheel(0, 300);
+        await page.waitForFunction(() => window.scrollY > 0);
+        await page.mouse.move(2, 2);
+        await chart.focus();
+        await page.keyboard.press("Tab");
+        await page.keyboard.press("Shift+Tab");
+        assert.equal(await chart.evaluate((e) => e === document.activeElement), true);
+      };
+      await again();
+      await page.keyboard.press("Enter");
+      assert.equal(await loaded(), await fmt(xs[at]));
+      // The arrow keys move on from it, Enter chooses where they are, in true words.
+      await again();
+      await page.keyboard.press("ArrowRight");
+      await page.keyboard.press("ArrowRight");
+      assert.match(await text("#plot-info"), /^f = \S+ Hz: p2 = /);
+      await page.keyboard.press("Enter");
+      const chosen = await text("#plot-pick span");
+      assert.match(chosen, /^Chosen: f = \d\S* Hz: p2 = /);
+      assert.doesNotMatch(chosen, /NaN|undefined/);
+      assert.equal(await loaded(), await fmt(xs[at + 2]));
+    },
+  );
+  await check("the chosen point's line stands over its chart, in view", async () => {
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await open(`${workedExample}#en&core=T%2040/24/16`);
+    await setPlot({ results: await allResults() });
+    const chart = page.locator("#plot .chart").nth(3);
+    const over = chart.locator(".u-over");
+    await over.scrollIntoViewIfNeeded();
+    const box = await over.boundingBox();
+    const before = await chart.evaluate((e) => e.getBoundingClientRect().top);
+    await page.mouse.click(box.x + box.width * 0.6, box.y + box.height / 2);
+    const place = await page.evaluate(() => {
+      const line = document.getElementById("plot-pick").getBoundingClientRect();
+      return { top: line.top, bottom: line.bottom, height: innerHeight };
+    });
+    assert.ok(place.top >= 0 && place.bottom <= place.height, JSON.stringify(place));
+    assert.equal(
+      await page.$eval(
+        "#plot-pick",
+        (e) => e.nextElementSibling === document.querySelectorAll("#plot .chart")[3],
+      ),
+      true,
+    );
+    // The chart clicked stays where it was, give or take the line's room.
+    const after = await chart.evaluate((e) => e.getBoundingClientRect().top);
+    assert.ok(Math.abs(after - before) < 80, `${before} ${after}`);
+    // Numbers to four digits, the exact ones on hover; the legend's too.
+    const longest = (words) =>
+      Math.max(
+        ...(words.match(/\d+\.\d+/g) || []).map(
+          (n) => n.replace(".", "").replace(/^0+/, "").length,
+        ),
+      );
+    assert.ok(longest(await text("#plot-pick span")) <= 4, await text("#plot-pick span"));
+    assert.match(await page.$eval("#plot-pick span", (e) => e.title), /\d\.\d{8}/);
+    await page.mouse.move(box.x + box.width * 0.4, box.y + box.height / 2);
+    const legend = await chart.evaluate((e) =>
+      [...e.querySelectorAll(".u-series .u-value")].map((v) => [v.textContent, v.title]),
+    );
+    assert.ok(legend.length > 1);
+    for (const [shownValue, exact] of legend) {
+      assert.ok(longest(shownValue) <= 4, shownValue);
+      assert.equal(
+        Number(shownValue),
+        Number(Number(exact).toPrecision(4)),
+        `${shownValue} ${exact}`,
+      );
+    }
+    // A rebuilt plot takes the line back to its place, and a new drawing goes on from it.
+    await setPlot({ results: ["n1"] });
+    assert.equal(await page.$eval("#plot-pick", (e) => e.hidden), true);
+    assert.equal(await page.$eval("#plot-pick", (e) => e.nextElementSibling.id), "plot");
+  });
+  await check("every chart's axes have at least two round labels", async () => {
+    await open(`${workedExample}#en&core=T%2040/24/16`);
+    await setPlot({ results: await allResults() });
+    await setPlot({ scale: "lin", from: "10000", to: "100000", step: "1000" });
+    const axes = await page.evaluate(() =>
+      window.karvestoPage.plot
+        .charts()
+        .flatMap((c) =>
+          c.axes.map((a) => [
+            c.root.querySelector(".u-title, figcaption")?.textContent,
+            a._values || [],
+          ]),
+        ),
+    );
+    // Round: 1, 2 or 5 times a power of ten, or a multiple of a step that is.
+    const round = (v) => /^[125]e/.test(v.toExponential());
+    for (const [, labels] of axes) {
+      const values = labels.map(Number);
+      assert.ok(values.length >= 2, labels.join(" "));
+      const step = values[1] - values[0];
+      const evenly =
+        round(Number(step.toPrecision(6))) &&
+        values.every((v) => Math.abs(v / step - Math.round(v / step)) < 1e-6);
+      assert.ok(evenly || values.every(round), labels.join(" "));
+    }
+  });
+  await check(
+    "the rings that fit: the headline states every condition, with the conditions' values",
+    async () => {
+      for (const lang of ["en", "ru"]) {
+        await open(
+          `${workedExample}#${lang}&core=T%2040/24/16&voltage-tolerance=0.2&band-low=0.7&rise-limit=35`,
+        );
+        await page.evaluate(() => window.karvestoPage.build.listed());
+        const missing = await page.evaluate((language) => {
+          const headline = document.getElementById("fits-count").textContent;
+          const pass = KarvestoWords[language].build.pass || {};
+          const held = { fill: "0.3", rise: "35", low: "0.7", high: "1.25", tolerance: "20" };
+          return window.karvestoPage.karvesto.tables.ringMisses.filter(
+            (miss) => typeof pass[miss] !== "function" || !headline.includes(pass[miss](held)),
+          );
+        }, lang);
+        assert.deepEqual(missing, [], lang);
+      }
+      assert.match(await text("#fits-count"), /не больше чем на 20 %.*от 0\.7 до 1\.25/);
+    },
+  );
+  await check("Russian: the panel's words and a condition's problem are Russian", async () => {
+    await open(`${workedExample}#ru&core=T%2040/24/16`);
+    assert.equal(
+      await page.$eval('#build-rows [data-name="data"] .value', (e) => e.textContent),
+      "в пределах кривых",
+    );
+    const untranslated = await page.$$eval(".build-row .value[data-word]", (found) =>
+      found
+        .filter((e) => !["core", "material"].includes(e.closest(".build-row").dataset.name))
+        .filter((e) => !/[а-яё]/i.test(e.textContent))
+        .map((e) => `${e.closest(".build-row").dataset.name}: ${e.textContent}`),
+    );
+    assert.deepEqual(untranslated, []);
+    for (const [field, typed] of [
+      ["#condition-ambient", "250"],
+      ["#fill-limit", "x"],
+      ["#condition-band-high", "0.5"],
+    ]) {
+      await page.fill(field, typed);
+      const said = await text("#ring-error");
+      assert.match(said, /^[А-Я]/, said);
+      assert.doesNotMatch(said, /[a-z]{3}/i, said);
+      await page.fill(
+        field,
+        field === "#condition-ambient" ? "40" : field === "#fill-limit" ? "0.3" : "1.25",
+      );
+    }
+    // A ring's message is the program's, quoted as such.
+    await page.fill("#ring", "10/12/5");
+    assert.match(await text("#ring-error"), /сообщение программы: «ID must be below OD»/);
+  });
+  await check(
+    "Reset is a new entry of the history: Back returns the design it replaced",
+    async () => {
+      await open("?f=50000&u=24#en");
+      await page.click("#reset");
+      assert.equal(await page.evaluate(() => location.search), "");
+      assert.equal(
+        await value("#input-f"),
+        await page.evaluate(() => window.karvestoPage.app.fmt(1e6)),
+      );
+      await page.goBack();
+      await page.waitForFunction(() => location.search === "?f=50000&u=24", null, {
+        timeout: 5000,
+      });
+      assert.equal(await value("#input-f"), "50000");
+      assert.deepEqual(await shown(), native(["-f=50000", "-u=24"]));
+    },
+  );
+  await check(
+    "a condition or a ring that cannot be is marked as a field of the form is",
+    async () => {
+      await open("?f=50000&b=2000&u=24&ucm=60#en&core=T%2040/24/16");
+      const mark = (id) =>
+        page.$eval(id, (e) => [
+          e.getAttribute("aria-invalid"),
+          e.getAttribute("aria-describedby"),
+          getComputedStyle(e).borderTopColor,
+        ]);
+      await page.fill("#input-u", "x");
+      const [, , bad] = await mark("#input-u");
+      await page.fill("#input-u", "24");
+      for (const [id, typed, fixed] of [
+        ["#fill-limit", "2", "0.3"],
+        ["#condition-ambient", "x", "40"],
+        ["#condition-voltage-tolerance", "-1", "0.1"],
+        ["#ring", "10/12/5", "T 40/24/16"],
+      ]) {
+        await page.fill(id, typed);
+        assert.deepEqual(await mark(id), ["true", "ring-error", bad], id);
+        await page.fill(id, fixed);
+        const [invalid, described, colour] = await mark(id);
+        assert.deepEqual([invalid, described], ["false", null], id);
+        assert.notEqual(colour, bad, id);
+      }
+    },
+  );
+  await check("too many points keep the last plot and map, dimmed, with the message", async () => {
+    await open("?f=50000#en");
+    await setPlot({ scale: "lin", from: "1", to: "1e9", step: "1" });
+    assert.match(await text("#plot-error"), /^more than 100000 points/);
+    assert.ok((await plotCanvases()) > 0);
+    assert.ok(Number(await page.$eval("#plot", (e) => getComputedStyle(e).opacity)) < 1);
+    await setPlot({ step: "10000000" });
+    assert.equal(await text("#plot-error"), "");
+    assert.equal(await page.$eval("#plot", (e) => getComputedStyle(e).opacity), "1");
+    await page.evaluate(() => window.karvestoPage.map.mapped());
+    await setMapAxes({
+      "map-x-scale": "lin",
+      "map-x-from": "1",
+      "map-x-to": "1e6",
+      "map-x-step": "1",
+    });
+    assert.match(await text("#map-error"), /^more than/);
+    assert.equal(await page.$eval("#map-canvas", (e) => e.hidden), false);
+    assert.ok(Number(await page.$eval("#map-canvas", (e) => getComputedStyle(e).opacity)) < 1);
+    // A plot whose inputs cannot be is still taken away.
+    await setPlot({ to: "1" });
+    assert.equal(await plotCanvases(), 0);
+  });
+  await check('capacitors in pF, nF or µF; "To build" across a wide screen', async () => {
+    await page.setViewportSize({ width: 1280, height: 800 });
+    for (const [lang, micro, pico] of [
+      ["en", "27 µF", "390 pF"],
+      ["ru", "27 мкФ", "390 пФ"],
+    ]) {
+      await open(`${workedExample}#${lang}&core=T%2040/24/16`);
+      const capacitor = (name) =>
+        page.$eval(`#build-rows [data-name="${name}"] .value`, (e) => [e.textContent, e.title]);
+      assert.deepEqual(await capacitor("C23b"), [micro, lang === "en" ? "27000 nF" : "27000 нФ"]);
+      assert.equal((await capacitor("C1b"))[0], pico);
+      assert.equal((await capacitor("C1E12"))[0], lang === "en" ? "100 nF" : "100 нФ");
+    }
+    const widths = await page.evaluate(() => ({
+      build: document.getElementById("build").getBoundingClientRect().width,
+      main: document.querySelector("main").clientWidth,
+      columns: getComputedStyle(document.getElementById("build-rows")).columnCount,
+    }));
+    assert.ok(widths.build > 0.9 * widths.main, JSON.stringify(widths));
+    assert.equal(widths.columns, "2");
+  });
+  await check("a passed flag's green reads at 4.5:1 or more, light and dark", async () => {
+    try {
+      for (const scheme of ["light", "dark"]) {
+        await page.emulateMedia({ colorScheme: scheme });
+        await open("?f=50000&b=2000&u=24&ucm=60#en&core=T%2040/24/16");
+        const ratios = await page.$$eval(".value.ok", (found) => {
+          const rgb = (text) =>
+            text
+              .match(/[\d.]+/g)
+              .slice(0, 3)
+              .map(Number);
+          const luminance = (c) =>
+            c
+              .map((v) => v / 255)
+              .map((v) => (v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4))
+              .reduce((sum, v, k) => sum + v * [0.2126, 0.7152, 0.0722][k], 0);
+          return found.map((e) => {
+            const ink = luminance(rgb(getComputedStyle(e).color));
+            const paper = luminance(rgb(getComputedStyle(e.closest("section")).backgroundColor));
+            return (Math.max(ink, paper) + 0.05) / (Math.min(ink, paper) + 0.05);
+          });
+        });
+        assert.ok(ratios.length > 0);
+        assert.ok(
+          ratios.every((r) => r >= 4.5),
+          `${scheme}: ${ratios.map((r) => r.toFixed(2))}`,
+        );
+      }
+    } finally {
+      await page.emulateMedia({ colorScheme: "light" });
+    }
+  });
+  await check("on a phone: the tables reflow and the chosen front point is in view", async () => {
+    const phone = await (
+      await otherBrowser()
+    ).newPage({ viewport: { width: 360, height: 800 }, hasTouch: true, isMobile: true });
+    try {
+      for (const lang of ["en", "ru"]) {
+        await phone.goto(
+          `${pageUrl}?f=50000&b=2000&u=24&ucm=60&ube=3#${lang}&voltage-tolerance=0.3&core=T%2040/24/16`,
+        );
+        await phone.waitForFunction(() => document.documentElement.dataset.ready === "true");
+        await phone.click("#find-go");
+        await phone.evaluate(() => window.karvestoPage.find.found());
+        assert.ok((await phone.$$eval("#find-table tbody tr", (found) => found.length)) > 0);
+        const cut = await phone.$$eval(
+          "section, .build-windings, .table-box, #find-table",
+          (found) =>
+            found
+              .filter((e) => e.getClientRects().length && e.scrollWidth > e.clientWidth)
+              .map((e) => `${e.id || e.className} ${e.scrollWidth} > ${e.clientWidth}`),
+        );
+        assert.deepEqual(cut, [], lang);
+        const over = phone.locator("#find-front .u-over");
+        await over.scrollIntoViewIfNeeded();
+        const box = await over.boundingBox();
+        await over.tap({ position: { x: box.width * 0.3, y: box.height * 0.85 } });
+        await phone.waitForFunction(() => !document.getElementById("find-pick").hidden);
+        const place = await phone.$eval("#find-pick", (e) => [
+          e.getBoundingClientRect().top,
+          e.getBoundingClientRect().bottom,
+          innerHeight,
+        ]);
+        assert.ok(place[0] >= 0 && place[1] <= place[2], `${lang} ${place}`);
+      }
+    } finally {
+      await phone.context().close();
+    }
+  });
+  await check(
+    "print: the rings that fit, the commands under their names, the map's labels",
+    async () => {
+      await page.setViewportSize({ width: 1280, height: 800 });
+      await open("?f=50000&b=2000&u=24&ucm=60&ube=3#en&voltage-tolerance=0.3&core=T%2040/24/16");
+      await page.evaluate(() => window.karvestoPage.build.listed());
+      await page.evaluate(() => window.karvestoPage.map.mapped());
+      await page.click("#find-go");
+      await page.evaluate(() => window.karvestoPage.find.found());
+      await page.emulateMedia({ media: "print" });
+      try {
+        await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+        const printed = await page.evaluate(() => {
+          const visible = (e) => e.getClientRects().length > 0 && e.textContent.trim() !== "";
+          const canvas = document.getElementById("map-canvas");
+          return {
+            shown: [
+              "#fits-title",
+              "#fits-count",
+              "#fits",
+              ".download .print-only",
+              "#netlist-command",
+              "#find-command",
+            ].filter((id) => !visible(document.querySelector(id))),
+            netlist: document.getElementById("netlist").closest(".download").innerText,
+            // The map's labels keep their size: it is shown at the width it was painted for.
+            map: canvas.getBoundingClientRect().width / (canvas.width / devicePixelRatio),
+          };
+        });
+        assert.deepEqual(printed.shown, []);
+        assert.match(printed.netlist, /^SPICE netlist\s+the stage on this ring for ngspice -b/);
+        assert.ok(printed.map > 0.97, `the map at ${printed.map} of its size`);
+      } finally {
+        await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
+        await page.emulateMedia({ media: "screen" });
+      }
+    },
+  );
 
   // ---- Fault 6: print; and pictures of every width, dark, and the print ----
   fs.mkdirSync(outputDir, { recursive: true });
