@@ -144,6 +144,13 @@ const KarvestoWords = {
           stopped: "no oscillation",
           stalls: "stalls: the transistor is too slow",
         },
+        domain: {
+          yes: "yes",
+          drive: "no: at the drive's limit",
+          peak: "no: the core ends it, the peak is the transistor's charge's",
+          switching: "no: the transistor's storage and swing take a sizable share",
+          flux: "no: flux beyond the ferrite's loss curves",
+        },
         fits: { yes: "yes", no: "no: the hole closes" },
         heat: { settled: "settled", runaway: "thermal runaway", noloss: "no loss figure" },
         data: {
@@ -228,6 +235,7 @@ const KarvestoWords = {
           `windings II and III come out at most ${l.tolerance} % over the voltage asked`,
         runaway: () => "the temperature settles",
         no_loss: () => "the ferrite's losses are known at its frequency",
+        stall: () => "the transistor switches well within the half-cycle",
         far: (l) => `it runs at ${l.low} to ${l.high} × the f asked`,
         collector: () => "the collector's peak stays within icm",
         rise: (l) => `the rise stays within ${l.rise} K`,
@@ -494,6 +502,13 @@ const KarvestoWords = {
           stopped: "генерации нет",
           stalls: "срыв: транзистор слишком медленный",
         },
+        domain: {
+          yes: "да",
+          drive: "нет: на пределе цепи базы",
+          peak: "нет: полупериод заканчивает сердечник, пик задаёт заряд транзистора",
+          switching: "нет: рассасывание и переключение занимают заметную долю",
+          flux: "нет: индукция за пределами кривых потерь феррита",
+        },
         fits: { yes: "да", no: "нет: отверстие закрылось" },
         heat: { settled: "установилась", runaway: "тепловой разгон", noloss: "потери не оценить" },
         data: {
@@ -574,6 +589,7 @@ const KarvestoWords = {
           `обмотки II и III превышают заданное напряжение не больше чем на ${l.tolerance} %`,
         runaway: () => "температура устанавливается",
         no_loss: () => "потери феррита известны на его частоте",
+        stall: () => "транзистор переключается много быстрее полупериода",
         far: (l) => `частота от ${l.low} до ${l.high} × заданной f`,
         collector: () => "пиковый ток коллектора не больше icm",
         rise: (l) => `перегрев не больше ${l.rise} К`,

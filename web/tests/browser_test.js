@@ -996,14 +996,15 @@ async function check(what, body) {
   }
   // How the stage runs, said in words from the module's cells.
   const stages = [
+    // With an ideal switch (ts = tsw = 0), the figures tests/bench_test.cc works.
     [
-      "?f=50000&b=2000&u=24&ucm=60#en&core=T%2040/24/16",
+      "?f=50000&b=2000&u=24&ucm=60#en&core=T%2040/24/16&ts=0&tsw=0",
       /^On N87 at 58\.48 °C the stage runs at 41600 Hz, 0\.832 × the f asked\. Each half-cycle ends when the collector current i1 \+ Im reaches what the base drive carries, h21e × ib = 2\.846 A \(icm 3 A\), at Bop = 1799 G with Im = 1\.465 A, before the core saturates\./,
       false,
     ],
     // The same stage with a band from 0.9 f: far from the f asked, said so.
     [
-      "?f=50000&b=2000&u=24&ucm=60#en&core=T%2040/24/16&band-low=0.9",
+      "?f=50000&b=2000&u=24&ucm=60#en&core=T%2040/24/16&band-low=0.9&ts=0&tsw=0",
       /^On N87 at 58\.48 °C the stage runs at 41600 Hz, 0\.832 × the f asked: far from it, .* Each half-cycle ends when the collector current i1 \+ Im reaches what the base drive carries, h21e × ib = 2\.846 A \(icm 3 A\), at Bop = 1799 G/,
       true,
     ],
@@ -2494,7 +2495,7 @@ async function check(what, body) {
     },
   );
   await check("a value that is missing reads as missing, with its reason", async () => {
-    await open(`${RUNAWAY}#ru&core=${RUNAWAY_RING}`);
+    await open(`${RUNAWAY}#ru&core=${RUNAWAY_RING}&ts=0&tsw=0`);
     const pcore = await page.$eval('#build-rows [data-name="Pcore"] .value', (e) => e.textContent);
     assert.equal(pcore, "нет значения: тепловой разгон");
     assert.equal(
@@ -2928,13 +2929,13 @@ async function check(what, body) {
   await check('capacitors in pF, nF or µF; "To build" across a wide screen', async () => {
     await page.setViewportSize({ width: 1280, height: 800 });
     for (const [lang, micro, pico] of [
-      ["en", "27 µF", "390 pF"],
-      ["ru", "27 мкФ", "390 пФ"],
+      ["en", "33 µF", "470 pF"],
+      ["ru", "33 мкФ", "470 пФ"],
     ]) {
       await open(`${workedExample}#${lang}&core=T%2040/24/16`);
       const capacitor = (name) =>
         page.$eval(`#build-rows [data-name="${name}"] .value`, (e) => [e.textContent, e.title]);
-      assert.deepEqual(await capacitor("C23b"), [micro, lang === "en" ? "27000 nF" : "27000 нФ"]);
+      assert.deepEqual(await capacitor("C23b"), [micro, lang === "en" ? "33000 nF" : "33000 нФ"]);
       assert.equal((await capacitor("C1b"))[0], pico);
       assert.equal((await capacitor("C1E12"))[0], lang === "en" ? "100 nF" : "100 нФ");
     }

@@ -526,8 +526,9 @@ const built = [
       core: "T 40/24/16",
       Ae: "125.2525525900385",
       ends: "transistor",
-      // The primary's EMF under its loads sets the half-cycle's volt-seconds: 0.83 f, in the band.
-      stage: "runs",
+      // The primary's EMF under its loads sets the half-cycle's volt-seconds, and the transistor's
+      // default times lengthen it: 0.725 f, below the band.
+      stage: "far",
       heat: "settled",
       cool: "yes",
     },
@@ -588,6 +589,7 @@ const missShown = {
   voltage: (got, cell) => cell("U2ok") === "no" || cell("U3ok") === "no",
   runaway: (got, cell) => cell("heat") === "runaway",
   no_loss: (got, cell) => cell("heat") === "noloss",
+  stall: (got, cell) => cell("heat") === "settled" && cell("stage") === "stalls",
   far: (got, cell) => cell("heat") === "settled" && cell("stage") === "far",
   collector: (got, cell) => cell("heat") === "settled" && cell("ipk_ok") === "no",
   rise: (got, cell) => cell("heat") === "settled" && cell("cool") === "no",
@@ -599,9 +601,12 @@ check("rings that fit and stay cool: every ring with its verdict, smallest first
   for (const [design, values] of [
     [worked, {}],
     [workedUbe3, { "voltage-tolerance": 0.3 }],
-    // The few rings within a fill of 0.005 that pass the voltages and run near f rise 14 to 20 K:
-    // a limit of 17 K has some of them miss it.
-    [workedUbe3, { "voltage-tolerance": 0.3, "fill-limit": 0.005, "rise-limit": 17 }],
+    // The few rings within a fill of 0.005 that pass the voltages and run near f rise 14 to 20 K
+    // with an ideal switch: a limit of 17 K has some of them miss it.
+    [
+      workedUbe3,
+      { "voltage-tolerance": 0.3, "fill-limit": 0.005, "rise-limit": 17, ts: 0, tsw: 0 },
+    ],
     [designOf({ i2: 3, u2: 24 }), {}],
     [designOf({ u: 40 }), {}],
     [worked, { material: "3C90", ambient: 70 }],
@@ -985,12 +990,13 @@ check("each condition reaches the model", () => {
   assert.deepEqual(changed({ "fill-limit": 1e-9 }), ["fill_ok"]);
   assert.deepEqual(changed({ "rise-limit": 1 }), ["cool"]);
   // Every number, taken next within its low end or its high end (the largest finite number where
-  // it has none), changes what is built or how it runs: on T 25/15/10, whose stage runs at 0.45 f,
-  // or (the band's high end) on T 42/26/18, whose runs at 1.68 f.
-  const fast = { index: rings.findIndex((r) => r.name === "T 42/26/18") };
-  const fastBase = cellsOf(runner.construct(worked, fast, conditionsOf()));
+  // it has none), changes what is built or how it runs: on T 25/15/10, whose stage runs below the
+  // band, or (the band's high end) at 20 kHz on T 63/38/25, whose runs at 1.34 f.
+  const fast = { index: rings.findIndex((r) => r.name === "T 63/38/25") };
+  const slow = designOf({ f: 20000, b: 2000, u: 24, ucm: 60 });
+  const fastBase = cellsOf(runner.construct(slow, fast, conditionsOf()));
   const changedFast = (values) => {
-    const got = cellsOf(runner.construct(worked, fast, conditionsOf(values)));
+    const got = cellsOf(runner.construct(slow, fast, conditionsOf(values)));
     return Object.keys(fastBase).filter((name) => got[name] !== fastBase[name]);
   };
   for (const c of numbers) {
