@@ -1,6 +1,7 @@
 // Every condition reaches the build: each number of kConditions, set at either end of its bounds,
 // moves some build cell (kBuildResults) of some fixture away from what that fixture has in the
-// default conditions. A condition that no formula reads fails here under its own name, and a row
+// default conditions. An end that is the default itself (a bound that by default bounds nothing)
+// has nothing to move. A condition that no formula reads fails here under its own name, and a row
 // added to the table is tried as it stands.
 #include <gtest/gtest.h>
 
@@ -79,14 +80,15 @@ const Fixture kFixtures[] = {
 };
 
 // The value tried at one end of a condition's bounds (`outward` the infinity beyond it): a closed
-// end itself, the number next within an open one. No number reaches an infinite end: it is tried
-// at ten times the default, large and still a value a designer may give (a rise of 400 K, more
-// than any ring can rise from the lowest ambient to the runaway limit; 40 A/mm²; f_op up to
-// 12.5 f; 100 % over the voltage asked). A default of 0 or of the other sign gives no such
-// value: none, and the test asks for one.
+// end itself (inf too, where it is taken), the number next within an open one. No number reaches
+// an open infinite end: it is tried at ten times the default, large and still a value a designer
+// may give (a rise of 400 K, more than any ring can rise from the lowest ambient to the runaway
+// limit; 40 A/mm²; f_op up to 12.5 f; 100 % over the voltage asked). A default of 0 or of the
+// other sign gives no such value: none, and the test asks for one.
 std::optional<double> end_value(const Condition& condition, const Condition_bound& end,
                                 double outward) {
   if (std::isfinite(end.value)) return end.open ? std::nextafter(end.value, -outward) : end.value;
+  if (!end.open) return end.value;
   const double far = 10 * default_of(condition);
   if (!(far * outward > 0)) return std::nullopt;
   return far;
@@ -129,6 +131,7 @@ TEST_P(ConditionReach, EachEndMovesTheBuild) {
       continue;
     }
     ASSERT_TRUE(within(condition, *x)) << condition.name << " " << *x;
+    if (*x == default_of(condition)) continue;  // the default itself: nothing to move
     Conditions conditions;
     conditions.*condition.member = *x;
     bool any = false;

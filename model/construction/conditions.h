@@ -20,6 +20,10 @@ namespace karvesto {
 
 inline constexpr double kDefaultFillLimit = 0.3;
 
+// An end of a condition's bounds that bounds nothing (an open one: the number must be finite), and
+// the value of a bound that a design can never pass over (a closed end: "inf" is taken).
+inline constexpr double kNoBound = std::numeric_limits<double>::infinity();
+
 struct Conditions {
   std::string_view material = "N87";  // a ferrite of model/materials/ferrite.h: a common power one
   double ambient_c = 40;              // the air around the transformer, °C: inside an enclosure
@@ -63,7 +67,8 @@ struct Condition_texts {
 
 // One end of a number's bounds: its value, whether it is open (the value itself refused), and,
 // where the value alone does not say it, why the end lies there, in English and in Russian. An
-// infinite end is open: the number must be finite.
+// infinite end is open (the number must be finite) or, at the high end, closed: "inf" is then a
+// value, a bound that bounds nothing, and the reason says so.
 struct Condition_bound {
   double value;
   bool open;
@@ -76,8 +81,6 @@ struct Condition : Condition_texts {
   double Conditions::*member;
   Condition_bound low, high;
 };
-
-inline constexpr double kNoBound = std::numeric_limits<double>::infinity();
 
 inline constexpr auto kConditions = std::to_array<Condition>({
     // The ambient: the temperatures the model answers for, from the lowest of the ferrite data
@@ -156,8 +159,9 @@ constexpr bool within(const Condition& condition, double x) {
          (high.open ? x < high.value : x <= high.value);
 }
 
-// Whether the table can be read: names unique and not the material's, infinite ends open, the low
-// end below the high one, each default within its bounds.
+// Whether the table can be read: names unique and not the material's, infinite ends open but a
+// high one that says why it is closed, the low end below the high one, each default within its
+// bounds.
 constexpr bool conditions_sound() {
   for (std::size_t i = 0; i < kConditions.size(); ++i) {
     const Condition& row = kConditions[i];
@@ -165,9 +169,8 @@ constexpr bool conditions_sound() {
     for (std::size_t j = 0; j < i; ++j) {
       if (row.name == kConditions[j].name) return false;
     }
-    for (const Condition_bound& end : {row.low, row.high}) {
-      if ((end.value == kNoBound || end.value == -kNoBound) && !end.open) return false;
-    }
+    if (row.low.value == -kNoBound && !row.low.open) return false;
+    if (row.high.value == kNoBound && !row.high.open && row.high.why_en.empty()) return false;
     if (!(row.low.value < row.high.value) || !within(row, default_of(row))) return false;
   }
   return true;

@@ -883,7 +883,9 @@ check("the conditions, their texts, defaults and bounds", () => {
       assert.ok(c[`${field}_en`] !== "" && c[`${field}_ru`] !== "", `${c.name} ${field}`);
   }
   for (const c of numbers) {
-    assert.ok(c.low.value < c.high.value && Number.isFinite(c.value), c.name);
+    // A default is finite, or inf at a closed infinite high end: a bound that bounds nothing.
+    const noBound = c.value === Infinity && c.high.value === Infinity && !c.high.open;
+    assert.ok(c.low.value < c.high.value && (Number.isFinite(c.value) || noBound), c.name);
     assert.ok(c.low.open ? c.value > c.low.value : c.value >= c.low.value, c.name);
     assert.ok(c.high.open ? c.value < c.high.value : c.value <= c.high.value, c.name);
   }
@@ -905,8 +907,8 @@ const nextAfter = (x, toward) => {
 };
 // The texts of each number at its bounds, with what the module must make of them: an open end and
 // the number next beyond a closed one are refused, a closed end and the number next within an open
-// one taken; NaN, the infinities and a number beyond binary64 are refused; so is a text that is no
-// number.
+// one taken; NaN, the infinities (but inf at a closed infinite high end) and a number beyond
+// binary64 are refused; so is a text that is no number.
 const conditionTexts = [
   ["material", "N97", { value: ferrites.findIndex((f) => f.name === "N97") }],
   ["material", "n97", { error: "invalid" }],
@@ -921,7 +923,11 @@ for (const c of numbers) {
     [c.name, String(c.value), { value: c.value }],
     [c.name, "x", { error: "number_syntax" }],
     [c.name, "nan", { error: "invalid" }],
-    [c.name, "inf", { error: "invalid" }],
+    [
+      c.name,
+      "inf",
+      c.high.value === Infinity && !c.high.open ? { value: Infinity } : { error: "invalid" },
+    ],
     [c.name, "-inf", { error: "invalid" }],
     [c.name, "1e400", { error: "out_of_range" }],
     [c.name, "-1e400", { error: "out_of_range" }],
