@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
+#include <span>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -29,6 +31,7 @@ using karvesto::by_size;
 using karvesto::collector_limit_range;
 using karvesto::Conditions;
 using karvesto::construct;
+using karvesto::copper_top;
 using karvesto::Current_range;
 using karvesto::Design_candidate;
 using karvesto::Design_rank;
@@ -37,6 +40,8 @@ using karvesto::Ferrite;
 using karvesto::find_ferrite;
 using karvesto::find_ring;
 using karvesto::kFerrites;
+using karvesto::kMostJudged;
+using karvesto::kMostPairs;
 using karvesto::kMu0;
 using karvesto::kRanks;
 using karvesto::kRingCatalogue;
@@ -54,7 +59,9 @@ using karvesto::ring_section_cm2;
 using karvesto::Ring_verdict;
 using karvesto::ring_verdict;
 using karvesto::rings_smallest_first;
+using karvesto::Search_bounds;
 using karvesto::search_designs;
+using karvesto::Search_refusal;
 using karvesto::smaller_ring;
 using karvesto::Temperature_point;
 using karvesto::turns_in_band;
@@ -347,34 +354,60 @@ TEST(DesignSearch, EveryRankNamesItselfOnce) {
   EXPECT_EQ(rank_named("Loss"), nullptr);
 }
 
+// The requirement the ranks and bounds are tried on: the worked example with ube 3 V and a 20 %
+// tolerance over the catalogue on three ferrites, some thousands of answers.
+struct Answered {
+  std::vector<Ring_core> rings;
+  std::vector<const Ferrite*> ferrites;
+  Karvesto_invertor requirement;
+  Conditions conditions;
+};
+Answered answered() {
+  Answered a{{kRingCatalogue.begin(), kRingCatalogue.end()},
+             ferrites_named({"N87", "N97", "3C95"}),
+             meetable(worked_example()),
+             {}};
+  a.conditions.voltage_tolerance = 0.2;
+  return a;
+}
+
+// More than any search here meets: every answer kept.
+constexpr std::size_t kEvery = 1'000'000;
+
 // Every rank of the table: its answers meet the requirement, in its first order, or (a front) as
-// the Pareto front of the answers ranked by loss.
+// the Pareto front of every answer ranked by loss; at most `keep` of them, the first `keep` of
+// every answer so ranked.
 TEST(DesignSearch, EveryAnswerMeetsTheRequirementAndRanksInOrder) {
-  const std::vector<Ring_core> rings(kRingCatalogue.begin(), kRingCatalogue.end());
-  const std::vector<const Ferrite*> ferrites = ferrites_named({"N87", "N97", "3C95"});
-  const Karvesto_invertor requirement = meetable(worked_example());
-  Conditions tolerant;
-  tolerant.voltage_tolerance = 0.2;
+  const Answered a = answered();
+  const std::span<const Ring_core> rings = a.rings;
   const Design_search by_least_loss =
-      search_designs(requirement, tolerant, rings, ferrites, *rank_named("loss"), 5);
+      search_designs(a.requirement, a.conditions, a.rings, a.ferrites, *rank_named("loss"), kEvery);
+  ASSERT_EQ(by_least_loss.answers.size(), by_least_loss.counts.met);
   for (const Design_rank& rank : kRanks) {
     SCOPED_TRACE(rank.name);
-    const Design_search search = search_designs(requirement, tolerant, rings, ferrites, rank, 5);
+    const Design_search search =
+        search_designs(a.requirement, a.conditions, a.rings, a.ferrites, rank, 5);
+    const Design_search every =
+        search_designs(a.requirement, a.conditions, a.rings, a.ferrites, rank, kEvery);
     ASSERT_GE(search.answers.size(), rank.front ? 2U : 5U);
+    EXPECT_LE(search.answers.size(), 5U);
     EXPECT_TRUE(search.misses.empty());
     EXPECT_EQ(search.counts.met, by_least_loss.answers.size());
-    for (std::size_t i = 0; i < search.answers.size(); ++i) {
-      const Design_candidate& c = search.answers[i];
+    for (std::size_t i = 0; i < every.answers.size(); ++i) {
+      const Design_candidate& c = every.answers[i];
       ASSERT_TRUE(meets(c));
       ASSERT_TRUE(c.verdict.loss_w && c.verdict.efficiency);
       if (i != 0 && !rank.front) {
-        EXPECT_LE(rank.orders[0](search.answers[i - 1], c, rings), 0);
+        EXPECT_LE(rank.orders[0](every.answers[i - 1], c, rings), 0);
       }
     }
+    std::vector<Design_candidate> first = every.answers;
+    first.resize(std::min<std::size_t>(first.size(), 5));
+    EXPECT_EQ(keys(search.answers), keys(first));
     if (rank.front) {
-      EXPECT_EQ(keys(search.answers), keys(pareto_front(by_least_loss.answers)));
+      EXPECT_EQ(keys(every.answers), keys(pareto_front(by_least_loss.answers)));
     } else {
-      EXPECT_EQ(search.answers.size(), by_least_loss.answers.size());
+      EXPECT_EQ(every.answers.size(), by_least_loss.answers.size());
     }
   }
   // The front: no member dominated, every other answer dominated by a member.
@@ -391,12 +424,104 @@ TEST(DesignSearch, EveryAnswerMeetsTheRequirementAndRanksInOrder) {
                                   Key{c.ring, c.ferrite, c.turns}) != on_front.end();
     const bool dominated = std::any_of(answers.begin(), answers.end(),
                                        [&](const Design_candidate& x) { return dominates(x, c); });
-    EXPECT_NE(member, dominated) << rings[c.ring].name;
+    EXPECT_NE(member, dominated) << a.rings[c.ring].name;
   }
   for (std::size_t i = 1; i < front.size(); ++i) {
     EXPECT_LT(front[i - 1].ve_mm3, front[i].ve_mm3);
     EXPECT_GT(*front[i - 1].verdict.loss_w, *front[i].verdict.loss_w);
   }
+}
+
+// A ring or ferrite given again is searched once: the answers of the catalogue given three times
+// over and its ferrites twice are those of the catalogue, each once, every index the first's.
+TEST(DesignSearch, RepeatedRingsAndFerritesAreSearchedOnce) {
+  const Answered a = answered();
+  std::vector<Ring_core> thrice = a.rings;
+  for (int i = 0; i < 2; ++i) thrice.insert(thrice.end(), a.rings.begin(), a.rings.end());
+  std::vector<const Ferrite*> twice = a.ferrites;
+  twice.insert(twice.end(), a.ferrites.begin(), a.ferrites.end());
+  for (const Design_rank& rank : kRanks) {
+    SCOPED_TRACE(rank.name);
+    const Design_search once =
+        search_designs(a.requirement, a.conditions, a.rings, a.ferrites, rank, 50);
+    const Design_search again =
+        search_designs(a.requirement, a.conditions, thrice, twice, rank, 50);
+    EXPECT_EQ(keys(again.answers), keys(once.answers));
+    EXPECT_EQ(again.counts.pairs, once.counts.pairs);
+    EXPECT_EQ(again.counts.run, once.counts.run);
+    EXPECT_EQ(again.counts.met, once.counts.met);
+  }
+}
+
+// The search's work: it judges what its plan counted, tells the progress after each, and a
+// search over its bounds judges nothing.
+TEST(DesignSearch, TheSearchKeepsToItsBounds) {
+  const Answered a = answered();
+  const std::vector<Ring_core> rings = rings_by_size(100, 40);
+  std::size_t calls = 0, last_done = 0, last_total = 0;
+  const Design_search search =
+      search_designs(a.requirement, a.conditions, rings, a.ferrites, kRanks[0], 5, std::nullopt,
+                     [&](std::size_t done, std::size_t total) {
+                       ++calls;
+                       EXPECT_EQ(done, last_done + 1);
+                       last_done = done;
+                       last_total = total;
+                     });
+  ASSERT_GT(search.counts.run, 100U);
+  EXPECT_EQ(calls, search.counts.run);
+  EXPECT_EQ(last_total, search.counts.judged);
+  EXPECT_EQ(last_done, search.counts.judged);
+  EXPECT_EQ(search.refused, Search_refusal::none);
+
+  const std::size_t judged = search.counts.judged;
+  const Design_search just =
+      search_designs(a.requirement, a.conditions, rings, a.ferrites, kRanks[0], 5, std::nullopt, {},
+                     Search_bounds{kMostPairs, judged});
+  EXPECT_EQ(keys(just.answers), keys(search.answers));
+  const Design_search over =
+      search_designs(a.requirement, a.conditions, rings, a.ferrites, kRanks[0], 5, std::nullopt, {},
+                     Search_bounds{kMostPairs, judged - 1});
+  EXPECT_EQ(over.refused, Search_refusal::judged);
+  EXPECT_TRUE(over.answers.empty() && over.misses.empty());
+  EXPECT_EQ(over.counts.judged, judged);
+  EXPECT_EQ(over.counts.run, 0U);
+  const Design_search wide =
+      search_designs(a.requirement, a.conditions, rings, a.ferrites, kRanks[0], 5, std::nullopt, {},
+                     Search_bounds{rings.size() * 3 - 1, kMostJudged});
+  EXPECT_EQ(wide.refused, Search_refusal::pairs);
+  EXPECT_EQ(wide.counts.pairs, rings.size() * 3);
+  EXPECT_EQ(wide.counts.candidates, 0U);
+}
+
+// The copper's last N1 is the last of a scan of every N1, on rings from the smallest to the
+// largest at two current densities.
+TEST(DesignSearch, TheCopperTopIsTheLastN1TheCopperLeaves) {
+  Karvesto_invertor requirement = worked_example();
+  requirement.power();
+  int compared = 0;
+  for (const std::size_t i : {0, 60, 200, 433}) {
+    const Ring_core& ring = kRingCatalogue[rings_smallest_first()[i]];
+    const double a = ring_section_cm2(ring);
+    for (const double density : {4.0, 40.0}) {
+      const double most = 0.3 * karvesto::ring_window_mm2(ring);
+      double scanned = 0;
+      for (double turns = 1; turns <= 400; ++turns) {
+        Karvesto_invertor design = requirement;
+        design.a_sm2 = a;
+        design.b_gauss = b_for_turns(requirement, a, turns);
+        design.compute();
+        if (least_copper_mm2(design, turns, density) > most) break;
+        scanned = turns;
+      }
+      EXPECT_EQ(copper_top(requirement, a, 1, 400, density, most), scanned)
+          << ring.name << " " << density;
+      // Ending at the last, and starting past the first.
+      EXPECT_EQ(copper_top(requirement, a, 1, std::max(1.0, scanned), density, most), scanned);
+      EXPECT_EQ(copper_top(requirement, a, 5, 400, density, most), std::max(4.0, scanned));
+      compared += scanned > 1 && scanned < 400;
+    }
+  }
+  EXPECT_GT(compared, 2);
 }
 
 TEST(DesignSearch, ARequirementNoRingMeetsAnswersWithTheNearestMisses) {

@@ -2,8 +2,9 @@
 # karvesto2inv-sweep -find as its user meets it, on the real binary: the worked example's
 # requirement answered by every rank, each answer reproduced byte for byte by -b B -core RING
 # -material M (with -build, or the same -columns) with every condition met; the Pareto front in
-# order; -core and -material narrowing the search; a requirement no ring meets answered with its
-# nearest misses and status 3; the refusals, with status 2.
+# order; a ring given again searched once; -core and -material narrowing the search; a
+# requirement no ring meets answered with its nearest misses and status 3; a search beyond its
+# bounds of work and the refusals, with status 2.
 # Usage: tests/sweep_find_test.sh SWEEP_BINARY
 set -u
 sweep=$1
@@ -82,6 +83,11 @@ for rank in "${ranks[@]}"; do
   done <<<"$rows"
 done
 
+# A ring or ferrite given more than once is searched once: each answer once, the same count.
+once=$("$sweep" "${req[@]}" -find 20 -columns "$cols" 2>&1)
+again=$("$sweep" "${req[@]}" -find 20 -core all,all,all -material all,N87,all -columns "$cols" 2>&1)
+[[ $again == "$once" ]] || fail "-core all,all,all: not the answers of the catalogue, each once"
+
 # Without -columns: the default columns and the build's, as -build writes them.
 out=$("$sweep" "${req[@]}" -find 1 2>/dev/null)
 header=$(head -n 1 <<<"$out") row=$(tail -n 1 <<<"$out")
@@ -148,6 +154,14 @@ done
 status=$?
 [[ $status == 3 && $(sed -n 2p "$err_file") == "karvesto2inv-sweep: no design meets the requirement: every candidate in the band is pruned by the copper (the windings cannot fit the window at the fill limit)" &&
    $(wc -l <"$err_file") == 2 ]] || fail "pruned by the copper: status $status, $(cat "$err_file")"
+
+# A search beyond its bounds of work is refused before it runs any candidate, with the count:
+# status 2, nothing on standard output.
+out=$("$sweep" -u 10000 -ucm 20000 -f 50000 -find 5 2>"$err_file")
+status=$?
+[[ $status == 2 && -z $out && $(wc -l <"$err_file") == 1 ]] &&
+  grep -qE '^karvesto2inv-sweep: -find refuses a search that would run [0-9]+ candidates \(of [0-9]+ rings x ferrites x N1 in the band, [0-9]+ pruned by the copper\): it runs at most 2000000; narrow it with -core or -material$' "$err_file" ||
+  fail "too large a search: status $status, $(cat "$err_file")"
 
 # A requirement the calculation's limit check refuses on every ring.
 err=$("$sweep" -u 24 -ucm 20 -find 1 2>&1 >/dev/null)
