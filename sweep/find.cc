@@ -84,7 +84,8 @@ std::string refusal_text(const Design_search& search) {
   return "-find refuses a search that would run " + std::to_string(n.judged) + " candidates (of " +
          std::to_string(n.candidates) + " rings x ferrites x N1 in the band, " +
          std::to_string(n.pruned_copper) + " pruned by the copper): it runs at most " +
-         std::to_string(karvesto::kMostJudged) + narrow;
+         std::to_string(karvesto::kMostJudged) + narrow +
+         ", or bound the ring with -od-limit or -volume-limit";
 }
 
 // x to four significant digits, the shortest form that holds them: a figure to read, not to
@@ -147,6 +148,16 @@ std::string margin_text(Ring_miss miss, const Miss_margin& m) {
       return both ? against("dT", *m.value, "", *m.bound, "K") : "";
     case Ring_miss::reverse_base:
       return both ? against("ubr", *m.value, "ubm", *m.bound, "V") : "";
+    case Ring_miss::od:
+      return both ? against("OD", *m.value, "the largest", *m.bound, "mm") : "";
+    case Ring_miss::volume:
+      return both ? against("Ve", *m.value, "the largest", *m.bound, "mm³") : "";
+    case Ring_miss::turns:
+      return both ? against("N1", *m.value, "the fewest", *m.bound, "") : "";
+    case Ring_miss::efficiency:
+      if (!m.bound) return "";
+      return m.value ? against("effs", *m.value, "the least", *m.bound, "")
+                     : "no efficiency figure against the least " + figure(*m.bound);
   }
   return "";
 }

@@ -26,11 +26,14 @@
 using karvesto::b_for_turns;
 using karvesto::Build;
 using karvesto::by_efficiency;
+using karvesto::by_frequency;
 using karvesto::by_loss;
 using karvesto::by_size;
+using karvesto::by_voltage;
 using karvesto::collector_limit_range;
 using karvesto::Conditions;
 using karvesto::construct;
+using karvesto::Construction;
 using karvesto::copper_top;
 using karvesto::Current_range;
 using karvesto::Design_candidate;
@@ -49,6 +52,7 @@ using karvesto::kWholeTolerance;
 using karvesto::least_copper_mm2;
 using karvesto::meets;
 using karvesto::nearness;
+using karvesto::on_the_bench;
 using karvesto::pareto_front;
 using karvesto::primary_current_cap;
 using karvesto::rank_named;
@@ -319,30 +323,51 @@ TEST(DesignSearch, PruningLosesNoDesignTheExhaustiveSearchKeeps) {
 }
 
 // Each order says what its name says; equal candidates tie.
-TEST(DesignSearch, TheOrdersCompareLossSizeAndEfficiency) {
+TEST(DesignSearch, TheOrdersCompareWhatTheyName) {
   const std::vector<Ring_core> rings = {*find_ring("T 10/6/4"), *find_ring("T 40/24/16")};
   Design_candidate small{}, large{};
   small.ring = 0;
   large.ring = 1;
+  small.ve_mm3 = 150;
+  large.ve_mm3 = 12000;
   small.verdict.loss_w = 0.5;
   large.verdict.loss_w = 0.2;
-  small.verdict.efficiency = 0.99;
+  // The transformer's efficiency is the loss again at a fixed output: the stage's is what ranks.
+  small.verdict.efficiency = 0.90;
   large.verdict.efficiency = 0.98;
-  EXPECT_GT(by_loss(small, large, rings), 0);
-  EXPECT_LT(by_loss(large, small, rings), 0);
-  EXPECT_LT(by_size(small, large, rings), 0);
-  EXPECT_GT(by_size(large, small, rings), 0);
-  EXPECT_LT(by_efficiency(small, large, rings), 0);
-  EXPECT_GT(by_efficiency(large, small, rings), 0);
-  for (const Rank_order order : {by_loss, by_size, by_efficiency}) {
-    EXPECT_EQ(order(small, small, rings), 0);
+  small.verdict.stage_efficiency = 0.83;
+  large.verdict.stage_efficiency = 0.80;
+  small.verdict.frequency_off = 0.01;
+  large.verdict.frequency_off = 0.2;
+  small.verdict.voltage_off = 0.09;
+  large.verdict.voltage_off = 0.05;
+  struct Case {
+    std::string_view name;
+    Rank_order order;
+    bool small_first;
+  };
+  for (const Case& c :
+       {Case{"loss", by_loss, false}, Case{"size", by_size, true},
+        Case{"efficiency", by_efficiency, true}, Case{"frequency", by_frequency, true},
+        Case{"voltage", by_voltage, false}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.order(small, large, rings) < 0, c.small_first);
+    EXPECT_EQ(c.order(large, small, rings) < 0, !c.small_first);
+    EXPECT_EQ(c.order(small, small, rings), 0);
+    // No figure goes last.
+    Design_candidate unknown = c.small_first ? large : small;
+    unknown.verdict.loss_w.reset();
+    unknown.verdict.stage_efficiency.reset();
+    unknown.verdict.frequency_off.reset();
+    unknown.verdict.voltage_off.reset();
+    if (c.order != by_size) {
+      EXPECT_GT(c.order(unknown, c.small_first ? small : large, rings), 0);
+    }
   }
-  // No figure goes last.
-  Design_candidate unknown = small;
-  unknown.verdict.loss_w.reset();
-  unknown.verdict.efficiency.reset();
-  EXPECT_LT(by_loss(small, unknown, rings), 0);
-  EXPECT_LT(by_efficiency(small, unknown, rings), 0);
+  // Rings of one volume: the smaller ring (outer diameter, window, height) first.
+  Design_candidate same = large;
+  same.ve_mm3 = small.ve_mm3;
+  EXPECT_LT(by_size(small, same, rings), 0);
 }
 
 TEST(DesignSearch, EveryRankNamesItselfOnce) {
@@ -396,7 +421,8 @@ TEST(DesignSearch, EveryAnswerMeetsTheRequirementAndRanksInOrder) {
     for (std::size_t i = 0; i < every.answers.size(); ++i) {
       const Design_candidate& c = every.answers[i];
       ASSERT_TRUE(meets(c));
-      ASSERT_TRUE(c.verdict.loss_w && c.verdict.efficiency);
+      ASSERT_TRUE(c.verdict.loss_w && c.verdict.efficiency && c.verdict.stage_efficiency &&
+                  c.verdict.frequency_off && c.verdict.voltage_off);
       if (i != 0 && !rank.front) {
         EXPECT_LE(rank.orders[0](every.answers[i - 1], c, rings), 0);
       }
@@ -429,6 +455,132 @@ TEST(DesignSearch, EveryAnswerMeetsTheRequirementAndRanksInOrder) {
   for (std::size_t i = 1; i < front.size(); ++i) {
     EXPECT_LT(front[i - 1].ve_mm3, front[i].ve_mm3);
     EXPECT_GT(*front[i - 1].verdict.loss_w, *front[i].verdict.loss_w);
+  }
+}
+
+// Each rank's first answer is the best of every answer by what the rank names: the least loss,
+// the least Ve, the highest stage efficiency, f_op nearest f, the voltages nearest those asked.
+// On this requirement they pick different designs: least loss is not the stage's best.
+TEST(DesignSearch, EachRankPicksWhatItSays) {
+  const Answered a = answered();
+  const Design_search every =
+      search_designs(a.requirement, a.conditions, a.rings, a.ferrites, *rank_named("loss"), kEvery);
+  ASSERT_GT(every.answers.size(), 100U);
+  struct Case {
+    std::string_view rank;
+    double (*figure)(const Design_candidate&);  // the least is the best
+  };
+  const Case cases[] = {
+      {"loss", [](const Design_candidate& c) { return *c.verdict.loss_w; }},
+      {"size", [](const Design_candidate& c) { return c.ve_mm3; }},
+      {"efficiency", [](const Design_candidate& c) { return -*c.verdict.stage_efficiency; }},
+      {"frequency", [](const Design_candidate& c) { return *c.verdict.frequency_off; }},
+      {"voltage", [](const Design_candidate& c) { return *c.verdict.voltage_off; }},
+  };
+  std::vector<Key> firsts;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rank);
+    const Design_search search =
+        search_designs(a.requirement, a.conditions, a.rings, a.ferrites, *rank_named(c.rank), 1);
+    ASSERT_EQ(search.answers.size(), 1U);
+    double best = std::numeric_limits<double>::infinity();
+    for (const Design_candidate& x : every.answers) best = std::min(best, c.figure(x));
+    EXPECT_EQ(c.figure(search.answers[0]), best);
+    firsts.push_back(keys(search.answers)[0]);
+  }
+  // Least loss and the highest stage efficiency disagree; so does every pair but size and loss
+  // here, none of them the same design as another.
+  for (std::size_t i = 0; i < firsts.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(firsts[i], firsts[j]) << i << " " << j;
+  }
+  // The figures are the build's: f_op at T against f, U2L and U3L against u2 and u3.
+  const Design_candidate& c = every.answers[0];
+  Karvesto_invertor design = a.requirement;
+  design.power();
+  design.a_sm2 = ring_section_cm2(a.rings[c.ring]);
+  design.b_gauss = c.b_gauss;
+  design.compute();
+  Conditions on = a.conditions;
+  on.material = a.ferrites[c.ferrite]->name;
+  const Construction built = on_the_bench(design, a.rings[c.ring], on);
+  ASSERT_TRUE(built.bench && built.bench->at && built.build.loaded);
+  EXPECT_EQ(*c.verdict.stage_efficiency, *built.bench->stage_efficiency);
+  EXPECT_NEAR(*c.verdict.frequency_off,
+              std::abs(std::log(built.bench->at->run.f_op_hz / design.f_Hz)), 1e-12);
+  EXPECT_NEAR(*c.verdict.voltage_off,
+              std::max(std::abs(std::log(built.build.loaded->volts_v[0] / design.u2)),
+                       std::abs(std::log(built.build.loaded->volts_v[1] / design.u3))),
+              1e-12);
+}
+
+// Each of the engineer's bounds: the answers are exactly those of the search without it that
+// keep within it, in the same order; the others are counted as its misses; and where it leaves
+// none, the nearest misses name it with its margin.
+TEST(DesignSearch, EachBoundExcludesAndNamesItsMiss) {
+  const Answered a = answered();
+  const Design_search unbounded =
+      search_designs(a.requirement, a.conditions, a.rings, a.ferrites, *rank_named("loss"), kEvery);
+  struct Case {
+    std::string_view name;
+    double Conditions::*member;
+    double within, beyond;  // a bound that keeps some answers, one that keeps none
+    Ring_miss miss;
+    bool (*keeps)(const Design_candidate&, const Ring_core&, double bound);
+  };
+  const Case cases[] = {
+      {"od", &Conditions::od_limit_mm, 14, 2, Ring_miss::od,
+       [](const Design_candidate&, const Ring_core& ring, double bound) {
+         return ring.od_mm <= bound;
+       }},
+      {"volume", &Conditions::volume_limit_mm3, 400, 10, Ring_miss::volume,
+       [](const Design_candidate& c, const Ring_core&, double bound) { return c.ve_mm3 <= bound; }},
+      {"turns", &Conditions::least_turns, 10, 1000, Ring_miss::turns,
+       [](const Design_candidate& c, const Ring_core&, double bound) { return c.turns >= bound; }},
+      {"efficiency", &Conditions::least_efficiency, 0.83, 0.99, Ring_miss::efficiency,
+       [](const Design_candidate& c, const Ring_core&, double bound) {
+         return *c.verdict.stage_efficiency >= bound;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Conditions bounded = a.conditions;
+    bounded.*c.member = c.within;
+    const Design_search search =
+        search_designs(a.requirement, bounded, a.rings, a.ferrites, *rank_named("loss"), kEvery);
+    std::vector<Design_candidate> kept;
+    for (const Design_candidate& x : unbounded.answers) {
+      if (c.keeps(x, a.rings[x.ring], c.within)) kept.push_back(x);
+    }
+    ASSERT_FALSE(kept.empty());
+    ASSERT_LT(kept.size(), unbounded.answers.size());
+    EXPECT_EQ(keys(search.answers), keys(kept));
+    const std::size_t missed = search.counts.missed[static_cast<std::size_t>(c.miss)];
+    EXPECT_GE(missed, unbounded.answers.size() - kept.size());
+    EXPECT_EQ(search.counts.run, unbounded.counts.run);
+
+    bounded.*c.member = c.beyond;
+    const Design_search none =
+        search_designs(a.requirement, bounded, a.rings, a.ferrites, *rank_named("loss"), 3);
+    EXPECT_TRUE(none.answers.empty());
+    ASSERT_EQ(none.misses.size(), 3U);
+    for (const Design_candidate& x : none.misses) {
+      ASSERT_EQ(x.verdict.miss, c.miss) << a.rings[x.ring].name;
+      ASSERT_TRUE(x.verdict.margin && x.verdict.margin->bound);
+      EXPECT_EQ(*x.verdict.margin->bound, c.beyond);
+      ASSERT_TRUE(x.verdict.margin->value);
+      EXPECT_FALSE(c.keeps(x, a.rings[x.ring], c.beyond) &&
+                   (c.miss != Ring_miss::efficiency || x.verdict.stage_efficiency));
+      // Each as ring_verdict() judges that candidate.
+      Karvesto_invertor design = a.requirement;
+      design.power();
+      design.a_sm2 = ring_section_cm2(a.rings[x.ring]);
+      design.b_gauss = x.b_gauss;
+      Conditions on = bounded;
+      on.material = a.ferrites[x.ferrite]->name;
+      const Ring_verdict v = ring_verdict(design, a.rings[x.ring], x.ring, on);
+      EXPECT_EQ(v.miss, x.verdict.miss);
+      EXPECT_EQ(v.margin->value, x.verdict.margin->value);
+    }
   }
 }
 

@@ -93,6 +93,10 @@ const KarvestoWords = {
         rise: "warms over the rise limit",
         runaway: "runs away thermally",
         no_loss: "has no loss figure at the frequency",
+        od: "is over the largest outer diameter",
+        volume: "is over the largest volume",
+        turns: "has fewer primary turns than the fewest",
+        efficiency: "has a stage below the least efficiency",
       },
       causeCount: (n, what) => `${n} ${what}`,
       missWords: {
@@ -108,6 +112,10 @@ const KarvestoWords = {
         rise: "warm over the rise limit",
         runaway: "run away thermally",
         no_loss: "have no loss figure at the frequency",
+        od: "are over the largest outer diameter",
+        volume: "are over the largest volume",
+        turns: "have fewer primary turns than the fewest",
+        efficiency: "have a stage below the least efficiency",
       },
       // A condition's problem: its noun, capitalised, and what it must be (the module's texts), or
       // a number where the text is none; `fallback` its default (null: none, for the ferrite).
@@ -429,6 +437,10 @@ const KarvestoWords = {
         rise: "перегрев больше предела",
         runaway: "тепловой разгон",
         no_loss: "потери на этой частоте не оценить",
+        od: "наружный диаметр больше наибольшего",
+        volume: "объём больше наибольшего",
+        turns: "витков первичной обмотки меньше наименьшего",
+        efficiency: "КПД каскада ниже наименьшего",
       },
       conditionProblem: (noun, bounds, code, fallback) => {
         const want = code === "number_syntax" ? "число" : bounds;

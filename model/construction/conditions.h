@@ -35,6 +35,13 @@ struct Conditions {
   double band_high = 1.25;  // either way, before the parts sized for f (C1, wires, losses) fail
   double voltage_tolerance = 0.1;  // how far over the voltage asked windings II and III may come
                                    // out with whole turns: 10 %, a usual tolerance of a supply
+  // What the engineer will build at all, each by default no bound: any other default would keep
+  // designs that the search answered before from the answers (a one-turn primary at 20 MHz, a
+  // large ring at a low frequency, a stage whose base network takes half its power).
+  double od_limit_mm = kNoBound;       // the largest outer diameter of the ring, mm
+  double volume_limit_mm3 = kNoBound;  // the largest effective volume Ve of the ring, mm³
+  double least_turns = 1;              // the fewest primary turns N1 (every build has one)
+  double least_efficiency = 0;         // the least efficiency of the stage (effs)
 };
 
 // The lowest temperature at which a ferrite of the table has a point of its data (saturation or
@@ -133,6 +140,35 @@ inline constexpr auto kConditions = std::to_array<Condition>({
      &Conditions::voltage_tolerance,
      {0, false, "", ""},
      {kNoBound, true, "", ""}},
+    // What the engineer will build at all: a design past one of these is no answer of -find and
+    // no ring that fits (ring_choice.h). A size of zero allows nothing; inf, the default, bounds
+    // nothing.
+    {{"od-limit", "D", "mm", "мм", "the largest outer diameter of a ring, mm",
+      "наибольший наружный диаметр кольца, мм", "largest OD", "наибольший наружный диаметр",
+      "the largest outer diameter", "наибольший наружный диаметр"},
+     &Conditions::od_limit_mm,
+     {0, true, "", ""},
+     {kNoBound, false, "no bound", "без ограничения"}},
+    {{"volume-limit", "V", "mm³", "мм³", "the largest effective volume Ve of a ring, mm³",
+      "наибольший эффективный объём кольца Ve, мм³", "largest volume Ve", "наибольший объём Ve",
+      "the largest ring volume", "наибольший объём кольца"},
+     &Conditions::volume_limit_mm3,
+     {0, true, "", ""},
+     {kNoBound, false, "no bound", "без ограничения"}},
+    // A build has at least one primary turn: 1, the default, bounds nothing.
+    {{"least-turns", "N", "", "", "the fewest primary turns N1 a design may have",
+      "наименьшее число витков первичной обмотки N1", "fewest turns N1", "наименьшее N1",
+      "the fewest primary turns", "наименьшее число витков N1"},
+     &Conditions::least_turns,
+     {1, false, "every build has one", "у каждой сборки есть один"},
+     {kNoBound, true, "", ""}},
+    // An efficiency is a share: 0, the default, bounds nothing; 1 allows nothing.
+    {{"least-efficiency", "X", "", "", "the least efficiency effs of the stage a design may have",
+      "наименьший КПД каскада effs", "least stage efficiency", "наименьший КПД каскада",
+      "the least stage efficiency", "наименьший КПД каскада"},
+     &Conditions::least_efficiency,
+     {0, false, "", ""},
+     {1, false, "", ""}},
 });
 
 // The material: a condition whose value is the name of a ferrite of the table, and which the

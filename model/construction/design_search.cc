@@ -67,6 +67,7 @@ int by_loss(const Design_candidate& x, const Design_candidate& y, std::span<cons
 
 int by_size(const Design_candidate& x, const Design_candidate& y,
             std::span<const Ring_core> rings) {
+  if (x.ve_mm3 != y.ve_mm3) return x.ve_mm3 < y.ve_mm3 ? -1 : 1;
   return smaller_ring(rings[x.ring], rings[y.ring])   ? -1
          : smaller_ring(rings[y.ring], rings[x.ring]) ? 1
                                                       : 0;
@@ -74,9 +75,21 @@ int by_size(const Design_candidate& x, const Design_candidate& y,
 
 int by_efficiency(const Design_candidate& x, const Design_candidate& y,
                   std::span<const Ring_core>) {
-  const double a = x.verdict.efficiency.value_or(-kInfinity);
-  const double b = y.verdict.efficiency.value_or(-kInfinity);
+  const double a = x.verdict.stage_efficiency.value_or(-kInfinity);
+  const double b = y.verdict.stage_efficiency.value_or(-kInfinity);
   return a > b ? -1 : b > a ? 1 : 0;
+}
+
+int by_frequency(const Design_candidate& x, const Design_candidate& y, std::span<const Ring_core>) {
+  const double a = x.verdict.frequency_off.value_or(kInfinity);
+  const double b = y.verdict.frequency_off.value_or(kInfinity);
+  return a < b ? -1 : b < a ? 1 : 0;
+}
+
+int by_voltage(const Design_candidate& x, const Design_candidate& y, std::span<const Ring_core>) {
+  const double a = x.verdict.voltage_off.value_or(kInfinity);
+  const double b = y.verdict.voltage_off.value_or(kInfinity);
+  return a < b ? -1 : b < a ? 1 : 0;
 }
 
 Current_range collector_limit_range(const Karvesto_invertor& design, double t0_c, double t1_c) {
@@ -339,9 +352,11 @@ class Best_kept {
   std::vector<Design_candidate> held_;
 };
 
-// One ring of the search: its index, and the last N1 the copper leaves on it.
+// One ring of the search: its index, whether its size is past the bounds, and the last N1 the
+// copper leaves on it.
 struct Ring_plan {
   std::size_t ring;
+  std::optional<Ring_bound_miss> bound;
   double top;
 };
 
@@ -387,11 +402,54 @@ std::optional<Search_plan> plan_search(const Karvesto_invertor& requirement,
     add(counts.candidates, n.candidates);
     add(counts.pruned_copper, n.pruned);
     if (n.judged == 0) continue;
-    plan.to_judge = plan.to_judge + n.judged;
-    plan.rings.push_back({r, top});
+    Ring_plan ring{r, std::nullopt, top};
+    // The exhaustive search runs every candidate through ring_verdict(), these too.
+    if (!exhaustive_turns) ring.bound = ring_bound_miss(rings[r], conditions);
+    if (ring.bound) {
+      add(counts.run, n.judged);
+      add(counts.missed[static_cast<std::size_t>(ring.bound->miss)], n.judged);
+    } else {
+      plan.to_judge = plan.to_judge + n.judged;
+    }
+    plan.rings.push_back(ring);
   }
   add(counts.judged, plan.to_judge);
   return plan;
+}
+
+// The misses on the rings past the bounds of their size, as ring_verdict() would judge them,
+// appended to `misses` until it holds `keep`: farther than any judged, volume then od, each
+// ring's smallest first, by ferrite and N1 (the misses' order among equals).
+void add_misses_past_bounds(const Search_plan& plan, const Conditions& conditions,
+                            std::span<const Ring_core> rings,
+                            std::span<const Ferrite* const> ferrites, std::size_t keep,
+                            std::vector<Design_candidate>& misses) {
+  for (const Ring_miss kind : {Ring_miss::volume, Ring_miss::od}) {
+    std::vector<const Ring_plan*> past;
+    for (const Ring_plan& ring : plan.rings) {
+      if (ring.bound && ring.bound->miss == kind) past.push_back(&ring);
+    }
+    std::stable_sort(past.begin(), past.end(), [&](const Ring_plan* x, const Ring_plan* y) {
+      return smaller_ring(rings[x->ring], rings[y->ring]);
+    });
+    for (const Ring_plan* ring : past) {
+      const Ring_turns t = ring_turns(plan.base, rings[ring->ring], ferrites, plan.ferrite_ids,
+                                      conditions, std::nullopt);
+      for (std::size_t k = 0; k < plan.ferrite_ids.size(); ++k) {
+        const Turns_range& range = t.ranges[k];
+        for (double turns = range.first; turns <= std::min(range.last, ring->top);
+             turns = turns + 1) {
+          if (misses.size() >= keep) return;
+          Ring_verdict verdict{};
+          verdict.ring = ring->ring;
+          verdict.miss = ring->bound->miss;
+          verdict.margin = ring->bound->margin;
+          misses.push_back({ring->ring, plan.ferrite_ids[k], turns,
+                            b_for_turns(plan.base, t.a, turns), t.path.ve_mm3, verdict});
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -443,11 +501,12 @@ Design_search search_designs(const Karvesto_invertor& requirement, const Conditi
   std::vector<std::optional<Design_candidate>> best_of_ring(rank.front ? plan.rings.size() : 0);
   Best_kept misses(keep, nearer);
 
-  // Every candidate left, through ring_verdict().
+  // Every candidate left on a ring within the bounds of its size, through ring_verdict().
   const std::size_t total = static_cast<std::size_t>(plan.to_judge);
   std::size_t done = 0;
   for (std::size_t p = 0; p < plan.rings.size(); ++p) {
     const Ring_plan& on_ring = plan.rings[p];
+    if (on_ring.bound) continue;
     const Ring_core& ring = rings[on_ring.ring];
     const Ring_turns t =
         ring_turns(plan.base, ring, ferrites, plan.ferrite_ids, conditions, exhaustive_turns);
@@ -494,7 +553,10 @@ Design_search search_designs(const Karvesto_invertor& requirement, const Conditi
   } else {
     search.answers = std::move(answers).sorted();
   }
-  if (counts.met == 0) search.misses = std::move(misses).sorted();
+  if (counts.met == 0) {
+    search.misses = std::move(misses).sorted();
+    add_misses_past_bounds(plan, conditions, rings, ferrites, keep, search.misses);
+  }
   return search;
 }
 

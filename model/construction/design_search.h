@@ -35,6 +35,9 @@
 // exhaustive one, answer for answer. The least copper grows with N1, so a ring's N1 end at the
 // first that the copper prunes (copper_top()).
 //
+// The engineer's bounds of the ring's size (Conditions: od, volume) decide every candidate on a
+// ring past them at once, as ring_verdict() would: those are counted, not run.
+//
 // Work and memory: the search plans every ring × ferrite pair (turns_in_band(), copper_top()),
 // counting the candidates it would judge, and judges them only when they are at most
 // Search_bounds::most_judged (else it is refused, having judged none); so is a search of more
@@ -131,12 +134,16 @@ struct Design_candidate {
 bool meets(const Design_candidate& candidate);
 
 // The conditions from the farthest miss to the nearest: those before the temperature in their
-// order, then the temperature's outcomes (no loss figure, then runaway), then the stage at T
-// (far, collector), then the settled rise over its limit, then the reverse base voltage.
+// order (the ring's size first), then the temperature's outcomes (no loss figure, then runaway),
+// then the stage at T (far, collector), then the settled rise over its limit, then the reverse
+// base voltage, then the stage's efficiency. A design past the engineer's bounds of the ring or
+// N1 is the farthest of all, for the misses say why nothing within them meets the requirement;
+// one that runs and settles but below the least efficiency, the nearest.
 inline constexpr std::array<Ring_miss, kRingMissCount> kFarthestMissFirst = {
-    Ring_miss::limit,      Ring_miss::build,     Ring_miss::hole,    Ring_miss::fill,
-    Ring_miss::insulation, Ring_miss::voltage,   Ring_miss::no_loss, Ring_miss::runaway,
-    Ring_miss::far,        Ring_miss::collector, Ring_miss::rise,    Ring_miss::reverse_base};
+    Ring_miss::od,        Ring_miss::volume,  Ring_miss::limit,        Ring_miss::build,
+    Ring_miss::turns,     Ring_miss::hole,    Ring_miss::fill,         Ring_miss::insulation,
+    Ring_miss::voltage,   Ring_miss::no_loss, Ring_miss::runaway,      Ring_miss::far,
+    Ring_miss::collector, Ring_miss::rise,    Ring_miss::reverse_base, Ring_miss::efficiency};
 
 // Whether `order` holds every condition once.
 constexpr bool each_miss_once(const std::array<Ring_miss, kRingMissCount>& order) {
@@ -164,11 +171,15 @@ constexpr std::string_view miss_name(const Design_candidate& candidate) {
 using Rank_order = int (*)(const Design_candidate& x, const Design_candidate& y,
                            std::span<const Ring_core> rings);
 
-// Least loss first (no loss figure last); smallest ring first (smaller_ring()); highest
-// efficiency first (none last).
+// Least loss Pcore + Pcu first (no loss figure last); smallest ring volume Ve first (rings of one
+// volume: smaller_ring()); highest stage efficiency effs first (none last); f_op at T nearest the
+// f asked first (Ring_verdict::frequency_off; none last); the loaded voltages of windings II and
+// III nearest those asked first (voltage_off; none last).
 int by_loss(const Design_candidate& x, const Design_candidate& y, std::span<const Ring_core>);
 int by_size(const Design_candidate& x, const Design_candidate& y, std::span<const Ring_core> rings);
 int by_efficiency(const Design_candidate& x, const Design_candidate& y, std::span<const Ring_core>);
+int by_frequency(const Design_candidate& x, const Design_candidate& y, std::span<const Ring_core>);
+int by_voltage(const Design_candidate& x, const Design_candidate& y, std::span<const Ring_core>);
 
 // A way to rank a search's answers: its name (the sweep's -rank takes it), the orders it compares
 // by in turn (the ties left: the ring's, ferrite's and N1's order in the search), whether only
@@ -181,19 +192,35 @@ struct Design_rank {
   std::string_view en, ru;
 };
 
+// The first row is -rank's default. A rank's name stays what scripts give -rank; new ranks go
+// after the others.
 inline constexpr auto kRanks = std::to_array<Design_rank>({
     {"loss", {by_loss, by_size, by_efficiency}, false, "least loss", "наименьшие потери"},
-    {"size", {by_size, by_loss, by_efficiency}, false, "smallest ring", "наименьшее кольцо"},
+    {"size",
+     {by_size, by_loss, by_efficiency},
+     false,
+     "smallest ring volume",
+     "наименьший объём кольца"},
     {"efficiency",
      {by_efficiency, by_loss, by_size},
      false,
-     "highest efficiency",
-     "наибольший КПД"},
+     "highest stage efficiency",
+     "наибольший КПД каскада"},
     {"pareto",
      {by_loss, by_size, by_efficiency},
      true,
      "the Pareto front of ring volume against loss",
      "фронт Парето объёма кольца против потерь"},
+    {"frequency",
+     {by_frequency, by_efficiency, by_size},
+     false,
+     "f_op nearest the f asked",
+     "f_op ближе всего к заданной f"},
+    {"voltage",
+     {by_voltage, by_efficiency, by_size},
+     false,
+     "loaded voltages nearest those asked",
+     "напряжения под нагрузкой ближе всего к заданным"},
 });
 
 // The rank named `name`, or nullptr.
@@ -212,9 +239,10 @@ struct Search_counts {
   std::size_t pairs_no_turns = 0;                    // pairs no N1 can put in the band
   std::size_t candidates = 0;                        // ring × ferrite × N1 within the band bounds
   std::size_t pruned_copper = 0;                     // of those, pruned by the copper
-  std::size_t run = 0;                               // judged by ring_verdict()
-  std::size_t judged = 0;                            // to judge: all the plan counted (run, or
-                                                     // where it was refused, those it would run)
+  std::size_t run = 0;                               // judged: by ring_verdict(), or on a ring
+                                                     // past the bounds of its size by those
+  std::size_t judged = 0;                            // of those to run, by ring_verdict() (all
+                                                     // the plan counted, where it was refused)
   std::size_t met = 0;                               // answers
   std::array<std::size_t, kRingMissCount> missed{};  // of those run, how many missed each
                                                      // condition, in the order of Ring_miss
