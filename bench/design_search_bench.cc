@@ -27,7 +27,6 @@ using karvesto::Ferrite;
 using karvesto::kFerrites;
 using karvesto::kRingCatalogue;
 using karvesto::miss_name;
-using karvesto::pareto_front;
 using karvesto::rank_named;
 using karvesto::Ring_core;
 using karvesto::Search_counts;
@@ -81,8 +80,9 @@ void measure(const char* label, const Karvesto_invertor& requirement, int calls)
   const Design_search by_size =
       search_designs(requirement, Conditions{}, rings, ferrites, *rank_named("size"), 5);
   list("best five by size:", by_size.answers, rings, ferrites);
-  const std::vector<Design_candidate> front = pareto_front(search.answers);
-  std::printf("  Pareto front of Ve against loss: %zu answers\n", front.size());
+  const Design_search front =
+      search_designs(requirement, Conditions{}, rings, ferrites, *rank_named("pareto"), 1000000);
+  std::printf("  Pareto front of Ve against loss: %zu answers\n", front.answers.size());
 }
 
 }  // namespace

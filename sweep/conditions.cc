@@ -13,12 +13,12 @@ namespace {
 
 // The words of the bounds in one language.
 struct Bound_words {
-  std::string_view number, finite_number, above, not_below, below, at_most, both;
+  std::string_view number, finite_number, above, not_below, below, at_most, both, or_infinity;
 };
 constexpr Bound_words kEnglish = {"a number", "a finite number", "above", "not below",
-                                  "below",    "at most",         "and"};
+                                  "below",    "at most",         "and",   "or inf"};
 constexpr Bound_words kRussian = {"число",  "конечное число", "больше", "не ниже",
-                                  "меньше", "не больше",      "и"};
+                                  "меньше", "не больше",      "и",      "или inf"};
 
 // One finite end: "above 0", "not below -60 (the lowest temperature of the ferrite data)".
 std::string end_text(const Condition_bound& end, bool low, const Bound_words& words,
@@ -37,10 +37,17 @@ std::string condition_bounds(const Condition& condition, Usage_language language
   const Bound_words& words = language == Usage_language::en ? kEnglish : kRussian;
   const bool low = std::isfinite(condition.low.value);
   const bool high = std::isfinite(condition.high.value);
-  std::string text(low && high ? words.number : words.finite_number);
+  // An infinite high end that is closed takes inf itself, a bound that bounds nothing.
+  const bool infinity_taken = !high && !condition.high.open;
+  std::string text(low && (high || infinity_taken) ? words.number : words.finite_number);
   if (low) text.append(" ").append(end_text(condition.low, true, words, language));
   if (low && high) text.append(" ").append(words.both);
   if (high) text.append(" ").append(end_text(condition.high, false, words, language));
+  if (infinity_taken) {
+    const std::string_view why =
+        language == Usage_language::en ? condition.high.why_en : condition.high.why_ru;
+    text.append(" ").append(words.or_infinity).append(" (").append(why).append(")");
+  }
   return text;
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "model/materials/ring_catalogue.h"
 #include "options/number_syntax.h"
@@ -165,6 +167,24 @@ const Ring_core& Cores::ring(std::uint64_t i) const {
   if (!item->catalogue) return item->ring;
   const std::uint64_t begin = item == items_.begin() ? 0 : (item - 1)->end;
   return kRingCatalogue[i - begin];
+}
+
+std::vector<Ring_core> Cores::distinct() const {
+  std::vector<Ring_core> rings;
+  std::set<std::tuple<std::string_view, double, double, double>> seen;
+  const auto take = [&](const Ring_core& ring) {
+    if (seen.insert({ring.name, ring.od_mm, ring.id_mm, ring.h_mm}).second) rings.push_back(ring);
+  };
+  bool catalogue = false;
+  for (const Item& item : items_) {
+    if (!item.catalogue) {
+      take(item.ring);
+    } else if (!catalogue) {
+      catalogue = true;
+      for (const Ring_core& ring : kRingCatalogue) take(ring);
+    }
+  }
+  return rings;
 }
 
 void Cores::add_ring(const Ring_core& ring) { items_.push_back({count() + 1, ring, false}); }

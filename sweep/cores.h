@@ -60,6 +60,10 @@ class Cores {
   void add_ring(const karvesto::Ring_core& ring);
   void add_catalogue();
 
+  // Each ring of the axis once (name and sizes), in the order it first comes: what a search over
+  // the rings takes, in memory of the rings it holds however often the list repeats them.
+  std::vector<karvesto::Ring_core> distinct() const;
+
  private:
   struct Item {
     std::uint64_t end;         // the count of rings up to and including this item

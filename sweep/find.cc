@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,11 +40,15 @@ using karvesto::ring_section_cm2;
 using karvesto::row_named;
 using karvesto::Search_counts;
 using karvesto::search_designs;
+using karvesto::Search_refusal;
 using karvesto::set_inputs;
 using karvesto::winding_name;
 using karvesto::Winding_role;
 
 namespace {
+
+// Rows go out in blocks of about this size, each ending with a whole row.
+constexpr std::size_t kBlock = 64 * 1024;
 
 // The rows of the inputs b and a in the input table.
 constexpr std::size_t kB = row_named(kInputs, "b"), kA = row_named(kInputs, "a");
@@ -65,6 +70,22 @@ std::string counts_text(const Search_counts& n) {
          std::to_string(n.candidates) + " rings x ferrites x N1 in the band, " +
          std::to_string(n.pruned_copper) + " pruned by the copper and " + std::to_string(n.run) +
          " run; " + std::to_string(n.met) + " meet the requirement";
+}
+
+// Why the search judged nothing: the work it would take, against the bound it keeps to
+// (design_search.h, Search_bounds), and what narrows it.
+std::string refusal_text(const Design_search& search) {
+  const Search_counts& n = search.counts;
+  const std::string narrow = "; narrow it with -core or -material";
+  if (search.refused == Search_refusal::pairs) {
+    return "-find refuses a search of " + std::to_string(n.pairs) +
+           " rings x ferrites: it takes at most " + std::to_string(karvesto::kMostPairs) + narrow;
+  }
+  return "-find refuses a search that would run " + std::to_string(n.judged) + " candidates (of " +
+         std::to_string(n.candidates) + " rings x ferrites x N1 in the band, " +
+         std::to_string(n.pruned_copper) + " pruned by the copper): it runs at most " +
+         std::to_string(karvesto::kMostJudged) + narrow +
+         ", or bound the ring with -od-limit or -volume-limit";
 }
 
 // x to four significant digits, the shortest form that holds them: a figure to read, not to
@@ -131,6 +152,16 @@ std::string margin_text(Ring_miss miss, const Miss_margin& m) {
       return both ? against("dT", *m.value, "", *m.bound, "K") : "";
     case Ring_miss::reverse_base:
       return both ? against("ubr", *m.value, "ubm", *m.bound, "V") : "";
+    case Ring_miss::od:
+      return both ? against("OD", *m.value, "the largest", *m.bound, "mm") : "";
+    case Ring_miss::volume:
+      return both ? against("Ve", *m.value, "the largest", *m.bound, "mm³") : "";
+    case Ring_miss::turns:
+      return both ? against("N1", *m.value, "the fewest", *m.bound, "") : "";
+    case Ring_miss::efficiency:
+      if (!m.bound) return "";
+      return m.value ? against("effs", *m.value, "the least", *m.bound, "")
+                     : "no efficiency figure against the least " + figure(*m.bound);
   }
   return "";
 }
@@ -179,9 +210,7 @@ int run_find(const Sweep_command_line& line, Sink& output, Sink& err) {
   std::vector<const Ferrite*> ferrites;
   for (const Dimension& dimension : line.axes) {
     if (!dimension.cores.empty()) {
-      for (std::uint64_t i = 0; i < dimension.cores.count(); ++i) {
-        rings.push_back(dimension.cores.ring(i));
-      }
+      rings = dimension.cores.distinct();
     } else if (!dimension.materials.empty()) {
       for (std::uint64_t i = 0; i < dimension.materials.count(); ++i) {
         ferrites.push_back(find_ferrite(dimension.materials.name(i)));
@@ -208,11 +237,20 @@ int run_find(const Sweep_command_line& line, Sink& output, Sink& err) {
     return status != 0 ? status : kNothingMeets;
   }
 
-  Progress progress(rings.size(), output, err, "rings");
-  const Design_search search = search_designs(
-      requirement, line.conditions, rings, ferrites, *line.rank, line.find, std::nullopt,
-      [&progress](std::size_t done, std::size_t) { progress.update(done); });
-  progress.finish();
+  // The progress line counts the candidates judged, of the total the search plans.
+  std::optional<Progress> progress;
+  const Design_search search =
+      search_designs(requirement, line.conditions, rings, ferrites, *line.rank, line.find,
+                     std::nullopt, [&](std::size_t done, std::size_t total) {
+                       if (!progress) progress.emplace(total, output, err, "candidates");
+                       progress->update(done);
+                     });
+  if (progress) progress->finish();
+  if (search.refused != Search_refusal::none) {
+    say(err, refusal_text(search));
+    const int status = exit_status(kProgramName, output, err);
+    return status != 0 ? status : kSearchTooLarge;
+  }
 
   output.write(table_header(line.format, line.columns));
   say(err, counts_text(search.counts));
@@ -244,6 +282,10 @@ int run_find(const Sweep_command_line& line, Sink& output, Sink& err) {
     row[kB] = c.b_gauss;
     row[kA] = ring_section_cm2(rings[c.ring]);
     writer.write(block, row, &rings[c.ring], ferrites[c.ferrite]->name);
+    if (block.size() >= kBlock) {
+      output.write(block.bytes());
+      block.clear();
+    }
   }
   output.write(block.bytes());
   return exit_status(kProgramName, output, err);

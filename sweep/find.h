@@ -18,7 +18,11 @@
 //                every candidate in it; status 3
 //   limit fails  the requirement fails the calculation's limit check (u above ucm, or i1 above
 //                icm) on every ring: said on standard error, status 3
-// A progress line counts the rings searched, as the sweep's rows (sweep/progress.h).
+//   too large    the search would take more rings x ferrites or run more candidates than its
+//                bounds (karvesto::Search_bounds): one line on standard error that says so, with
+//                the count, and nothing on standard output, status 2
+// A ring or ferrite given more than once is searched once. A progress line counts the candidates
+// run, of the total the search planned, as the sweep's rows (sweep/progress.h).
 #ifndef KARVESTO2INV_SWEEP_FIND_H_
 #define KARVESTO2INV_SWEEP_FIND_H_
 
@@ -27,6 +31,9 @@
 
 // The status of a requirement that no design meets.
 inline constexpr int kNothingMeets = 3;
+
+// The status of a search refused for the work it would take (an option error's).
+inline constexpr int kSearchTooLarge = 2;
 
 // Runs -find for `line`, parsed without error with line.find != 0.
 int run_find(const Sweep_command_line& line, Sink& out, Sink& err);

@@ -20,7 +20,7 @@
 
 #include "report/sink.h"
 
-// The line's text after `seconds` for `done` rows (or other `unit`s: -find counts rings) of
+// The line's text after `seconds` for `done` rows (or other `unit`s: -find counts candidates) of
 // `total` (0: not known), without the carriage
 // return and the erasure that draw it. The rate is left out when there is none to say (no time
 // has passed, or it is beyond 64 bits), and so is the time left when the rate is below one row a

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
+#include <span>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -24,11 +26,15 @@
 using karvesto::b_for_turns;
 using karvesto::Build;
 using karvesto::by_efficiency;
+using karvesto::by_frequency;
 using karvesto::by_loss;
 using karvesto::by_size;
+using karvesto::by_voltage;
 using karvesto::collector_limit_range;
 using karvesto::Conditions;
 using karvesto::construct;
+using karvesto::Construction;
+using karvesto::copper_top;
 using karvesto::Current_range;
 using karvesto::Design_candidate;
 using karvesto::Design_rank;
@@ -37,6 +43,8 @@ using karvesto::Ferrite;
 using karvesto::find_ferrite;
 using karvesto::find_ring;
 using karvesto::kFerrites;
+using karvesto::kMostJudged;
+using karvesto::kMostPairs;
 using karvesto::kMu0;
 using karvesto::kRanks;
 using karvesto::kRingCatalogue;
@@ -44,6 +52,7 @@ using karvesto::kWholeTolerance;
 using karvesto::least_copper_mm2;
 using karvesto::meets;
 using karvesto::nearness;
+using karvesto::on_the_bench;
 using karvesto::pareto_front;
 using karvesto::primary_current_cap;
 using karvesto::rank_named;
@@ -54,7 +63,9 @@ using karvesto::ring_section_cm2;
 using karvesto::Ring_verdict;
 using karvesto::ring_verdict;
 using karvesto::rings_smallest_first;
+using karvesto::Search_bounds;
 using karvesto::search_designs;
+using karvesto::Search_refusal;
 using karvesto::smaller_ring;
 using karvesto::Temperature_point;
 using karvesto::turns_in_band;
@@ -313,30 +324,51 @@ TEST(DesignSearch, PruningLosesNoDesignTheExhaustiveSearchKeeps) {
 }
 
 // Each order says what its name says; equal candidates tie.
-TEST(DesignSearch, TheOrdersCompareLossSizeAndEfficiency) {
+TEST(DesignSearch, TheOrdersCompareWhatTheyName) {
   const std::vector<Ring_core> rings = {*find_ring("T 10/6/4"), *find_ring("T 40/24/16")};
   Design_candidate small{}, large{};
   small.ring = 0;
   large.ring = 1;
+  small.ve_mm3 = 150;
+  large.ve_mm3 = 12000;
   small.verdict.loss_w = 0.5;
   large.verdict.loss_w = 0.2;
-  small.verdict.efficiency = 0.99;
+  // The transformer's efficiency is the loss again at a fixed output: the stage's is what ranks.
+  small.verdict.efficiency = 0.90;
   large.verdict.efficiency = 0.98;
-  EXPECT_GT(by_loss(small, large, rings), 0);
-  EXPECT_LT(by_loss(large, small, rings), 0);
-  EXPECT_LT(by_size(small, large, rings), 0);
-  EXPECT_GT(by_size(large, small, rings), 0);
-  EXPECT_LT(by_efficiency(small, large, rings), 0);
-  EXPECT_GT(by_efficiency(large, small, rings), 0);
-  for (const Rank_order order : {by_loss, by_size, by_efficiency}) {
-    EXPECT_EQ(order(small, small, rings), 0);
+  small.verdict.stage_efficiency = 0.83;
+  large.verdict.stage_efficiency = 0.80;
+  small.verdict.frequency_off = 0.01;
+  large.verdict.frequency_off = 0.2;
+  small.verdict.voltage_off = 0.09;
+  large.verdict.voltage_off = 0.05;
+  struct Case {
+    std::string_view name;
+    Rank_order order;
+    bool small_first;
+  };
+  for (const Case& c :
+       {Case{"loss", by_loss, false}, Case{"size", by_size, true},
+        Case{"efficiency", by_efficiency, true}, Case{"frequency", by_frequency, true},
+        Case{"voltage", by_voltage, false}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.order(small, large, rings) < 0, c.small_first);
+    EXPECT_EQ(c.order(large, small, rings) < 0, !c.small_first);
+    EXPECT_EQ(c.order(small, small, rings), 0);
+    // No figure goes last.
+    Design_candidate unknown = c.small_first ? large : small;
+    unknown.verdict.loss_w.reset();
+    unknown.verdict.stage_efficiency.reset();
+    unknown.verdict.frequency_off.reset();
+    unknown.verdict.voltage_off.reset();
+    if (c.order != by_size) {
+      EXPECT_GT(c.order(unknown, c.small_first ? small : large, rings), 0);
+    }
   }
-  // No figure goes last.
-  Design_candidate unknown = small;
-  unknown.verdict.loss_w.reset();
-  unknown.verdict.efficiency.reset();
-  EXPECT_LT(by_loss(small, unknown, rings), 0);
-  EXPECT_LT(by_efficiency(small, unknown, rings), 0);
+  // Rings of one volume: the smaller ring (outer diameter, window, height) first.
+  Design_candidate same = large;
+  same.ve_mm3 = small.ve_mm3;
+  EXPECT_LT(by_size(small, same, rings), 0);
 }
 
 TEST(DesignSearch, EveryRankNamesItselfOnce) {
@@ -348,34 +380,61 @@ TEST(DesignSearch, EveryRankNamesItselfOnce) {
   EXPECT_EQ(rank_named("Loss"), nullptr);
 }
 
+// The requirement the ranks and bounds are tried on: the worked example with ube 3 V and a 20 %
+// tolerance over the catalogue on three ferrites, some thousands of answers.
+struct Answered {
+  std::vector<Ring_core> rings;
+  std::vector<const Ferrite*> ferrites;
+  Karvesto_invertor requirement;
+  Conditions conditions = ideal_switch();
+};
+Answered answered() {
+  Answered a{{kRingCatalogue.begin(), kRingCatalogue.end()},
+             ferrites_named({"N87", "N97", "3C95"}),
+             meetable(worked_example()),
+             ideal_switch()};
+  a.conditions.voltage_tolerance = 0.2;
+  return a;
+}
+
+// More than any search here meets: every answer kept.
+constexpr std::size_t kEvery = 1'000'000;
+
 // Every rank of the table: its answers meet the requirement, in its first order, or (a front) as
-// the Pareto front of the answers ranked by loss.
+// the Pareto front of every answer ranked by loss; at most `keep` of them, the first `keep` of
+// every answer so ranked.
 TEST(DesignSearch, EveryAnswerMeetsTheRequirementAndRanksInOrder) {
-  const std::vector<Ring_core> rings(kRingCatalogue.begin(), kRingCatalogue.end());
-  const std::vector<const Ferrite*> ferrites = ferrites_named({"N87", "N97", "3C95"});
-  const Karvesto_invertor requirement = meetable(worked_example());
-  Conditions tolerant = ideal_switch();
-  tolerant.voltage_tolerance = 0.2;
+  const Answered a = answered();
+  const std::span<const Ring_core> rings = a.rings;
   const Design_search by_least_loss =
-      search_designs(requirement, tolerant, rings, ferrites, *rank_named("loss"), 5);
+      search_designs(a.requirement, a.conditions, a.rings, a.ferrites, *rank_named("loss"), kEvery);
+  ASSERT_EQ(by_least_loss.answers.size(), by_least_loss.counts.met);
   for (const Design_rank& rank : kRanks) {
     SCOPED_TRACE(rank.name);
-    const Design_search search = search_designs(requirement, tolerant, rings, ferrites, rank, 5);
+    const Design_search search =
+        search_designs(a.requirement, a.conditions, a.rings, a.ferrites, rank, 5);
+    const Design_search every =
+        search_designs(a.requirement, a.conditions, a.rings, a.ferrites, rank, kEvery);
     ASSERT_GE(search.answers.size(), rank.front ? 2U : 5U);
+    EXPECT_LE(search.answers.size(), 5U);
     EXPECT_TRUE(search.misses.empty());
     EXPECT_EQ(search.counts.met, by_least_loss.answers.size());
-    for (std::size_t i = 0; i < search.answers.size(); ++i) {
-      const Design_candidate& c = search.answers[i];
+    for (std::size_t i = 0; i < every.answers.size(); ++i) {
+      const Design_candidate& c = every.answers[i];
       ASSERT_TRUE(meets(c));
-      ASSERT_TRUE(c.verdict.loss_w && c.verdict.efficiency);
+      ASSERT_TRUE(c.verdict.loss_w && c.verdict.efficiency && c.verdict.stage_efficiency &&
+                  c.verdict.frequency_off && c.verdict.voltage_off);
       if (i != 0 && !rank.front) {
-        EXPECT_LE(rank.orders[0](search.answers[i - 1], c, rings), 0);
+        EXPECT_LE(rank.orders[0](every.answers[i - 1], c, rings), 0);
       }
     }
+    std::vector<Design_candidate> first = every.answers;
+    first.resize(std::min<std::size_t>(first.size(), 5));
+    EXPECT_EQ(keys(search.answers), keys(first));
     if (rank.front) {
-      EXPECT_EQ(keys(search.answers), keys(pareto_front(by_least_loss.answers)));
+      EXPECT_EQ(keys(every.answers), keys(pareto_front(by_least_loss.answers)));
     } else {
-      EXPECT_EQ(search.answers.size(), by_least_loss.answers.size());
+      EXPECT_EQ(every.answers.size(), by_least_loss.answers.size());
     }
   }
   // The front: no member dominated, every other answer dominated by a member.
@@ -392,12 +451,230 @@ TEST(DesignSearch, EveryAnswerMeetsTheRequirementAndRanksInOrder) {
                                   Key{c.ring, c.ferrite, c.turns}) != on_front.end();
     const bool dominated = std::any_of(answers.begin(), answers.end(),
                                        [&](const Design_candidate& x) { return dominates(x, c); });
-    EXPECT_NE(member, dominated) << rings[c.ring].name;
+    EXPECT_NE(member, dominated) << a.rings[c.ring].name;
   }
   for (std::size_t i = 1; i < front.size(); ++i) {
     EXPECT_LT(front[i - 1].ve_mm3, front[i].ve_mm3);
     EXPECT_GT(*front[i - 1].verdict.loss_w, *front[i].verdict.loss_w);
   }
+}
+
+// Each rank's first answer is the best of every answer by what the rank names: the least loss,
+// the least Ve, the highest stage efficiency, f_op nearest f, the voltages nearest those asked.
+// On this requirement they pick different designs: least loss is not the stage's best.
+TEST(DesignSearch, EachRankPicksWhatItSays) {
+  const Answered a = answered();
+  const Design_search every =
+      search_designs(a.requirement, a.conditions, a.rings, a.ferrites, *rank_named("loss"), kEvery);
+  ASSERT_GT(every.answers.size(), 100U);
+  struct Case {
+    std::string_view rank;
+    double (*figure)(const Design_candidate&);  // the least is the best
+  };
+  const Case cases[] = {
+      {"loss", [](const Design_candidate& c) { return *c.verdict.loss_w; }},
+      {"size", [](const Design_candidate& c) { return c.ve_mm3; }},
+      {"efficiency", [](const Design_candidate& c) { return -*c.verdict.stage_efficiency; }},
+      {"frequency", [](const Design_candidate& c) { return *c.verdict.frequency_off; }},
+      {"voltage", [](const Design_candidate& c) { return *c.verdict.voltage_off; }},
+  };
+  std::vector<Key> firsts;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rank);
+    const Design_search search =
+        search_designs(a.requirement, a.conditions, a.rings, a.ferrites, *rank_named(c.rank), 1);
+    ASSERT_EQ(search.answers.size(), 1U);
+    double best = std::numeric_limits<double>::infinity();
+    for (const Design_candidate& x : every.answers) best = std::min(best, c.figure(x));
+    EXPECT_EQ(c.figure(search.answers[0]), best);
+    firsts.push_back(keys(search.answers)[0]);
+  }
+  // Least loss and the highest stage efficiency disagree; so does every pair but size and loss
+  // here, none of them the same design as another.
+  for (std::size_t i = 0; i < firsts.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(firsts[i], firsts[j]) << i << " " << j;
+  }
+  // The figures are the build's: f_op at T against f, U2L and U3L against u2 and u3.
+  const Design_candidate& c = every.answers[0];
+  Karvesto_invertor design = a.requirement;
+  design.power();
+  design.a_sm2 = ring_section_cm2(a.rings[c.ring]);
+  design.b_gauss = c.b_gauss;
+  design.compute();
+  Conditions on = a.conditions;
+  on.material = a.ferrites[c.ferrite]->name;
+  const Construction built = on_the_bench(design, a.rings[c.ring], on);
+  ASSERT_TRUE(built.bench && built.bench->at && built.build.loaded);
+  EXPECT_EQ(*c.verdict.stage_efficiency, *built.bench->stage_efficiency);
+  EXPECT_NEAR(*c.verdict.frequency_off,
+              std::abs(std::log(built.bench->at->run.f_op_hz / design.f_Hz)), 1e-12);
+  EXPECT_NEAR(*c.verdict.voltage_off,
+              std::max(std::abs(std::log(built.build.loaded->volts_v[0] / design.u2)),
+                       std::abs(std::log(built.build.loaded->volts_v[1] / design.u3))),
+              1e-12);
+}
+
+// Each of the engineer's bounds: the answers are exactly those of the search without it that
+// keep within it, in the same order; the others are counted as its misses; and where it leaves
+// none, the nearest misses name it with its margin.
+TEST(DesignSearch, EachBoundExcludesAndNamesItsMiss) {
+  const Answered a = answered();
+  const Design_search unbounded =
+      search_designs(a.requirement, a.conditions, a.rings, a.ferrites, *rank_named("loss"), kEvery);
+  struct Case {
+    std::string_view name;
+    double Conditions::*member;
+    double within, beyond;  // a bound that keeps some answers, one that keeps none
+    Ring_miss miss;
+    bool (*keeps)(const Design_candidate&, const Ring_core&, double bound);
+  };
+  const Case cases[] = {
+      {"od", &Conditions::od_limit_mm, 14, 2, Ring_miss::od,
+       [](const Design_candidate&, const Ring_core& ring, double bound) {
+         return ring.od_mm <= bound;
+       }},
+      {"volume", &Conditions::volume_limit_mm3, 400, 10, Ring_miss::volume,
+       [](const Design_candidate& c, const Ring_core&, double bound) { return c.ve_mm3 <= bound; }},
+      {"turns", &Conditions::least_turns, 10, 1000, Ring_miss::turns,
+       [](const Design_candidate& c, const Ring_core&, double bound) { return c.turns >= bound; }},
+      {"efficiency", &Conditions::least_efficiency, 0.83, 0.99, Ring_miss::efficiency,
+       [](const Design_candidate& c, const Ring_core&, double bound) {
+         return *c.verdict.stage_efficiency >= bound;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Conditions bounded = a.conditions;
+    bounded.*c.member = c.within;
+    const Design_search search =
+        search_designs(a.requirement, bounded, a.rings, a.ferrites, *rank_named("loss"), kEvery);
+    std::vector<Design_candidate> kept;
+    for (const Design_candidate& x : unbounded.answers) {
+      if (c.keeps(x, a.rings[x.ring], c.within)) kept.push_back(x);
+    }
+    ASSERT_FALSE(kept.empty());
+    ASSERT_LT(kept.size(), unbounded.answers.size());
+    EXPECT_EQ(keys(search.answers), keys(kept));
+    const std::size_t missed = search.counts.missed[static_cast<std::size_t>(c.miss)];
+    EXPECT_GE(missed, unbounded.answers.size() - kept.size());
+    EXPECT_EQ(search.counts.run, unbounded.counts.run);
+
+    bounded.*c.member = c.beyond;
+    const Design_search none =
+        search_designs(a.requirement, bounded, a.rings, a.ferrites, *rank_named("loss"), 3);
+    EXPECT_TRUE(none.answers.empty());
+    ASSERT_EQ(none.misses.size(), 3U);
+    for (const Design_candidate& x : none.misses) {
+      ASSERT_EQ(x.verdict.miss, c.miss) << a.rings[x.ring].name;
+      ASSERT_TRUE(x.verdict.margin && x.verdict.margin->bound);
+      EXPECT_EQ(*x.verdict.margin->bound, c.beyond);
+      ASSERT_TRUE(x.verdict.margin->value);
+      EXPECT_FALSE(c.keeps(x, a.rings[x.ring], c.beyond) &&
+                   (c.miss != Ring_miss::efficiency || x.verdict.stage_efficiency));
+      // Each as ring_verdict() judges that candidate.
+      Karvesto_invertor design = a.requirement;
+      design.power();
+      design.a_sm2 = ring_section_cm2(a.rings[x.ring]);
+      design.b_gauss = x.b_gauss;
+      Conditions on = bounded;
+      on.material = a.ferrites[x.ferrite]->name;
+      const Ring_verdict v = ring_verdict(design, a.rings[x.ring], x.ring, on);
+      EXPECT_EQ(v.miss, x.verdict.miss);
+      EXPECT_EQ(v.margin->value, x.verdict.margin->value);
+    }
+  }
+}
+
+// A ring or ferrite given again is searched once: the answers of the catalogue given three times
+// over and its ferrites twice are those of the catalogue, each once, every index the first's.
+TEST(DesignSearch, RepeatedRingsAndFerritesAreSearchedOnce) {
+  const Answered a = answered();
+  std::vector<Ring_core> thrice = a.rings;
+  for (int i = 0; i < 2; ++i) thrice.insert(thrice.end(), a.rings.begin(), a.rings.end());
+  std::vector<const Ferrite*> twice = a.ferrites;
+  twice.insert(twice.end(), a.ferrites.begin(), a.ferrites.end());
+  for (const Design_rank& rank : kRanks) {
+    SCOPED_TRACE(rank.name);
+    const Design_search once =
+        search_designs(a.requirement, a.conditions, a.rings, a.ferrites, rank, 50);
+    const Design_search again =
+        search_designs(a.requirement, a.conditions, thrice, twice, rank, 50);
+    EXPECT_EQ(keys(again.answers), keys(once.answers));
+    EXPECT_EQ(again.counts.pairs, once.counts.pairs);
+    EXPECT_EQ(again.counts.run, once.counts.run);
+    EXPECT_EQ(again.counts.met, once.counts.met);
+  }
+}
+
+// The search's work: it judges what its plan counted, tells the progress after each, and a
+// search over its bounds judges nothing.
+TEST(DesignSearch, TheSearchKeepsToItsBounds) {
+  const Answered a = answered();
+  const std::vector<Ring_core> rings = rings_by_size(100, 40);
+  std::size_t calls = 0, last_done = 0, last_total = 0;
+  const Design_search search =
+      search_designs(a.requirement, a.conditions, rings, a.ferrites, kRanks[0], 5, std::nullopt,
+                     [&](std::size_t done, std::size_t total) {
+                       ++calls;
+                       EXPECT_EQ(done, last_done + 1);
+                       last_done = done;
+                       last_total = total;
+                     });
+  ASSERT_GT(search.counts.run, 100U);
+  EXPECT_EQ(calls, search.counts.run);
+  EXPECT_EQ(last_total, search.counts.judged);
+  EXPECT_EQ(last_done, search.counts.judged);
+  EXPECT_EQ(search.refused, Search_refusal::none);
+
+  const std::size_t judged = search.counts.judged;
+  const Design_search just =
+      search_designs(a.requirement, a.conditions, rings, a.ferrites, kRanks[0], 5, std::nullopt, {},
+                     Search_bounds{kMostPairs, judged});
+  EXPECT_EQ(keys(just.answers), keys(search.answers));
+  const Design_search over =
+      search_designs(a.requirement, a.conditions, rings, a.ferrites, kRanks[0], 5, std::nullopt, {},
+                     Search_bounds{kMostPairs, judged - 1});
+  EXPECT_EQ(over.refused, Search_refusal::judged);
+  EXPECT_TRUE(over.answers.empty() && over.misses.empty());
+  EXPECT_EQ(over.counts.judged, judged);
+  EXPECT_EQ(over.counts.run, 0U);
+  const Design_search wide =
+      search_designs(a.requirement, a.conditions, rings, a.ferrites, kRanks[0], 5, std::nullopt, {},
+                     Search_bounds{rings.size() * 3 - 1, kMostJudged});
+  EXPECT_EQ(wide.refused, Search_refusal::pairs);
+  EXPECT_EQ(wide.counts.pairs, rings.size() * 3);
+  EXPECT_EQ(wide.counts.candidates, 0U);
+}
+
+// The copper's last N1 is the last of a scan of every N1, on rings from the smallest to the
+// largest at two current densities.
+TEST(DesignSearch, TheCopperTopIsTheLastN1TheCopperLeaves) {
+  Karvesto_invertor requirement = worked_example();
+  requirement.power();
+  int compared = 0;
+  for (const std::size_t i : {0, 60, 200, 433}) {
+    const Ring_core& ring = kRingCatalogue[rings_smallest_first()[i]];
+    const double a = ring_section_cm2(ring);
+    for (const double density : {4.0, 40.0}) {
+      const double most = 0.3 * karvesto::ring_window_mm2(ring);
+      double scanned = 0;
+      for (double turns = 1; turns <= 400; ++turns) {
+        Karvesto_invertor design = requirement;
+        design.a_sm2 = a;
+        design.b_gauss = b_for_turns(requirement, a, turns);
+        design.compute();
+        if (least_copper_mm2(design, turns, density) > most) break;
+        scanned = turns;
+      }
+      EXPECT_EQ(copper_top(requirement, a, 1, 400, density, most), scanned)
+          << ring.name << " " << density;
+      // Ending at the last, and starting past the first.
+      EXPECT_EQ(copper_top(requirement, a, 1, std::max(1.0, scanned), density, most), scanned);
+      EXPECT_EQ(copper_top(requirement, a, 5, 400, density, most), std::max(4.0, scanned));
+      compared += scanned > 1 && scanned < 400;
+    }
+  }
+  EXPECT_GT(compared, 2);
 }
 
 TEST(DesignSearch, ARequirementNoRingMeetsAnswersWithTheNearestMisses) {

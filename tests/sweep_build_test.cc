@@ -754,7 +754,8 @@ TEST(BuildColumns, OptionErrors) {
 // What cannot be is refused, with the bounds, status 2 and nothing written; the edges that can be
 // are taken. Every condition of the table at its bounds: an open end and the number next beyond a
 // closed one are refused, a closed end and the number next within an open one taken; NaN, the
-// infinities and numbers beyond binary64 are refused; the default is taken. (The words of the
+// infinities and numbers beyond binary64 are refused, but inf where the high end is a closed
+// infinity; the default is taken. (The words of the
 // bounds are pinned in SweepConditions.BoundsAsMessagesStateThem and the errors above.)
 TEST(Conditions, ImpossibleValuesAreRefused) {
   const auto text = [](double x) {
@@ -764,8 +765,11 @@ TEST(Conditions, ImpossibleValuesAreRefused) {
   };
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
   for (const Condition& c : kConditions) {
-    std::vector<std::string> refused = {"nan", "inf", "-inf", "1e309", "-1e309"};
+    // inf is taken where the high end is a closed infinity, a bound that bounds nothing.
+    const bool infinity_taken = c.high.value == kInfinity && !c.high.open;
+    std::vector<std::string> refused = {"nan", "-inf", "1e309", "-1e309"};
     std::vector<std::string> taken = {text(default_of(c))};
+    (infinity_taken ? taken : refused).push_back("inf");
     for (const auto& [end, outward] :
          {std::pair{c.low, -kInfinity}, std::pair{c.high, kInfinity}}) {
       if (!std::isfinite(end.value)) continue;
@@ -813,6 +817,10 @@ TEST(Conditions, BoundsAsMessagesStateThem) {
        "a finite number below 2.5",
        "конечное число меньше 2.5"},
       {{-kNoBound, true, "", ""}, {kNoBound, true, "", ""}, "a finite number", "конечное число"},
+      {{0, true, "", ""},
+       {kNoBound, false, "no bound", "без ограничения"},
+       "a number above 0 or inf (no bound)",
+       "число больше 0 или inf (без ограничения)"},
       {{-60, false, "the lowest", "низшая"},
        {200, false, "the runaway limit", "предел"},
        "a number not below -60 (the lowest) and at most 200 (the runaway limit)",

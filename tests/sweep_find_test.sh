@@ -2,8 +2,10 @@
 # karvesto2inv-sweep -find as its user meets it, on the real binary: the worked example's
 # requirement answered by every rank, each answer reproduced byte for byte by -b B -core RING
 # -material M (with -build, or the same -columns) with every condition met; the Pareto front in
-# order; -core and -material narrowing the search; a requirement no ring meets answered with its
-# nearest misses and status 3; the refusals, with status 2.
+# order; each rank's first answer the best by what it names; the engineer's bounds keeping the
+# answers within them; a ring given again searched once; -core and -material narrowing the
+# search; a requirement no ring meets answered with its nearest misses and status 3; a search
+# beyond its bounds of work and the refusals, with status 2.
 # Usage: tests/sweep_find_test.sh SWEEP_BINARY
 set -u
 binary=$1
@@ -90,6 +92,59 @@ for rank in "${ranks[@]}"; do
   done <<<"$rows"
 done
 
+# Each rank's first answer is the best of every answer by what it names: the least Pring, the
+# least Ve, the highest effs, fop nearest f, U2L and U3L nearest u2 and u3 (the larger |ln| of the
+# two). Least loss and the highest stage efficiency pick different designs here.
+figures=core,material,N1,b,Ve,fop,U2L,U3L,Pring,effs
+three=("${req[@]}" -material N87,N97,3C95)
+every=$(sweep "${three[@]}" -find 100000 -columns "$figures" 2>/dev/null | tail -n +2)
+((  $(grep -c . <<<"$every") > 100 )) || fail "-find 100000: $(grep -c . <<<"$every") answers"
+# The figure each rank takes least, from a row of $figures.
+figure_of() { # RANK
+  case $1 in
+    loss) echo '$9' ;;
+    size) echo '$5' ;;
+    efficiency) echo '-$10' ;;
+    frequency) echo 'abs(log($6 / 50000))' ;;
+    voltage) echo 'max(abs(log($7 / 6.3)), abs(log($8 / 180)))' ;;
+  esac
+}
+declare -A first_of
+for rank in loss size efficiency frequency voltage; do
+  f=$(figure_of "$rank")
+  awk_prog="function abs(x) { return x < 0 ? -x : x } function max(a, b) { return a > b ? a : b }
+    { x = $f; if (NR == 1 || x < best) best = x } END { printf \"%.17g\\n\", best }"
+  best=$(awk -F, "$awk_prog" <<<"$every")
+  first=$(sweep "${three[@]}" -find 1 -rank "$rank" -columns "$figures" 2>/dev/null | tail -n 1)
+  got=$(awk -F, "$awk_prog" <<<"$first")
+  [[ $got == "$best" ]] || fail "-rank $rank: the first answer has $got, the best of all $best ($first)"
+  first_of[$rank]=$first
+done
+[[ ${first_of[loss]} != "${first_of[efficiency]}" ]] || fail "least loss is the highest efficiency"
+
+# The engineer's bounds: the answers are those of the search without them that keep within them,
+# in the same order (and some are left out).
+within_cases=(
+  "-od-limit 14" '{ split($1, s, /[ \/]/) } s[2] <= 14'
+  "-volume-limit 400" '$5 <= 400'
+  "-least-turns 10" '$3 >= 10'
+  "-least-efficiency 0.83" '$10 >= 0.83'
+)
+for ((i = 0; i < ${#within_cases[@]}; i += 2)); do
+  read -r -a bound <<<"${within_cases[i]}"
+  out=$(sweep "${three[@]}" "${bound[@]}" -find 100000 -columns "$figures" 2>"$err_file")
+  status=$?
+  [[ $status == 0 ]] || fail "${bound[*]}: status $status"
+  kept=$(awk -F, "${within_cases[i + 1]}" <<<"$every")
+  [[ $(tail -n +2 <<<"$out") == "$kept" && -n $kept && $kept != "$every" ]] ||
+    fail "${bound[*]}: the answers are not those without it that keep within it"
+done
+
+# A ring or ferrite given more than once is searched once: each answer once, the same count.
+once=$(sweep "${req[@]}" -find 20 -columns "$cols" 2>&1)
+again=$(sweep "${req[@]}" -find 20 -core all,all,all -material all,N87,all -columns "$cols" 2>&1)
+[[ $again == "$once" ]] || fail "-core all,all,all: not the answers of the catalogue, each once"
+
 # Without -columns: the default columns and the build's, as -build writes them.
 out=$(sweep "${req[@]}" -find 1 2>/dev/null)
 header=$(head -n 1 <<<"$out") row=$(tail -n 1 <<<"$out")
@@ -140,6 +195,15 @@ margin_cases=(
   "${loose[*]} -core T_10/6/4 -material N87 -fill-limit 0.6 -find 2"
   "stall: storage and swing $n of the half-cycle against 0.85 \\(T $n °C, loss $n W\\)"
   "${loose[*]} -h21e 100 -ts 1.7 -tsw 2 -core T_10/6/7 -material N87 -find 2"
+  # The engineer's bounds, where nothing keeps within them.
+  "od: OD $n mm against the largest 2 mm"
+  "${loose[*]} -od-limit 2 -find 2"
+  "volume: Ve $n mm³ against the largest 10 mm³"
+  "${loose[*]} -volume-limit 10 -find 2"
+  "turns: N1 $n against the fewest 1000"
+  "${loose[*]} -core T_10/6/7,T_40/24/16 -least-turns 1000 -find 2"
+  "efficiency: effs $n against the least 0.99 \\(T $n °C, loss $n W\\)"
+  "${loose[*]} -core T_10/6/7,T_16/9.6/2.5 -least-efficiency 0.99 -find 2"
 )
 for ((i = 0; i < ${#margin_cases[@]}; i += 2)); do
   want=${margin_cases[i]}
@@ -158,6 +222,18 @@ sweep "${loose[@]}" -core 'T 3.94/2.21/2.54' -find 2 -columns core >/dev/null 2>
 status=$?
 [[ $status == 3 && $(sed -n 2p "$err_file") == "karvesto2inv-sweep: no design meets the requirement: every candidate in the band is pruned by the copper (the windings cannot fit the window at the fill limit)" &&
    $(wc -l <"$err_file") == 2 ]] || fail "pruned by the copper: status $status, $(cat "$err_file")"
+
+# A search beyond its bounds of work is refused before it runs any candidate, with the count:
+# status 2, nothing on standard output.
+out=$(sweep -u 10000 -ucm 20000 -f 50000 -find 5 2>"$err_file")
+status=$?
+[[ $status == 2 && -z $out && $(wc -l <"$err_file") == 1 ]] &&
+  grep -qE '^karvesto2inv-sweep: -find refuses a search that would run [0-9]+ candidates \(of [0-9]+ rings x ferrites x N1 in the band, [0-9]+ pruned by the copper\): it runs at most 2000000; narrow it with -core or -material, or bound the ring with -od-limit or -volume-limit$' "$err_file" ||
+  fail "too large a search: status $status, $(cat "$err_file")"
+# Narrowed by the ring's size, the same requirement runs.
+sweep -u 10000 -ucm 20000 -f 50000 -od-limit 12 -find 5 -columns core >/dev/null 2>"$err_file"
+status=$?
+[[ $status == 3 ]] || fail "-od-limit 12 narrows too large a search: status $status, $(cat "$err_file")"
 
 # A requirement the calculation's limit check refuses on every ring.
 err=$(sweep -u 24 -ucm 20 -find 1 2>&1 >/dev/null)

@@ -74,20 +74,24 @@ constexpr char kErase[] = "\r\x1b[K";
 
 // Checks that `terminal` is some progress lines drawn, erased, then `after`; returns how many
 // were drawn. With a total, each line is "  N/TOTAL rows  R rows/s  S.T s left", else
-// "  N rows  R rows/s".
-std::size_t drawn_then(const std::string& terminal, const std::string& after, bool total) {
+// "  N rows  R rows/s" (rows or another `unit`); `counts`, when given, gets each line's N.
+std::size_t drawn_then(const std::string& terminal, const std::string& after, bool total,
+                       const std::string& unit = "rows",
+                       std::vector<unsigned long>* counts = nullptr) {
   EXPECT_TRUE(terminal.ends_with(after)) << testing::PrintToString(terminal.substr(0, 2000));
   const std::string before =
       terminal.substr(0, terminal.size() - std::min(terminal.size(), after.size()));
   if (before.empty()) return 0;
   EXPECT_TRUE(before.ends_with(kErase)) << testing::PrintToString(before);
-  const std::regex line(total ? R"(\r  \d+/\d+ rows  \d+ rows/s  \d+\.\d s left\x1b\[K)"
-                              : R"(\r  \d+ rows  \d+ rows/s\x1b\[K)");
+  const std::regex line(total ? "\r  (\\d+)/\\d+ " + unit + "  \\d+ " + unit +
+                                    "/s  \\d+\\.\\d s left\x1b\\[K"
+                              : "\r  (\\d+) " + unit + "  \\d+ " + unit + "/s\x1b\\[K");
   std::size_t draws = 0;
   std::string rest = before.substr(0, before.size() - std::string(kErase).size());
   std::smatch match;
   while (!rest.empty() &&
          std::regex_search(rest, match, line, std::regex_constants::match_continuous)) {
+    if (counts != nullptr) counts->push_back(std::stoul(match[1]));
     rest = match.suffix();
     ++draws;
   }
@@ -129,6 +133,23 @@ TEST(ProgressLine, ErasedBeforeAnErrorLateInAStream) {
   drawn_then(run.terminal,
              "karvesto2inv-sweep: <stdin>:600002:1: invalid value \"x\" for f: parse error\n",
              false);
+}
+
+TEST(ProgressLine, MovesWithinOneRingOfFind) {
+  // One ring with tens of thousands of candidates, a second or so: the line counts the
+  // candidates run of those the search counted, and moves while that one ring is searched.
+  const Terminal_run run = on_terminal(
+      "\"$0\" -u 100 -ucm 300 -f 1000 -u2 24 -i2 2 -u3 48 -i3 1 -ube 3 "
+      "-voltage-tolerance 0.5 -band-low 0.05 -band-high 20 -current-density 20 -fill-limit 1 "
+      "-core 'T 166/101/33' -find 1 -columns core >/dev/null; echo \"status $?\"");
+  // Its messages (the count, the nearest misses) come after the line is erased.
+  const std::size_t said = run.terminal.find("karvesto2inv-sweep: note: -find searched 44 ");
+  ASSERT_NE(said, std::string::npos) << testing::PrintToString(run.terminal.substr(0, 2000));
+  EXPECT_TRUE(run.terminal.ends_with("\nstatus 3\n"));
+  std::vector<unsigned long> counts;
+  drawn_then(run.terminal, run.terminal.substr(said), true, "candidates", &counts);
+  ASSERT_GE(counts.size(), 2u) << testing::PrintToString(run.terminal.substr(0, 2000));
+  for (std::size_t i = 1; i < counts.size(); ++i) EXPECT_LT(counts[i - 1], counts[i]);
 }
 
 // A Ctrl-C (SIGINT) or a kill (SIGTERM) while the line is on the screen: it is erased, and the

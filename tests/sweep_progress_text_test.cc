@@ -42,7 +42,7 @@ TEST(ProgressText, SaysTheTimeLeftOnlyWhenItIsKnown) {
 }
 
 TEST(ProgressText, CountsTheUnitItIsGiven) {
-  // -find counts rings: 217 of 434 in 0.25 s, 868 a second, 0.25 s left.
+  // Another unit than rows: 217 rings of 434 in 0.25 s, 868 a second, 0.25 s left.
   EXPECT_EQ(progress_text(217, 434, 0.25, "rings"), "  217/434 rings  868 rings/s  0.2 s left");
 }
 

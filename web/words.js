@@ -94,6 +94,10 @@ const KarvestoWords = {
         rise: "warms over the rise limit",
         runaway: "runs away thermally",
         no_loss: "has no loss figure at the frequency",
+        od: "is over the largest outer diameter",
+        volume: "is over the largest volume",
+        turns: "has fewer primary turns than the fewest",
+        efficiency: "has a stage below the least efficiency",
       },
       causeCount: (n, what) => `${n} ${what}`,
       missWords: {
@@ -110,6 +114,10 @@ const KarvestoWords = {
         rise: "warm over the rise limit",
         runaway: "run away thermally",
         no_loss: "have no loss figure at the frequency",
+        od: "are over the largest outer diameter",
+        volume: "are over the largest volume",
+        turns: "have fewer primary turns than the fewest",
+        efficiency: "have a stage below the least efficiency",
       },
       // A condition's problem: its noun, capitalised, and what it must be (the module's texts), or
       // a number where the text is none; `fallback` its default (null: none, for the ferrite).
@@ -240,6 +248,10 @@ const KarvestoWords = {
         collector: () => "the collector's peak stays within icm",
         rise: (l) => `the rise stays within ${l.rise} K`,
         reverse_base: () => "the off transistor's base stays within ubm",
+        od: () => "the ring is within the largest outer diameter",
+        volume: () => "the ring is within the largest volume",
+        turns: () => "the primary has at least the fewest turns",
+        efficiency: () => "the stage is at least as efficient as asked",
       },
       noFitCheck: (check) => `None: ${check}, whatever the ring.`,
       mapNeedsRing: (what) => `Colouring by the ${what} needs a ring: choose one under “To build”.`,
@@ -470,6 +482,10 @@ const KarvestoWords = {
         rise: "перегрев больше предела",
         runaway: "тепловой разгон",
         no_loss: "потери на этой частоте не оценить",
+        od: "наружный диаметр больше наибольшего",
+        volume: "объём больше наибольшего",
+        turns: "витков первичной обмотки меньше наименьшего",
+        efficiency: "КПД каскада ниже наименьшего",
       },
       conditionProblem: (noun, bounds, code, fallback) => {
         const want = code === "number_syntax" ? "число" : bounds;
@@ -594,6 +610,10 @@ const KarvestoWords = {
         collector: () => "пиковый ток коллектора не больше icm",
         rise: (l) => `перегрев не больше ${l.rise} К`,
         reverse_base: () => "обратное напряжение базы закрытого транзистора не больше ubm",
+        od: () => "кольцо не больше наибольшего наружного диаметра",
+        volume: () => "кольцо не больше наибольшего объёма",
+        turns: () => "у первичной обмотки не меньше наименьшего числа витков",
+        efficiency: () => "КПД каскада не меньше заданного",
       },
       noFitCheck: (check) => `Нет: ${check} на любом кольце.`,
       mapNeedsRing: (what) =>

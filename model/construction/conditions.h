@@ -20,6 +20,10 @@ namespace karvesto {
 
 inline constexpr double kDefaultFillLimit = 0.3;
 
+// An end of a condition's bounds that bounds nothing (an open one: the number must be finite), and
+// the value of a bound that a design can never pass over (a closed end: "inf" is taken).
+inline constexpr double kNoBound = std::numeric_limits<double>::infinity();
+
 struct Conditions {
   std::string_view material = "N87";  // a ferrite of model/materials/ferrite.h: a common power one
   double ambient_c = 40;              // the air around the transformer, °C: inside an enclosure
@@ -37,6 +41,13 @@ struct Conditions {
   // IB1 = IB2 = 0.4 A: ts 1.7 µs, tr 0.3 µs, tf 0.4 µs).
   double storage_us = 1.7;    // ts, the storage time
   double switching_us = 0.7;  // tr + tf, the rise time plus the fall time
+  // What the engineer will build at all, each by default no bound: any other default would keep
+  // designs that the search answered before from the answers (a one-turn primary at 20 MHz, a
+  // large ring at a low frequency, a stage whose base network takes half its power).
+  double od_limit_mm = kNoBound;       // the largest outer diameter of the ring, mm
+  double volume_limit_mm3 = kNoBound;  // the largest effective volume Ve of the ring, mm³
+  double least_turns = 1;              // the fewest primary turns N1 (every build has one)
+  double least_efficiency = 0;         // the least efficiency of the stage (effs)
 };
 
 // The lowest temperature at which a ferrite of the table has a point of its data (saturation or
@@ -69,7 +80,8 @@ struct Condition_texts {
 
 // One end of a number's bounds: its value, whether it is open (the value itself refused), and,
 // where the value alone does not say it, why the end lies there, in English and in Russian. An
-// infinite end is open: the number must be finite.
+// infinite end is open (the number must be finite) or, at the high end, closed: "inf" is then a
+// value, a bound that bounds nothing, and the reason says so.
 struct Condition_bound {
   double value;
   bool open;
@@ -82,8 +94,6 @@ struct Condition : Condition_texts {
   double Conditions::*member;
   Condition_bound low, high;
 };
-
-inline constexpr double kNoBound = std::numeric_limits<double>::infinity();
 
 inline constexpr auto kConditions = std::to_array<Condition>({
     // The ambient: the temperatures the model answers for, from the lowest of the ferrite data
@@ -149,6 +159,35 @@ inline constexpr auto kConditions = std::to_array<Condition>({
      &Conditions::switching_us,
      {0, false, "", ""},
      {kNoBound, true, "", ""}},
+    // What the engineer will build at all: a design past one of these is no answer of -find and
+    // no ring that fits (ring_choice.h). A size of zero allows nothing; inf, the default, bounds
+    // nothing.
+    {{"od-limit", "D", "mm", "мм", "the largest outer diameter of a ring, mm",
+      "наибольший наружный диаметр кольца, мм", "largest OD", "наибольший наружный диаметр",
+      "the largest outer diameter", "наибольший наружный диаметр"},
+     &Conditions::od_limit_mm,
+     {0, true, "", ""},
+     {kNoBound, false, "no bound", "без ограничения"}},
+    {{"volume-limit", "V", "mm³", "мм³", "the largest effective volume Ve of a ring, mm³",
+      "наибольший эффективный объём кольца Ve, мм³", "largest volume Ve", "наибольший объём Ve",
+      "the largest ring volume", "наибольший объём кольца"},
+     &Conditions::volume_limit_mm3,
+     {0, true, "", ""},
+     {kNoBound, false, "no bound", "без ограничения"}},
+    // A build has at least one primary turn: 1, the default, bounds nothing.
+    {{"least-turns", "N", "", "", "the fewest primary turns N1 a design may have",
+      "наименьшее число витков первичной обмотки N1", "fewest turns N1", "наименьшее N1",
+      "the fewest primary turns", "наименьшее число витков N1"},
+     &Conditions::least_turns,
+     {1, false, "every build has one", "у каждой сборки есть один"},
+     {kNoBound, true, "", ""}},
+    // An efficiency is a share: 0, the default, bounds nothing; 1 allows nothing.
+    {{"least-efficiency", "X", "", "", "the least efficiency effs of the stage a design may have",
+      "наименьший КПД каскада effs", "least stage efficiency", "наименьший КПД каскада",
+      "the least stage efficiency", "наименьший КПД каскада"},
+     &Conditions::least_efficiency,
+     {0, false, "", ""},
+     {1, false, "", ""}},
 });
 
 // The material: a condition whose value is the name of a ferrite of the table, and which the
@@ -179,8 +218,9 @@ constexpr bool within(const Condition& condition, double x) {
          (high.open ? x < high.value : x <= high.value);
 }
 
-// Whether the table can be read: names unique and not the material's, infinite ends open, the low
-// end below the high one, each default within its bounds.
+// Whether the table can be read: names unique and not the material's, infinite ends open but a
+// high one that says why it is closed, the low end below the high one, each default within its
+// bounds.
 constexpr bool conditions_sound() {
   for (std::size_t i = 0; i < kConditions.size(); ++i) {
     const Condition& row = kConditions[i];
@@ -188,9 +228,8 @@ constexpr bool conditions_sound() {
     for (std::size_t j = 0; j < i; ++j) {
       if (row.name == kConditions[j].name) return false;
     }
-    for (const Condition_bound& end : {row.low, row.high}) {
-      if ((end.value == kNoBound || end.value == -kNoBound) && !end.open) return false;
-    }
+    if (row.low.value == -kNoBound && !row.low.open) return false;
+    if (row.high.value == kNoBound && !row.high.open && row.high.why_en.empty()) return false;
     if (!(row.low.value < row.high.value) || !within(row, default_of(row))) return false;
   }
   return true;

@@ -13,7 +13,8 @@
 //      it, so the build takes N1 and f_b = f; b_for_turns()),
 // and judged by ring_verdict() (model/construction/ring_choice.h), the judgement "rings that fit
 // and stay cool" gives each ring; a candidate it passes whose stage runs near f at T (not `far`)
-// meets the requirement: an answer.
+// meets the requirement: an answer. Each ring and each ferrite is searched once, however often
+// `rings` and `ferrites` hold it.
 //
 // Pruning (each bound with its derivation in docs/construction-rules.md, "Finding the design"):
 //   band  N1 × Bop(T) falls within [P_lo, P_hi], P = 10⁴ u1 / (4 a f_edge), for f_op to lie in
@@ -31,7 +32,18 @@
 //         N1 for the primary and n × N1 / n1 for the others (whole turns are not below their
 //         count): above the fill limit × the window, no ferrite can keep the candidate.
 // A pruned candidate cannot be an answer; the tests compare the pruned search with the
-// exhaustive one, answer for answer.
+// exhaustive one, answer for answer. The least copper grows with N1, so a ring's N1 end at the
+// first that the copper prunes (copper_top()).
+//
+// The engineer's bounds of the ring's size (Conditions: od, volume) decide every candidate on a
+// ring past them at once, as ring_verdict() would: those are counted, not run.
+//
+// Work and memory: the search plans every ring × ferrite pair (turns_in_band(), copper_top()),
+// counting the candidates it would judge, and judges them only when they are at most
+// Search_bounds::most_judged (else it is refused, having judged none); so is a search of more
+// than most_pairs pairs, before it plans any. It keeps the best `keep` answers (a front rank: the
+// best of each ring, whose front it keeps), the `keep` nearest misses until the first answer, and
+// a few numbers a ring: memory in `keep` and the rings, not in the candidates.
 #ifndef KARVESTO2INV_MODEL_CONSTRUCTION_DESIGN_SEARCH_H_
 #define KARVESTO2INV_MODEL_CONSTRUCTION_DESIGN_SEARCH_H_
 
@@ -54,6 +66,21 @@ namespace karvesto {
 // The relative widening of each pruning bound: far above the rounding of the few operations
 // between the bound and the calculation's own f_op and copper, far below a turn.
 inline constexpr double kPruneSlack = 1e-6;
+
+// The most primary turns searched: beyond 2⁵³ the doubles no longer hold each whole number, and
+// no window holds that much copper.
+inline constexpr double kMostTurns = 0x1p53;
+
+// The most work a search takes (its time, measured by bench/run-search-benchmarks and stated in
+// docs/karvesto2inv-sweep.1): the ring × ferrite pairs it plans (the catalogue's 434 rings × 44
+// ferrites are 19,096) and the candidates it judges in full with ring_verdict() (each a build run
+// to its temperature, some 2 to 20 µs natively).
+inline constexpr std::size_t kMostPairs = 1'000'000;
+inline constexpr std::size_t kMostJudged = 2'000'000;
+struct Search_bounds {
+  std::size_t most_pairs = kMostPairs;
+  std::size_t most_judged = kMostJudged;
+};
 
 // The collector limit h21e × ib of the drive as built, at its lowest and highest over a design's
 // builds between temperatures t0 and t1: at most icm (the base takes no more than iu), at least
@@ -83,8 +110,14 @@ Turns_range turns_in_band(const Karvesto_invertor& design, double a_cm2, double 
 double primary_current_cap(const Karvesto_invertor& design, double turns);
 
 // The least copper, mm², the windings of `design` (computed, n1 whole at N1 = turns) can take:
-// the `fill` bound above.
+// the `fill` bound above. It grows with N1.
 double least_copper_mm2(const Karvesto_invertor& design, double turns, double current_density);
+
+// The most N1 within [first, last] whose least copper on a ring of section a_cm2 is at most
+// `most_copper` mm², first − 1 where none is. REQUIRES: design.power() has run; 1 ≤ first ≤ last
+// ≤ kMostTurns.
+double copper_top(const Karvesto_invertor& design, double a_cm2, double first, double last,
+                  double current_density, double most_copper);
 
 // One candidate run: its ring (an index into the rings searched), ferrite (into the ferrites),
 // N1, the b that loads it, and its verdict; ve_mm3 the ring's volume.
@@ -101,13 +134,17 @@ struct Design_candidate {
 bool meets(const Design_candidate& candidate);
 
 // The conditions from the farthest miss to the nearest: those before the temperature in their
-// order, then the temperature's outcomes (no loss figure, then runaway), then the stage at T
-// (far, collector), then the settled rise over its limit, then the reverse base voltage.
+// order (the ring's size first), then the temperature's outcomes (no loss figure, then runaway),
+// then the stage at T (far, collector), then the settled rise over its limit, then the reverse
+// base voltage, then the stage's efficiency. A design past the engineer's bounds of the ring or
+// N1 is the farthest of all, for the misses say why nothing within them meets the requirement;
+// one that runs and settles but below the least efficiency, the nearest.
 inline constexpr std::array<Ring_miss, kRingMissCount> kFarthestMissFirst = {
-    Ring_miss::limit,       Ring_miss::build,   Ring_miss::hole,      Ring_miss::fill,
-    Ring_miss::insulation,  Ring_miss::voltage, Ring_miss::no_loss,   Ring_miss::runaway,
-    Ring_miss::stall,       Ring_miss::far,     Ring_miss::collector, Ring_miss::rise,
-    Ring_miss::reverse_base};
+    Ring_miss::od,        Ring_miss::volume,    Ring_miss::limit,   Ring_miss::build,
+    Ring_miss::turns,     Ring_miss::hole,      Ring_miss::fill,    Ring_miss::insulation,
+    Ring_miss::voltage,   Ring_miss::no_loss,   Ring_miss::runaway, Ring_miss::stall,
+    Ring_miss::far,       Ring_miss::collector, Ring_miss::rise,    Ring_miss::reverse_base,
+    Ring_miss::efficiency};
 
 // Whether `order` holds every condition once.
 constexpr bool each_miss_once(const std::array<Ring_miss, kRingMissCount>& order) {
@@ -135,11 +172,15 @@ constexpr std::string_view miss_name(const Design_candidate& candidate) {
 using Rank_order = int (*)(const Design_candidate& x, const Design_candidate& y,
                            std::span<const Ring_core> rings);
 
-// Least loss first (no loss figure last); smallest ring first (smaller_ring()); highest
-// efficiency first (none last).
+// Least loss Pcore + Pcu first (no loss figure last); smallest ring volume Ve first (rings of one
+// volume: smaller_ring()); highest stage efficiency effs first (none last); f_op at T nearest the
+// f asked first (Ring_verdict::frequency_off; none last); the loaded voltages of windings II and
+// III nearest those asked first (voltage_off; none last).
 int by_loss(const Design_candidate& x, const Design_candidate& y, std::span<const Ring_core>);
 int by_size(const Design_candidate& x, const Design_candidate& y, std::span<const Ring_core> rings);
 int by_efficiency(const Design_candidate& x, const Design_candidate& y, std::span<const Ring_core>);
+int by_frequency(const Design_candidate& x, const Design_candidate& y, std::span<const Ring_core>);
+int by_voltage(const Design_candidate& x, const Design_candidate& y, std::span<const Ring_core>);
 
 // A way to rank a search's answers: its name (the sweep's -rank takes it), the orders it compares
 // by in turn (the ties left: the ring's, ferrite's and N1's order in the search), whether only
@@ -152,19 +193,35 @@ struct Design_rank {
   std::string_view en, ru;
 };
 
+// The first row is -rank's default. A rank's name stays what scripts give -rank; new ranks go
+// after the others.
 inline constexpr auto kRanks = std::to_array<Design_rank>({
     {"loss", {by_loss, by_size, by_efficiency}, false, "least loss", "наименьшие потери"},
-    {"size", {by_size, by_loss, by_efficiency}, false, "smallest ring", "наименьшее кольцо"},
+    {"size",
+     {by_size, by_loss, by_efficiency},
+     false,
+     "smallest ring volume",
+     "наименьший объём кольца"},
     {"efficiency",
      {by_efficiency, by_loss, by_size},
      false,
-     "highest efficiency",
-     "наибольший КПД"},
+     "highest stage efficiency",
+     "наибольший КПД каскада"},
     {"pareto",
      {by_loss, by_size, by_efficiency},
      true,
      "the Pareto front of ring volume against loss",
      "фронт Парето объёма кольца против потерь"},
+    {"frequency",
+     {by_frequency, by_efficiency, by_size},
+     false,
+     "f_op nearest the f asked",
+     "f_op ближе всего к заданной f"},
+    {"voltage",
+     {by_voltage, by_efficiency, by_size},
+     false,
+     "loaded voltages nearest those asked",
+     "напряжения под нагрузкой ближе всего к заданным"},
 });
 
 // The rank named `name`, or nullptr.
@@ -176,36 +233,47 @@ constexpr const Design_rank* rank_named(std::string_view name) {
 }
 
 // What the search did. A ring × ferrite pair offers the N1 of its band (turns_in_band()); each of
-// those is a candidate, pruned by the copper or run.
+// those is a candidate, pruned by the copper or run. A band that reaches beyond kMostTurns counts
+// its candidates up to the first N1 the copper prunes.
 struct Search_counts {
-  std::size_t pairs = 0;                             // ring × ferrite
+  std::size_t pairs = 0;                             // ring × ferrite, each ring and ferrite once
   std::size_t pairs_no_turns = 0;                    // pairs no N1 can put in the band
   std::size_t candidates = 0;                        // ring × ferrite × N1 within the band bounds
   std::size_t pruned_copper = 0;                     // of those, pruned by the copper
-  std::size_t run = 0;                               // judged by ring_verdict()
+  std::size_t run = 0;                               // judged: by ring_verdict(), or on a ring
+                                                     // past the bounds of its size by those
+  std::size_t judged = 0;                            // of those to run, by ring_verdict() (all
+                                                     // the plan counted, where it was refused)
   std::size_t met = 0;                               // answers
   std::array<std::size_t, kRingMissCount> missed{};  // of those run, how many missed each
                                                      // condition, in the order of Ring_miss
 };
 
+// Why a search judged nothing: its pairs or the candidates to judge over Search_bounds.
+enum class Search_refusal { none, pairs, judged };
+
 struct Design_search {
-  std::vector<Design_candidate> answers;  // every candidate that meets the requirement, best first
+  std::vector<Design_candidate> answers;  // the best `keep` answers, best first
   std::vector<Design_candidate> misses;   // no answer: the `keep` nearest misses, nearest first
   Search_counts counts;
+  Search_refusal refused = Search_refusal::none;
 };
 
 // The search over every ring of `rings` × every ferrite of `ferrites` × N1: within the pruning
-// bounds, or with `exhaustive_turns` set, every N1 from 1 to it (pruning nothing). The answers
-// are ranked by `rank`, only its front kept where it keeps one (counts.met counts them all); with
-// no answer, the `keep` nearest misses (nearness(); ties: least loss, then smallest ring).
-// `progress`, when given, is told the rings done and their total after each ring. `rings` in any
-// order: the size rank is smaller_ring().
+// bounds, or with `exhaustive_turns` set, every N1 from 1 to it (pruning nothing, and every
+// candidate through ring_verdict()). The answers are ranked by `rank`, the best `keep` of them,
+// or of its front where it keeps one (counts.met counts them all); with no answer, the `keep`
+// nearest misses (nearness(); ties: least loss, then smaller_ring()). `progress`, when given, is
+// told the candidates judged by ring_verdict() and their total after each. Within `bounds`, or
+// refused. `rings` in any order; a ring or ferrite that repeats one before it is left out (the
+// candidates index the first).
 Design_search search_designs(const Karvesto_invertor& requirement, const Conditions& conditions,
                              std::span<const Ring_core> rings,
                              std::span<const Ferrite* const> ferrites, const Design_rank& rank,
                              std::size_t keep,
                              std::optional<double> exhaustive_turns = std::nullopt,
-                             const std::function<void(std::size_t, std::size_t)>& progress = {});
+                             const std::function<void(std::size_t, std::size_t)>& progress = {},
+                             const Search_bounds& bounds = {});
 
 // The answers (ranked by anything) on the Pareto front of the ring's volume against the loss:
 // none with another of no more volume and no more loss, one of them less; by volume ascending.

@@ -3,6 +3,8 @@
 #include "model/construction/ring_choice.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "model/construction/construction.h"
@@ -10,6 +12,8 @@
 #include "model/construction/on_the_bench.h"
 #include "model/materials/enamelled_wire.h"
 #include "model/materials/ring_catalogue.h"
+#include "model/physics/magnetic_path.h"
+#include "numeric/elementary.h"
 
 namespace karvesto {
 
@@ -32,11 +36,14 @@ bool insulation_passes(const Build& c) {
 }
 
 // The first condition the build misses before its temperature, or none.
-std::optional<Ring_miss> miss_before_warming(const Build& c) {
+std::optional<Ring_miss> miss_before_warming(const Build& c, const Conditions& conditions) {
   if (c.no_build || c.ferrite == nullptr || !c.base || c.oscillates != true || !c.run) {
     return Ring_miss::build;
   }
   if (!c.windings_fit) return Ring_miss::build;
+  const std::optional<double> n1 = winding(c, Winding_role::primary).turns;
+  if (!n1) return Ring_miss::build;
+  if (*n1 < conditions.least_turns) return Ring_miss::turns;
   if (!*c.windings_fit) return Ring_miss::hole;
   if (c.fill_ok != true) return c.fill_ok ? Ring_miss::fill : Ring_miss::build;
   if (!insulation_passes(c)) return Ring_miss::insulation;
@@ -94,6 +101,10 @@ std::optional<Miss_margin> margin_before_warming(Ring_miss miss, const Karvesto_
                                                  const Build& c, const Conditions& conditions) {
   Miss_margin m;
   switch (miss) {
+    case Ring_miss::turns:
+      m.value = winding(c, Winding_role::primary).turns;
+      m.bound = conditions.least_turns;
+      return m;
     case Ring_miss::build:
       // The one build miss with a figure: all else there, the stage does not oscillate.
       if (c.no_build || c.ferrite == nullptr || !c.base || c.oscillates != false) {
@@ -183,7 +194,42 @@ std::optional<Miss_margin> margin_when_warm(Ring_miss miss, const Karvesto_inver
   }
 }
 
+// |ln(x / y)|: how far x is from y, as a share on either side; +∞ where either is not above zero.
+double off(double x, double y) {
+  if (!(x > 0) || !(y > 0)) return std::numeric_limits<double>::infinity();
+  return std::abs(elementary::log(x / y));
+}
+
+// The farther of windings II and III from the voltage asked, loaded as built (Ring_verdict).
+double voltage_off(const Karvesto_invertor& design, const Loaded_windings& loaded) {
+  double most = 0;
+  for (std::size_t k = 0; k < 2; ++k) {
+    const Winding_role role = k == 0 ? Winding_role::secondary : Winding_role::tertiary;
+    const double asked = design.*kWindings[index_of(role)].volts;
+    if (asked > 0) most = std::max(most, off(loaded.volts_v[k], asked));
+  }
+  return most;
+}
+
 }  // namespace
+
+std::optional<Ring_bound_miss> ring_bound_miss(const Ring_core& ring,
+                                               const Conditions& conditions) {
+  if (!(ring.od_mm <= conditions.od_limit_mm)) {
+    Miss_margin m;
+    m.value = ring.od_mm;
+    m.bound = conditions.od_limit_mm;
+    return Ring_bound_miss{Ring_miss::od, m};
+  }
+  const double ve = magnetic_path(ring).ve_mm3;
+  if (!(ve <= conditions.volume_limit_mm3)) {
+    Miss_margin m;
+    m.value = ve;
+    m.bound = conditions.volume_limit_mm3;
+    return Ring_bound_miss{Ring_miss::volume, m};
+  }
+  return std::nullopt;
+}
 
 bool smaller_ring(const Ring_core& a, const Ring_core& b) {
   if (a.od_mm != b.od_mm) return a.od_mm < b.od_mm;
@@ -199,8 +245,13 @@ std::span<const std::size_t> rings_smallest_first() {
 
 Ring_verdict ring_verdict(const Karvesto_invertor& inputs, const Ring_core& ring, std::size_t index,
                           const Conditions& conditions) {
-  Ring_verdict v{index,        std::nullopt, std::nullopt, std::nullopt,
-                 std::nullopt, std::nullopt, std::nullopt};
+  Ring_verdict v{};
+  v.ring = index;
+  if (const std::optional<Ring_bound_miss> bound = ring_bound_miss(ring, conditions)) {
+    v.miss = bound->miss;
+    v.margin = bound->margin;
+    return v;
+  }
   Karvesto_invertor design = inputs;
   design.a_sm2 = ring_section_cm2(ring);
   design.compute();
@@ -210,7 +261,8 @@ Ring_verdict ring_verdict(const Karvesto_invertor& inputs, const Ring_core& ring
     return v;
   }
   const Build build = construct(design, ring, conditions);
-  v.miss = miss_before_warming(build);
+  if (build.loaded) v.voltage_off = voltage_off(design, *build.loaded);
+  v.miss = miss_before_warming(build, conditions);
   if (v.miss) {
     v.margin = margin_before_warming(*v.miss, design, build, conditions);
     return v;
@@ -223,13 +275,25 @@ Ring_verdict ring_verdict(const Karvesto_invertor& inputs, const Ring_core& ring
   if (bench->heat.outcome == Temperature_outcome::settled) {
     v.temperature_c = bench->heat.temperature_c;
     v.efficiency = bench->efficiency;
+    v.stage_efficiency = bench->stage_efficiency;
     if (bench->at) {
       v.loss_w = ring_loss_w(bench->at->losses);
       v.far = bench->at->run.far;
+      v.frequency_off = off(bench->at->run.f_op_hz, design.f_Hz);
     }
   }
   v.miss = miss_when_warm(build, *bench);
-  if (v.miss) v.margin = margin_when_warm(*v.miss, design, build, *bench, conditions);
+  if (v.miss) {
+    v.margin = margin_when_warm(*v.miss, design, build, *bench, conditions);
+  } else if (conditions.least_efficiency > 0 &&
+             !(v.stage_efficiency && *v.stage_efficiency >= conditions.least_efficiency)) {
+    // A stage with no efficiency to show cannot show the least.
+    v.miss = Ring_miss::efficiency;
+    Miss_margin m;
+    m.value = v.stage_efficiency;
+    m.bound = conditions.least_efficiency;
+    v.margin = m;
+  }
   return v;
 }
 

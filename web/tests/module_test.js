@@ -594,6 +594,21 @@ const missShown = {
   collector: (got, cell) => cell("heat") === "settled" && cell("ipk_ok") === "no",
   rise: (got, cell) => cell("heat") === "settled" && cell("cool") === "no",
   reverse_base: (got, cell) => cell("ubr_ok") === "no",
+  // The engineer's bounds, against the conditions given.
+  od: (got, cell, values, ring) => ring.od > values["od-limit"],
+  volume: (got, cell, values) => cell("Ve") > values["volume-limit"],
+  turns: (got, cell, values) => cell("N1") < values["least-turns"],
+  efficiency: (got, cell, values) =>
+    cell("heat") === "settled" && !(cell("effs") >= values["least-efficiency"]),
+};
+// The engineer's bounds, each the condition of the miss it makes: with ube 3 V and a 30 %
+// tolerance and an ideal switch, twelve rings of 36 to 51 mm pass the worked example, on three
+// primary turns, their Ve 8,596 to 16,332 mm³ and their stages' efficiency 0.761 to 0.773.
+const boundMisses = {
+  "od-limit": "od",
+  "volume-limit": "volume",
+  "least-turns": "turns",
+  "least-efficiency": "efficiency",
 };
 check("rings that fit and stay cool: every ring with its verdict, smallest first", () => {
   assert.deepEqual(runner.tables.ringMisses, Object.keys(missShown));
@@ -607,6 +622,17 @@ check("rings that fit and stay cool: every ring with its verdict, smallest first
       workedUbe3,
       { "voltage-tolerance": 0.3, "fill-limit": 0.005, "rise-limit": 17, ts: 0, tsw: 0 },
     ],
+    // Each of the engineer's bounds has some ring miss it.
+    [
+      workedUbe3,
+      { "voltage-tolerance": 0.3, "od-limit": 50, "volume-limit": 12000, ts: 0, tsw: 0 },
+    ],
+    // (None passes: each has three turns.)
+    [
+      designOf({ f: 50000, b: 2000, u: 24, ucm: 60, ube: 3 }),
+      { "voltage-tolerance": 0.3, "least-turns": 4, ts: 0, tsw: 0 },
+    ],
+    [workedUbe3, { "voltage-tolerance": 0.3, "least-efficiency": 0.765, ts: 0, tsw: 0 }],
     [designOf({ i2: 3, u2: 24 }), {}],
     [designOf({ u: 40 }), {}],
     [worked, { material: "3C90", ambient: 70 }],
@@ -644,7 +670,10 @@ check("rings that fit and stay cool: every ring with its verdict, smallest first
           [cell("T"), cell("eff"), cell("Pcore") + cell("Pcu")],
         );
       } else {
-        assert.ok(missShown[v.miss](got, cell), `${rings[v.index].name}: ${v.miss}`);
+        assert.ok(
+          missShown[v.miss](got, cell, values, rings[v.index]),
+          `${rings[v.index].name}: ${v.miss}`,
+        );
       }
     });
     const passing = verdicts.filter((v) => v.miss === null).length;
@@ -661,6 +690,12 @@ check("rings that fit and stay cool: every ring with its verdict, smallest first
       );
     if (values["rise-limit"])
       assert.ok(verdicts.some((v) => v.miss === "fill") && verdicts.some((v) => v.miss === "rise"));
+    for (const [name, miss] of Object.entries(boundMisses))
+      if (name in values)
+        assert.ok(
+          verdicts.some((v) => v.miss === miss),
+          miss,
+        );
   }
 });
 
@@ -888,7 +923,9 @@ check("the conditions, their texts, defaults and bounds", () => {
       assert.ok(c[`${field}_en`] !== "" && c[`${field}_ru`] !== "", `${c.name} ${field}`);
   }
   for (const c of numbers) {
-    assert.ok(c.low.value < c.high.value && Number.isFinite(c.value), c.name);
+    // A default is finite, or inf at a closed infinite high end: a bound that bounds nothing.
+    const noBound = c.value === Infinity && c.high.value === Infinity && !c.high.open;
+    assert.ok(c.low.value < c.high.value && (Number.isFinite(c.value) || noBound), c.name);
     assert.ok(c.low.open ? c.value > c.low.value : c.value >= c.low.value, c.name);
     assert.ok(c.high.open ? c.value < c.high.value : c.value <= c.high.value, c.name);
   }
@@ -910,8 +947,8 @@ const nextAfter = (x, toward) => {
 };
 // The texts of each number at its bounds, with what the module must make of them: an open end and
 // the number next beyond a closed one are refused, a closed end and the number next within an open
-// one taken; NaN, the infinities and a number beyond binary64 are refused; so is a text that is no
-// number.
+// one taken; NaN, the infinities (but inf at a closed infinite high end) and a number beyond
+// binary64 are refused; so is a text that is no number.
 const conditionTexts = [
   ["material", "N97", { value: ferrites.findIndex((f) => f.name === "N97") }],
   ["material", "n97", { error: "invalid" }],
@@ -926,7 +963,11 @@ for (const c of numbers) {
     [c.name, String(c.value), { value: c.value }],
     [c.name, "x", { error: "number_syntax" }],
     [c.name, "nan", { error: "invalid" }],
-    [c.name, "inf", { error: "invalid" }],
+    [
+      c.name,
+      "inf",
+      c.high.value === Infinity && !c.high.open ? { value: Infinity } : { error: "invalid" },
+    ],
     [c.name, "-inf", { error: "invalid" }],
     [c.name, "1e400", { error: "out_of_range" }],
     [c.name, "-1e400", { error: "out_of_range" }],
@@ -999,10 +1040,21 @@ check("each condition reaches the model", () => {
     const got = cellsOf(runner.construct(slow, fast, conditionsOf(values)));
     return Object.keys(fastBase).filter((name) => got[name] !== fastBase[name]);
   };
+  // The engineer's bounds (the ring's size, N1, the stage's efficiency) judge the build and do not
+  // change it: they move the verdicts of the rings that fit, of a design some rings pass.
+  const passes = designOf({ f: 50000, b: 2000, u: 24, ucm: 60, ube: 3 });
+  const verdictsOf = (values) =>
+    runner
+      .ringsThatStayCool(passes, conditionsOf({ "voltage-tolerance": 0.3, ...values }))
+      .map((v) => v.miss);
+  const passingVerdicts = verdictsOf({});
   for (const c of numbers) {
     const low = c.low.open ? nextAfter(c.low.value, Infinity) : c.low.value;
     const high = c.high.open ? nextAfter(c.high.value, -Infinity) : c.high.value;
-    const moves = (values) => changed(values).length > 0 || changedFast(values).length > 0;
+    const moves = (values) =>
+      changed(values).length > 0 ||
+      changedFast(values).length > 0 ||
+      verdictsOf(values).some((miss, i) => miss !== passingVerdicts[i]);
     assert.ok(moves({ [c.name]: low }) || moves({ [c.name]: high }), c.name);
   }
 });
