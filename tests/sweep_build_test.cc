@@ -401,6 +401,38 @@ TEST(BuildColumns, TheRussianFormIsTheRingOfItsSizes) {
   }
 }
 
+// A ring's own sizes stand beside its name, which gives them only nominally: T 29/19/7.6 is
+// 29.9 × 19 × 7.6 mm, so its section is 9 % above the 0.38 cm² the name promises.
+TEST(BuildColumns, TheRingsSizesStandBesideItsName) {
+  const Process_result run =
+      sweep({"-core", "T 29/19/7.6,T 30/20/12,T 34/19/12,T 28/14/24,T 29/19/15,К16х10х4,5",
+             "-columns", "core,od,id,h,a_core"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "core,od,id,h,a_core\n"
+            "T 29/19/7.6,29.9,19,7.6,0.41419999999999996\n"
+            "T 30/20/12,30.5,20,12.5,0.65625\n"
+            "T 34/19/12,33.66,19.4,11.5,0.81995\n"
+            "T 28/14/24,27.99,13.5,23.62,1.7112689999999997\n"
+            "T 29/19/15,29.9,19,15,0.8174999999999999\n"
+            "\"К16х10х4,5\",16,10,4.5,0.135\n");
+  // -build writes them after the name; without a ring they are none.
+  const Process_result built = sweep({"-core", "T 29/19/7.6", "-build"});
+  ASSERT_EQ(built.status, 0) << built.err;
+  const Table table = read_table(built.out);
+  const auto at = [&](const std::string& name) {
+    return std::find(table.header.begin(), table.header.end(), name) - table.header.begin();
+  };
+  ASSERT_LT(at("core"), static_cast<std::ptrdiff_t>(table.header.size()));
+  EXPECT_EQ(at("od"), at("core") + 1);
+  EXPECT_EQ(at("id"), at("core") + 2);
+  EXPECT_EQ(at("h"), at("core") + 3);
+  EXPECT_EQ(table.rows[0][at("od")], "29.9");
+  const Process_result bare = sweep({"-a", "1", "-columns", "core,od,id,h"});
+  ASSERT_EQ(bare.status, 0) << bare.err;
+  EXPECT_EQ(bare.out, "core,od,id,h\nnone,none,none,none\n");
+}
+
 // A decimal comma in a standard size (К16х10х4,5 is 16/10/4.5): the CSV quotes the name, which
 // holds a comma, and JSON Lines gives it as it is.
 TEST(BuildColumns, ADecimalCommaIsTheRingOfItsSizes) {
