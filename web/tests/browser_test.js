@@ -1120,9 +1120,11 @@ async function check(what, body) {
         await page.evaluate(() => location.search + location.hash),
         "?u=24#ru&core=T%2040/24/16&fill=0.25",
       );
+      // The catalogue's choice shows the ring's sizes beside its name, in Russian as Russian
+      // engineers write them.
       assert.equal(
         await page.$eval("#ring-catalogue", (e) => e.selectedOptions[0].textContent),
-        "T 40/24/16",
+        "T 40/24/16 — К40×24×16 мм",
       );
       const before = await panel();
       await open("?u=24#ru&core=T%2040/24/16&fill=0.25");
@@ -1136,7 +1138,7 @@ async function check(what, body) {
       );
       assert.equal(await value("#ring"), "T 40/24/16");
       // The catalogue's choice, a typed ring, a mistake, none.
-      await page.selectOption("#ring-catalogue", { label: "T 10/6/4" });
+      await page.selectOption("#ring-catalogue", { label: "T 10/6/4 — 10/6/4 mm" });
       assert.equal(await page.evaluate(() => location.hash), "#en&core=T%2010/6/4&fill=0.25");
       await page.fill("#ring", "40/24/x");
       assert.match(await text("#ring-error"), /^The ring: three numbers/);
@@ -1164,6 +1166,84 @@ async function check(what, body) {
     assert.equal(await value("#ring-catalogue"), String(second));
     assert.match(Object.fromEntries(await panel()).core, /\(75\.85\/37\.6\/13\.6 mm\)$/);
   });
+  await check(
+    "the catalogue is listed smallest first, each ring with its sizes, and a search filters it",
+    async () => {
+      await open("?f=50000&b=2000&u=24&ucm=60#en");
+      const options = () =>
+        page.$$eval("#ring-catalogue option", (found) =>
+          found.slice(1).map((o) => [o.value, o.textContent]),
+        );
+      const rings = await page.evaluate(() => window.karvestoPage.karvesto.tables.rings);
+      const all = await options();
+      assert.equal(all.length, 434);
+      // By OD, then ID, then H: T 40/24/14.5 (39.88 mm) and T 40/24/18.0 before T 40/24/16.
+      const sizes = all.map(([i]) => rings[Number(i)]);
+      for (let k = 1; k < sizes.length; ++k) {
+        const [a, b] = [sizes[k - 1], sizes[k]];
+        assert.ok(
+          a.od < b.od || (a.od === b.od && (a.id < b.id || (a.id === b.id && a.h < b.h))),
+          `${a.name} before ${b.name}`,
+        );
+      }
+      const names = all.map(([, label]) => label.split(" — ")[0]);
+      assert.ok(names.indexOf("T 40/24/14.5") < names.indexOf("T 40/24/16"));
+      assert.equal(new Set(names).size, 434);
+      // Each with the sizes the calculation takes, which its name gives only nominally.
+      for (const [name, label] of [
+        ["T 29/19/7.6", "T 29/19/7.6 — 29.9/19/7.6 mm"],
+        ["T 29/19/15", "T 29/19/15 — 29.9/19/15 mm"],
+        ["T 30/20/12", "T 30/20/12 — 30.5/20/12.5 mm"],
+        ["T 34/19/12", "T 34/19/12 — 33.66/19.4/11.5 mm"],
+        ["T 28/14/24", "T 28/14/24 — 27.99/13.5/23.62 mm"],
+      ])
+        assert.equal(all[names.indexOf(name)][1], label);
+      await page.selectOption("#ring-catalogue", { label: "T 29/19/7.6 — 29.9/19/7.6 mm" });
+      const chosen = Object.fromEntries(await panel());
+      assert.deepEqual(
+        [chosen.core, chosen.od, chosen.id, chosen.h],
+        ["T 29/19/7.6 (29.9/19/7.6 mm)", "29.9 mm", "19 mm", "7.6 mm"],
+      );
+      // Typing filters: the rings with a part of the name or the sizes that starts so, in any of
+      // the spellings; the ring chosen stays listed.
+      for (const [typed, wanted] of [
+        ["40/24", ["T 40/24/14.5", "T 40/24/18.0", "T 40/24/16"]],
+        ["К40х24х16", ["T 40/24/16"]],
+        ["T 40/24/1", ["T 40/24/14.5", "T 40/24/18.0", "T 40/24/16"]],
+        ["39.88/24.13", ["T 40/24/14.5", "T 40/24/18.0"]],
+        ["29,9", ["T 29/19/7.6", "T 29/19/15"]],
+      ]) {
+        await page.fill("#ring-search", typed);
+        const listed = (await options()).map(([, label]) => label.split(" — ")[0]);
+        for (const name of wanted) assert.ok(listed.includes(name), `${typed}: ${name}`);
+        assert.ok(listed.length < 40, `${typed}: ${listed.length}`);
+        assert.ok(listed.includes("T 29/19/7.6"), `${typed}: the ring chosen`);
+        assert.equal(await value("#ring-catalogue"), all[names.indexOf("T 29/19/7.6")][0]);
+        assert.equal(
+          await text("#ring-count"),
+          `${listed.length - (wanted.includes("T 29/19/7.6") ? 0 : 1)} of 434 rings listed`,
+        );
+      }
+      // Enter chooses the first ring listed.
+      await page.fill("#ring-search", "К40х24х16");
+      await page.press("#ring-search", "Enter");
+      assert.equal(await value("#ring"), "T 40/24/16");
+      assert.equal(Object.fromEntries(await panel()).core, "T 40/24/16 (40/24/16 mm)");
+      await page.fill("#ring-search", "");
+      assert.equal((await options()).length, 434);
+      assert.equal(await text("#ring-count"), "");
+      // In Russian the sizes as Russian engineers write them.
+      await open("?f=50000&b=2000&u=24&ucm=60#ru");
+      const russian = await options();
+      assert.equal(
+        russian.find(([, label]) => label.startsWith("T 29/19/7.6 "))[1],
+        "T 29/19/7.6 — К29.9×19×7.6 мм",
+      );
+      await page.fill("#ring-search", "К29,9х19");
+      assert.equal(await text("#ring-count"), "в списке колец: 2 из 434");
+      assert.deepEqual(await languageOfTexts(), []);
+    },
+  );
   await check(
     "rings that fit and stay cool: the module's, sorted, each with its temperature, a click choosing one",
     async () => {
@@ -1217,10 +1297,11 @@ async function check(what, body) {
       );
       assert.equal(missed.length, 434 - passing.length);
       const first = verdicts.find((v) => v.miss !== null);
-      const firstName = await page.evaluate(
-        (i) => window.karvestoPage.karvesto.tables.rings[i].name,
-        first.index,
-      );
+      // Each ring with its sizes beside its name.
+      const firstName = await page.evaluate((i) => {
+        const r = window.karvestoPage.karvesto.tables.rings[i];
+        return `${r.name} (${r.od}/${r.id}/${r.h} mm)`;
+      }, first.index);
       const firstMiss = await page.evaluate(
         (miss) => window.karvestoPage.app.words().build.missOne[miss],
         first.miss,
@@ -1730,11 +1811,13 @@ async function check(what, body) {
   await check("a ring or a fill limit that cannot be is the field's message", async () => {
     await open("?f=50000&b=2000&u=24&ucm=60#en");
     // The ambient within the temperatures the model answers for.
-    // The page's words for a text that is no ring, and the forms the sweep names in its reason.
+    // The page's words for a text that is no ring, and the forms the sweep names in its reason:
+    // English, so with Latin examples.
     const notARing =
-      "The ring: three numbers in mm, OD/ID/H or OD×ID×H, as 40/24/15, 40х24х15, К40×24×15, К16х10х4,5 or 40/24/15 мм, or a name of the catalogue (T 40/24/16).";
+      "The ring: three numbers in mm, OD/ID/H or OD×ID×H, as 40/24/15, 40x24x15, K40x24x15 or 40/24/15 mm, or a name of the catalogue (T 40/24/16).";
     const sweepForms =
-      "a name of the catalogue (T 40/24/16), or OD/ID/H in mm as 40/24/16, 40х24х16, К40×24×16, К16х10х4,5 or 40/24/16 мм";
+      "a name of the catalogue (T 40/24/16), or OD/ID/H in mm as 40/24/16, 40x24x16, K40x24x16 or 40/24/16 mm";
+    assert.ok(!/[а-яё]/i.test(notARing + sweepForms));
     const ambientBounds =
       "a number not below -60 (the lowest temperature of the ferrite data) and at most 200 (the runaway limit)";
     const cases = [
@@ -2213,6 +2296,11 @@ async function check(what, body) {
   });
   await check("rings written К40х24х16 are read, and shown so in Russian", async () => {
     await open("?f=50000&b=2000&u=24&ucm=60#en");
+    const t40 = await page.evaluate(() =>
+      String(window.karvestoPage.karvesto.tables.rings.findIndex((r) => r.name === "T 40/24/16")),
+    );
+    // Sizes typed that are a catalogue ring's are that ring, chosen in the catalogue; so is its
+    // name without the blank after T.
     for (const typed of [
       "К40х24х16",
       "K40x24x16",
@@ -2221,11 +2309,21 @@ async function check(what, body) {
       "К40×24×16",
       "40х24х16",
       "40/24/16 мм",
+      "40/24/16",
+      "T40/24/16",
+      "Т40/24/16",
     ]) {
       await page.fill("#ring", typed);
       assert.equal(await text("#ring-error"), "", typed);
-      assert.equal(Object.fromEntries(await panel()).core, "40/24/16 mm", typed);
+      assert.equal(Object.fromEntries(await panel()).core, "T 40/24/16 (40/24/16 mm)", typed);
+      assert.equal(await value("#ring-catalogue"), t40, typed);
     }
+    // Sizes that are no catalogue ring's stay the ring typed.
+    await page.fill("#ring", "К40х24х15");
+    assert.equal(Object.fromEntries(await panel()).core, "40/24/15 mm");
+    assert.equal(await value("#ring-catalogue"), "");
+    await page.fill("#ring", "T40/24/17");
+    assert.match(await text("#ring-error"), /^The ring: three numbers/);
     await page.fill("#ring", "К16х10х4,5");
     assert.equal(await text("#ring-error"), "");
     assert.equal(Object.fromEntries(await panel()).core, "16/10/4.5 mm");
