@@ -75,8 +75,7 @@ TEST(Cores, AllIsTheWholeCatalogueSmallestFirst) {
     if (cores.ring(i).name.starts_with("T 40/24/")) forties.push_back(cores.ring(i).name);
   }
   // By the sizes, not the names: T 40/24/18.0 is 39.88 × 24.13 × 18.03.
-  EXPECT_EQ(forties,
-            (std::vector<std::string_view>{"T 40/24/14.5", "T 40/24/18.0", "T 40/24/16"}));
+  EXPECT_EQ(forties, (std::vector<std::string_view>{"T 40/24/14.5", "T 40/24/18.0", "T 40/24/16"}));
 }
 
 // Rings as engineers write them: the crossed form with or without К (Cyrillic or Latin, either
@@ -171,9 +170,9 @@ TEST(Cores, ANameMayBeWrittenWithoutItsBlank) {
     const char* ring;
   };
   const Case cases[] = {
-      {"T40/24/16", "T 40/24/16"},        {"Т40/24/16", "T 40/24/16"},
-      {"T  40/24/16", "T 40/24/16"},      {"T 40 / 24 / 16", "T 40/24/16"},
-      {" T40/24/16 ", "T 40/24/16"},      {"Т 40/24/14.5", "T 40/24/14.5"},
+      {"T40/24/16", "T 40/24/16"},         {"Т40/24/16", "T 40/24/16"},
+      {"T  40/24/16", "T 40/24/16"},       {"T 40 / 24 / 16", "T 40/24/16"},
+      {" T40/24/16 ", "T 40/24/16"},       {"Т 40/24/14.5", "T 40/24/14.5"},
       {"T76/38/13.6~2", "T 76/38/13.6~2"}, {"T32/19/13", "T 32/19/12"},
       {"T104/20/80", "T 104/80/20"},
   };
