@@ -234,6 +234,9 @@ function KarvestoFind(app, build) {
     const [, core, material, N1, b, miss, margin = "", T = "", loss = ""] = found;
     return { core, material, N1, b, miss, margin, T, loss, line: line.trim() };
   }
+  // A number of the list to four significant digits, a large one (a ring's volume in mm³) without
+  // an exponent: 192200, not 1.922e+05.
+  const figure = (x) => (Math.abs(x) >= 1e5 ? String(Number(x.toPrecision(4))) : app.tick(x));
   // The numbers of a text to four significant digits, as the sweep's figures are.
   const fewDigits = (said) =>
     said.replace(/-?\d+\.\d{4,}(?:e[-+]?\d+)?/g, (number) => app.tick(Number(number)));
@@ -242,6 +245,14 @@ function KarvestoFind(app, build) {
     const size = core === "" ? "" : build.sizeOf(core);
     return size === "" ? core : `${core} (${size})`;
   };
+  // A cell of the ring `core`: its name and sizes, which may break after each slash or cross on
+  // a narrow screen.
+  function ringInto(td, core) {
+    const parts = ringCell(core).split(/(?<=[/×])/);
+    td.replaceChildren(
+      ...parts.flatMap((part, k) => (k ? [document.createElement("wbr"), part] : [part])),
+    );
+  }
   const front = KarvestoFront(app, loadAnswer);
 
   let busy = false;
@@ -317,12 +328,12 @@ function KarvestoFind(app, build) {
     const shownColumns = Object.keys(rows[0]).filter(
       (name) => name !== "line" && name !== "a_core",
     );
-    const figure = figureOf(last.args.find((a) => a.startsWith("-rank=")).slice(6));
+    const ranked = figureOf(last.args.find((a) => a.startsWith("-rank=")).slice(6));
     const head = document.createElement("tr");
     head.append(
       ...shownColumns.map((name) => {
         const th = text("th", columnName(name));
-        if (name === figure) {
+        if (name === ranked) {
           th.dataset.figure = "true";
           th.title = w.rankedBy;
         }
@@ -343,9 +354,10 @@ function KarvestoFind(app, build) {
               ? ringCell(cell)
               : name === "material" || name === "N1" || !Number.isFinite(number) || cell === ""
                 ? cell
-                : app.tick(number),
+                : figure(number),
           );
           td.dataset.name = name;
+          if (name === "core") ringInto(td, cell);
           if (name !== "core" && name !== "material" && cell !== "") td.title = cell;
           return td;
         }),
@@ -409,6 +421,7 @@ function KarvestoFind(app, build) {
             shownText = app.tick(Number(cell));
           const td = text("td", shownText);
           td.dataset.name = name;
+          if (name === "core") ringInto(td, cell);
           if (name === "b" || name === "T" || name === "loss") td.title = cell;
           if (name === "miss") {
             td.dataset.miss = cell;

@@ -722,7 +722,7 @@ const KarvestoWords = {
       coresProblem: "Кольца: список, как его принимает -core, или пусто для всего каталога.",
       materialsProblem: "Ферриты: список, как его принимает -material, или пусто для всех.",
       failed: "Поиск не удался.",
-      load: "Перенести",
+      load: "В форму",
       loadLabel: (core, material, n1) => `Перенести в форму ${core}, ${material}, N1 ${n1}`,
       columns: {
         core: "кольцо",

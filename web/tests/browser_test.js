@@ -1593,7 +1593,11 @@ async function check(what, body) {
       const cells = await page.$$eval("#find-table tbody tr:first-child td", (found) =>
         found.map((e) => [e.textContent, e.title]),
       );
-      const ticked = (x) => page.evaluate((at) => window.karvestoPage.app.tick(at), Number(x));
+      // Four significant digits, a large number without an exponent.
+      const ticked = (x) =>
+        Number(x) >= 1e5
+          ? String(Number(Number(x).toPrecision(4)))
+          : page.evaluate((at) => window.karvestoPage.app.tick(at), Number(x));
       assert.deepEqual(cells[4], [await ticked(loss), loss]);
       assert.deepEqual(cells[5], [await ticked(volume), volume]);
       assert.ok(Number(cells[4][0]) < Number(rows[1].split(",")[4]) * 1.001, cells[4][0]);
