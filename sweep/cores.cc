@@ -7,31 +7,37 @@
 #include <string>
 #include <tuple>
 
+#include "model/construction/ring_choice.h"
 #include "model/materials/ring_catalogue.h"
 #include "options/number_syntax.h"
 #include "sweep/shown.h"
 #include "sweep/split.h"
 
 using karvesto::find_ring;
+using karvesto::find_ring_sized;
 using karvesto::kLargestRingSize_mm;
 using karvesto::kRingCatalogue;
 using karvesto::kSmallestRingSize_mm;
 using karvesto::Ring_core;
 using karvesto::Ring_fault;
 using karvesto::ring_fault;
+using karvesto::rings_smallest_first;
 
 namespace {
 
 constexpr std::string_view kNotOneRing =
     "not one ring: a list of rings (items separated by \",\") or all";
 
+// The program's messages are English, and so are their examples: the Latin forms alone.
 constexpr std::string_view kNotARing =
-    "not a ring: a name of the catalogue (T 40/24/16), or OD/ID/H in mm as 40/24/16, 40х24х16, "
-    "К40×24×16, К16х10х4,5 or 40/24/16 мм";
+    "not a ring: a name of the catalogue (T 40/24/16), or OD/ID/H in mm as 40/24/16, 40x24x16, "
+    "K40x24x16 or 40/24/16 mm";
 
 // The prefix and the separators of the crossed form, Cyrillic (UTF-8), Latin, and the sign ×.
 constexpr std::array<std::string_view, 4> kPrefixes = {"К", "к", "K", "k"};
 constexpr std::array<std::string_view, 5> kCrosses = {"х", "Х", "x", "X", "×"};
+// The T of a catalogue name, Latin or the Cyrillic one that looks the same.
+constexpr std::array<std::string_view, 2> kNamePrefixes = {"T", "Т"};
 // The unit that may follow the sizes.
 constexpr std::array<std::string_view, 2> kUnits = {"мм", "mm"};
 
@@ -77,6 +83,19 @@ std::vector<std::string_view> size_texts(std::string_view text) {
   if (sizes.size() != 3) return {};
   for (std::string_view& size : sizes) size = trimmed(size);
   return sizes;
+}
+
+// The ring of the catalogue that `text` names as "T" and the rest of a name, with other blanks or
+// none ("T40/24/16", "Т 40 / 24 / 16"), or nullptr.
+const Ring_core* catalogue_name(std::string_view text) {
+  text = trimmed(text);
+  const std::string_view* prefix = starting(text, kNamePrefixes);
+  if (prefix == nullptr) return nullptr;
+  std::string name = "T ";
+  for (const char c : text.substr(prefix->size())) {
+    if (c != ' ') name.push_back(c);
+  }
+  return find_ring(name);
 }
 
 // A size's text with a decimal comma read as the point.
@@ -166,7 +185,7 @@ const Ring_core& Cores::ring(std::uint64_t i) const {
                                      [](std::uint64_t k, const Item& x) { return k < x.end; });
   if (!item->catalogue) return item->ring;
   const std::uint64_t begin = item == items_.begin() ? 0 : (item - 1)->end;
-  return kRingCatalogue[i - begin];
+  return kRingCatalogue[rings_smallest_first()[i - begin]];
 }
 
 std::vector<Ring_core> Cores::distinct() const {
@@ -196,6 +215,10 @@ Error read_ring(std::string_view text, Ring_core& ring) {
     ring = *named;
     return {};
   }
+  if (const Ring_core* named = catalogue_name(text)) {
+    ring = *named;
+    return {};
+  }
   const std::vector<std::string_view> texts = size_texts(text);
   if (texts.empty()) return Error(std::string(kNotARing));
   std::array<double, 3> sizes{};
@@ -209,6 +232,7 @@ Error read_ring(std::string_view text, Ring_core& ring) {
   if (const Ring_fault fault = ring_fault(ring); fault != Ring_fault::none) {
     return Error(std::string(ring_fault_reason(fault)));
   }
+  if (const Ring_core* same = find_ring_sized(ring.od_mm, ring.id_mm, ring.h_mm)) ring = *same;
   return {};
 }
 

@@ -510,7 +510,9 @@ TEST(BuildResults, Cells) {
   }
   static constexpr auto kNames = build_result_column(&Build_result::name);
   EXPECT_EQ(kNames.front(), "core");
-  EXPECT_EQ(kNames[61], "nobuild");  // the construction's columns, then those on the bench
+  EXPECT_EQ(kNames[1], "od");  // the ring's sizes beside its name
+  EXPECT_EQ(kNames[3], "h");
+  EXPECT_EQ(kNames[64], "nobuild");  // the construction's columns, then those on the bench
   EXPECT_EQ(kNames.back(), "data");
   // The build alone, not run on the bench, in the default conditions but for the fill limit.
   const auto built = [](const Karvesto_invertor& record, const std::optional<Ring_core>& ring,

@@ -13,8 +13,10 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -387,18 +389,84 @@ TEST(BuildColumns, TheStageOnTheRing) {
   EXPECT_EQ(table.rows[1], small);
 }
 
-// A ring written as Russian engineers write it is the ring of its sizes, named as given.
+// A ring written as Russian engineers write it is the ring of its sizes, named as given; sizes
+// that are a catalogue ring's, in any form, are that ring, named by the catalogue, and so is its
+// name with no blank after the T.
 TEST(BuildColumns, TheRussianFormIsTheRingOfItsSizes) {
-  const Process_result typed = sweep({"-core", "40/24/16", "-build", "-format", "jsonl"});
+  const Process_result typed = sweep({"-core", "40/24/15", "-build", "-format", "jsonl"});
   ASSERT_EQ(typed.status, 0) << typed.err;
   for (const std::string form :
-       {"К40х24х16", "k 40 x 24 x 16", "К40×24×16", "40х24х16", "40/24/16 мм"}) {
+       {"К40х24х15", "k 40 x 24 x 15", "К40×24×15", "40х24х15", "40/24/15 мм"}) {
     const Process_result run = sweep({"-core", form, "-build", "-format", "jsonl"});
     ASSERT_EQ(run.status, 0) << run.err;
     std::string expected = typed.out;
-    expected.replace(expected.find("\"40/24/16\""), 10, "\"" + form + "\"");
+    expected.replace(expected.find("\"40/24/15\""), 10, "\"" + form + "\"");
     EXPECT_EQ(run.out, expected);
   }
+  const Process_result named = sweep({"-core", "T 40/24/16", "-build", "-format", "jsonl"});
+  ASSERT_EQ(named.status, 0) << named.err;
+  for (const std::string form : {"К40х24х16", "k 40 x 24 x 16", "К40×24×16", "40х24х16",
+                                 "40/24/16 мм", "40/24/16", "T40/24/16", "Т 40/24/16"}) {
+    const Process_result run = sweep({"-core", form, "-build", "-format", "jsonl"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, named.out) << form;
+  }
+  const Process_result list =
+      sweep({"-core", "К39,88х24,13х14,48,T40/24/16,40/24/15", "-columns", "core,a_core"});
+  ASSERT_EQ(list.status, 0) << list.err;
+  EXPECT_EQ(list.out,
+            "core,a_core\nT 40/24/14.5,1.1403000000000003\nT 40/24/16,1.28\n40/24/15,1.2\n");
+}
+
+// A ring's own sizes stand beside its name, which gives them only nominally: T 29/19/7.6 is
+// 29.9 × 19 × 7.6 mm, so its section is 9 % above the 0.38 cm² the name promises.
+TEST(BuildColumns, TheRingsSizesStandBesideItsName) {
+  const Process_result run =
+      sweep({"-core", "T 29/19/7.6,T 30/20/12,T 34/19/12,T 28/14/24,T 29/19/15,К16х10х4,5",
+             "-columns", "core,od,id,h,a_core"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "core,od,id,h,a_core\n"
+            "T 29/19/7.6,29.9,19,7.6,0.41419999999999996\n"
+            "T 30/20/12,30.5,20,12.5,0.65625\n"
+            "T 34/19/12,33.66,19.4,11.5,0.81995\n"
+            "T 28/14/24,27.99,13.5,23.62,1.7112689999999997\n"
+            "T 29/19/15,29.9,19,15,0.8174999999999999\n"
+            "\"К16х10х4,5\",16,10,4.5,0.135\n");
+  // -build writes them after the name; without a ring they are none.
+  const Process_result built = sweep({"-core", "T 29/19/7.6", "-build"});
+  ASSERT_EQ(built.status, 0) << built.err;
+  const Table table = read_table(built.out);
+  const auto at = [&](const std::string& name) {
+    return std::find(table.header.begin(), table.header.end(), name) - table.header.begin();
+  };
+  ASSERT_LT(at("core"), static_cast<std::ptrdiff_t>(table.header.size()));
+  EXPECT_EQ(at("od"), at("core") + 1);
+  EXPECT_EQ(at("id"), at("core") + 2);
+  EXPECT_EQ(at("h"), at("core") + 3);
+  EXPECT_EQ(table.rows[0][at("od")], "29.9");
+  const Process_result bare = sweep({"-a", "1", "-columns", "core,od,id,h"});
+  ASSERT_EQ(bare.status, 0) << bare.err;
+  EXPECT_EQ(bare.out, "core,od,id,h\nnone,none,none,none\n");
+}
+
+// -core all is the catalogue smallest first, by OD, then ID, then H.
+TEST(BuildColumns, AllRingsAreSmallestFirst) {
+  const Process_result run = sweep({"-core", "all", "-columns", "core,od,id,h"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Table table = read_table(run.out);
+  ASSERT_EQ(table.rows.size(), kRingCatalogue.size());
+  std::vector<std::tuple<double, double, double>> sizes;
+  std::set<std::string> names;
+  for (const std::vector<std::string>& row : table.rows) {
+    sizes.emplace_back(std::stod(row[1]), std::stod(row[2]), std::stod(row[3]));
+    names.insert(row[0]);
+  }
+  EXPECT_TRUE(std::is_sorted(sizes.begin(), sizes.end()));
+  EXPECT_EQ(std::adjacent_find(sizes.begin(), sizes.end()), sizes.end());
+  EXPECT_EQ(names.size(), kRingCatalogue.size());
+  EXPECT_EQ(table.rows.front()[0], "T 1.78/0.89/0.76");
+  EXPECT_EQ(table.rows.back()[0], "T 202/153/25");
 }
 
 // A decimal comma in a standard size (К16х10х4,5 is 16/10/4.5): the CSV quotes the name, which
@@ -691,13 +759,17 @@ TEST(BuildColumns, OptionErrors) {
        "-core and -a both give the core's section: give one of them"},
       {{"-a", "1", "-core", "10/6/3"},
        "-core and -a both give the core's section: give one of them"},
+      // The program's messages are English, and their examples Latin.
       {{"-core", "T 10/6/9"},
        "invalid value \"T 10/6/9\" for flag -core: not a ring: a name of the catalogue (T "
-       "40/24/16), or OD/ID/H in mm as 40/24/16, 40х24х16, К40×24×16, К16х10х4,5 or 40/24/16 мм"},
+       "40/24/16), or OD/ID/H in mm as 40/24/16, 40x24x16, K40x24x16 or 40/24/16 mm"},
       {{"-core", "40/24/15,T 10/6/9"},
        "invalid value \"40/24/15,T 10/6/9\" for flag -core: \"T 10/6/9\": not a ring: a name of "
-       "the catalogue (T 40/24/16), or OD/ID/H in mm as 40/24/16, 40х24х16, К40×24×16, "
-       "К16х10х4,5 or 40/24/16 мм"},
+       "the catalogue (T 40/24/16), or OD/ID/H in mm as 40/24/16, 40x24x16, K40x24x16 or "
+       "40/24/16 mm"},
+      {{"-core", "T40/24/17"},
+       "invalid value \"T40/24/17\" for flag -core: not a ring: a name of the catalogue (T "
+       "40/24/16), or OD/ID/H in mm as 40/24/16, 40x24x16, K40x24x16 or 40/24/16 mm"},
       // A ring whose section would overflow: a = +inf, Ae, le and Ve NaN.
       {{"-core", "1e308/1e-308/1e308", "-build"},
        "invalid value \"1e308/1e-308/1e308\" for flag -core: sizes must be from 0.001 to "

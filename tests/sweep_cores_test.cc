@@ -2,7 +2,11 @@
 // the errors, those of rings that cannot exist among them.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <set>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "model/materials/ring_catalogue.h"
@@ -10,6 +14,7 @@
 #include "sweep/cores.h"
 
 using karvesto::find_ring;
+using karvesto::find_ring_sized;
 using karvesto::kRingCatalogue;
 using karvesto::Ring_core;
 using karvesto::Ring_fault;
@@ -39,18 +44,38 @@ TEST(Cores, ReadsTypedRingsNamesAndListsInOrder) {
   EXPECT_EQ(rings[3].name, "40/24/15");
 }
 
-// Each "all" is the whole catalogue in its order, between the rings around it.
-TEST(Cores, AllIsTheWholeCatalogueInItsOrder) {
+// Each "all" is the whole catalogue smallest first (by OD, then ID, then H), between the rings
+// around it; the catalogue itself keeps the data file's order (T 40/24/16 before T 40/24/14.5).
+TEST(Cores, AllIsTheWholeCatalogueSmallestFirst) {
   Cores cores;
   ASSERT_FALSE(read_cores("12/6/4,all,T 10/6/3,all", cores));
   const std::uint64_t n = kRingCatalogue.size();
   ASSERT_EQ(cores.count(), 2 + 2 * n);
   EXPECT_EQ(cores.ring(0).name, "12/6/4");
-  EXPECT_EQ(&cores.ring(1), &kRingCatalogue.front());
-  EXPECT_EQ(&cores.ring(n), &kRingCatalogue.back());
   EXPECT_EQ(cores.ring(n + 1).name, "T 10/6/3");
-  EXPECT_EQ(&cores.ring(n + 2), &kRingCatalogue.front());
-  EXPECT_EQ(&cores.ring(2 * n + 1), &kRingCatalogue.back());
+  const auto sizes = [](const Ring_core& r) { return std::tuple(r.od_mm, r.id_mm, r.h_mm); };
+  for (const std::uint64_t begin : {std::uint64_t{1}, n + 2}) {
+    std::set<const Ring_core*> seen;
+    for (std::uint64_t i = begin; i < begin + n; ++i) {
+      const Ring_core& ring = cores.ring(i);
+      ASSERT_GE(&ring, kRingCatalogue.data());
+      ASSERT_LT(&ring, kRingCatalogue.data() + n);
+      seen.insert(&ring);
+      if (i > begin) {
+        EXPECT_LT(sizes(cores.ring(i - 1)), sizes(ring)) << ring.name;
+      }
+    }
+    EXPECT_EQ(seen.size(), n);
+  }
+  EXPECT_EQ(cores.ring(1).name, "T 1.78/0.89/0.76");
+  EXPECT_EQ(cores.ring(n).name, "T 202/153/25");
+  EXPECT_LT(find_ring("T 40/24/16"), find_ring("T 40/24/14.5"));
+  std::vector<std::string_view> forties;
+  for (std::uint64_t i = 1; i <= n; ++i) {
+    if (cores.ring(i).name.starts_with("T 40/24/")) forties.push_back(cores.ring(i).name);
+  }
+  // By the sizes, not the names: T 40/24/18.0 is 39.88 × 24.13 × 18.03.
+  EXPECT_EQ(forties, (std::vector<std::string_view>{"T 40/24/14.5", "T 40/24/18.0", "T 40/24/16"}));
 }
 
 // Rings as engineers write them: the crossed form with or without К (Cyrillic or Latin, either
@@ -62,14 +87,14 @@ TEST(Cores, ReadsRingsAsEngineersWriteThem) {
     double od, id, h;
   };
   const Case cases[] = {
-      {"К40х24х16", 40, 24, 16},     {"к40х24х16", 40, 24, 16},    {"K40x24x16", 40, 24, 16},
-      {"k40X24X16", 40, 24, 16},     {"К40Х24Х16", 40, 24, 16},    {"К 40 х 24 х 16", 40, 24, 16},
-      {" К40 x 24х16 ", 40, 24, 16}, {"К40х24x16", 40, 24, 16},    {"К1.5х0.5х1e1", 1.5, 0.5, 10},
-      {"К40×24×16", 40, 24, 16},     {"40х24х16", 40, 24, 16},     {"40x24x16", 40, 24, 16},
-      {"40 × 24 × 16", 40, 24, 16},  {"К16х10х4,5", 16, 10, 4.5},  {"К16×10×4,5", 16, 10, 4.5},
-      {"16,5х10х4", 16.5, 10, 4},    {"40/24/16 мм", 40, 24, 16},  {"40/24/16мм", 40, 24, 16},
-      {"40/24/16 mm", 40, 24, 16},   {"К40х24х16 мм", 40, 24, 16}, {"40 / 24 / 16", 40, 24, 16},
-      {"16/10/4,5", 16, 10, 4.5},    {"0x1p3/4/2.5", 8, 4, 2.5},   {"10/6/3mm", 10, 6, 3},
+      {"К40х24х15", 40, 24, 15},     {"к40х24х15", 40, 24, 15},    {"K40x24x15", 40, 24, 15},
+      {"k40X24X15", 40, 24, 15},     {"К40Х24Х15", 40, 24, 15},    {"К 40 х 24 х 15", 40, 24, 15},
+      {" К40 x 24х15 ", 40, 24, 15}, {"К40х24x15", 40, 24, 15},    {"К1.5х0.5х1e1", 1.5, 0.5, 10},
+      {"К40×24×15", 40, 24, 15},     {"40х24х15", 40, 24, 15},     {"40x24x15", 40, 24, 15},
+      {"40 × 24 × 15", 40, 24, 15},  {"К16х10х4,5", 16, 10, 4.5},  {"К16×10×4,5", 16, 10, 4.5},
+      {"16,5х10х4", 16.5, 10, 4},    {"40/24/15 мм", 40, 24, 15},  {"40/24/15мм", 40, 24, 15},
+      {"40/24/15 mm", 40, 24, 15},   {"К40х24х15 мм", 40, 24, 15}, {"40 / 24 / 15", 40, 24, 15},
+      {"16/10/4,5", 16, 10, 4.5},    {"0x1p3/4/2.5", 8, 4, 2.5},   {"10/6/3.5mm", 10, 6, 3.5},
   };
   for (const Case& c : cases) {
     Ring_core ring{};
@@ -81,7 +106,107 @@ TEST(Cores, ReadsRingsAsEngineersWriteThem) {
   }
 }
 
-// In a list, a "," between digits is a decimal comma unless what follows is an item of its own.
+// Sizes typed in any form that are exactly a catalogue ring's are that ring, named by the
+// catalogue (its name a view of the catalogue's own); sizes a rounding step away are not.
+TEST(Cores, TypedSizesOfACatalogueRingAreThatRing) {
+  struct Case {
+    const char* text;
+    const char* ring;  // the catalogue's, or nullptr: the ring typed
+  };
+  const Case cases[] = {
+      {"К40х24х16", "T 40/24/16"},
+      {"К40×24×16", "T 40/24/16"},
+      {"k 40 x 24 x 16", "T 40/24/16"},
+      {"40х24х16", "T 40/24/16"},
+      {"40/24/16", "T 40/24/16"},
+      {"40/24/16 мм", "T 40/24/16"},
+      {"0x1.4p5/24/16", "T 40/24/16"},
+      {"40.0/24/1.6e1", "T 40/24/16"},
+      {"39.88/24.13/14.48", "T 40/24/14.5"},
+      {"К39,88х24,13х14,48", "T 40/24/14.5"},
+      {"29.9/19/7.6", "T 29/19/7.6"},
+      {"10/6/3mm", "T 10/6/3"},
+      {"104/80/20", "T 104/80/20"},
+      {"75.85/37.6/13.6", "T 76/38/13.6~2"},
+      {"40/24/15", nullptr},
+      {"40/16/24", nullptr},
+      {"29/19/7.6", nullptr},  // the size T 29/19/7.6 names, not the one it has
+      {"40/24/16.000000000000004", nullptr},
+  };
+  for (const Case& c : cases) {
+    Ring_core ring{};
+    ASSERT_FALSE(read_ring(c.text, ring)) << c.text;
+    if (c.ring == nullptr) {
+      EXPECT_EQ(ring.name, c.text);
+      EXPECT_EQ(find_ring_sized(ring.od_mm, ring.id_mm, ring.h_mm), nullptr) << c.text;
+      continue;
+    }
+    const Ring_core* named = find_ring(c.ring);
+    ASSERT_NE(named, nullptr) << c.ring;
+    EXPECT_EQ(ring.name.data(), named->name.data()) << c.text;
+    EXPECT_EQ(ring.od_mm, named->od_mm) << c.text;
+    EXPECT_EQ(ring.id_mm, named->id_mm) << c.text;
+    EXPECT_EQ(ring.h_mm, named->h_mm) << c.text;
+  }
+  // Every ring of the catalogue typed by its sizes is itself.
+  const auto digits = [](double x) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, x).ptr);
+  };
+  for (const Ring_core& named : kRingCatalogue) {
+    const std::string text =
+        digits(named.od_mm) + "/" + digits(named.id_mm) + "/" + digits(named.h_mm);
+    Ring_core ring{};
+    ASSERT_FALSE(read_ring(text, ring)) << text;
+    EXPECT_EQ(ring.name.data(), named.name.data()) << text;
+  }
+}
+
+// A catalogue name with other blanks, or none, after its T, which may be the Cyrillic Т: the
+// ring of that name. Only the catalogue's names read so.
+TEST(Cores, ANameMayBeWrittenWithoutItsBlank) {
+  struct Case {
+    const char* text;
+    const char* ring;
+  };
+  const Case cases[] = {
+      {"T40/24/16", "T 40/24/16"},         {"Т40/24/16", "T 40/24/16"},
+      {"T  40/24/16", "T 40/24/16"},       {"T 40 / 24 / 16", "T 40/24/16"},
+      {" T40/24/16 ", "T 40/24/16"},       {"Т 40/24/14.5", "T 40/24/14.5"},
+      {"T76/38/13.6~2", "T 76/38/13.6~2"}, {"T32/19/13", "T 32/19/12"},
+      {"T104/20/80", "T 104/80/20"},
+  };
+  for (const Case& c : cases) {
+    Ring_core ring{};
+    ASSERT_FALSE(read_ring(c.text, ring)) << c.text;
+    EXPECT_EQ(ring.name, c.ring) << c.text;
+    EXPECT_EQ(&*find_ring(ring.name), find_ring(c.ring)) << c.text;
+  }
+  for (const char* text : {"T40/24/17", "t40/24/16", "т40/24/16", "T", "TT40/24/16", "T-40/24/16",
+                           "T40x24x16", "T40/24/16 мм"}) {
+    Ring_core ring{};
+    EXPECT_TRUE(read_ring(text, ring)) << text;
+  }
+  // In a list, as an item of its own.
+  Cores cores;
+  ASSERT_FALSE(read_cores("T40/24/16,Т10/6/3", cores));
+  ASSERT_EQ(cores.count(), 2u);
+  EXPECT_EQ(cores.ring(0).name, "T 40/24/16");
+  EXPECT_EQ(cores.ring(1).name, "T 10/6/3");
+}
+
+// The sizes of two rings alike find the first: the rule the catalogue's lookup keeps, though no
+// two of its rings have the same sizes.
+TEST(Cores, SizesOfTwoRingsFindTheFirst) {
+  const Ring_core two[] = {{"A", 10, 6, 3}, {"B", 10, 6, 3}, {"C", 10, 6, 4}};
+  EXPECT_EQ(find_ring_sized(10, 6, 3, two), &two[0]);
+  EXPECT_EQ(find_ring_sized(10, 6, 4, two), &two[2]);
+  EXPECT_EQ(find_ring_sized(10, 6, 5, two), nullptr);
+  std::set<std::tuple<double, double, double>> sizes;
+  for (const Ring_core& r : kRingCatalogue) sizes.insert({r.od_mm, r.id_mm, r.h_mm});
+  EXPECT_EQ(sizes.size(), kRingCatalogue.size());
+}
+
 TEST(Cores, ADecimalCommaInAList) {
   Cores cores;
   ASSERT_FALSE(read_cores("16,5/10/4,К16х10х4,5,40/24/16,5,К16х10х4,5х3х2,16/10/4,20/10/5", cores));
@@ -101,9 +226,10 @@ TEST(Cores, RejectsWhatIsNotARingOrCannotExist) {
     std::string text;
     std::string message;
   };
+  // English, so its examples are Latin.
   const std::string not_a_ring =
-      "not a ring: a name of the catalogue (T 40/24/16), or OD/ID/H in mm as 40/24/16, 40х24х16, "
-      "К40×24×16, К16х10х4,5 or 40/24/16 мм";
+      "not a ring: a name of the catalogue (T 40/24/16), or OD/ID/H in mm as 40/24/16, 40x24x16, "
+      "K40x24x16 or 40/24/16 mm";
   const Case cases[] = {
       {"", "empty item"},
       {"T 10/6/3,", "empty item"},

@@ -287,7 +287,8 @@ TEST(Rows, BuildColumnsFollowColumnsInEitherOrder) {
   EXPECT_EQ(std::count(header.begin(), header.end(), "N1"), 1);
   EXPECT_EQ(std::count(header.begin(), header.end(), "core"), 1);
   EXPECT_NE(std::find(header.begin(), header.end(), "fill_ok"), header.end());
-  EXPECT_NE(first.out.find("\n3,40/24/15,1.2,"), std::string::npos) << first.out;
+  // N1, the ring, its sizes and its section.
+  EXPECT_NE(first.out.find("\n3,40/24/15,40,24,15,1.2,"), std::string::npos) << first.out;
 }
 
 // The largest number of shards is taken: with one row, shard 1 of 10^18 is the header alone.

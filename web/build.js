@@ -20,11 +20,12 @@
 // Numbers are shown as an engineer reads them: whole numbers (turns, E24/E12 values) as they are,
 // others to four significant digits; the exact value is the title (a hover) and what a copy takes.
 //
-// KarvestoBuild(app) returns {ring, onRing, conditionArgs, choose, shown, listed}: ring() is
-// {ring, conditions} (ring as web/runner.js takes it, or null; conditions as it takes them) or
+// KarvestoBuild(app) returns {ring, onRing, conditionArgs, choose, shown, sizeOf, listed}: ring()
+// is {ring, conditions} (ring as web/runner.js takes it, or null; conditions as it takes them) or
 // {problem}; onRing(listener) calls it after each change; conditionArgs(skip) the sweep's options
 // of the conditions (conditions.js); choose(core, material) puts a ring and a ferrite on the
-// fields; shown() the construction shown; listed() is settled when the rings that fit are listed.
+// fields; shown() the construction shown; sizeOf(core) a ring's sizes in words; listed() is
+// settled when the rings that fit are listed.
 "use strict";
 
 function KarvestoBuild(app) {
@@ -93,7 +94,8 @@ function KarvestoBuild(app) {
   // The groups of rows the panel shows, in order; the windings are a table of their own. A build
   // row of the table that no group names (a column the model adds) is shown at the end.
   const groups = [
-    ["ringGroup", ["core", "a_core", "window", "material", "Ae", "le", "Ve"]],
+    // The ring's own sizes under its name, which gives them only nominally.
+    ["ringGroup", ["core", "od", "id", "h", "a_core", "window", "material", "Ae", "le", "Ve"]],
     ["stageGroup", ["fb", "fop", "Bop", "Im", "ipk", "ends", "stage", "Trun"]],
     ["roomGroup", ["hole", "fits", "fill", "fill_ok"]],
     [
@@ -512,7 +514,7 @@ function KarvestoBuild(app) {
     const { ring: core, conditions: held } = wanted;
     const built = karvesto.construct(design.values, core, held);
     shown = { design, ring: core, conditions: held, ...built };
-    ringControls.catalogue.value = core && core.index !== undefined ? String(core.index) : "";
+    ringControls.show(core);
     const a = input("a");
     const sectionRow = rowAt("a_core");
     // The ring's section is the ring's own, whatever the design: where the design builds nothing,
@@ -719,6 +721,14 @@ function KarvestoBuild(app) {
       changed();
     },
     shown: () => shown,
+    // The sizes of the ring `core` names, as the page's language writes them with their unit
+    // ("29.9/19/7.6 mm"), or "" when the reader takes it for none.
+    sizeOf: (core) => {
+      const read = karvesto.readRing(core);
+      if (!read.ring) return "";
+      const r = read.ring.index !== undefined ? rings[read.ring.index] : read.ring;
+      return `${sizeText(r.od, r.id, r.h)} ${app.words().build.mm}`;
+    },
     // For the tests and the benchmark: settled when the rings that fit are listed.
     listed: fits.listed,
   };

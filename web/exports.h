@@ -29,10 +29,13 @@
 //   karvesto_sweep_option_default(o)          the same for karvesto2inv-sweep's options (usage
 //                                             in English, as its listing shows it)
 //   karvesto_find_most()                      the most answers -find N takes (N's bound)
-//   karvesto_rank_count(), karvesto_rank_fields() ("name,en,ru,front"), karvesto_rank_text(r, f)
-//                                             the ranks -rank takes, the first its default;
+//   karvesto_rank_count(), karvesto_rank_fields() ("name,en,ru,front,figure"),
+//   karvesto_rank_text(r, f)                  the ranks -rank takes, the first its default;
 //                                             front "yes" where it keeps the Pareto front
-//                                             (model/construction/design_search.h)
+//                                             (model/construction/design_search.h); figure the
+//                                             build column of what its first order compares
+//                                             (Pring the loss, eff the efficiency, od the ring's
+//                                             outer diameter), "" for an order of none
 //
 // One design, one number (exports_design.cc):
 //   karvesto_compute(inputs, results)         every input in table order -> every result in
@@ -106,12 +109,17 @@
 //   karvesto_ring_count()                     the rows of the catalogue
 //   karvesto_ring_name(i)                     the name of catalogue row i
 //   karvesto_ring_sizes()                     OD, ID, H of every row, three numbers a row
+//   karvesto_ring_order()                     every row once, smallest first: by OD, then ID,
+//                                             then H (rings_smallest_first(), the order -core all
+//                                             takes), one number a row
 //   karvesto_read_ring(text, size, ring)      the ring `text` names, read exactly as the sweep's
 //                                             -core reads it (sweep/cores.h, read_one_ring(): a
 //                                             list or all is refused): a catalogue name,
 //                                             OD/ID/H or OD×ID×H in its spellings. 0 when it is
-//                                             one, ring[0] its row of the catalogue (a data name
-//                                             gives its row too) or -2 (typed), ring[1..3] OD,
+//                                             one, ring[0] its row of the catalogue (a data name,
+//                                             a name without its blank after T, or sizes typed
+//                                             that are a catalogue ring's give its row too) or -2
+//                                             (typed), ring[1..3] OD,
 //                                             ID, H; else 1 + its Ring_fault
 //                                             (model/materials/ring_core.h): 1 not a ring, 2 a size
 //                                             not finite, 3 a size not above zero, 4 ID not below
@@ -141,6 +149,13 @@
 //                                             the Ring_miss it misses first (-1: it fits and stays
 //                                             cool), and its temperature °C, efficiency and loss
 //                                             W (NaN where none); *count is the number of rings
+//
+// What a search is limited to (exports_find.cc), read as karvesto2inv-sweep reads -core and
+// -material (sweep/cores.h, sweep/materials.h):
+//   karvesto_count_cores(text, size)      the number of rings of the -core text `text`, or -1
+//                                         with the reason as karvesto_message()
+//   karvesto_count_materials(text, size)  the number of ferrites of the -material text, or -1
+//                                         likewise
 //
 // A grid of designs, computed by the sweep's core (exports_grid.cc):
 //   karvesto_axis(i, text, size)      the number of values of input i's axis as karvesto2inv-sweep
@@ -236,6 +251,7 @@ const Text* karvesto_construction_word(int row);
 int karvesto_ring_count();
 const Text* karvesto_ring_name(int ring);
 const double* karvesto_ring_sizes();
+const double* karvesto_ring_order();
 int karvesto_read_ring(const char* text, std::size_t size, double* ring);
 const Text* karvesto_ring_read_faults();
 
@@ -254,6 +270,10 @@ int karvesto_read_condition(int condition, const char* text, std::size_t size, d
 int karvesto_ferrite_count();
 const Text* karvesto_ferrite_fields();
 const Text* karvesto_ferrite_text(int ferrite, int field);
+
+// exports_find.cc
+double karvesto_count_cores(const char* text, std::size_t size);
+double karvesto_count_materials(const char* text, std::size_t size);
 
 // exports_grid.cc
 double karvesto_axis(int input, const char* text, std::size_t size);

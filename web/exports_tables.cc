@@ -15,6 +15,9 @@
 #include "web/exports.h"
 #include "web/exports_shared.h"
 
+using karvesto::by_efficiency;
+using karvesto::by_loss;
+using karvesto::by_size;
 using karvesto::Design_rank;
 using karvesto::Input;
 using karvesto::kInputCount;
@@ -23,6 +26,7 @@ using karvesto::kRanks;
 using karvesto::kResultCount;
 using karvesto::kResults;
 using karvesto::limit_name;
+using karvesto::Rank_order;
 using karvesto::Result;
 using web::field_names;
 using web::hand;
@@ -45,8 +49,18 @@ constexpr Text_field<Result> kResultFields[] = {
     {"name", &Result::name}, {"unit_ru", &Result::unit_ru}, {"unit_en", &Result::unit_en},
     {"ru", &Result::ru},     {"en", &Result::en},           {"report", &Result::report},
 };
+// The build column that gives the figure `rank` compares first, or "" where none does.
+std::string_view rank_figure(const Design_rank& rank) {
+  const Rank_order first = rank.orders[0];
+  if (first == by_loss) return "Pring";
+  if (first == by_efficiency) return "eff";
+  if (first == by_size) return "od";
+  return "";
+}
+
 // The texts of a rank of -find, in the table's order (the first is -rank's default); "front" is
-// "yes" for a rank that keeps the Pareto front, else "".
+// "yes" for a rank that keeps the Pareto front, else ""; "figure" the build column of what it
+// compares first.
 struct Rank_field {
   std::string_view name;
   std::string_view (*of)(const Design_rank& rank);
@@ -56,6 +70,7 @@ constexpr Rank_field kRankFields[] = {
     {"en", [](const Design_rank& r) { return r.en; }},
     {"ru", [](const Design_rank& r) { return r.ru; }},
     {"front", [](const Design_rank& r) { return r.front ? std::string_view("yes") : ""; }},
+    {"figure", rank_figure},
 };
 
 // The fields of an option of either program; "switch" is "yes" or "".

@@ -1,13 +1,20 @@
 // The "find designs" panel: the design on the form taken as a requirement (its inputs but b and a,
 // which the search chooses), in the conditions of the "to build" panel but the ferrite (every
-// ferrite of the table, every ring of the catalogue, as the sweep's -find by default), turned into
-// designs by karvesto2inv-sweep -find N -rank R run in the worker (sweep/find.h): the rows it
-// writes, best first, and its note on standard error (status 3: no design meets the requirement,
-// and the nearest misses it lists). The page decides nothing: every rule is the sweep's, and the
-// command shown writes the same bytes. "Load" loads an answer's b and the ring's section as a into
-// the form and its ring and ferrite into the "to build" panel, as a new entry of the history.
-// After the list, the same requirement is searched again as -rank pareto with every answer kept:
-// the front of ring volume against loss, drawn under the list (front.js), its points loaded alike.
+// ferrite of the table, every ring of the catalogue, as the sweep's -find by default, or only the
+// rings and ferrites given, as -core and -material take them, read by the module as the sweep
+// reads them), turned into designs by karvesto2inv-sweep -find N -rank R run in the worker
+// (sweep/find.h): the rows it writes, best first, each ring with its sizes, the figure the rank
+// orders by first (the rank table's own column: Pring for the loss) and the ring's volume Ve; and
+// its note on standard error (status 3: no design meets the requirement, and the nearest misses
+// it lists, shown as a table: the ring, the ferrite, N1 and b, the condition missed in the page's
+// words, by how much in the sweep's figures, the temperature and loss where it settled). The page
+// decides nothing: every rule is the sweep's, and the command shown writes the same bytes. "Load"
+// loads an answer's (or a miss's) b and the ring's section as a into the form and its ring and
+// ferrite into the "to build" panel, as a new entry of the history. After the list, the same
+// requirement is searched again as -rank pareto with every answer kept: the front of ring volume
+// against loss, drawn under the list (front.js), its points loaded alike. The rank, the count and
+// the rings and ferrites given are the page's own, in the address fragment when not the default
+// ("rank=size&count=20&rings=T 40/24/16,T 25/15/10&ferrites=N87"), and follow it.
 //
 // KarvestoFind(app, build) returns {found, front}: found() settled when the search asked last has
 // answered; front the chart's (front.js).
@@ -17,24 +24,83 @@ function KarvestoFind(app, build) {
   const { inputs, fmt } = app;
   const $ = (id) => document.getElementById(id);
   const input = (name) => inputs.findIndex((r) => r.name === name);
-  // The columns asked of the sweep, in this order; a_core is the ring's section, loaded as -a.
-  const columns = ["core", "material", "N1", "b", "fop", "T", "effs", "a_core"];
-  const shownColumns = ["core", "material", "N1", "b", "fop", "T", "effs"];
+  // The ranks the sweep's -rank takes, from its table, the first its default.
+  const ranks = app.karvesto.tables.ranks;
+  // The columns asked of the sweep, in this order, for rank `name`: after b the figure it ranks by
+  // first (the rank table's column), then the ring's volume; a_core is the ring's section, loaded
+  // as -a and not shown.
+  const figureOf = (name) => (ranks.find((row) => row.name === name) || {}).figure || "";
+  const columnsOf = (name) => [
+    ...new Set(
+      ["core", "material", "N1", "b", figureOf(name), "Ve", "fop", "T", "effs", "a_core"].filter(
+        (column) => column !== "",
+      ),
+    ),
+  ];
+  const buildRows = app.karvesto.tables.build;
   // The front's columns: what loads an answer, its ring's volume, the ring's loss and its parts.
   const frontColumns = ["core", "material", "N1", "b", "a_core", "Ve", "Pring", "Pcore", "Pcu"];
 
-  // The ranks the sweep's -rank takes, from its table, the first its default; and the front's.
-  const ranks = app.karvesto.tables.ranks;
+  // The rank chosen, and the front's.
   const rank = $("find-rank");
   for (const row of ranks) rank.append(new Option("", row.name));
   const frontRank = ranks.find((row) => row.front === "yes").name;
   const count = $("find-count");
-  count.value = "10";
+  const defaultCount = "10";
+  const cores = $("find-core");
+  const materials = $("find-material");
+  const limitError = $("find-error");
   const go = $("find-go");
   const state = $("find-state");
   const table = $("find-table");
   const misses = $("find-misses");
   $("find-form").addEventListener("submit", (event) => event.preventDefault());
+
+  // The fields from the address fragment, and back: each part only when not the default.
+  function fromFragment() {
+    const parts = app.fragment();
+    rank.value = ranks.some((row) => row.name === parts.rank) ? parts.rank : ranks[0].name;
+    count.value = parts.count ?? defaultCount;
+    cores.value = parts.rings ?? "";
+    materials.value = parts.ferrites ?? "";
+  }
+  function toFragment() {
+    app.keepFragment({
+      rank: rank.value === ranks[0].name ? null : rank.value,
+      count: count.value.trim() === defaultCount ? null : count.value.trim(),
+      rings: cores.value.trim() === "" ? null : cores.value.trim(),
+      ferrites: materials.value.trim() === "" ? null : materials.value.trim(),
+    });
+  }
+  function followFragment() {
+    const parts = app.fragment();
+    const same =
+      (parts.rank ?? ranks[0].name) === rank.value &&
+      (parts.count ?? defaultCount) === count.value.trim() &&
+      (parts.rings ?? "") === cores.value.trim() &&
+      (parts.ferrites ?? "") === materials.value.trim();
+    if (same) return;
+    fromFragment();
+    showCommand();
+  }
+
+  // The rings and ferrites given, as the sweep's options, read by the module as the sweep reads
+  // -core and -material: {args} (none for an empty field: all of them), or {problem, message}.
+  function limits() {
+    const w = app.words().find;
+    const args = [];
+    for (const [field, option, counted, problem] of [
+      [cores, "core", app.karvesto.countCores, w.coresProblem],
+      [materials, "material", app.karvesto.countMaterials, w.materialsProblem],
+    ]) {
+      const typed = field.value.trim();
+      if (typed === "") continue;
+      const read = counted(typed);
+      if (read.message !== undefined) return { problem, message: read.message, field };
+      args.push(`-${option}=${typed}`);
+    }
+    return { args };
+  }
 
   // The sweep's arguments for the requirement on the form, or null without a valid design: the
   // inputs the program read from the arguments (not b and a), the conditions that are not their
@@ -42,10 +108,12 @@ function KarvestoFind(app, build) {
   function requirementArgs() {
     const design = app.design();
     if (!design || !design.valid) return null;
+    const limited = limits();
+    if (limited.problem) return null;
     const args = inputs
       .filter((row, i) => design.given[i] && row.name !== "a" && row.name !== "b")
       .map((row) => `-${row.name}=${fmt(design.values[row.index])}`);
-    args.push(...build.conditionArgs(["material"]));
+    args.push(...build.conditionArgs(["material"]), ...limited.args);
     return args;
   }
   function findArgs() {
@@ -55,7 +123,7 @@ function KarvestoFind(app, build) {
         ...args,
         `-find=${count.value.trim()}`,
         `-rank=${rank.value}`,
-        `-columns=${columns.join(",")}`,
+        `-columns=${columnsOf(rank.value).join(",")}`,
       ]
     );
   }
@@ -76,6 +144,17 @@ function KarvestoFind(app, build) {
       .map((word) => (/[\s']/.test(word) ? `'${word}'` : word))
       .join(" ");
   function showCommand() {
+    const limited = limits();
+    limitError.textContent = limited.problem || "";
+    if (limited.problem) {
+      const theirs = text("span", limited.message, "theirs");
+      theirs.lang = "en";
+      limitError.append(" ", theirs);
+    }
+    for (const field of [cores, materials]) {
+      const bad = String(limited.field === field);
+      if (field.getAttribute("aria-invalid") !== bad) field.setAttribute("aria-invalid", bad);
+    }
     const args = findArgs();
     go.disabled = args === null || busy;
     $("find-command").textContent = args === null ? "" : commandText(args);
@@ -130,6 +209,50 @@ function KarvestoFind(app, build) {
     app.load({ [input("b")]: Number(row.b), [input("a")]: Number(row.a_core) });
     build.choose(row.core, row.material);
   }
+  // The section of the ring `core` names, the module's a_core of it, or null.
+  function sectionOf(core) {
+    const read = app.karvesto.readRing(core);
+    if (!read.ring) return null;
+    const defaults = Float64Array.from(inputs.map((row) => row.value));
+    const built = app.karvesto.construct(defaults, read.ring);
+    return built.cells[buildRows.findIndex((row) => row.name === "a_core")].value;
+  }
+  // A nearest miss loaded as an answer is: its b and its ring's section, its ring and ferrite.
+  const loadMiss = (miss) => loadAnswer({ ...miss, a_core: String(sectionOf(miss.core)) });
+
+  // One nearest miss of the sweep's note, "  RING FERRITE N1 K -b B: CONDITION[: BY HOW MUCH]
+  // [(T t °C[, loss l W])]" (sweep/find.cc), as {core, material, N1, b, miss, margin, T, loss},
+  // or {line} where it is not of that form.
+  const missLine = new RegExp(
+    "^ {2}(.+?) (\\S+) N1 (\\S+) -b (\\S+): (\\w+)" + // the ring, ferrite, N1, b and condition
+      "(?:: (.*?))?" + // by how much
+      "(?: \\(T (\\S+) °C(?:, loss (\\S+) W)?\\))?$", // where it settled
+  );
+  function missOf(line) {
+    const found = missLine.exec(line);
+    if (!found) return { line: line.trim() };
+    const [, core, material, N1, b, miss, margin = "", T = "", loss = ""] = found;
+    return { core, material, N1, b, miss, margin, T, loss, line: line.trim() };
+  }
+  // A number of the list to four significant digits, a large one (a ring's volume in mm³) without
+  // an exponent: 192200, not 1.922e+05.
+  const figure = (x) => (Math.abs(x) >= 1e5 ? String(Number(x.toPrecision(4))) : app.tick(x));
+  // The numbers of a text to four significant digits, as the sweep's figures are.
+  const fewDigits = (said) =>
+    said.replace(/-?\d+\.\d{4,}(?:e[-+]?\d+)?/g, (number) => app.tick(Number(number)));
+  // A ring's name with its sizes, which the name gives only nominally.
+  const ringCell = (core) => {
+    const size = core === "" ? "" : build.sizeOf(core);
+    return size === "" ? core : `${core} (${size})`;
+  };
+  // A cell of the ring `core`: its name and sizes, which may break after each slash or cross on
+  // a narrow screen.
+  function ringInto(td, core) {
+    const parts = ringCell(core).split(/(?<=[/×])/);
+    td.replaceChildren(
+      ...parts.flatMap((part, k) => (k ? [document.createElement("wbr"), part] : [part])),
+    );
+  }
   const front = KarvestoFront(app, loadAnswer);
 
   let busy = false;
@@ -161,12 +284,26 @@ function KarvestoFind(app, build) {
     }
     const note = last.stderr.split("\n").filter((line) => line !== "");
     const rows = csvRows(last.stdout);
-    // The program's lines are English: in Russian they stand quoted as the program's.
+    const program = (line) => line.replace(/^karvesto2inv-sweep: /, "");
+    // The misses counted by condition, in the page's words; the program's other lines are
+    // English: in Russian they stand quoted as the program's.
+    const byCondition = note
+      .map(program)
+      .filter((line) => line.startsWith("misses by condition: "))
+      .flatMap((line) => line.slice("misses by condition: ".length).split(", "))
+      .map((part) => /^(\w+) (\d+)$/.exec(part))
+      .filter((part) => part);
+    const missWords = app.words().build.missWords;
     const said = text(
       "span",
       note
         .filter((line) => !line.startsWith("  "))
-        .map((line) => line.replace(/^karvesto2inv-sweep: /, ""))
+        .map(program)
+        .filter(
+          (line) =>
+            !(byCondition.length && line.startsWith("misses by condition: ")) &&
+            !line.endsWith("; the nearest misses:"),
+        )
         .join(" "),
     );
     said.lang = "en";
@@ -174,24 +311,36 @@ function KarvestoFind(app, build) {
     state.replaceChildren(
       none ? w.none : last.status === 0 ? w.found(rows.length) : w.failed,
       " ",
+      ...(byCondition.length
+        ? [
+            w.missedBy(byCondition.map(([, name, n]) => w.missCount(n, missWords[name] ?? name))),
+            " ",
+          ]
+        : []),
       ...app.words().programSays(said),
     );
-    misses.replaceChildren(
-      ...note
-        .filter((line) => line.startsWith("  "))
-        .map((line) => {
-          const item = text("li", line.trim());
-          item.lang = "en";
-          return item;
-        }),
-    );
+    renderMisses(note.filter((line) => line.startsWith("  ")).map(missOf));
     renderFront();
     if (!rows.length) {
       table.replaceChildren();
       return;
     }
+    const shownColumns = Object.keys(rows[0]).filter(
+      (name) => name !== "line" && name !== "a_core",
+    );
+    const ranked = figureOf(last.args.find((a) => a.startsWith("-rank=")).slice(6));
     const head = document.createElement("tr");
-    head.append(...shownColumns.map((name) => text("th", w.columns[name])), text("th", ""));
+    head.append(
+      ...shownColumns.map((name) => {
+        const th = text("th", columnName(name));
+        if (name === ranked) {
+          th.dataset.figure = "true";
+          th.title = w.rankedBy;
+        }
+        return th;
+      }),
+      text("th", ""),
+    );
     const body = rows.map((row) => {
       const tr = document.createElement("tr");
       tr.dataset.csv = row.line;
@@ -199,16 +348,18 @@ function KarvestoFind(app, build) {
         ...shownColumns.map((name) => {
           const cell = row[name];
           const number = Number(cell);
-          return text(
+          const td = text(
             "td",
-            name === "core" ||
-              name === "material" ||
-              name === "N1" ||
-              !Number.isFinite(number) ||
-              cell === ""
-              ? cell
-              : app.tick(number),
+            name === "core"
+              ? ringCell(cell)
+              : name === "material" || name === "N1" || !Number.isFinite(number) || cell === ""
+                ? cell
+                : figure(number),
           );
+          td.dataset.name = name;
+          if (name === "core") ringInto(td, cell);
+          if (name !== "core" && name !== "material" && cell !== "") td.title = cell;
+          return td;
         }),
       );
       const load = text("button", w.load);
@@ -225,6 +376,79 @@ function KarvestoFind(app, build) {
     const tbody = document.createElement("tbody");
     tbody.append(...body);
     table.replaceChildren(thead, tbody);
+  }
+
+  // A column's caption: the panel's own, else the build table's name and unit.
+  function columnName(name) {
+    const own = app.words().find.columns[name];
+    if (own) return own;
+    const row = buildRows.find((r) => r.name === name);
+    return row ? app.caption(row) : name;
+  }
+
+  // The nearest misses as a table: the ring with its sizes, the ferrite, N1 and b, the condition
+  // missed in the page's words, by how much (the sweep's figures and words), T and the loss where
+  // it settled, and Load; a line of another form stands as the program's, spanning the row.
+  function renderMisses(list) {
+    if (!list.length) {
+      misses.replaceChildren();
+      return;
+    }
+    const w = app.words().find;
+    const bw = app.words().build;
+    const names = ["core", "material", "N1", "b", "miss", "T", "loss"];
+    const caption = document.createElement("caption");
+    caption.textContent = w.nearest;
+    const head = document.createElement("tr");
+    head.append(...names.map((name) => text("th", w.missColumns[name])), text("th", ""));
+    const body = list.map((miss) => {
+      const tr = document.createElement("tr");
+      tr.dataset.line = miss.line;
+      if (miss.core === undefined) {
+        const td = text("td", miss.line);
+        td.colSpan = names.length + 1;
+        td.lang = "en";
+        tr.append(td);
+        return tr;
+      }
+      tr.append(
+        ...names.map((name) => {
+          const cell = miss[name];
+          let shownText = cell;
+          if (name === "core") shownText = ringCell(cell);
+          else if (name === "miss") shownText = (bw.missOne || bw.missWords)[cell] ?? cell;
+          else if ((name === "b" || name === "T" || name === "loss") && cell !== "")
+            shownText = app.tick(Number(cell));
+          const td = text("td", shownText);
+          td.dataset.name = name;
+          if (name === "core") ringInto(td, cell);
+          if (name === "b" || name === "T" || name === "loss") td.title = cell;
+          if (name === "miss") {
+            td.dataset.miss = cell;
+            // By how much, in the sweep's figures and words.
+            if (miss.margin !== "") {
+              const margin = text("span", fewDigits(miss.margin), "margin");
+              margin.lang = "en";
+              td.append(": ", margin);
+            }
+          }
+          return td;
+        }),
+      );
+      const load = text("button", w.load);
+      load.type = "button";
+      load.setAttribute("aria-label", w.loadLabel(miss.core, miss.material, miss.N1));
+      load.addEventListener("click", () => loadMiss(miss));
+      const cell = document.createElement("td");
+      cell.append(load);
+      tr.append(cell);
+      return tr;
+    });
+    const thead = document.createElement("thead");
+    thead.append(head);
+    const tbody = document.createElement("tbody");
+    tbody.append(...body);
+    misses.replaceChildren(caption, thead, tbody);
   }
 
   // The front of the search shown: drawn, or why there is none (no answer; the search failed,
@@ -284,6 +508,7 @@ function KarvestoFind(app, build) {
   function label() {
     const w = app.words().find;
     [...rank.options].forEach((option, i) => (option.textContent = ranks[i][app.lang()]));
+    showCommand();
     if (busy) state.textContent = w.busy;
     else if (!last) state.textContent = "";
     else render();
@@ -291,8 +516,15 @@ function KarvestoFind(app, build) {
   app.onLanguage(label);
   app.onDesign(showCommand);
   build.onRing(showCommand);
-  rank.addEventListener("change", showCommand);
-  count.addEventListener("input", showCommand);
+  const edited = () => {
+    toFragment();
+    showCommand();
+  };
+  rank.addEventListener("change", edited);
+  for (const field of [count, cores, materials]) field.addEventListener("input", edited);
+  window.addEventListener("hashchange", followFragment);
+  app.onAddress(followFragment);
+  fromFragment();
   showCommand();
 
   return {

@@ -2,7 +2,8 @@
 // catalogue that fits the panel's design and stays cool (the module's verdict on every ring,
 // model/construction/ring_choice.h, computed in the worker), smallest first or least loss first
 // ("order=loss" in the address fragment), with its temperature and efficiency, a click choosing
-// it; how many rings miss which condition, and on request which each misses.
+// it; how many rings miss which condition, and on request which each misses. Each ring stands with
+// its sizes beside its name, which gives them only nominally.
 //
 // KarvestoFits(app, ring, changed, panel), for the ring's controls (ring.js) and the panel's
 // shown construction, panel() ({design, ring, conditions, check, noBuild, noBuildWhy, verdicts}
@@ -113,13 +114,13 @@ function KarvestoFits(app, ring, changed, panel) {
     const w = app.words().build;
     const shown = panel();
     const missed = shown && shown.verdicts ? shown.verdicts.filter((v) => v.miss !== null) : [];
-    missList
-      .querySelector("ul")
-      .replaceChildren(
-        ...missed.map((v) =>
-          text("li", `${rings[v.index].name}: ${(w.missOne || w.missWords)[v.miss]}`),
-        ),
-      );
+    missList.querySelector("ul").replaceChildren(
+      ...missed.map((v) => {
+        const r = rings[v.index];
+        const size = `${sizeText(r.od, r.id, r.h)} ${w.mm}`;
+        return text("li", `${r.name} (${size}): ${(w.missOne || w.missWords)[v.miss]}`);
+      }),
+    );
   }
 
   // `verdicts`: every ring with the first condition it misses (the module's verdicts,

@@ -265,6 +265,14 @@ const KarvestoModule = (() => {
           h: sizes[3 * i + 2],
         }));
       })(),
+      // The rows of the catalogue smallest first (by OD, then ID, then H), as -core all takes it.
+      ringOrder: Array.from(
+        new Float64Array(
+          memory.buffer,
+          exports.karvesto_ring_order(),
+          exports.karvesto_ring_count(),
+        ),
+      ),
       // The conditions a design is built in (the material, then the numbers), each with its texts
       // (name, unit_en, label_en, noun_en, bounds_en and the same in Russian), its default and,
       // for a number, its bounds {value, open} (±Infinity where none); and the ferrites.
@@ -301,8 +309,8 @@ const KarvestoModule = (() => {
         exports.karvesto_sweep_option_text,
         exports.karvesto_sweep_option_default,
       ),
-      // The most answers the sweep's -find N takes, and the ranks of its answers (name, en, ru),
-      // the first -rank's default.
+      // The most answers the sweep's -find N takes, and the ranks of its answers (name, en, ru,
+      // front, figure: the build column of what it compares first), the first -rank's default.
       findMost: exports.karvesto_find_most(),
       ranks: rows(
         exports.karvesto_rank_count(),
@@ -310,6 +318,15 @@ const KarvestoModule = (() => {
         exports.karvesto_rank_text,
       ),
     };
+    // What the export `name` counts in the text `value`: {count} or {message}.
+    const counted = (name, value) =>
+      guarded((e) =>
+        withTexts([value], ({ table, sizes }) => {
+          const v = view();
+          const count = e[name](v.getUint32(table, true), v.getUint32(sizes, true));
+          return count >= 0 ? { count } : { message: text(e.karvesto_message()) };
+        }),
+      );
     const conditionCount = tables.conditions.length;
     const defaultConditions = tables.conditions.map((c) => c.value);
     // The conditions as the module takes them, laid into `at`.
@@ -421,6 +438,11 @@ const KarvestoModule = (() => {
               : { error: tables.errorCodes[error], message: text(e.karvesto_message()) };
           }),
         ),
+
+      // The rings of the -core text `value` and the ferrites of the -material text, as the sweep
+      // reads those options: {count} or {message}, the sweep's reason.
+      countCores: (value) => counted("karvesto_count_cores", value),
+      countMaterials: (value) => counted("karvesto_count_materials", value),
 
       // The number of values of input i's axis `text`: {count} or {message}.
       axis: (i, axisText) =>

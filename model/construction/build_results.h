@@ -72,6 +72,12 @@ constexpr std::optional<double> control_loss_w(const Construction& c) {
   return *inner + *outer;
 }
 
+// A size of the ring, none without one.
+constexpr std::optional<double> of_ring(const Construction& c, double Ring_core::*size) {
+  if (!c.build.ring) return std::nullopt;
+  return (*c.build.ring).*size;
+}
+
 constexpr std::optional<double> of_losses(const Construction& c, double Ring_losses::*field) {
   const Bench_point* at = settled(c);
   if (at == nullptr) return std::nullopt;
@@ -285,6 +291,14 @@ inline constexpr auto kBuildResults = [] {
   return std::to_array<Build_result>({
       {"core", [](C c) { return word_cell(c.build.ring ? c.build.ring->name : ""); },
        word, ring, build, "", "", "кольцо", "ring core"},
+      // The ring's own sizes beside its name, which gives them only nominally ("T 29/19/7.6" is
+      // 29.9 × 19 × 7.6 mm).
+      {"od", [](C c) { return number_cell(of_ring(c, &Ring_core::od_mm)); },
+       number, ring, build, "мм", "mm", "наружный диаметр кольца", "ring outer diameter"},
+      {"id", [](C c) { return number_cell(of_ring(c, &Ring_core::id_mm)); },
+       number, ring, build, "мм", "mm", "внутренний диаметр кольца", "ring inner diameter"},
+      {"h", [](C c) { return number_cell(of_ring(c, &Ring_core::h_mm)); },
+       number, ring, build, "мм", "mm", "высота кольца", "ring height"},
       {"a_core", [](C c) { return number_cell(c.build.section_cm2); },
        number, ring, build, "см²", "cm²", "сечение кольца", "ring section"},
       {"window", [](C c) { return number_cell(c.build.window_mm2); },

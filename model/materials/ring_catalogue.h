@@ -8,12 +8,13 @@
 // size by more than 5 %, "T 32/19/13" for 32 × 19 × 12) and are shown as the sizes are written,
 // "T 104/80/20", "T 32/19/12", the file's name kept as an alias that still finds the ring; and the
 // file gives "T 76/38/13.6" to two rings whose outer diameters differ by 0.2 mm, and the second is
-// called "T 76/38/13.6~2".
+// called "T 76/38/13.6~2". The file holds a ring's sizes alone: no ferrite is given with a ring.
 #ifndef KARVESTO2INV_MODEL_MATERIALS_RING_CATALOGUE_H_
 #define KARVESTO2INV_MODEL_MATERIALS_RING_CATALOGUE_H_
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "model/materials/ring_core.h"
@@ -41,6 +42,18 @@ constexpr const Ring_core* find_ring(std::string_view name) {
   }
   for (const Ring_alias& alias : kRingAliases) {
     if (alias.name == name) return &kRingCatalogue[alias.row];
+  }
+  return nullptr;
+}
+
+// The first ring of `rings` whose outer diameter, inner diameter and height are exactly `od_mm`,
+// `id_mm` and `h_mm`, or nullptr. No two rings of the catalogue have the same three sizes
+// (tests/ring_catalogue_test.cc); were a row added that repeated one, its sizes would find the
+// first of the two in the file's order.
+constexpr const Ring_core* find_ring_sized(double od_mm, double id_mm, double h_mm,
+                                           std::span<const Ring_core> rings = kRingCatalogue) {
+  for (const Ring_core& ring : rings) {
+    if (ring.od_mm == od_mm && ring.id_mm == id_mm && ring.h_mm == h_mm) return &ring;
   }
   return nullptr;
 }

@@ -1120,9 +1120,11 @@ async function check(what, body) {
         await page.evaluate(() => location.search + location.hash),
         "?u=24#ru&core=T%2040/24/16&fill=0.25",
       );
+      // The catalogue's choice shows the ring's sizes beside its name, in Russian as Russian
+      // engineers write them.
       assert.equal(
         await page.$eval("#ring-catalogue", (e) => e.selectedOptions[0].textContent),
-        "T 40/24/16",
+        "T 40/24/16 — К40×24×16 мм",
       );
       const before = await panel();
       await open("?u=24#ru&core=T%2040/24/16&fill=0.25");
@@ -1136,7 +1138,7 @@ async function check(what, body) {
       );
       assert.equal(await value("#ring"), "T 40/24/16");
       // The catalogue's choice, a typed ring, a mistake, none.
-      await page.selectOption("#ring-catalogue", { label: "T 10/6/4" });
+      await page.selectOption("#ring-catalogue", { label: "T 10/6/4 — 10/6/4 mm" });
       assert.equal(await page.evaluate(() => location.hash), "#en&core=T%2010/6/4&fill=0.25");
       await page.fill("#ring", "40/24/x");
       assert.match(await text("#ring-error"), /^The ring: three numbers/);
@@ -1164,6 +1166,84 @@ async function check(what, body) {
     assert.equal(await value("#ring-catalogue"), String(second));
     assert.match(Object.fromEntries(await panel()).core, /\(75\.85\/37\.6\/13\.6 mm\)$/);
   });
+  await check(
+    "the catalogue is listed smallest first, each ring with its sizes, and a search filters it",
+    async () => {
+      await open("?f=50000&b=2000&u=24&ucm=60#en");
+      const options = () =>
+        page.$$eval("#ring-catalogue option", (found) =>
+          found.slice(1).map((o) => [o.value, o.textContent]),
+        );
+      const rings = await page.evaluate(() => window.karvestoPage.karvesto.tables.rings);
+      const all = await options();
+      assert.equal(all.length, 434);
+      // By OD, then ID, then H: T 40/24/14.5 (39.88 mm) and T 40/24/18.0 before T 40/24/16.
+      const sizes = all.map(([i]) => rings[Number(i)]);
+      for (let k = 1; k < sizes.length; ++k) {
+        const [a, b] = [sizes[k - 1], sizes[k]];
+        assert.ok(
+          a.od < b.od || (a.od === b.od && (a.id < b.id || (a.id === b.id && a.h < b.h))),
+          `${a.name} before ${b.name}`,
+        );
+      }
+      const names = all.map(([, label]) => label.split(" — ")[0]);
+      assert.ok(names.indexOf("T 40/24/14.5") < names.indexOf("T 40/24/16"));
+      assert.equal(new Set(names).size, 434);
+      // Each with the sizes the calculation takes, which its name gives only nominally.
+      for (const [name, label] of [
+        ["T 29/19/7.6", "T 29/19/7.6 — 29.9/19/7.6 mm"],
+        ["T 29/19/15", "T 29/19/15 — 29.9/19/15 mm"],
+        ["T 30/20/12", "T 30/20/12 — 30.5/20/12.5 mm"],
+        ["T 34/19/12", "T 34/19/12 — 33.66/19.4/11.5 mm"],
+        ["T 28/14/24", "T 28/14/24 — 27.99/13.5/23.62 mm"],
+      ])
+        assert.equal(all[names.indexOf(name)][1], label);
+      await page.selectOption("#ring-catalogue", { label: "T 29/19/7.6 — 29.9/19/7.6 mm" });
+      const chosen = Object.fromEntries(await panel());
+      assert.deepEqual(
+        [chosen.core, chosen.od, chosen.id, chosen.h],
+        ["T 29/19/7.6 (29.9/19/7.6 mm)", "29.9 mm", "19 mm", "7.6 mm"],
+      );
+      // Typing filters: the rings with a part of the name or the sizes that starts so, in any of
+      // the spellings; the ring chosen stays listed.
+      for (const [typed, wanted] of [
+        ["40/24", ["T 40/24/14.5", "T 40/24/18.0", "T 40/24/16"]],
+        ["К40х24х16", ["T 40/24/16"]],
+        ["T 40/24/1", ["T 40/24/14.5", "T 40/24/18.0", "T 40/24/16"]],
+        ["39.88/24.13", ["T 40/24/14.5", "T 40/24/18.0"]],
+        ["29,9", ["T 29/19/7.6", "T 29/19/15"]],
+      ]) {
+        await page.fill("#ring-search", typed);
+        const listed = (await options()).map(([, label]) => label.split(" — ")[0]);
+        for (const name of wanted) assert.ok(listed.includes(name), `${typed}: ${name}`);
+        assert.ok(listed.length < 40, `${typed}: ${listed.length}`);
+        assert.ok(listed.includes("T 29/19/7.6"), `${typed}: the ring chosen`);
+        assert.equal(await value("#ring-catalogue"), all[names.indexOf("T 29/19/7.6")][0]);
+        assert.equal(
+          await text("#ring-count"),
+          `${listed.length - (wanted.includes("T 29/19/7.6") ? 0 : 1)} of 434 rings listed`,
+        );
+      }
+      // Enter chooses the first ring listed.
+      await page.fill("#ring-search", "К40х24х16");
+      await page.press("#ring-search", "Enter");
+      assert.equal(await value("#ring"), "T 40/24/16");
+      assert.equal(Object.fromEntries(await panel()).core, "T 40/24/16 (40/24/16 mm)");
+      await page.fill("#ring-search", "");
+      assert.equal((await options()).length, 434);
+      assert.equal(await text("#ring-count"), "");
+      // In Russian the sizes as Russian engineers write them.
+      await open("?f=50000&b=2000&u=24&ucm=60#ru");
+      const russian = await options();
+      assert.equal(
+        russian.find(([, label]) => label.startsWith("T 29/19/7.6 "))[1],
+        "T 29/19/7.6 — К29.9×19×7.6 мм",
+      );
+      await page.fill("#ring-search", "К29,9х19");
+      assert.equal(await text("#ring-count"), "в списке колец: 2 из 434");
+      assert.deepEqual(await languageOfTexts(), []);
+    },
+  );
   await check(
     "rings that fit and stay cool: the module's, sorted, each with its temperature, a click choosing one",
     async () => {
@@ -1217,10 +1297,11 @@ async function check(what, body) {
       );
       assert.equal(missed.length, 434 - passing.length);
       const first = verdicts.find((v) => v.miss !== null);
-      const firstName = await page.evaluate(
-        (i) => window.karvestoPage.karvesto.tables.rings[i].name,
-        first.index,
-      );
+      // Each ring with its sizes beside its name.
+      const firstName = await page.evaluate((i) => {
+        const r = window.karvestoPage.karvesto.tables.rings[i];
+        return `${r.name} (${r.od}/${r.id}/${r.h} mm)`;
+      }, first.index);
       const firstMiss = await page.evaluate(
         (miss) => window.karvestoPage.app.words().build.missOne[miss],
         first.miss,
@@ -1472,7 +1553,7 @@ async function check(what, body) {
       const command = await text("#find-command");
       assert.equal(
         command,
-        "karvesto2inv-sweep -f=50000 -u=24 -ube=3 -ucm=60 -voltage-tolerance=0.2 -find=10 -rank=loss -columns=core,material,N1,b,fop,T,effs,a_core",
+        "karvesto2inv-sweep -f=50000 -u=24 -ube=3 -ucm=60 -voltage-tolerance=0.2 -find=10 -rank=loss -columns=core,material,N1,b,Pring,Ve,fop,T,effs,a_core",
       );
       await found();
       const args = command.split(" ").slice(1);
@@ -1484,8 +1565,48 @@ async function check(what, body) {
       assert.deepEqual(rows, theirs.stdout.toString().trim().split("\n").slice(1));
       assert.equal(rows.length, 10);
       assert.match(await text("#find-state"), /^10 designs found\. note: -find searched /);
+      // The list shows what it is ranked by, the ring's loss, and the ring's volume, each ring with
+      // its sizes beside its name.
+      const heads = await page.$$eval("#find-table th", (found) =>
+        found.map((e) => [e.textContent, e.dataset.figure ?? ""]),
+      );
+      assert.deepEqual(
+        heads.map(([head]) => head),
+        [
+          "ring",
+          "ferrite",
+          "N1",
+          "b, G",
+          "loss, W",
+          "ring volume, mm³",
+          "f_op, Hz",
+          "T, °C",
+          "efficiency",
+          "",
+        ],
+      );
+      assert.deepEqual(
+        heads.filter(([, figure]) => figure === "true").map(([head]) => head),
+        ["loss, W"],
+      );
+      const [core, material, , b, loss, volume, , , , a] = rows[0].split(",");
+      const cells = await page.$$eval("#find-table tbody tr:first-child td", (found) =>
+        found.map((e) => [e.textContent, e.title]),
+      );
+      // Four significant digits, a large number without an exponent.
+      const ticked = (x) =>
+        Number(x) >= 1e5
+          ? String(Number(Number(x).toPrecision(4)))
+          : page.evaluate((at) => window.karvestoPage.app.tick(at), Number(x));
+      assert.deepEqual(cells[4], [await ticked(loss), loss]);
+      assert.deepEqual(cells[5], [await ticked(volume), volume]);
+      assert.ok(Number(cells[4][0]) < Number(rows[1].split(",")[4]) * 1.001, cells[4][0]);
+      const sizes = await page.evaluate((name) => {
+        const r = window.karvestoPage.karvesto.tables.rings.find((x) => x.name === name);
+        return `${r.od}/${r.id}/${r.h} mm`;
+      }, core);
+      assert.equal(cells[0][0], `${core} (${sizes})`);
       // Load: b and the ring's section into the form, the ring and the ferrite into the panel.
-      const [core, material, , b, , , , a] = rows[0].split(",");
       const before = await page.evaluate(() => location.search + location.hash);
       await page.click("#find-table tbody tr:first-child button");
       await plotted();
@@ -1635,41 +1756,264 @@ async function check(what, body) {
     },
   );
   await check(
-    "find designs: none meets the worked example, the nearest misses said; in Russian too",
+    "find designs: none meets the worked example, the nearest misses a table in the page's words",
     async () => {
       await open("?f=50000&b=2000&u=24&ucm=60#en");
       await found();
-      assert.match(await text("#find-state"), /^No design meets the requirement\. /);
-      const misses = await page.$$eval("#find-misses li", (found) =>
-        found.map((e) => e.textContent),
-      );
+      assert.match(await text("#find-state"), /^No design meets the requirement\. Of those run, /);
       const theirs = run(
         nativeSweep,
         "karvesto2inv-sweep",
         (await text("#find-command")).split(" ").slice(1),
       );
       assert.equal(theirs.status, 3);
+      const stderr = theirs.stderr.toString();
+      const lines = stderr
+        .split("\n")
+        .filter((line) => line.startsWith("  "))
+        .map((line) => line.trim());
+      assert.ok(lines.length > 0);
+      // A row a miss, in the native sweep's order; none of the sweep's own lines pasted raw.
+      const rows = () =>
+        page.$$eval("#find-misses tbody tr", (found) =>
+          found.map((tr) => ({
+            line: tr.dataset.line,
+            cells: Object.fromEntries(
+              [...tr.querySelectorAll("td[data-name]")].map((td) => [
+                td.dataset.name,
+                [td.textContent, td.title, td.dataset.miss ?? "", td.lang],
+              ]),
+            ),
+            margin: [...tr.querySelectorAll(".margin")].map((e) => [e.textContent, e.lang]),
+            load: tr.querySelectorAll("button").length,
+          })),
+        );
+      const shownMisses = await rows();
       assert.deepEqual(
-        misses,
-        theirs.stderr
-          .toString()
-          .split("\n")
-          .filter((line) => line.startsWith("  "))
-          .map((line) => line.trim()),
+        shownMisses.map((row) => row.line),
+        lines,
       );
-      assert.ok(misses.length > 0);
+      assert.ok(!(await text("#find-state")).includes("-b "));
+      assert.ok(!(await text("#find-state")).includes("misses by condition"));
+      // The misses by condition, in words: the counts the sweep gives.
+      const counted = /misses by condition: (.*)$/m.exec(stderr)[1].split(", ");
+      const state = await text("#find-state");
+      for (const part of counted) {
+        const [name, n] = part.split(" ");
+        const words = await page.evaluate(
+          (miss) => window.karvestoPage.app.words().build.missWords[miss],
+          name,
+        );
+        assert.ok(state.includes(`${n} ${words}`), `${part} in ${state}`);
+      }
+      // Each row: the ring with its sizes, the condition in words, by how much with few digits,
+      // the temperature and the loss as figures with the sweep's number a hover away, and Load.
+      const first = shownMisses[0];
+      const [, core, material, n1, b, miss, margin, t, loss] =
+        /^(.+?) (\S+) N1 (\S+) -b (\S+): (\w+): (.*?) \(T (\S+) °C, loss (\S+) W\)$/.exec(
+          first.line,
+        );
+      const ring = await page.evaluate(
+        (name) => window.karvestoPage.karvesto.tables.rings.find((r) => r.name === name),
+        core,
+      );
+      assert.equal(first.cells.core[0], `${core} (${ring.od}/${ring.id}/${ring.h} mm)`);
+      assert.deepEqual(
+        [first.cells.material[0], first.cells.N1[0], first.cells.b[1]],
+        [material, n1, b],
+      );
+      assert.ok(first.cells.b[0].replace(/\D/g, "").length <= 4, first.cells.b[0]);
+      const missWords = await page.evaluate(
+        (name) => window.karvestoPage.app.words().build.missOne[name],
+        miss,
+      );
+      assert.deepEqual(first.cells.miss.slice(0, 3), [`${missWords}: ${margin}`, "", miss]);
+      assert.deepEqual(first.margin, [[margin, "en"]]);
+      assert.deepEqual(first.cells.T.slice(0, 2), [t, t]);
+      assert.deepEqual(first.cells.loss.slice(0, 2), [loss, loss]);
+      for (const row of shownMisses) {
+        assert.equal(row.load, 1, row.line);
+        for (const [name, [shownText]] of Object.entries(row.cells))
+          if (name !== "b")
+            assert.ok(!/\d\.\d{5,}/.test(shownText), `${name}: ${shownText} in ${row.line}`);
+      }
       assert.equal(await page.$$eval("#find-table tr", (found) => found.length), 0);
       assert.equal(await text("#find-front-note"), "No answer, so no Pareto front.");
       assert.equal(await page.$eval("#find-front", (e) => e.dataset.points), "0");
+      // In Russian: the conditions and the counts in Russian, the sweep's figures marked English.
       await page.click("#languages a[hreflang=ru]");
       await page.waitForFunction(() => document.documentElement.lang === "ru");
-      assert.match(await text("#find-state"), /^Ни один вариант не удовлетворяет требованию\./);
+      assert.match(
+        await text("#find-state"),
+        /^Ни один вариант не удовлетворяет требованию\. Из проверенных: /,
+      );
       assert.equal(await text("#find-go"), "Найти");
       assert.deepEqual(await languageOfTexts(), []);
+      const russian = (await rows())[0].cells;
+      const russianWords = await page.evaluate(
+        (name) => window.karvestoPage.app.words().build.missWords[name],
+        miss,
+      );
+      assert.equal(russian.miss[0], `${russianWords}: ${margin}`);
+      assert.match(russian.miss[0], /[а-я]/);
+      assert.equal(russian.core[0], `${core} (К${ring.od}×${ring.id}×${ring.h} мм)`);
+      assert.deepEqual(
+        await page.$$eval("#find-misses th", (found) => found.map((e) => e.textContent)),
+        ["кольцо", "феррит", "N1", "b, Гс", "промах и насколько", "T, °C", "потери, Вт", ""],
+      );
+      // Load: the miss's b and its ring's section into the form, its ring and ferrite into the
+      // panel, as a new entry of the history.
+      await page.click("#find-misses tbody tr:first-child button");
+      await plotted();
+      assert.equal(await value("#input-b"), b);
+      assert.equal(await value("#ring"), core);
+      assert.equal(await value("#condition-material"), material);
+      const section = await page.evaluate(() => {
+        const { build } = window.karvestoPage;
+        return build.shown().cells[
+          window.karvestoPage.karvesto.tables.build.findIndex((r) => r.name === "a_core")
+        ].value;
+      });
+      assert.equal(Number(await value("#input-a")), section);
+      assert.equal(Object.fromEntries(await panel()).N1, n1);
       // Answers for a requirement that no longer stands are dimmed.
+      await page.goBack();
+      await page.waitForFunction(() => document.querySelector("#input-b").value === "2000");
       assert.equal(await page.$eval("#find-misses", (e) => e.classList.contains("stale")), false);
       await page.fill("#input-u", "25");
       assert.equal(await page.$eval("#find-misses", (e) => e.classList.contains("stale")), true);
+    },
+  );
+  await check(
+    "find designs: limited to the rings and ferrites on hand, as -core and -material take them",
+    async () => {
+      await open("?f=50000&b=2000&u=24&ucm=60&ube=3#en&voltage-tolerance=0.3");
+      await page.fill("#find-core", "T40/24/16, К25х15х10");
+      await page.fill("#find-material", "N87,3C90");
+      const command = await text("#find-command");
+      assert.equal(
+        command,
+        "karvesto2inv-sweep -f=50000 -u=24 -ube=3 -ucm=60 -voltage-tolerance=0.3 '-core=T40/24/16, К25х15х10' -material=N87,3C90 -find=10 -rank=loss -columns=core,material,N1,b,Pring,Ve,fop,T,effs,a_core",
+      );
+      await found();
+      const args = [
+        "-f=50000",
+        "-u=24",
+        "-ube=3",
+        "-ucm=60",
+        "-voltage-tolerance=0.3",
+        "-core=T40/24/16, К25х15х10",
+        "-material=N87,3C90",
+        "-find=10",
+        "-rank=loss",
+        "-columns=core,material,N1,b,Pring,Ve,fop,T,effs,a_core",
+      ];
+      const theirs = run(nativeSweep, "karvesto2inv-sweep", args);
+      const rows = await page.$$eval("#find-table tbody tr", (found) =>
+        found.map((tr) => tr.dataset.csv),
+      );
+      assert.equal(theirs.status, 0, theirs.stderr.toString());
+      assert.deepEqual(rows, theirs.stdout.toString().trim().split("\n").slice(1));
+      assert.ok(rows.length > 0);
+      for (const row of rows) {
+        const [core, material] = row.split(",");
+        assert.ok(["T 40/24/16", "T 25/15/10"].includes(core), row);
+        assert.ok(["N87", "3C90"].includes(material), row);
+      }
+      // The front is searched on the same rings and ferrites.
+      assert.match(
+        await text("#find-front-command"),
+        / '-core=T40\/24\/16, К25х15х10' -material=N87,3C90 /,
+      );
+      // What the sweep would refuse is the field's message, with the sweep's reason, and no search.
+      await page.fill("#find-core", "T 40/24/99");
+      assert.match(await text("#find-error"), /^The rings: a list as -core takes it/);
+      assert.ok(
+        (await text("#find-error")).endsWith(
+          "not a ring: a name of the catalogue (T 40/24/16), or OD/ID/H in mm as 40/24/16, 40x24x16, K40x24x16 or 40/24/16 mm",
+        ),
+      );
+      assert.equal(await page.$eval("#find-core", (e) => e.getAttribute("aria-invalid")), "true");
+      assert.equal(await page.$eval("#find-go", (e) => e.disabled), true);
+      assert.equal(await text("#find-command"), "");
+      await page.fill("#find-core", "");
+      await page.fill("#find-material", "n87");
+      assert.match(
+        await text("#find-error"),
+        /^The ferrites: .* no ferrite "n87"; did you mean N87\?$/,
+      );
+      await page.fill("#find-material", "");
+      assert.equal(await text("#find-error"), "");
+      assert.equal(await page.$eval("#find-go", (e) => e.disabled), false);
+    },
+  );
+  await check(
+    "find designs: the rank, the count and the rings and ferrites are in the address, and restored",
+    async () => {
+      await open("?f=50000&b=2000&u=24&ucm=60&ube=3#en&voltage-tolerance=0.3");
+      await page.selectOption("#find-rank", "size");
+      await page.fill("#find-count", "3");
+      await page.fill("#find-core", "T 40/24/16,T 25/15/10");
+      await page.fill("#find-material", "N87");
+      const address = await page.evaluate(() => location.search + location.hash);
+      assert.ok(
+        address.includes("&rank=size&count=3&rings=T%2040/24/16,T%2025/15/10&ferrites=N87"),
+        address,
+      );
+      const parts = await page.evaluate(() => window.karvestoPage.app.fragment());
+      assert.deepEqual(
+        [
+          parts.lang,
+          parts["voltage-tolerance"],
+          parts.rank,
+          parts.count,
+          parts.rings,
+          parts.ferrites,
+        ],
+        ["en", "0.3", "size", "3", "T 40/24/16,T 25/15/10", "N87"],
+      );
+      // The size rank's figure is the ring's outer diameter.
+      assert.match(
+        await text("#find-command"),
+        / -find=3 -rank=size -columns=core,material,N1,b,od,Ve,fop,T,effs,a_core$/,
+      );
+      const command = await text("#find-command");
+      await open(address);
+      assert.deepEqual(
+        [
+          await value("#find-rank"),
+          await value("#find-count"),
+          await value("#find-core"),
+          await value("#find-material"),
+        ],
+        ["size", "3", "T 40/24/16,T 25/15/10", "N87"],
+      );
+      assert.equal(await text("#find-command"), command);
+      // The language links keep them; the defaults leave the address.
+      await page.click("#languages a[hreflang=ru]");
+      await page.waitForFunction(() => document.documentElement.lang === "ru");
+      assert.ok((await page.evaluate(() => location.hash)).includes("&rank=size&count=3&"));
+      await page.selectOption("#find-rank", "efficiency");
+      assert.match(
+        await text("#find-command"),
+        / -rank=efficiency -columns=core,material,N1,b,eff,Ve,/,
+      );
+      await page.selectOption("#find-rank", "loss");
+      await page.fill("#find-count", "10");
+      await page.fill("#find-core", "");
+      await page.fill("#find-material", "");
+      assert.equal(
+        await page.evaluate(() => location.search + location.hash),
+        "?f=50000&b=2000&u=24&ucm=60&ube=3#ru&voltage-tolerance=0.3",
+      );
+      // Back to an address with them: the fields follow it.
+      await page.evaluate(
+        (at) => (location.hash = at),
+        "#ru&voltage-tolerance=0.3&rank=pareto&count=5",
+      );
+      await page.waitForFunction(() => document.querySelector("#find-rank").value === "pareto");
+      assert.equal(await value("#find-count"), "5");
+      assert.match(await text("#find-command"), / -find=5 -rank=pareto /);
     },
   );
   await check("a printed panel carries a failed check as the screen does", async () => {
@@ -1730,11 +2074,13 @@ async function check(what, body) {
   await check("a ring or a fill limit that cannot be is the field's message", async () => {
     await open("?f=50000&b=2000&u=24&ucm=60#en");
     // The ambient within the temperatures the model answers for.
-    // The page's words for a text that is no ring, and the forms the sweep names in its reason.
+    // The page's words for a text that is no ring, and the forms the sweep names in its reason:
+    // English, so with Latin examples.
     const notARing =
-      "The ring: three numbers in mm, OD/ID/H or OD×ID×H, as 40/24/15, 40х24х15, К40×24×15, К16х10х4,5 or 40/24/15 мм, or a name of the catalogue (T 40/24/16).";
+      "The ring: three numbers in mm, OD/ID/H or OD×ID×H, as 40/24/15, 40x24x15, K40x24x15 or 40/24/15 mm, or a name of the catalogue (T 40/24/16).";
     const sweepForms =
-      "a name of the catalogue (T 40/24/16), or OD/ID/H in mm as 40/24/16, 40х24х16, К40×24×16, К16х10х4,5 or 40/24/16 мм";
+      "a name of the catalogue (T 40/24/16), or OD/ID/H in mm as 40/24/16, 40x24x16, K40x24x16 or 40/24/16 mm";
+    assert.ok(!/[а-яё]/i.test(notARing + sweepForms));
     const ambientBounds =
       "a number not below -60 (the lowest temperature of the ferrite data) and at most 200 (the runaway limit)";
     const cases = [
@@ -2213,6 +2559,11 @@ async function check(what, body) {
   });
   await check("rings written К40х24х16 are read, and shown so in Russian", async () => {
     await open("?f=50000&b=2000&u=24&ucm=60#en");
+    const t40 = await page.evaluate(() =>
+      String(window.karvestoPage.karvesto.tables.rings.findIndex((r) => r.name === "T 40/24/16")),
+    );
+    // Sizes typed that are a catalogue ring's are that ring, chosen in the catalogue; so is its
+    // name without the blank after T.
     for (const typed of [
       "К40х24х16",
       "K40x24x16",
@@ -2221,11 +2572,21 @@ async function check(what, body) {
       "К40×24×16",
       "40х24х16",
       "40/24/16 мм",
+      "40/24/16",
+      "T40/24/16",
+      "Т40/24/16",
     ]) {
       await page.fill("#ring", typed);
       assert.equal(await text("#ring-error"), "", typed);
-      assert.equal(Object.fromEntries(await panel()).core, "40/24/16 mm", typed);
+      assert.equal(Object.fromEntries(await panel()).core, "T 40/24/16 (40/24/16 mm)", typed);
+      assert.equal(await value("#ring-catalogue"), t40, typed);
     }
+    // Sizes that are no catalogue ring's stay the ring typed.
+    await page.fill("#ring", "К40х24х15");
+    assert.equal(Object.fromEntries(await panel()).core, "40/24/15 mm");
+    assert.equal(await value("#ring-catalogue"), "");
+    await page.fill("#ring", "T40/24/17");
+    assert.match(await text("#ring-error"), /^The ring: three numbers/);
     await page.fill("#ring", "К16х10х4,5");
     assert.equal(await text("#ring-error"), "");
     assert.equal(Object.fromEntries(await panel()).core, "16/10/4.5 mm");

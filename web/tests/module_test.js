@@ -708,7 +708,11 @@ function assertSameCell(name, ours, theirs, what) {
 // Every build cell of the native sweep, against the module's construction of the same design.
 if (nativeSweep) {
   const sweepBuilds = [
-    [["-f=50000", "-b=2000", "-u=24", "-ucm=60", "-core=all", "-build"], (r) => ({ index: r })],
+    // -core all is the catalogue smallest first.
+    [
+      ["-f=50000", "-b=2000", "-u=24", "-ucm=60", "-core=all", "-build"],
+      (r) => ({ index: runner.tables.ringOrder[r] }),
+    ],
     [
       ["-i2=1000", "-core=40/24/15", "-build", "-fill-limit=0.001"],
       () => ({ od: 40, id: 24, h: 15, name: "40/24/15" }),
@@ -726,7 +730,7 @@ if (nativeSweep) {
         "-rise-limit=25",
         "-current-density=3",
       ],
-      (r) => ({ index: r }),
+      (r) => ({ index: runner.tables.ringOrder[r] }),
     ],
     [
       ["-f=1e3,1e6", "-core=T 10/6/3,24/23.9/0.5", "-build"],
@@ -846,6 +850,106 @@ for (const [typed, kind] of ringTexts) {
     assert.equal(a, section);
   });
 }
+
+// Sizes typed that are a catalogue ring's are that ring, and a name reads without its blank after
+// the T: the page's catalogue choice selects the ring, as -core names it.
+check("sizes and names that are a catalogue ring's give its row", () => {
+  const { rings } = runner.tables;
+  const row = (name) => rings.findIndex((r) => r.name === name);
+  for (const [typed, name] of [
+    ["К40х24х16", "T 40/24/16"],
+    ["40/24/16", "T 40/24/16"],
+    ["K40x24x16 mm", "T 40/24/16"],
+    ["T40/24/16", "T 40/24/16"],
+    ["Т 40/24/16", "T 40/24/16"],
+    ["39.88/24.13/14.48", "T 40/24/14.5"],
+    ["К29,9х19х7,6", "T 29/19/7.6"],
+    ["T104/20/80", "T 104/80/20"],
+  ]) {
+    assert.ok(row(name) >= 0, name);
+    assert.deepEqual(runner.readRing(typed), { ring: { index: row(name) } }, typed);
+  }
+  assert.deepEqual(runner.readRing("40/24/15").ring, { od: 40, id: 24, h: 15, name: "40/24/15" });
+  assert.equal(runner.readRing("T40/24/17").error, "unreadable");
+  // English, so with Latin examples.
+  assert.equal(
+    runner.readRing("T40/24/17").message,
+    "not a ring: a name of the catalogue (T 40/24/16), or OD/ID/H in mm as 40/24/16, 40x24x16, " +
+      "K40x24x16 or 40/24/16 mm",
+  );
+});
+
+// The catalogue's order smallest first: every row once, by OD, then ID, then H, the order of -core
+// all; the catalogue itself keeps the file's order (T 40/24/16 before T 40/24/14.5).
+check("the catalogue smallest first is the order of -core all", () => {
+  const { rings, ringOrder } = runner.tables;
+  assert.deepEqual(
+    [...ringOrder].sort((a, b) => a - b),
+    rings.map((r) => r.index),
+  );
+  for (let k = 1; k < ringOrder.length; ++k) {
+    const [a, b] = [rings[ringOrder[k - 1]], rings[ringOrder[k]]];
+    assert.ok(a.od < b.od || (a.od === b.od && (a.id < b.id || (a.id === b.id && a.h < b.h))));
+  }
+  const at = (name) => rings.findIndex((r) => r.name === name);
+  assert.ok(at("T 40/24/16") < at("T 40/24/14.5"));
+  assert.ok(ringOrder.indexOf(at("T 40/24/14.5")) < ringOrder.indexOf(at("T 40/24/16")));
+  if (!nativeSweep) return;
+  const theirs = native(nativeSweep, "karvesto2inv-sweep", ["-core=all", "-columns=core"]);
+  assert.deepEqual(
+    theirs.stdout.trim().split("\n").slice(1),
+    ringOrder.map((i) => rings[i].name),
+  );
+});
+
+// A search's limits are read as the sweep reads -core and -material: counted, or refused with the
+// sweep's reason.
+check("the rings and ferrites a search is limited to", () => {
+  const { rings, ferrites } = runner.tables;
+  for (const [text, count] of [
+    ["T 40/24/16", 1],
+    ["T40/24/16,К25х15х10,40/24/15", 3],
+    ["all", rings.length],
+    ["all,T 10/6/3", rings.length + 1],
+  ])
+    assert.deepEqual(runner.countCores(text), { count }, text);
+  for (const [text, count] of [
+    ["N87", 1],
+    ["N87,3C90", 2],
+    ["all", ferrites.length],
+  ])
+    assert.deepEqual(runner.countMaterials(text), { count }, text);
+  for (const [count, text, option] of [
+    [runner.countCores, "T 40/24/99", "core"],
+    [runner.countCores, "T 40/24/16,,", "core"],
+    [runner.countCores, "10/12/5", "core"],
+    [runner.countMaterials, "n87", "material"],
+    [runner.countMaterials, "N87,X", "material"],
+    [runner.countMaterials, "", "material"],
+  ]) {
+    const refused = count(text);
+    assert.ok(refused.message, text);
+    if (!nativeSweep) continue;
+    const theirs = native(nativeSweep, "karvesto2inv-sweep", [`-${option}=${text}`]);
+    assert.equal(theirs.status, 2, text);
+    assert.ok(
+      theirs.stderr.includes(`for flag -${option}: ${refused.message}\n`),
+      `${text}: ${theirs.stderr}`,
+    );
+  }
+});
+
+// Each rank names the build column of the figure it ranks by first, one the sweep writes.
+check("each rank's figure is a build column", () => {
+  const { ranks, build } = runner.tables;
+  const figure = Object.fromEntries(ranks.map((r) => [r.name, r.figure]));
+  assert.equal(figure.loss, "Pring");
+  assert.equal(figure.size, "od");
+  assert.equal(figure.efficiency, "eff");
+  assert.equal(figure.pareto, "Pring");
+  for (const r of ranks)
+    assert.ok(r.figure === "" || build.some((row) => row.name === r.figure), r.name);
+});
 
 // What -core takes as more than one ring, the page refuses as not one ring.
 for (const list of [
