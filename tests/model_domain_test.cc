@@ -100,9 +100,9 @@ TEST(TransistorTimes, ShareStallAndDomain) {
     std::optional<Domain_failure> failure;
   };
   const Case cases[] = {
-      {state(50000, 0, 0, Half_cycle_end::transistor, 2.7), Domain_failure::drive},
-      {state(50000, 0, 0, Half_cycle_end::transistor, 2.69), std::nullopt},
-      {state(50000, 1.7e-6, 0.7e-6, Half_cycle_end::transistor, 2.7), Domain_failure::drive},
+      {state(50000, 0, 0, Half_cycle_end::transistor, 1.25), Domain_failure::drive},
+      {state(50000, 0, 0, Half_cycle_end::transistor, 1.15), std::nullopt},
+      {state(50000, 1.7e-6, 0.7e-6, Half_cycle_end::transistor, 1.25), Domain_failure::drive},
       {state(50000, 0, 0, Half_cycle_end::core), Domain_failure::peak},
       {state(50000, 1.7e-6, 0.7e-6, Half_cycle_end::core), Domain_failure::peak},
       {state(50000, 0.9e-6, 0.01e-6), std::nullopt},         // 0.09 + 0.012

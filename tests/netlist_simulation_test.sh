@@ -28,8 +28,11 @@ cases=(
   # the same on a larger ring, where the transistor ends it: with the transistor's default times
   # its storage and swing take 0.43 of the half-cycle, outside the domain
   "-f 50000 -b 2000 -u 24 -ucm 60 -core T_40/24/16"
-  # the same with a fast transistor: inside the domain
+  # the same with a fast transistor: the loads' current is 0.485 of the collector limit, at the
+  # drive's edge of the domain
   "-f 50000 -b 2000 -u 24 -ucm 60 -core T_40/24/16 -ts 0.1 -tsw 0.05"
+  # and with half the heater's current: inside the domain
+  "-f 50000 -b 2000 -u 24 -ucm 60 -i2 0.35 -core T_40/24/16 -ts 0.1 -tsw 0.05"
   # a 48 V stage with other loads; the transistor ends the half-cycle
   "-f 50000 -b 2000 -u 48 -ucm 100 -u2 12 -i2 1 -u3 24 -i3 0.3 -core T_50/30/20"
   # the same with winding III unloaded: open

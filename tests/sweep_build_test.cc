@@ -967,7 +967,7 @@ TEST(BuildColumns, TheTransistorTimes) {
   };
   EXPECT_EQ(ideal[2], "0");  // no swing, no switching loss
   EXPECT_EQ(ideal[4], "0");
-  EXPECT_EQ(ideal[5], "yes");
+  EXPECT_EQ(ideal[5], "drive");  // i1b 1.381 A of h21e ib 2.846 A: 0.485, at least 0.4
   EXPECT_GT(number(ideal, 0), number(swing, 0));
   EXPECT_GT(number(ideal, 0), number(storage, 0));
   EXPECT_GT(number(storage, 0), number(by_default, 0));
@@ -976,7 +976,7 @@ TEST(BuildColumns, TheTransistorTimes) {
                 number(cells, 2) * 1e-12);
     EXPECT_DOUBLE_EQ(number(cells, 3), number(cells, 1) + number(cells, 2));
   }
-  EXPECT_EQ(by_default[5], "switching");  // 0.43 of the half-cycle
+  EXPECT_EQ(by_default[5], "drive");  // the drive first; the share is 0.43 of the half-cycle
   EXPECT_EQ(by_default[6], "far");
   EXPECT_EQ(row({"-tsw", "1.5"})[6], "far");   // 0.76 of the half-cycle
   EXPECT_EQ(row({"-tsw", "2"})[6], "stalls");  // 0.95

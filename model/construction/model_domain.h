@@ -2,9 +2,13 @@
 // quasi-static account of a half-cycle that switches quickly, and it is confirmed against the
 // stage's netlist run in a circuit simulator (bench/run-simulation-check) only where these hold,
 // checked in this order; the first that fails names the design's place outside the domain:
-//   drive      the primary's current as built is below 0.9 × the collector limit h21e × ib: at or
-//              above it, where the transistor ends the half-cycle, Bop follows the small
-//              difference ilim − i1 and 10 % off in either moves it 100 % or more;
+//   drive      the primary's current as built is below 0.4 × the collector limit h21e × ib: where
+//              the transistor ends the half-cycle Bop follows the difference ilim − i1, which
+//              moves it by ilim / (ilim − i1) times any error of the drive, 1.67 times at 0.4, so
+//              that the simulated drive's few per cent from h21e × ib stay within 15 % of Bop
+//              (simulated: at or above 0.435 every design inside the rest of the domain was 20 %
+//              to 32 % over in Bop or did not start; below 0.4, 14 of 17 were within every
+//              tolerance, seeds 1 and 2 of bench/run-simulation-check);
 //   peak       the transistor ends the half-cycle: where the core ends it, the collector's peak is
 //              the current's rise through the saturated core while the transistor's charge
 //              holds it on, which the model does not compute (simulated, 0.3 to 5 × h21e × ib);
@@ -42,7 +46,7 @@ inline constexpr std::array<std::string_view, kDomainFailureCount> kDomainFailur
 // Simulated (bench/run-simulation-check --count 200 --seed 1, the transistor's default times):
 // every design below 0.85 oscillated; at or above it 25 of 29 did not.
 inline constexpr double kStallShare = 0.85;
-inline constexpr double kDriveShareLimit = 0.9;      // i1 / (h21e ib)
+inline constexpr double kDriveShareLimit = 0.4;      // i1 / (h21e ib)
 inline constexpr double kSwitchingShareLimit = 0.1;  // of the half-cycle
 inline constexpr double kLossFitFluxT = 0.3;         // Bop, tesla
 
