@@ -9,6 +9,7 @@
 #include "model/inputs.h"
 #include "model/materials/ferrite.h"
 #include "model/physics/copper.h"
+#include "model/physics/freewheel.h"
 #include "report/format_number.h"
 #include "sweep/netlist_run.h"
 #include "sweep/rows.h"
@@ -18,12 +19,14 @@ using karvesto::Build;
 using karvesto::built;
 using karvesto::Built_winding;
 using karvesto::Conditions;
+using karvesto::Diode;
 using karvesto::Construction;
 using karvesto::ends_word;
 using karvesto::index_of;
 using karvesto::initial_permeability;
 using karvesto::Input;
 using karvesto::kInputCount;
+using karvesto::kFreewheelDiode;
 using karvesto::kInputs;
 using karvesto::kMu0;
 using karvesto::no_build_word;
@@ -49,6 +52,7 @@ struct Stage_parts {
   double r_drive, r_bc, c1_nf, c23_nf;  // R2/R3, R1/R4, C1, C2/C3
   double f_op_hz, b_op_t, ipk_a;        // the tool's figures at T
   double ts_s, tsw_s;                   // the transistor's storage and switching times
+  double collector_mean_a;              // the collector's mean current while it conducts
   std::string_view ends;
 };
 
@@ -151,6 +155,10 @@ Error read_stage(const Karvesto_invertor& design, const Construction& c, Stage_p
   s.ends = ends_word(c);
   s.ts_s = b.drive->storage_s;
   s.tsw_s = b.drive->switching_s;
+  // The collector's current ramps to i1 + Im from i1 − Im, or from 0 where the freewheel diode
+  // carries the start of the half-cycle.
+  const double i1 = at->loaded.primary_a, im = at->run.im_a;
+  s.collector_mean_a = ((i1 > im ? i1 - im : 0.0) + (i1 + im)) / 2;
   const auto rdc = [at](Winding_role role) -> std::optional<double> {
     return at->losses.windings[index_of(role)].rdc_ohm;
   };
@@ -253,13 +261,20 @@ void compose(const Karvesto_invertor& d, const Stage_parts& s, std::string& text
          "* IS = 1e-14 A and a base resistance RB that drop ube at the base current iu; its\n"
          "* times those of the datasheet's switching test (IC = 5 IB1, IB2 = IB1), by charge\n"
          "* control: tr = TF IC / IB1 and tf = TF IC / IB2, so TF = (tr + tf) / 10; the storage\n"
-         "* ts = TR ln((IB1 + IB2) / IB2) = TR ln 2 with the collector well below BF IB1.\n";
+         "* ts = TR ln((IB1 + IB2) / IB2) = TR ln 2 with the collector well below BF IB1; a\n"
+         "* collector resistance RC that drops uce at the collector's mean current while it\n"
+         "* conducts, so that it saturates at the tool's uce.\n";
   out << ".param h21e=" << d.h21e << " iu=" << d.iu << " ube=" << d.ube_nas << " vt=0.025865"
-      << " ts=" << s.ts_s << " tsw=" << s.tsw_s << "\n";
-  out << "* A fast recovery diode, a placeholder for the maker's (1 A, trr about 75 ns).\n"
-         ".model freewheel d (IS=2.5e-9 N=1.75 RS=0.04 TT=50n CJO=20p BV=1000)\n";
+      << " ts=" << s.ts_s << " tsw=" << s.tsw_s << " uce=" << d.uce_nas
+      << " ic=" << s.collector_mean_a << "\n";
+  const Diode& fw = kFreewheelDiode;
+  out << "* A fast recovery diode, a placeholder for the maker's (1 A, trr about 75 ns), the\n"
+         "* tool's own (its forward drop raises the primary's voltage while it conducts).\n"
+      << ".model freewheel d (IS=" << fw.saturation_a << " N=" << fw.emission
+      << " RS=" << fw.series_ohm << " TT=" << fw.transit_s << " CJO=" << fw.junction_f
+      << " BV=" << fw.breakdown_v << ")\n";
   out << ".model generic_npn npn (BF={h21e} IS=1e-14 RB={max(0, (ube - vt*ln(h21e*iu/1e-14))/iu)}"
-         "\n+ CJE=300p CJC=100p TF={max(tsw/10, 1e-12)} TR={ts/ln(2)})\n*\n";
+         "\n+ CJE=300p CJC=100p TF={max(tsw/10, 1e-12)} TR={ts/ln(2)} RC={uce/ic})\n*\n";
   write_run(out, {s.f_op_hz, s.b_op_t, s.ipk_a, s.ends, d.u, s.bsat_t});
 }
 

@@ -129,6 +129,15 @@ void expect_close(std::optional<double> got, double want, const char* what, std:
 // mW); P = 1.831873 W, 66.74717 mW/cm², ΔT = 33.094250 K, η = 15.273708 / (15.273708 +
 // 1.782889 + 0.048984) = 0.892908; cool.
 //
+// With the freewheel diode across each transistor (model/physics/freewheel.h), on T 40/24/16 the
+// magnetizing current's 1.46470 A is above the loads' 1.38088 A: the diode carries the first
+// (1.46470 − 1.38088) / (2 × 1.46470) = 2.861 % of each half-cycle, where the primary sees
+// U/2 + Vf (Vf = 1.75 × 0.025865 × ln(1 + 0.04191 / 2.5e-9) + 0.04 × 0.04191 = 0.7548 V) in
+// place of U/2 − uce: f_op × (1 + 0.02861 × 1.2548 / 11.5) = × 1.003122, and the ring settles
+// a little warmer, at 58.536672 °C, where f_op = 41,707.85 Hz, Pcore 2.011144 W, Pcu 30.54989 mW,
+// η 0.882327 (the figures above are those the ring reached before, at 58.484084 °C). On
+// T 25/15/10 the magnetizing current (0.967 A) is below the loads' (1.379 A): no diode share.
+//
 // So the stage runs near 42 kHz at 1,800 G with the transistor ending the half-cycle at 58 °C on
 // T 40/24/16, and near 22 kHz at 4,280 G with the core ending it at 73 °C on T 25/15/10.
 //
@@ -145,19 +154,19 @@ TEST(OnTheBench, WorkedExampleByHand) {
   };
   const Case cases[] = {
       {"T 40/24/16",
-       58.484084492703289,
-       18.484084492703289,
-       2.0041992641034798,
-       0.03054308801825547,
-       0.8826806194289325,
-       41597.916977794535,
-       0.17988338368837586,
+       58.536671631963983,
+       18.536671631963983,
+       2.0111438258666117,
+       0.030549886023724389,
+       0.88232691648621608,
+       41707.845085536217,
+       0.17996928297120315,
        Half_cycle_end::transistor,
        6,
-       {0.31100298198407683, 0.0046774853462805393, 0.01098277129649714, 4.746414876586587},
-       {1.0000004464626306, 1.0272293724574413, 1.001617585581289, 1.0002979461223922},
-       {0.00070494723856459184, 0.012598025079320733, 0.0079541676369887879, 0.0092859480633813579},
-       {1.3808794295142497, 7.6530215949240681, 199.01146747400898, 15.308874211632354}},
+       {0.31106017693189447, 0.0046783455583871616, 0.010984791081089521, 4.7472877651661607},
+       {1.0000004486603526, 1.0273211779356144, 1.0016251382940724, 1.0002993976742567},
+       {0.00070507648068635304, 0.012601460559250112, 0.0079556852281679538, 0.0092876637556199709},
+       {1.3808790027885698, 7.6530190899179402, 199.01140837827256, 15.30886472445062}},
       {"T 25/15/10",
        73.09425042549411,
        33.09425042549411,
@@ -224,9 +233,15 @@ TEST(OnTheBench, WorkedExampleByHand) {
       EXPECT_NEAR(by_hand[i], k.loaded[i], std::fabs(k.loaded[i]) * 1e-12) << i << " " << k.ring;
       expect_close(got[i], k.loaded[i], "the loads as built", k.ring);
     }
-    expect_close(at.loaded.emf_v / 11.5 * (0.2 / at.run.b_op_t) * *c.build.f_b_hz, k.fop_hz,
-                 "f_op = f_b (b / Bop) (E / u1)", k.ring);
+    // The freewheel diode's share s of the half-cycle raises the mean source voltage by
+    // s (uce + Vf) / u1, Vf at the diode's mean current (Im − i1) / 2 (model/physics/freewheel.h).
     const double im = at.run.im_a;
+    const double s = im > i1 ? (im - i1) / (2 * im) : 0;
+    const double vf = 1.75 * 0.025865 * std::log(1 + (im - i1) / 2 / 2.5e-9) + 0.04 * (im - i1) / 2;
+    expect_close(at.run.freewheel_share, s, "the freewheel diode's share", k.ring);
+    expect_close(at.loaded.emf_v / 11.5 * (0.2 / at.run.b_op_t) * *c.build.f_b_hz *
+                     (s > 0 ? 1 + s * (0.5 + vf) / 11.5 : 1),
+                 k.fop_hz, "f_op = f_b (b / Bop) (E / u1) (1 + s (uce + Vf) / u1)", k.ring);
     const double amps[] = {ib / std::sqrt(2), std::sqrt(i1 * i1 + im * im / 3), i2, i3};
     for (std::size_t i = 1; i < 4; ++i) {
       expect_close(k.fr[i] * k.rdc[i] * amps[i] * amps[i], k.loss[i], "Fr Rdc I²", k.ring);
@@ -242,13 +257,13 @@ TEST(OnTheBench, WorkedExampleByHand) {
                  "Pcu as the windings' sum", k.ring);
   }
 
-  // The stage's own losses on T 40/24/16, worked above.
+  // The stage's own losses on T 40/24/16, worked above (at 58.537 °C: ib 0.04742624 A).
   const Construction big = worked_on("T 40/24/16");
   ASSERT_TRUE(big.bench && big.bench->at);
-  expect_close(big.bench->at->base_current_a, 0.047426251471839653, "ib", "T 40/24/16");
-  expect_close(big.bench->at->transistor_loss_w, 0.78529221770080415, "Ptr", "T 40/24/16");
-  expect_close(big.bench->at->base_loss_w, 1.3937523120161859, "Pbase", "T 40/24/16");
-  expect_close(big.bench->stage_efficiency, 0.78415919522119182, "effs", "T 40/24/16");
+  expect_close(big.bench->at->base_current_a, 0.047426237930191101, "ib", "T 40/24/16");
+  expect_close(big.bench->at->transistor_loss_w, 0.78529197725466715, "Ptr", "T 40/24/16");
+  expect_close(big.bench->at->base_loss_w, 1.3937519722681038, "Pbase", "T 40/24/16");
+  expect_close(big.bench->stage_efficiency, 0.7838800003184786, "effs", "T 40/24/16");
 
   const Construction small = worked_on("T 10/6/7");
   EXPECT_EQ(small.build.windings_fit, false);

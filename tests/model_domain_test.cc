@@ -6,14 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string_view>
 
 #include "model/physics/copper.h"
 #include "model/physics/drive.h"
+#include "model/physics/freewheel.h"
 #include "model/physics/operating_point.h"
 
 using karvesto::Domain_failure;
+using karvesto::forward_drop_v;
+using karvesto::freewheel_share;
+using karvesto::kFreewheelDiode;
 using karvesto::estimated_switching_share;
 using karvesto::half_cycle_delay_s;
 using karvesto::Half_cycle_end;
@@ -115,6 +120,32 @@ TEST(TransistorTimes, ShareStallAndDomain) {
     EXPECT_EQ(outside_domain(c.stage), c.failure)
         << c.stage.primary_a << " A, " << c.stage.storage_s << " s, " << c.stage.run.b_op_t << " T";
   }
+}
+
+// The freewheel diode carries the primary's current while it is negative: for the share
+// (Im − i1) / (2 Im) of the half-cycle where Im > i1, at 1.75 × 25.865 mV × ln(1 + I / 2.5 nA)
+// + 40 mΩ × I; the source voltage over that share is U/2 + Vf in place of u1 = U/2 − uce.
+TEST(FreewheelDiode, ShareDropAndHalfCycle) {
+  EXPECT_EQ(freewheel_share(2, 1), 0.25);
+  EXPECT_EQ(freewheel_share(1, 1), 0);
+  EXPECT_EQ(freewheel_share(1, 2), 0);
+  EXPECT_EQ(freewheel_share(2, -2), 1);  // a load that feeds back: the diode all the half-cycle
+  // 1 A: 0.045264 × ln(4e8 + 1) + 0.04 = 0.045264 × 19.80704 + 0.04 = 0.93654 V.
+  EXPECT_NEAR(forward_drop_v(kFreewheelDiode, 1), (1.75 * 0.025865) * std::log(1 + 4e8) + 0.04,
+              1e-12);
+  EXPECT_EQ(forward_drop_v(kFreewheelDiode, 0), 0);
+  // The stage of round figures with Im = 2 A (its limit 3 A, i1 1 A): the diode a quarter of
+  // the half-cycle at 0.5 A, so f_flux × (1 + 0.25 × (0.5 + Vf(0.5 A)) / 11.5).
+  Stage_drive d = drive_of(0, 0);
+  const double f_ideal = operating_point(d)->f_op_hz;
+  d.u1_v = 11.5;
+  d.uce_v = 0.5;
+  const std::optional<Operating_point> run = operating_point(d);
+  ASSERT_TRUE(run);
+  EXPECT_NEAR(run->im_a, 2, 1e-12);
+  EXPECT_NEAR(run->freewheel_share, 0.25, 1e-12);
+  const double vf = forward_drop_v(kFreewheelDiode, 0.5);
+  EXPECT_NEAR(run->f_op_hz, f_ideal * (1 + 0.25 * (0.5 + vf) / 11.5), 1e-6);
 }
 
 }  // namespace

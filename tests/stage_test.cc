@@ -371,8 +371,11 @@ struct Stage_case {
 //   (the calculation's 1.26196 A: II and III over-wound, 7.654 V and 199.03 V under load for 6.3
 //   and 180 V). The collector limit 60 × ib = 2.845861 A: Btr = 3.34014e-3 × 3 × (2.845861 −
 //   1.381029) / 0.09628836 = 0.1524403 T < 0.47416: the transistor ends the half-cycle at
-//   1524.40 G, f_op = 37434.90 × 0.2 / 0.1524403 × 0.999475 = 49088.35 Hz (0.98 f: near),
-//   Im = 2.845861 − 1.381029 = 1.464831 A, ipk = 2.845861 A.
+//   1524.40 G, f_flux = 37434.90 × 0.2 / 0.1524403 × 0.999475 = 49088.35 Hz;
+//   Im = 2.845861 − 1.381029 = 1.464831 A, ipk = 2.845861 A; the freewheel diode carries
+//   (1.464831 − 1.381029) / (2 × 1.464831) = 2.861 % of the half-cycle at Vf 0.7548 V
+//   (model/physics/freewheel.h), so f_op = 49088.35 × (1 + 0.02861 × 1.2548 / 11.5) = 49241.54 Hz
+//   (0.98 f: near).
 //   Layers (ID 24): I ⌊π (24 − 0.679) / 1.358⌋ = 53 a layer: 1, t = 0.679; control ⌊π (24 −
 //   1.358 − 0.13) / 0.13⌋ = 544: 1 each, t = 0.939; II 1, t = 1.483; III ⌊π (24 − 2.966 − 0.144)
 //   / 0.144⌋ = 455: 1, t = 1.627; hole 24 − 3.254 = 20.746 mm.
@@ -397,7 +400,7 @@ const Stage_case kStageCases[] = {
      {3, 3, 2, 52},
      37434.90,
      1524.40,
-     49088.35,
+     49241.54,
      1.464831,
      2.845861,
      Half_cycle_end::transistor,

@@ -357,7 +357,7 @@ TEST(BuildColumns, TheTemperatureAtItsLowestEquilibrium) {
 }
 
 // The stage on the ring as the sweep writes it, for the worked example on N87 at 40 °C ambient
-// (the figures at 40 °C are worked in tests/stage_test.cc). T 40/24/16 warms to 58.484 °C, where
+// (the figures at 40 °C are worked in tests/stage_test.cc). T 40/24/16 warms to 58.537 °C, where
 // the base drive of R2 = 200 Ω lets the transistor end the half-cycle at 1,798.8 G with the loads
 // as built drawing i1 = 1.381 A (tests/bench_test.cc works it): f_op = 41,598 Hz, 0.83 of the
 // 50 kHz asked, runs near it; the windings do not fit T 10/6/7, which stays at the ambient's
@@ -373,7 +373,7 @@ TEST(BuildColumns, TheStageOnTheRing) {
                                         "N87",
                                         "3",
                                         "37434.89583333333",
-                                        "1798.8338368837587",
+                                        "1799.6928297120314",
                                         "transistor",
                                         "runs",
                                         "0.63",
@@ -534,7 +534,7 @@ TEST(BuildColumns, CoreAndAColumnOfTheFile) {
 }
 
 // The losses on the bench as the sweep writes them (worked in tests/bench_test.cc): T 40/24/16
-// settles at 58.484 °C with 2.004 W in the core and 30.5 mW in the copper, η 0.8827 of the loads'
+// settles at 58.537 °C with 2.011 W in the core and 30.5 mW in the copper, η 0.8823 of the loads'
 // 15.31 W as built; T 10/6/7's
 // windings do not fit, so it has no temperature and no losses (none), and no word on cooling.
 TEST(BuildColumns, TheLossesOnTheBench) {
@@ -543,11 +543,11 @@ TEST(BuildColumns, TheLossesOnTheBench) {
        "-columns", "core,T,dT,Pcore,Pcu,eff,cool,heat,Rdc3,Fr1,Pcuu,Pcu3", "-format", "jsonl"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
-            "{\"core\":\"T 40/24/16\",\"T\":58.48408449270329,\"dT\":18.48408449270329,"
-            "\"Pcore\":2.00419926410348,\"Pcu\":0.03054308801825547,\"eff\":0.8826806194289325,"
-            "\"cool\":\"yes\",\"heat\":\"settled\",\"Rdc3\":4.746414876586587,"
-            "\"Fr1\":1.0272293724574413,\"Pcuu\":0.0007049472385645918,"
-            "\"Pcu3\":0.009285948063381358}\n"
+            "{\"core\":\"T 40/24/16\",\"T\":58.53667163196398,\"dT\":18.536671631963983,"
+            "\"Pcore\":2.0111438258666117,\"Pcu\":0.03054988602372439,\"eff\":0.8823269164862161,"
+            "\"cool\":\"yes\",\"heat\":\"settled\",\"Rdc3\":4.747287765166161,"
+            "\"Fr1\":1.0273211779356144,\"Pcuu\":0.000705076480686353,"
+            "\"Pcu3\":0.009287663755619971}\n"
             "{\"core\":\"T 10/6/7\",\"T\":null,\"dT\":null,\"Pcore\":null,\"Pcu\":null,"
             "\"eff\":null,\"cool\":null,\"heat\":null,\"Rdc3\":null,\"Fr1\":null,"
             "\"Pcuu\":null,\"Pcu3\":null}\n");
@@ -666,23 +666,23 @@ TEST(Conditions, OptionsReachTheColumns) {
        "Bop,fop\n3898,25009.399522709802\n"},
       {{"-core", "T 10/6/7", "-ambient", "200", "-columns", "Bop,fop"},
        "Bop,fop\n3898,24999.17933679619\n"},
-      // The rise limit at its edges: the worked example on T 40/24/16 settles 18.484 K above the
-      // ambient (worked in tests/bench_test.cc): within 40 K and 18.5 K, over 18.4 K.
-      {{"-core", "T 40/24/16", "-columns", "dT,cool"}, "dT,cool\n18.48408449270329,yes\n"},
+      // The rise limit at its edges: the worked example on T 40/24/16 settles 18.537 K above the
+      // ambient (worked in tests/bench_test.cc): within 40 K and 18.6 K, over 18.5 K.
+      {{"-core", "T 40/24/16", "-columns", "dT,cool"}, "dT,cool\n18.536671631963983,yes\n"},
+      {{"-core", "T 40/24/16", "-rise-limit", "18.6", "-columns", "dT,cool"},
+       "dT,cool\n18.536671631963983,yes\n"},
       {{"-core", "T 40/24/16", "-rise-limit", "18.5", "-columns", "dT,cool"},
-       "dT,cool\n18.48408449270329,yes\n"},
-      {{"-core", "T 40/24/16", "-rise-limit", "18.4", "-columns", "dT,cool"},
-       "dT,cool\n18.48408449270329,no\n"},
-      // The band of f_op / f: the worked example on T 40/24/16 runs at 41,597.92 Hz, 0.831958 f
-      // (worked in tests/bench_test.cc): near within the band 0.8 … 1.25 and 0.8319 … 1, far from
-      // 0.832 … 1.25.
-      {{"-core", "T 40/24/16", "-columns", "fop,stage"}, "fop,stage\n41597.916977794535,runs\n"},
+       "dT,cool\n18.536671631963983,no\n"},
+      // The band of f_op / f: the worked example on T 40/24/16 runs at 41,707.85 Hz, 0.834157 f
+      // (worked in tests/bench_test.cc): near within the band 0.8 … 1.25 and 0.8341 … 1, far from
+      // 0.8342 … 1.25.
+      {{"-core", "T 40/24/16", "-columns", "fop,stage"}, "fop,stage\n41707.84508553622,runs\n"},
       {{"-core", "T 40/24/16", "-band-high", "1", "-columns", "fop,stage"},
-       "fop,stage\n41597.916977794535,runs\n"},
-      {{"-core", "T 40/24/16", "-band-low", "0.8319", "-band-high", "1", "-columns", "fop,stage"},
-       "fop,stage\n41597.916977794535,runs\n"},
-      {{"-core", "T 40/24/16", "-band-low", "0.832", "-columns", "fop,stage"},
-       "fop,stage\n41597.916977794535,far\n"},
+       "fop,stage\n41707.84508553622,runs\n"},
+      {{"-core", "T 40/24/16", "-band-low", "0.8341", "-band-high", "1", "-columns", "fop,stage"},
+       "fop,stage\n41707.84508553622,runs\n"},
+      {{"-core", "T 40/24/16", "-band-low", "0.8342", "-columns", "fop,stage"},
+       "fop,stage\n41707.84508553622,far\n"},
       // The drive as built (worked in tests/bench_test.cc and tests/drive_test.cc): R2 = 200 Ω
       // drives ib ≈ 47.4 mA; the calculation's R2E24 = 100 Ω would let the collector reach
       // 5.68 A; the off base sees 6.11 V against ubm = 5 V. With ube = 3 V the floor is

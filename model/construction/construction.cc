@@ -226,7 +226,9 @@ std::optional<Stage_drive> intended_stage(const Karvesto_invertor& record, const
                      {conditions.band_low, conditions.band_high},
                      1,
                      storage_s(conditions),
-                     switching_s(conditions)};
+                     switching_s(conditions),
+                     record.u1,
+                     record.uce_nas};
 }
 
 // The frequency the wires are stranded against: the intended stage's f_op, else f_b.

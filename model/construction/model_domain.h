@@ -7,8 +7,8 @@
 //              moves it by ilim / (ilim − i1) times any error of the drive, 1.67 times at 0.4, so
 //              that the simulated drive's few per cent from h21e × ib stay within 15 % of Bop
 //              (simulated: at or above 0.435 every design inside the rest of the domain was 20 %
-//              to 32 % over in Bop or did not start; below 0.4, 14 of 17 were within every
-//              tolerance, seeds 1 and 2 of bench/run-simulation-check);
+//              to 32 % over in Bop or did not start, seeds 1 and 2 of
+//              bench/run-simulation-check; inside the whole domain 24 of 26 on seeds 1 to 3);
 //   peak       the transistor ends the half-cycle: where the core ends it, the collector's peak is
 //              the current's rise through the saturated core while the transistor's charge
 //              holds it on, which the model does not compute (simulated, 0.3 to 5 × h21e × ib);

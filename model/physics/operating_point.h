@@ -8,7 +8,9 @@
 // f_op above: by its storage time ts (it conducts on until its stored charge is gone after its
 // drive collapses, whichever ends the half-cycle) and by half its rise plus fall time tsw (the
 // midpoint swings linearly, so half a swing's volt-seconds count):
-// f_op = f_flux / (1 + 2 f_flux (ts + tsw / 2)). A first-order account: the simulated stage's
+// f_op = f_flux / (1 + 2 f_flux (ts + tsw / 2)), f_flux raised by the freewheel diode's share of
+// the half-cycle, u1 (1 + s (uce + Vf) / u1) its mean source voltage
+// (model/physics/freewheel.h). A first-order account: the simulated stage's
 // swing lasts far longer than the datasheet's tsw where the base drive is weak (see the domain,
 // model/construction/model_domain.h).
 // No operating point when i1 ≥ ilim. Reasons and limits (with μi the real Bop is higher where the
@@ -37,6 +39,7 @@ struct Operating_point {
   bool far;                // f_op / f outside the band
   double switching_share;  // the share of the half-cycle the storage and the swing take:
                            // 2 f_op (ts + tsw / 2)
+  double freewheel_share;  // the share the freewheel diode conducts (model/physics/freewheel.h)
 };
 
 struct Stage_drive {
@@ -54,6 +57,9 @@ struct Stage_drive {
                              // volt-seconds of a half-cycle, so f_op, scale with it
   double storage_s = 0;      // the transistor's storage time ts (model/construction/conditions.h)
   double switching_s = 0;    // its rise time plus fall time tsw
+  double u1_v = 0;           // the calculation's primary voltage U / 2 − uce, and uce: with them the
+  double uce_v = 0;          // freewheel diode's share raises the mean source voltage
+                             // (model/physics/freewheel.h); with u1_v = 0 it does not
 };
 
 // The time the transistor's storage ts and its swing tsw add to a half-cycle: ts + tsw / 2.

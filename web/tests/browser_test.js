@@ -999,13 +999,13 @@ async function check(what, body) {
     // With an ideal switch (ts = tsw = 0), the figures tests/bench_test.cc works.
     [
       "?f=50000&b=2000&u=24&ucm=60#en&core=T%2040/24/16&ts=0&tsw=0",
-      /^On N87 at 58\.48 °C the stage runs at 41600 Hz, 0\.832 × the f asked\. Each half-cycle ends when the collector current i1 \+ Im reaches what the base drive carries, h21e × ib = 2\.846 A \(icm 3 A\), at Bop = 1799 G with Im = 1\.465 A, before the core saturates\./,
+      /^On N87 at 58\.54 °C the stage runs at 41710 Hz, 0\.834 × the f asked\. Each half-cycle ends when the collector current i1 \+ Im reaches what the base drive carries, h21e × ib = 2\.846 A \(icm 3 A\), at Bop = 1800 G with Im = 1\.465 A, before the core saturates\./,
       false,
     ],
     // The same stage with a band from 0.9 f: far from the f asked, said so.
     [
       "?f=50000&b=2000&u=24&ucm=60#en&core=T%2040/24/16&band-low=0.9&ts=0&tsw=0",
-      /^On N87 at 58\.48 °C the stage runs at 41600 Hz, 0\.832 × the f asked: far from it, .* Each half-cycle ends when the collector current i1 \+ Im reaches what the base drive carries, h21e × ib = 2\.846 A \(icm 3 A\), at Bop = 1799 G/,
+      /^On N87 at 58\.54 °C the stage runs at 41710 Hz, 0\.834 × the f asked: far from it, .* Each half-cycle ends when the collector current i1 \+ Im reaches what the base drive carries, h21e × ib = 2\.846 A \(icm 3 A\), at Bop = 1800 G/,
       true,
     ],
     [
