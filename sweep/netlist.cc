@@ -53,6 +53,7 @@ struct Stage_parts {
   double f_op_hz, b_op_t, ipk_a;        // the tool's figures at T
   double ts_s, tsw_s;                   // the transistor's storage and switching times
   double collector_mean_a;              // the collector's mean current while it conducts
+  bool base_diode;                      // a clamp diode across each base-emitter
   std::string_view ends;
 };
 
@@ -172,6 +173,7 @@ Error read_stage(const Karvesto_invertor& design, const Construction& c, Stage_p
   if (!error) error = need(rdc(Winding_role::tertiary), "Rdc3", s.rdc3);
   // The drive's resistor and the capacitors as the build names them.
   if (!error) s.r_drive = b.base->r2_ohm;
+  if (!error) s.base_diode = b.base->base_diode;
   if (!error) error = need(b.parts.rbc_e24, "R1", s.r_bc);
   if (!error) error = need(b.parts.c1_nf, "C1", s.c1_nf);
   if (!error) error = need(b.parts.c23_nf, "C2 (C3)", s.c23_nf);
@@ -250,6 +252,11 @@ void compose(const Karvesto_invertor& d, const Stage_parts& s, std::string& text
   out << "* C1: the largest E12 value not above the calculation's bound and 0.02 iu / (2 f_op U)\n";
   out << "R1 vcc b1 " << s.r_bc << "\nC1 vcc b1 " << s.c1_nf << "n\nR2 b1 d1 " << s.r_drive
       << "\nR4 sw b2 " << s.r_bc << "\nR3 b2 d2 " << s.r_drive << "\n";
+  if (s.base_diode) {
+    out << "* a clamp diode across each base-emitter, anti-parallel: it holds the off base's\n"
+           "* reverse voltage to one forward drop\n"
+           "Db1 sw b1 clamp\nDb2 0 b2 clamp\n";
+  }
   out << "* winding I starts at the transistors' midpoint; the control windings in opposite "
          "sense\n";
   out << "Xtransformer sw mid d1 sw 0 d2 ii 0 iii 0 bcore transformer\n";
@@ -273,6 +280,10 @@ void compose(const Karvesto_invertor& d, const Stage_parts& s, std::string& text
       << ".model freewheel d (IS=" << fw.saturation_a << " N=" << fw.emission
       << " RS=" << fw.series_ohm << " TT=" << fw.transit_s << " CJO=" << fw.junction_f
       << " BV=" << fw.breakdown_v << ")\n";
+  if (s.base_diode) {
+    out << "* A small-signal silicon diode, a placeholder for the maker's (1N4148-like).\n"
+           ".model clamp d (IS=2.52n N=1.752 RS=0.568 TT=20n CJO=4p BV=100)\n";
+  }
   out << ".model generic_npn npn (BF={h21e} IS=1e-14 RB={max(0, (ube - vt*ln(h21e*iu/1e-14))/iu)}"
          "\n+ CJE=300p CJC=100p TF={max(tsw/10, 1e-12)} TR={ts/ln(2)} RC={uce/ic})\n*\n";
   write_run(out, {s.f_op_hz, s.b_op_t, s.ipk_a, s.ends, d.u, s.bsat_t});

@@ -20,6 +20,7 @@
 #include "model/construction/ring_choice.h"
 #include "model/inputs.h"
 #include "model/materials/ring_catalogue.h"
+#include "model/physics/drive.h"
 #include "model/physics/thermal.h"
 #include "tests/model_fixtures.h"
 
@@ -502,11 +503,13 @@ TEST(RingChoice, WorkedExampleOverTheCatalogue) {
 
 // Each miss's margin shows the miss: the figure beyond its bound (outside the band for far), the
 // winding named where the condition is a winding's; over the worked example (hole, fill, voltage,
-// far; and reverse_base and rise with ube = 3 V and a loose tolerance, rise at a 10 K limit), the
-// default design (runaway), icm = 1 A (limit) and an unknown material (build, no margin).
+// far; and reverse_base and rise with ube = 3 V and a loose tolerance, reverse_base without the
+// clamp diode, rise at a 10 K limit), the default design (runaway), icm = 1 A (limit) and an
+// unknown material (build, no margin).
 TEST(RingChoice, MarginsShowTheMiss) {
   Conditions loose = ideal_switch();
   loose.voltage_tolerance = 0.25;
+  loose.base_diode_share = karvesto::kNoBound;
   Conditions tight_rise = loose;
   tight_rise.rise_limit_k = 10;
   Conditions runaway_loose = ideal_switch();
@@ -613,6 +616,57 @@ TEST(RingChoice, RingsThatPass) {
     EXPECT_EQ(v.temperature_c, c.bench->at->temperature_c) << ring.name;
   }
   EXPECT_EQ(pass, 12);
+}
+
+// The clamp diode as a remedy: on the worked example (ube = 2 V, the off base driven beyond ubm)
+// with a 25 % tolerance, every ring whose only miss is reverse_base without the diode passes with
+// it (by default, where the divider's ubr exceeds ubm), its diode fitted and its ubr the diode's
+// 1 V drop; every other ring keeps its verdict and its build, and has no diode.
+TEST(RingChoice, TheBaseDiodeMendsTheReverseBase) {
+  Conditions with_diode = ideal_switch();
+  with_diode.voltage_tolerance = 0.25;
+  Conditions without = with_diode;
+  without.base_diode_share = karvesto::kNoBound;
+  const Karvesto_invertor inputs = design(kWorked, std::nullopt);
+  const std::vector<Ring_verdict> before = rings_that_stay_cool(inputs, without);
+  const std::vector<Ring_verdict> after = rings_that_stay_cool(inputs, with_diode);
+  ASSERT_EQ(before.size(), after.size());
+  int mended = 0;
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    const Ring_core& ring = kRingCatalogue[before[i].ring];
+    ASSERT_EQ(before[i].ring, after[i].ring);
+    const Construction c = on_the_bench(design(kWorked, ring), ring, with_diode);
+    if (before[i].miss == Ring_miss::reverse_base) {
+      ++mended;
+      EXPECT_FALSE(after[i].miss) << ring.name;
+      ASSERT_TRUE(c.build.base) << ring.name;
+      EXPECT_TRUE(c.build.base->base_diode) << ring.name;
+      EXPECT_EQ(c.build.base->reverse_base_v, karvesto::kBaseDiodeDropV) << ring.name;
+      EXPECT_EQ(c.build.base->reverse_base_ok, true) << ring.name;
+      EXPECT_GT(c.build.base->diode_current_a.value_or(0), 0) << ring.name;
+      continue;
+    }
+    EXPECT_EQ(after[i].miss, before[i].miss) << ring.name;
+    EXPECT_EQ(after[i].loss_w, before[i].loss_w) << ring.name;
+    if (!before[i].miss) {
+      ASSERT_TRUE(c.build.base) << ring.name;
+      EXPECT_FALSE(c.build.base->base_diode) << ring.name;
+      EXPECT_FALSE(c.build.base->diode_current_a) << ring.name;
+    }
+  }
+  EXPECT_GT(mended, 0);
+  // T 40/24/16: the divider's 6.11 V (above) held at 1 V; the diode carries the winding's
+  // (11.5 − 1) / (200 + Rdcu) less the collector's (23.5 + 1) / 1100 through R1: 30.15 mA.
+  const Construction t40 = worked_on("T 40/24/16", with_diode);
+  ASSERT_TRUE(t40.build.base);
+  EXPECT_TRUE(t40.build.base->base_diode);
+  EXPECT_EQ(t40.build.base->reverse_base_v, 1);
+  EXPECT_NEAR(*t40.build.base->diode_current_a, 0.030151, 1e-6);
+  const Construction bare = worked_on("T 40/24/16", without);
+  ASSERT_TRUE(bare.build.base);
+  EXPECT_FALSE(bare.build.base->base_diode);
+  EXPECT_NEAR(*bare.build.base->reverse_base_v, 6.108759, 1e-6);
+  EXPECT_EQ(bare.build.base->reverse_base_ok, false);
 }
 
 // The causes as a face counts them: the default design (1 MHz, 3800 G) runs some rings away, and

@@ -512,7 +512,7 @@ TEST(BuildResults, Cells) {
   EXPECT_EQ(kNames.front(), "core");
   EXPECT_EQ(kNames[1], "od");  // the ring's sizes beside its name
   EXPECT_EQ(kNames[3], "h");
-  EXPECT_EQ(kNames[64], "nobuild");  // the construction's columns, then those on the bench
+  EXPECT_EQ(kNames[66], "nobuild");  // the construction's columns, then those on the bench
   EXPECT_EQ(kNames.back(), "data");
   // The build alone, not run on the bench, in the default conditions but for the fill limit.
   const auto built = [](const Karvesto_invertor& record, const std::optional<Ring_core>& ring,

@@ -688,12 +688,33 @@ TEST(Conditions, OptionsReachTheColumns) {
       // 5.68 A; the off base sees 6.11 V against ubm = 5 V. With ube = 3 V the floor is
       // (11.5 − 3) / 0.05 − Rdcu = 169.7: 180 Ω, the calculation's R1 is 680 Ω, and the off base
       // (11.5 × 680 − 23.5 × 180.29) / 860.29 = 4.165 V stays within 5 V. C1 and C2/C3 as built
-      // at the ambient's f_op, 49.1 kHz (49.7 kHz with ube = 3 V).
-      {{"-core", "T 40/24/16", "-ube", "2,3", "-columns",
+      // at the ambient's f_op, 49.1 kHz (49.7 kHz with ube = 3 V). Without the clamp diode
+      // (-base-diode inf) those are the divider's figures.
+      {{"-core", "T 40/24/16", "-ube", "2,3", "-base-diode", "inf", "-columns",
         "ube,R2b,ubr,ubr_ok,iclimc,C1b,C23b,data"},
        "ube,R2b,ubr,ubr_ok,iclimc,C1b,C23b,data\n"
        "2,200,6.108759102566137,no,5.683466835973065,0.39,27000,within\n"
        "3,180,4.16506076021121,yes,5.085207169028532,0.39,27000,within\n"},
+      // The clamp diode, by default where the divider's ubr exceeds ubm: with ube = 2 V it holds
+      // the off base at its 1 V drop and carries (11.5 − 1) / 200.29 − (23.5 + 1) / 1100 =
+      // 30.15 mA (R1 1100 Ω); with 3 V the divider's 4.165 V needs none, but at 0.8 × ubm = 4 V
+      // (and at 0, wherever the base is reversed) it is fitted: 10.5 / 180.29 − 24.5 / 680 =
+      // 22.21 mA.
+      {{"-core", "T 40/24/16", "-ube", "2,3", "-columns", "ube,ubr,ubr_ok,bdiode,ibd"},
+       "ube,ubr,ubr_ok,bdiode,ibd\n"
+       "2,1,yes,yes,0.030151022572208263\n"
+       "3,4.16506076021121,yes,no,none\n"},
+      {{"-core", "T 40/24/16", "-ube", "2,3", "-base-diode", "0.8", "-columns",
+        "ube,ubr,ubr_ok,bdiode,ibd"},
+       "ube,ubr,ubr_ok,bdiode,ibd\n"
+       "2,1,yes,yes,0.030151022572208263\n"
+       "3,1,yes,yes,0.022209800763558767\n"},
+      {{"-core", "T 40/24/16", "-ube", "3", "-base-diode", "0", "-columns", "ubr,bdiode"},
+       "ubr,bdiode\n1,yes\n"},
+      // A rating below the drop (ubm 0.9 V, ube 0.5 V): the diode is fitted and holds the base at
+      // 1 V, still beyond the rating.
+      {{"-core", "T 40/24/16", "-ube", "0.5", "-ubm", "0.9", "-columns", "ubr,ubr_ok,bdiode"},
+       "ubr,ubr_ok,bdiode\n1,no,yes\n"},
       // The voltage tolerance, checked on the voltages under load at the ambient: with N1 = 3,
       // II's 2 turns give 7.3016 V for 6.3 by their turns (U2b) and 7.653902 V under load (21.49 %
       // over), III's 52 give 181.21 V for 180 by their turns and 199.0322 V under load (10.573 %

@@ -25,17 +25,49 @@ fail() {
   failures=$((failures + 1))
 }
 
+# The cells of a CSV row by column name (the catalogue's names hold no comma).
+cell() { # ROW NAME
+  local IFS=, i
+  local -a names values
+  read -r -a names <<<"$header"
+  read -r -a values <<<"$1"
+  for i in "${!names[@]}"; do [[ ${names[$i]} == "$2" ]] && echo "${values[$i]}"; done
+}
+
 # The worked example's requirement: 24 V; 6.3 V 0.7 A; 180 V 40 mA; h21e 60, icm 3 A, ucm 60 V;
-# 50 kHz (the band 0.8 ... 1.25); 40 °C, 40 K, 4 A/mm² (the conditions' defaults). As it stands no
-# ring meets it (its control winding drives the off base beyond ubm, and under load whole turns
-# and the calculation's margins put winding II or III over 10 %): status 3 with the nearest misses.
-# With ube = 3 V and a 20 % tolerance thousands of designs do.
+# 50 kHz (the band 0.8 ... 1.25); 40 °C, 40 K, 4 A/mm² (the conditions' defaults). Without the
+# clamp diode (-base-diode inf) no ring meets it (its control winding drives the off base beyond
+# ubm, and under load whole turns and the calculation's margins put winding II or III over 10 %):
+# status 3 with the nearest misses, on the reverse base. By default the build fits the diode where
+# the off base would be over ubm, and the search takes it as the remedy: those nearest misses are
+# answers, each with the diode fitted and its off base held at the diode's 1 V, and each the row
+# -b B -core RING -material M -build writes.
 worked=(-u 24 -ucm 60 -f 50000 -u2 6.3 -i2 0.7 -u3 180 -i3 0.04 -h21e 60 -icm 3)
-sweep "${worked[@]}" -find 3 -columns core >/dev/null 2>"$err_file"
+sweep "${worked[@]}" -base-diode inf -find 3 -columns core >/dev/null 2>"$err_file"
 status=$?
-[[ $status == 3 ]] || fail "the worked example: status $status"
+[[ $status == 3 ]] || fail "the worked example without the diode: status $status"
 grep -qE ': reverse_base: ubr [0-9.]+ V against ubm 5 V \(T [0-9.]+ °C, loss [0-9.]+ W\)$' "$err_file" ||
   fail "the worked example's misses: $(cat "$err_file")"
+misses=$(sed -n 's/^  \(.*\) N1 [0-9]* -b \([0-9.e+]*\): reverse_base: .*/\1 \2/p' "$err_file")
+[[ $(grep -c . <<<"$misses") == 3 ]] || fail "the worked example's misses: $(cat "$err_file")"
+answers=$(sweep "${worked[@]}" -find 3 -build 2>"$err_file")
+status=$?
+[[ $status == 0 ]] || fail "the worked example with the diode: status $status ($(cat "$err_file"))"
+header=$(head -n 1 <<<"$answers")
+answer_rows=$(tail -n +2 <<<"$answers")
+[[ $(grep -c . <<<"$answer_rows") == 3 ]] || fail "the worked example's answers: $answers"
+i=0
+while IFS= read -r row; do
+  i=$((i + 1))
+  core=$(cell "$row" core) material=$(cell "$row" material) b=$(cell "$row" b)
+  [[ $(cell "$row" bdiode) == yes && $(cell "$row" ubr) == 1 && $(cell "$row" ubr_ok) == yes ]] ||
+    fail "the worked example's answer $core $material: bdiode $(cell "$row" bdiode), ubr $(cell "$row" ubr)"
+  [[ "$core $material $b" == "$(sed -n "${i}p" <<<"$misses")" ]] ||
+    fail "the worked example's answer $i is not its miss without the diode: $core $material -b $b"
+  again=$(sweep "${worked[@]}" -b "$b" -core "$core" -material "$material" -build | tail -n 1)
+  [[ $again == "$row" ]] || fail "the worked example: $core $material -b $b does not reproduce"
+done <<<"$answer_rows"
+sweep "${worked[@]}" -base-diode inf -find 3 -columns core >/dev/null 2>"$err_file"
 
 # The misses by condition count every candidate run: their sum is the note's run count.
 misses_add_up() { # LABEL (stderr in $err_file)
@@ -50,14 +82,6 @@ misses_add_up "the worked example"
 req=("${worked[@]}" -ube 3 -voltage-tolerance 0.2)
 cols=core,material,b,f,a,N1,Ve,fop,stage,fits,fill_ok,insu,ins1,ins2,ins3,heat,cool,Pcore,Pcu,eff
 
-# The cells of a CSV row by column name (the catalogue's names hold no comma).
-cell() { # ROW NAME
-  local IFS=, i
-  local -a names values
-  read -r -a names <<<"$header"
-  read -r -a values <<<"$1"
-  for i in "${!names[@]}"; do [[ ${names[$i]} == "$2" ]] && echo "${values[$i]}"; done
-}
 
 # Every rank of -rank, as the usage listing names them ("  -rank loss|size|..."); pareto keeps
 # the Pareto front.
@@ -121,6 +145,16 @@ for rank in loss size efficiency frequency voltage; do
   first_of[$rank]=$first
 done
 [[ ${first_of[loss]} != "${first_of[efficiency]}" ]] || fail "least loss is the highest efficiency"
+
+# Where the diode is not needed the answers stay as they are: without it (-base-diode inf) the
+# search answers exactly the default's answers that have no diode, in the same order.
+with_diode=$(sweep "${three[@]}" -find 100000 -columns "$figures,bdiode" 2>/dev/null | tail -n +2)
+without=$(sweep "${three[@]}" -base-diode inf -find 100000 -columns "$figures,bdiode" 2>/dev/null |
+  tail -n +2)
+[[ -n $without && $(grep ',no$' <<<"$with_diode") == "$without" ]] ||
+  fail "the answers without the diode are not the default's that have none"
+[[ $(grep -vc ',no$' <<<"$with_diode") == $(grep -c ',yes$' <<<"$with_diode") ]] ||
+  fail "an answer's bdiode is neither yes nor no"
 
 # The engineer's bounds: the answers are those of the search without them that keep within them,
 # in the same order (and some are left out).

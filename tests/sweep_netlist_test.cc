@@ -1,4 +1,5 @@
-// The netlist of -format spice: the loads of windings II and III, through the real binary, and
+// The netlist of -format spice: the loads of windings II and III and the clamp diodes of the bases,
+// through the real binary, and
 // the refusal the command line cannot reach (it checks the ferrite's name itself), in-process.
 #include <gtest/gtest.h>
 
@@ -50,6 +51,28 @@ INSTANTIATE_TEST_SUITE_P(
                     Load_case{"InfiniteResistance", "1e-320",
                               "* winding III has no load (u = 180 V, i = 1e-320 A): open"}),
     [](const testing::TestParamInfo<Load_case>& param) { return param.param.name; });
+
+// The clamp diodes, anode at the emitter, across each base where the build fits them: by default on
+// the worked example, whose divider drives the off base beyond ubm (bdiode yes), and never with
+// -base-diode inf.
+TEST(Netlist, BaseDiodesWhereFitted) {
+  const std::vector<std::string> worked = {"-f",    "50000",      "-b",      "2000",
+                                           "-u",    "24",         "-ucm",    "60",
+                                           "-core", "T 25/15/10", "-format", "spice"};
+  const std::string diodes = "\nDb1 sw b1 clamp\nDb2 0 b2 clamp\n";
+  const Process_result fitted = sweep(worked);
+  ASSERT_EQ(fitted.status, 0) << fitted.err;
+  EXPECT_NE(fitted.out.find(diodes), std::string::npos) << fitted.out;
+  EXPECT_NE(fitted.out.find("\n.model clamp d ("), std::string::npos) << fitted.out;
+  std::vector<std::string> bare = worked;
+  bare.insert(bare.end(), {"-base-diode", "inf"});
+  const Process_result none = sweep(bare);
+  ASSERT_EQ(none.status, 0) << none.err;
+  EXPECT_EQ(none.out.find("clamp"), std::string::npos) << none.out;
+  const Process_result column = sweep({"-f", "50000", "-b", "2000", "-u", "24", "-ucm", "60",
+                                       "-core", "T 25/15/10", "-columns", "bdiode"});
+  EXPECT_EQ(column.out, "bdiode\nyes\n");
+}
 
 TEST(Netlist, NoFerriteOfTheName) {
   const karvesto::Ring_core* ring = karvesto::find_ring("T 25/15/10");

@@ -138,11 +138,12 @@ TEST(ProgressLine, ErasedBeforeAnErrorLateInAStream) {
 TEST(ProgressLine, MovesWithinOneRingOfFind) {
   // One ring with a quarter of a million candidates, half a second or more even in the release
   // build (the line is redrawn every 0.1 s): the line counts the candidates run of those the
-  // search counted, and moves while that one ring is searched.
+  // search counted, and moves while that one ring is searched. Without the clamp diode, which
+  // would mend its off base, it meets nothing and ends with its nearest misses.
   const Terminal_run run = on_terminal(
       "\"$0\" -u 100 -ucm 300 -f 100 -u2 24 -i2 2 -u3 48 -i3 1 -ube 3 "
       "-voltage-tolerance 0.5 -band-low 0.05 -band-high 20 -current-density 20 -fill-limit 1 "
-      "-core 'T 166/101/33' -find 1 -columns core >/dev/null; echo \"status $?\"");
+      "-base-diode inf -core 'T 166/101/33' -find 1 -columns core >/dev/null; echo \"status $?\"");
   // Its messages (the count, the nearest misses) come after the line is erased.
   const std::size_t said = run.terminal.find("karvesto2inv-sweep: note: -find searched 44 ");
   ASSERT_NE(said, std::string::npos) << testing::PrintToString(run.terminal.substr(0, 2000));

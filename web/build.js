@@ -100,7 +100,21 @@ function KarvestoBuild(app) {
     ["roomGroup", ["hole", "fits", "fill", "fill_ok"]],
     [
       "driveGroup",
-      ["R2b", "ib", "iclimc", "i1b", "ipk_ok", "ubr", "ubr_ok", "U2L", "U2ok", "U3L", "U3ok"],
+      [
+        "R2b",
+        "ib",
+        "iclimc",
+        "i1b",
+        "ipk_ok",
+        "ubr",
+        "ubr_ok",
+        "bdiode",
+        "ibd",
+        "U2L",
+        "U2ok",
+        "U3L",
+        "U3ok",
+      ],
     ],
     [
       "heatGroup",

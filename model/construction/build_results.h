@@ -456,6 +456,20 @@ inline constexpr auto kBuildResults = [] {
        },
        flag, nothing, build,
        "", "", "обратное напряжение базы в пределах", "reverse base voltage within ubm"},
+      {"bdiode",
+       [](C c) {
+         const Built_drive* b = base_of(c);
+         return word_cell(yes_no_word(b ? std::optional<bool>(b->base_diode) : std::nullopt));
+       },
+       flag, nothing, build,
+       "", "", "диод на переходе база-эмиттер", "clamp diode across base-emitter"},
+      {"ibd",
+       [](C c) {
+         const Built_drive* b = base_of(c);
+         return number_cell(b ? b->diode_current_a : std::nullopt);
+       },
+       number, nothing, build,
+       "А", "A", "ток диода закрытой базы", "clamp diode's current"},
       {"nobuild", [](C c) { return word_cell(no_build_word(c.build.no_build)); },
        word, nothing, build, "", "", "нет конструкции: вход", "no build: the input"},
       {"Rdcu", winding_copper<control_inner, &L::rdc_ohm>, number, ring, bench,

@@ -48,6 +48,10 @@ struct Conditions {
   double volume_limit_mm3 = kNoBound;  // the largest effective volume Ve of the ring, mm³
   double least_turns = 1;              // the fewest primary turns N1 (every build has one)
   double least_efficiency = 0;         // the least efficiency of the stage (effs)
+  // The clamp diode across each base-emitter junction (model/physics/drive.h): fitted where the
+  // divider would reverse the off base beyond this share of ubm. 1, the default, fits it where the
+  // base would otherwise be over its rating, so that a search takes it as a remedy; inf never.
+  double base_diode_share = 1;
 };
 
 // The lowest temperature at which a ferrite of the table has a point of its data (saturation or
@@ -188,6 +192,17 @@ inline constexpr auto kConditions = std::to_array<Condition>({
      &Conditions::least_efficiency,
      {0, false, "", ""},
      {1, false, "", ""}},
+    // The clamp diode: 0 fits it wherever the divider reverses the off base at all, inf never.
+    {{"base-diode", "X", "", "",
+      "fit a clamp diode across each base-emitter where the divider reverses the off base beyond "
+      "X × ubm (inf: never)",
+      "ставить диод на каждый переход база-эмиттер, где делитель запирает базу сильнее X × ubm "
+      "(inf: никогда)",
+      "base diode beyond ubm ×", "диод базы свыше ubm ×", "the base diode's share of ubm",
+      "доля ubm для диода базы"},
+     &Conditions::base_diode_share,
+     {0, false, "wherever the base is reversed", "везде, где база заперта"},
+     {kNoBound, false, "never", "никогда"}},
 });
 
 // The material: a condition whose value is the name of a ferrite of the table, and which the

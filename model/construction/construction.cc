@@ -114,10 +114,11 @@ std::optional<double> copper_area_mm2(const Built_winding& w) {
   return *w.turns * (*w.strands * wire_area_mm2(*w.wire_mm));
 }
 
-// The base drive as built on `control`, the inner control winding, at temperature t_c: none
-// without its voltage as built or where no resistor keeps the base within iu.
+// The base drive as built on `control`, the inner control winding, at temperature t_c, with the
+// clamp diode where the divider reverses the off base beyond `diode_share` × ubm: none without
+// the winding's voltage as built or where no resistor keeps the base within iu.
 std::optional<Built_drive> base_drive(const Karvesto_invertor& r, const Built_winding& control,
-                                      const Built_parts& parts, double t_c) {
+                                      const Built_parts& parts, double t_c, double diode_share) {
   if (!control.volts) return std::nullopt;
   // Off the ring (no mean turn) the winding's resistance is not known: 0, which only makes R2
   // larger, so that the base still takes no more than iu.
@@ -129,8 +130,9 @@ std::optional<Built_drive> base_drive(const Karvesto_invertor& r, const Built_wi
   const std::optional<double> r2 =
       smallest_e24_not_below(drive_resistor_floor_ohm(uub, r.ube_nas, r.iu, rdcu));
   if (!r2) return std::nullopt;
-  Built_drive d{*r2,       rdcu,          uub, r.ube_nas, r.h21e,       r.ic_max,     r.u,
-                r.uce_nas, parts.rbc_e24, 0.0, 0.0,       std::nullopt, std::nullopt, std::nullopt};
+  Built_drive d{*r2,          rdcu,         uub,           r.ube_nas,   r.h21e, r.ic_max,
+                r.u,          r.uce_nas,    parts.rbc_e24, 0.0,         0.0,    std::nullopt,
+                std::nullopt, std::nullopt, false,         std::nullopt};
   d.base_current_a = base_current_a(uub, r.ube_nas, *r2, rdcu);
   d.collector_limit_a = collector_limit_a(r.h21e, d.base_current_a);
   if (parts.rbe_e24) {
@@ -138,7 +140,15 @@ std::optional<Built_drive> base_drive(const Karvesto_invertor& r, const Built_wi
         collector_limit_a(r.h21e, base_current_a(uub, r.ube_nas, *parts.rbe_e24, rdcu));
   }
   if (parts.rbc_e24) {
-    d.reverse_base_v = reverse_base_voltage_v(r.u, r.uce_nas, uub, *parts.rbc_e24, *r2, rdcu);
+    const double divider = reverse_base_voltage_v(r.u, r.uce_nas, uub, *parts.rbc_e24, *r2, rdcu);
+    d.reverse_base_v = divider;
+    d.base_diode = !std::isinf(diode_share) && divider > diode_share * r.ub_max;
+    if (d.base_diode) {
+      const double through =
+          base_diode_current_a(r.u, r.uce_nas, uub, *parts.rbc_e24, *r2, rdcu, kBaseDiodeDropV);
+      d.diode_current_a = std::max(0.0, through);
+      if (divider > kBaseDiodeDropV) d.reverse_base_v = kBaseDiodeDropV;
+    }
     if (!std::isnan(*d.reverse_base_v)) d.reverse_base_ok = *d.reverse_base_v <= r.ub_max;
   }
   return d;
@@ -404,7 +414,8 @@ Build construct(const Karvesto_invertor& record, const std::optional<Ring_core>&
   }
   c.parts = standard_parts(record);
   // The drive as built needs the inner control winding's wire and mean turn: after the winding.
-  c.base = base_drive(record, winding(c, Winding_role::control_inner), c.parts, c.ambient_c);
+  c.base = base_drive(record, winding(c, Winding_role::control_inner), c.parts, c.ambient_c,
+                      conditions.base_diode_share);
   if (c.base) c.loaded = loads_as_built(c, c.ambient_c, c.base->base_current_a);
   check_volts(c.windings, record, c.loaded, conditions.voltage_tolerance);
   run_as_built(c, intended);

@@ -137,8 +137,12 @@ struct Built_drive {
   double base_current_a;                         // ib = (Uub − ube) / (R2 + Rdcu)
   double collector_limit_a;                      // h21e × ib
   std::optional<double> calc_collector_limit_a;  // what the calculation's R2 (R2E24) would drive
-  std::optional<double> reverse_base_v;  // the off transistor's reverse base voltage (with R1E24)
+  std::optional<double> reverse_base_v;  // the off transistor's reverse base voltage (with R1E24):
+                                         // the divider's, or the clamp diode's drop if lower
   std::optional<bool> reverse_base_ok;   // within ubm
+  bool base_diode;                       // a clamp diode across each base-emitter is fitted:
+                                         // where the divider's exceeds the conditions' share of ubm
+  std::optional<double> diode_current_a;  // the clamp's current while it holds the off base, A
 };
 
 struct Build {

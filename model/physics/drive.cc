@@ -17,6 +17,11 @@ double reverse_base_voltage_v(double u, double uce, double uub, double r1, doubl
   return ((uub * r1) - ((u - uce) * r_be)) / (r1 + r_be);
 }
 
+double base_diode_current_a(double u, double uce, double uub, double r1, double r2, double rdcu,
+                            double drop) {
+  return ((uub - drop) / (r2 + rdcu)) - (((u - uce) + drop) / r1);
+}
+
 double transistor_loss_w(double uce, double i1, double ube, double ib) {
   return (uce * i1) + (ube * ib);
 }

@@ -22,6 +22,20 @@ double collector_limit_a(double h21e, double ib);
 // (Uub × R1 − (U − uce) × (R2 + Rdcu)) / (R1 + (R2 + Rdcu)).
 double reverse_base_voltage_v(double u, double uce, double uub, double r1, double r2, double rdcu);
 
+// The forward drop of a clamp diode across the base-emitter junction, anode at the emitter, which
+// holds the off base's reverse voltage to it, V: a small-signal silicon diode's VF at the tens to
+// hundreds of milliamps the drive winding pushes through it, a 1N4148's at most 1 V at 10 mA and
+// about 1 V at 100 mA (onsemi and Vishay 1N4148 datasheets, "Electrical characteristics" and the
+// forward curve); the upper figure, so that the check against ubm errs on the safe side.
+inline constexpr double kBaseDiodeDropV = 1;
+
+// The current of the clamp diode while it holds the off base at −drop: what the control winding
+// drives through R2 + Rdcu less what (U − uce) drives through R1,
+// (Uub − drop) / (R2 + Rdcu) − (U − uce + drop) / R1; not above zero where the divider alone keeps
+// the base within the drop, and the diode then conducts nothing.
+double base_diode_current_a(double u, double uce, double uub, double r1, double r2, double rdcu,
+                            double drop);
+
 // Conduction loss of both transistors together, W: each conducts half the cycle with a mean
 // collector current i1 (the magnetizing ramp averages out) and its base current ib:
 // uce × i1 + ube × ib.

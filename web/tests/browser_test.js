@@ -1756,9 +1756,9 @@ async function check(what, body) {
     },
   );
   await check(
-    "find designs: none meets the worked example, the nearest misses a table in the page's words",
+    "find designs: none meets the worked example without the base diode, the nearest misses a table in the page's words",
     async () => {
-      await open("?f=50000&b=2000&u=24&ucm=60#en");
+      await open("?f=50000&b=2000&u=24&ucm=60#en&base-diode=inf");
       await found();
       assert.match(await text("#find-state"), /^No design meets the requirement\. Of those run, /);
       const theirs = run(
