@@ -624,6 +624,7 @@ TEST(RingChoice, RingsThatPass) {
 // 1 V drop; every other ring keeps its verdict and its build, and has no diode.
 TEST(RingChoice, TheBaseDiodeMendsTheReverseBase) {
   Conditions with_diode = ideal_switch();
+  with_diode.base_diode_share = 1;
   with_diode.voltage_tolerance = 0.25;
   Conditions without = with_diode;
   without.base_diode_share = karvesto::kNoBound;

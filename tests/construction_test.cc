@@ -581,16 +581,18 @@ TEST(BuildResults, EachColumnIsWhatItDeclares) {
   const std::initializer_list<std::pair<std::string_view, double>> worked = {
       {"f", 50000}, {"b", 2000}, {"u", 24}, {"ucm", 60}};
   // Benched and settled on a ring; without a ring (running, stopped, not built); a ring it does
-  // not fit.
-  const Construction settled = on_the_bench(design(worked, big), big, ideal_switch());
+  // not fit. The clamp diode allowed where the base needs it, so that its columns have cells.
+  Conditions conditions = ideal_switch();
+  conditions.base_diode_share = 1;
+  const Construction settled = on_the_bench(design(worked, big), big, conditions);
   ASSERT_TRUE(settled.bench && settled.bench->at);
   const Construction built_only{settled.build, std::nullopt};
   const std::vector<Construction> no_ring = {
-      on_the_bench(design(worked, std::nullopt), std::nullopt, ideal_switch()),
-      on_the_bench(design({{"icm", 1}}, std::nullopt), std::nullopt, ideal_switch()),
-      on_the_bench(design({{"u", -1}}, std::nullopt), std::nullopt, ideal_switch())};
+      on_the_bench(design(worked, std::nullopt), std::nullopt, conditions),
+      on_the_bench(design({{"icm", 1}}, std::nullopt), std::nullopt, conditions),
+      on_the_bench(design({{"u", -1}}, std::nullopt), std::nullopt, conditions)};
   const Ring_core tiny = *find_ring("T 2.5/1.5/1");
-  const Construction crowded = on_the_bench(design({}, tiny), tiny, ideal_switch());
+  const Construction crowded = on_the_bench(design({}, tiny), tiny, conditions);
   ASSERT_EQ(crowded.build.windings_fit, false);
 
   for (const Build_result& column : kBuildResults) {

@@ -700,7 +700,8 @@ TEST(Conditions, OptionsReachTheColumns) {
       // 30.15 mA (R1 1100 Ω); with 3 V the divider's 4.165 V needs none, but at 0.8 × ubm = 4 V
       // (and at 0, wherever the base is reversed) it is fitted: 10.5 / 180.29 − 24.5 / 680 =
       // 22.21 mA.
-      {{"-core", "T 40/24/16", "-ube", "2,3", "-columns", "ube,ubr,ubr_ok,bdiode,ibd"},
+      {{"-core", "T 40/24/16", "-ube", "2,3", "-base-diode", "1", "-columns",
+        "ube,ubr,ubr_ok,bdiode,ibd"},
        "ube,ubr,ubr_ok,bdiode,ibd\n"
        "2,1,yes,yes,0.030151022572208263\n"
        "3,4.16506076021121,yes,no,none\n"},
@@ -713,7 +714,8 @@ TEST(Conditions, OptionsReachTheColumns) {
        "ubr,bdiode\n1,yes\n"},
       // A rating below the drop (ubm 0.9 V, ube 0.5 V): the diode is fitted and holds the base at
       // 1 V, still beyond the rating.
-      {{"-core", "T 40/24/16", "-ube", "0.5", "-ubm", "0.9", "-columns", "ubr,ubr_ok,bdiode"},
+      {{"-core", "T 40/24/16", "-ube", "0.5", "-ubm", "0.9", "-base-diode", "1", "-columns",
+        "ubr,ubr_ok,bdiode"},
        "ubr,ubr_ok,bdiode\n1,no,yes\n"},
       // The voltage tolerance, checked on the voltages under load at the ambient: with N1 = 3,
       // II's 2 turns give 7.3016 V for 6.3 by their turns (U2b) and 7.653902 V under load (21.49 %

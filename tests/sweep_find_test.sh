@@ -36,21 +36,21 @@ cell() { # ROW NAME
 
 # The worked example's requirement: 24 V; 6.3 V 0.7 A; 180 V 40 mA; h21e 60, icm 3 A, ucm 60 V;
 # 50 kHz (the band 0.8 ... 1.25); 40 °C, 40 K, 4 A/mm² (the conditions' defaults). Without the
-# clamp diode (-base-diode inf) no ring meets it (its control winding drives the off base beyond
-# ubm, and under load whole turns and the calculation's margins put winding II or III over 10 %):
-# status 3 with the nearest misses, on the reverse base. By default the build fits the diode where
-# the off base would be over ubm, and the search takes it as the remedy: those nearest misses are
-# answers, each with the diode fitted and its off base held at the diode's 1 V, and each the row
-# -b B -core RING -material M -build writes.
+# clamp diode (the default, -base-diode inf) no ring meets it (its control winding drives the off
+# base beyond ubm, and under load whole turns and the calculation's margins put winding II or III
+# over 10 %): status 3 with the nearest misses, on the reverse base. With -base-diode 1 the build
+# fits the diode where the off base would be over ubm, and the search takes it as the remedy:
+# those nearest misses are answers, each with the diode fitted and its off base held at the
+# diode's 1 V, and each the row -b B -core RING -material M -base-diode 1 -build writes.
 worked=(-u 24 -ucm 60 -f 50000 -u2 6.3 -i2 0.7 -u3 180 -i3 0.04 -h21e 60 -icm 3)
-sweep "${worked[@]}" -base-diode inf -find 3 -columns core >/dev/null 2>"$err_file"
+sweep "${worked[@]}" -find 3 -columns core >/dev/null 2>"$err_file"
 status=$?
 [[ $status == 3 ]] || fail "the worked example without the diode: status $status"
 grep -qE ': reverse_base: ubr [0-9.]+ V against ubm 5 V \(T [0-9.]+ °C, loss [0-9.]+ W\)$' "$err_file" ||
   fail "the worked example's misses: $(cat "$err_file")"
 misses=$(sed -n 's/^  \(.*\) N1 [0-9]* -b \([0-9.e+]*\): reverse_base: .*/\1 \2/p' "$err_file")
 [[ $(grep -c . <<<"$misses") == 3 ]] || fail "the worked example's misses: $(cat "$err_file")"
-answers=$(sweep "${worked[@]}" -find 3 -build 2>"$err_file")
+answers=$(sweep "${worked[@]}" -base-diode 1 -find 3 -build 2>"$err_file")
 status=$?
 [[ $status == 0 ]] || fail "the worked example with the diode: status $status ($(cat "$err_file"))"
 header=$(head -n 1 <<<"$answers")
@@ -64,10 +64,11 @@ while IFS= read -r row; do
     fail "the worked example's answer $core $material: bdiode $(cell "$row" bdiode), ubr $(cell "$row" ubr)"
   [[ "$core $material $b" == "$(sed -n "${i}p" <<<"$misses")" ]] ||
     fail "the worked example's answer $i is not its miss without the diode: $core $material -b $b"
-  again=$(sweep "${worked[@]}" -b "$b" -core "$core" -material "$material" -build | tail -n 1)
+  again=$(sweep "${worked[@]}" -b "$b" -core "$core" -material "$material" -base-diode 1 -build |
+    tail -n 1)
   [[ $again == "$row" ]] || fail "the worked example: $core $material -b $b does not reproduce"
 done <<<"$answer_rows"
-sweep "${worked[@]}" -base-diode inf -find 3 -columns core >/dev/null 2>"$err_file"
+sweep "${worked[@]}" -find 3 -columns core >/dev/null 2>"$err_file"
 
 # The misses by condition count every candidate run: their sum is the note's run count.
 misses_add_up() { # LABEL (stderr in $err_file)

@@ -60,17 +60,18 @@ TEST(Netlist, BaseDiodesWhereFitted) {
                                            "-u",    "24",         "-ucm",    "60",
                                            "-core", "T 25/15/10", "-format", "spice"};
   const std::string diodes = "\nDb1 sw b1 clamp\nDb2 0 b2 clamp\n";
-  const Process_result fitted = sweep(worked);
+  std::vector<std::string> allowed = worked;
+  allowed.insert(allowed.end(), {"-base-diode", "1"});
+  const Process_result fitted = sweep(allowed);
   ASSERT_EQ(fitted.status, 0) << fitted.err;
   EXPECT_NE(fitted.out.find(diodes), std::string::npos) << fitted.out;
   EXPECT_NE(fitted.out.find("\n.model clamp d ("), std::string::npos) << fitted.out;
-  std::vector<std::string> bare = worked;
-  bare.insert(bare.end(), {"-base-diode", "inf"});
-  const Process_result none = sweep(bare);
+  const Process_result none = sweep(worked);  // by default, none: the schematic as it is
   ASSERT_EQ(none.status, 0) << none.err;
   EXPECT_EQ(none.out.find("clamp"), std::string::npos) << none.out;
-  const Process_result column = sweep({"-f", "50000", "-b", "2000", "-u", "24", "-ucm", "60",
-                                       "-core", "T 25/15/10", "-columns", "bdiode"});
+  const Process_result column =
+      sweep({"-f", "50000", "-b", "2000", "-u", "24", "-ucm", "60", "-core", "T 25/15/10",
+             "-base-diode", "1", "-columns", "bdiode"});
   EXPECT_EQ(column.out, "bdiode\nyes\n");
 }
 

@@ -49,9 +49,11 @@ struct Conditions {
   double least_turns = 1;              // the fewest primary turns N1 (every build has one)
   double least_efficiency = 0;         // the least efficiency of the stage (effs)
   // The clamp diode across each base-emitter junction (model/physics/drive.h): fitted where the
-  // divider would reverse the off base beyond this share of ubm. 1, the default, fits it where the
-  // base would otherwise be over its rating, so that a search takes it as a remedy; inf never.
-  double base_diode_share = 1;
+  // divider would reverse the off base beyond this share of ubm. inf, the default, never: the
+  // schematic as it is, whose stage the model is confirmed on (the clamp's current loads the off
+  // transistor's control winding, which the loads as built do not yet take); 1 fits it where the
+  // base would otherwise be over its rating, so that a search takes it as a remedy.
+  double base_diode_share = kNoBound;
 };
 
 // The lowest temperature at which a ferrite of the table has a point of its data (saturation or
