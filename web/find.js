@@ -267,6 +267,26 @@ function KarvestoFind(app, build) {
     return element;
   }
 
+  // A table cell holding a Load button named `label` that calls `load`.
+  function loadCell(label, load) {
+    const button = text("button", app.words().find.load);
+    button.type = "button";
+    button.setAttribute("aria-label", label);
+    button.addEventListener("click", load);
+    const cell = document.createElement("td");
+    cell.append(button);
+    return cell;
+  }
+
+  // A table's head of the row `head` and its body of `rows`.
+  function headAndBody(head, rows) {
+    const thead = document.createElement("thead");
+    thead.append(head);
+    const tbody = document.createElement("tbody");
+    tbody.append(...rows);
+    return [thead, tbody];
+  }
+
   function render() {
     const w = app.words().find;
     if (!last) {
@@ -362,20 +382,10 @@ function KarvestoFind(app, build) {
           return td;
         }),
       );
-      const load = text("button", w.load);
-      load.type = "button";
-      load.setAttribute("aria-label", w.loadLabel(row.core, row.material, row.N1));
-      load.addEventListener("click", () => loadAnswer(row));
-      const cell = document.createElement("td");
-      cell.append(load);
-      tr.append(cell);
+      tr.append(loadCell(w.loadLabel(row.core, row.material, row.N1), () => loadAnswer(row)));
       return tr;
     });
-    const thead = document.createElement("thead");
-    thead.append(head);
-    const tbody = document.createElement("tbody");
-    tbody.append(...body);
-    table.replaceChildren(thead, tbody);
+    table.replaceChildren(...headAndBody(head, body));
   }
 
   // A column's caption: the panel's own, else the build table's name and unit.
@@ -435,20 +445,10 @@ function KarvestoFind(app, build) {
           return td;
         }),
       );
-      const load = text("button", w.load);
-      load.type = "button";
-      load.setAttribute("aria-label", w.loadLabel(miss.core, miss.material, miss.N1));
-      load.addEventListener("click", () => loadMiss(miss));
-      const cell = document.createElement("td");
-      cell.append(load);
-      tr.append(cell);
+      tr.append(loadCell(w.loadLabel(miss.core, miss.material, miss.N1), () => loadMiss(miss)));
       return tr;
     });
-    const thead = document.createElement("thead");
-    thead.append(head);
-    const tbody = document.createElement("tbody");
-    tbody.append(...body);
-    misses.replaceChildren(caption, thead, tbody);
+    misses.replaceChildren(caption, ...headAndBody(head, body));
   }
 
   // The front of the search shown: drawn, or why there is none (no answer; the search failed,
