@@ -96,7 +96,7 @@ function KarvestoBuild(app) {
   const groups = [
     // The ring's own sizes under its name, which gives them only nominally.
     ["ringGroup", ["core", "od", "id", "h", "a_core", "window", "material", "Ae", "le", "Ve"]],
-    ["stageGroup", ["fb", "fop", "Bop", "Im", "ipk", "ends", "stage", "Trun"]],
+    ["stageGroup", ["fb", "fop", "Bop", "Im", "ipk", "ends", "stage", "Trun", "tshare", "domain"]],
     ["roomGroup", ["hole", "fits", "fill", "fill_ok"]],
     [
       "driveGroup",
@@ -129,6 +129,8 @@ function KarvestoBuild(app) {
         "cool",
         "heat",
         "Ptr",
+        "Psw",
+        "Pvt",
         "Pbase",
         "effs",
         "data",
